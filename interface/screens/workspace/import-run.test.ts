@@ -1,0 +1,69 @@
+import { describe, expect, it, vi } from 'vitest';
+import { runImport, sha256Hex, type ImportSteps, type ProgressRecord } from './import-run';
+import { fileOf, quoteOf } from './test-quotes';
+
+function steps(overrides: Partial<ImportSteps> = {}) {
+  const progress: ProgressRecord[] = [];
+  const all: ImportSteps = {
+    readText: async (file) => new TextDecoder().decode(await file.arrayBuffer()),
+    extract: async (text) => ({ supplier_legal_name: text }),
+    verify: (answer, text, filename) => quoteOf({ filename, source: text, supplier: (answer as { supplier_legal_name?: string }).supplier_legal_name ?? null }),
+    translate: (key) => (key === 'No readable text found. Use a PDF with selectable text.' ? 'Kein lesbarer Text.' : key),
+    onProgress: (record) => progress.push(record),
+    ...overrides,
+  };
+  return { all, progress };
+}
+
+describe('runImport', () => {
+  it('processes byte-identical files once and names the later ones on the quote', async () => {
+    const extract = vi.fn(async (text: string) => ({ supplier_legal_name: text }));
+    const { all, progress } = steps({ extract });
+    const outcome = await runImport(
+      [fileOf('a.pdf', 'Acme quote'), fileOf('copy of a.pdf', 'Acme quote'), fileOf('b.pdf', 'Beta quote'), fileOf('a again.pdf', 'Acme quote')],
+      all,
+    );
+    expect(extract).toHaveBeenCalledTimes(2);
+    expect(outcome.quotes.map((quote) => quote.filename)).toEqual(['a.pdf', 'b.pdf']);
+    expect(outcome.quotes[0].duplicateFiles).toEqual(['copy of a.pdf', 'a again.pdf']);
+    expect(outcome.quotes[1].duplicateFiles).toBeUndefined();
+    expect(outcome.errors).toEqual([]);
+    expect(progress.at(-1)).toMatchObject({ finished: 4, failed: [] });
+  });
+
+  it('goes on after a failed file and reports it as "name: translated message"', async () => {
+    const { all, progress } = steps({
+      readText: async (file) => {
+        if (file.name === 'scan.pdf') throw new Error('No readable text found. Use a PDF with selectable text.');
+        return new TextDecoder().decode(await file.arrayBuffer());
+      },
+    });
+    const outcome = await runImport([fileOf('a.pdf', 'A'), fileOf('scan.pdf', 'S'), fileOf('c.pdf', 'C')], all);
+    expect(outcome.quotes.map((quote) => quote.filename)).toEqual(['a.pdf', 'c.pdf']);
+    expect(outcome.errors).toEqual(['scan.pdf: Kein lesbarer Text.']);
+    expect(progress.at(-1)).toEqual({ current: 2, stage: 'Validating', finished: 3, failed: ['scan.pdf'] });
+    // While the second file is read, the first is finished and nothing has failed yet.
+    expect(progress).toContainEqual({ current: 1, stage: 'Reading PDF', finished: 1, failed: [] });
+  });
+
+  it('retries a file whose identical twin failed earlier', async () => {
+    let calls = 0;
+    const { all } = steps({
+      extract: async () => {
+        calls += 1;
+        if (calls === 1) throw 'error.loginRequired';
+        return { supplier_legal_name: 'Acme' };
+      },
+    });
+    const outcome = await runImport([fileOf('a.pdf', 'same'), fileOf('b.pdf', 'same')], all);
+    expect(outcome.quotes.map((quote) => quote.filename)).toEqual(['b.pdf']);
+    expect(outcome.errors).toEqual(['a.pdf: error.loginRequired']);
+  });
+});
+
+describe('sha256Hex', () => {
+  it('gives the lower-case hexadecimal digest', async () => {
+    const bytes = new TextEncoder().encode('abc').buffer as ArrayBuffer;
+    expect(await sha256Hex(bytes)).toBe('ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad');
+  });
+});

@@ -1,0 +1,65 @@
+// The import run: each chosen file in turn, identical files once, progress after
+// every step, and an error line for every file that yields no quote.
+
+import type { ExtractedQuote, FileLike } from '../../intake';
+import { failureKey, runPipeline, type PipelineSteps, type Stage } from './pipeline';
+
+/** Files above this size are refused unread by the PDF reader, so they are not hashed either. */
+const LARGEST_FILE = 15_728_640;
+
+export interface ProgressRecord {
+  current: number;
+  stage: Stage;
+  finished: number;
+  failed: string[];
+}
+
+export const INITIAL_PROGRESS: ProgressRecord = { current: 0, stage: 'Reading PDF', finished: 0, failed: [] };
+
+export interface ImportSteps extends PipelineSteps {
+  translate(key: string): string;
+  onProgress(progress: ProgressRecord): void;
+}
+
+export interface ImportOutcome {
+  quotes: ExtractedQuote[];
+  errors: string[];
+}
+
+export async function sha256Hex(bytes: ArrayBuffer): Promise<string> {
+  const digest = await crypto.subtle.digest('SHA-256', bytes);
+  return Array.from(new Uint8Array(digest), (byte) => byte.toString(16).padStart(2, '0')).join('');
+}
+
+export async function runImport(files: readonly FileLike[], steps: ImportSteps): Promise<ImportOutcome> {
+  let progress: ProgressRecord = { ...INITIAL_PROGRESS, failed: [] };
+  const report = (change: Partial<ProgressRecord>) => {
+    progress = { ...progress, ...change };
+    steps.onProgress(progress);
+  };
+  report({});
+
+  const quotes: ExtractedQuote[] = [];
+  const byDigest = new Map<string, ExtractedQuote>();
+  const errors: string[] = [];
+
+  for (const [index, file] of files.entries()) {
+    try {
+      report({ current: index, stage: 'Reading PDF' });
+      const digest = file.size <= LARGEST_FILE ? await sha256Hex(await file.arrayBuffer()) : null;
+      const earlier = digest === null ? undefined : byDigest.get(digest);
+      if (earlier) {
+        earlier.duplicateFiles = [...(earlier.duplicateFiles ?? []), file.name];
+      } else {
+        const quote = await runPipeline(file, steps, (stage) => report({ current: index, stage }));
+        if (digest !== null) byDigest.set(digest, quote);
+        quotes.push(quote);
+      }
+    } catch (failure) {
+      errors.push(`${file.name}: ${steps.translate(failureKey(failure))}`);
+      report({ failed: [...progress.failed, file.name] });
+    }
+    report({ finished: index + 1 });
+  }
+  return { quotes, errors };
+}

@@ -1,0 +1,73 @@
+import { describe, expect, it, vi } from 'vitest';
+import { runPipeline, type PipelineSteps, type Stage } from './pipeline';
+import { fileOf, quoteOf } from './test-quotes';
+
+// The stand-in verifier keeps the model's supplier, and a document-text rule finds the price.
+function steps(extract: PipelineSteps['extract'], verify?: PipelineSteps['verify']): PipelineSteps {
+  return {
+    readText: async (file) => new TextDecoder().decode(await file.arrayBuffer()),
+    extract,
+    verify:
+      verify ??
+      ((answer, text, filename) => {
+        const supplier = (answer as { supplier_legal_name?: string }).supplier_legal_name ?? null;
+        return quoteOf({ filename, source: text, supplier, unit_price: 2.4 });
+      }),
+  };
+}
+
+describe('runPipeline', () => {
+  it('goes through the three stages and returns the verified quote', async () => {
+    const stages: Stage[] = [];
+    const quote = await runPipeline(
+      fileOf('a.pdf', 'Unit price: EUR 2.40 / kg'),
+      steps(async () => ({ supplier_legal_name: 'Acme' })),
+      (stage) => stages.push(stage),
+    );
+    expect(stages).toEqual(['Reading PDF', 'Processing quote', 'Validating']);
+    expect(quote).toMatchObject({ supplier: 'Acme', unit_price: 2.4, filename: 'a.pdf' });
+    expect(quote.processingIssue).toBeUndefined();
+  });
+
+  it.each([
+    { case: 'a core error key', failure: 'error.engineTimeout', issue: 'error.engineTimeout' },
+    { case: 'the core text-length sentence', failure: 'PDF text must contain 20–24,000 characters.', issue: 'PDF text must contain 20–24,000 characters.' },
+    { case: 'an own error', failure: new Error('boom'), issue: 'Error: boom' },
+  ])('falls back to the document text on $case', async ({ failure, issue }) => {
+    const quote = await runPipeline(fileOf('a.pdf', 'text'), steps(() => Promise.reject(failure)));
+    expect(quote).toMatchObject({ supplier: null, unit_price: 2.4, processingIssue: issue });
+  });
+
+  it('falls back when verifying the model answer fails', async () => {
+    const verify = vi.fn((answer: unknown, text: string, filename: string) => {
+      if (answer === 'garbage') throw new Error('Quote processing returned an invalid result.');
+      return quoteOf({ filename, source: text });
+    });
+    const quote = await runPipeline(fileOf('a.pdf', 'text'), steps(async () => 'garbage', verify));
+    expect(verify).toHaveBeenLastCalledWith({}, 'text', 'a.pdf');
+    expect(quote.processingIssue).toBe('Error: Quote processing returned an invalid result.');
+  });
+
+  it.each(['error.loginRequired', 'Session expired', 'UNAUTHORIZED', 'auth.failed'])(
+    'ends the file on the sign-in failure %s',
+    async (failure) => {
+      await expect(runPipeline(fileOf('a.pdf', 'text'), steps(() => Promise.reject(failure)))).rejects.toBe(failure);
+    },
+  );
+
+  it('ends the file with the first error when the empty answer does not verify either', async () => {
+    const verify = () => {
+      throw new Error('No verifiable quote fields were extracted.');
+    };
+    await expect(runPipeline(fileOf('a.pdf', 'text'), steps(() => Promise.reject('error.engineStart'), verify))).rejects.toBe(
+      'error.engineStart',
+    );
+  });
+
+  it('ends the file when the PDF cannot be read, without asking the model', async () => {
+    const extract = vi.fn();
+    const failing: PipelineSteps = { ...steps(extract), readText: () => Promise.reject(new Error('PDF is larger than 15 MB.')) };
+    await expect(runPipeline(fileOf('a.pdf', ''), failing)).rejects.toThrow('PDF is larger than 15 MB.');
+    expect(extract).not.toHaveBeenCalled();
+  });
+});

@@ -1,0 +1,60 @@
+// One file's way to a quote: read the PDF text, have the local model extract the
+// fields, verify them against the text. When the model step fails for a reason other
+// than sign-in, the quote keeps only what the document text yields by itself.
+
+import type { ExtractedQuote, FileLike } from '../../intake';
+
+export type Stage = 'Reading PDF' | 'Processing quote' | 'Validating';
+
+export interface PipelineSteps {
+  readText(file: FileLike): Promise<string>;
+  extract(text: string): Promise<unknown>;
+  verify(answer: unknown, text: string, filename: string): ExtractedQuote;
+}
+
+/** The text an error is known by: a core key or sentence as it came, an own error as "Error: message". */
+export function failureText(failure: unknown): string {
+  if (typeof failure === 'string') return failure;
+  return String(failure);
+}
+
+/** The message key to translate for an error line. */
+export function failureKey(failure: unknown): string {
+  if (typeof failure === 'string') return failure;
+  if (failure instanceof Error) return failure.message;
+  return String(failure);
+}
+
+const SIGN_IN_WORDS = ['login', 'session', 'unauthorized', 'auth.'];
+
+export function isSignInFailure(failure: unknown): boolean {
+  const text = failureText(failure).toLowerCase();
+  return SIGN_IN_WORDS.some((word) => text.includes(word));
+}
+
+export async function runPipeline(
+  file: FileLike,
+  steps: PipelineSteps,
+  onStage: (stage: Stage) => void = () => {},
+): Promise<ExtractedQuote> {
+  onStage('Reading PDF');
+  const text = await steps.readText(file);
+  let firstFailure: unknown;
+  try {
+    onStage('Processing quote');
+    const answer = await steps.extract(text);
+    onStage('Validating');
+    return steps.verify(answer, text, file.name);
+  } catch (failure) {
+    if (isSignInFailure(failure)) throw failure;
+    firstFailure = failure;
+  }
+  onStage('Validating');
+  let quote: ExtractedQuote;
+  try {
+    quote = steps.verify({}, text, file.name);
+  } catch {
+    throw firstFailure;
+  }
+  return { ...quote, processingIssue: failureText(firstFailure) };
+}
