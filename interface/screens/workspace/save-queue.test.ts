@@ -13,7 +13,7 @@ function deferred() {
 
 describe('SaveQueue', () => {
   it('skips a document identical to the last successful save, updatedAt aside', async () => {
-    const send = vi.fn(async () => {});
+    const send = vi.fn(async (_document: { id: string; title: string; updatedAt?: number }) => {});
     const queue = new SaveQueue(send);
     await queue.save({ id: 'a', title: 'One' });
     await queue.save({ id: 'a', title: 'One', updatedAt: 1234 });
