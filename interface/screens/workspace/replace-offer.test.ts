@@ -1,0 +1,82 @@
+import { describe, expect, it, vi } from 'vitest';
+import type { ComparisonDocument } from '../../analysis';
+import { REPLACE_FAILED, replaceOffer, SUPPLIER_MISMATCH, type ReplaceSteps } from './replace-offer';
+import { fileOf, quoteOf } from './test-quotes';
+
+function documentOf(): ComparisonDocument {
+  return {
+    id: 'c0ffee00-0000-4000-8000-000000000000',
+    title: 'Steel wire',
+    quotes: [
+      quoteOf({ filename: 'a.pdf', supplier: 'Acme GmbH', unit_price: 2 }),
+      quoteOf({ filename: 'b.pdf', supplier: 'Beta s.r.o.', unit_price: 3 }),
+    ],
+    options: {
+      quantity: 500,
+      unit: 'kg',
+      currency: 'EUR',
+      rates: {},
+      rateSource: 'manual',
+      reference: 0,
+      fees: { '0': 5, '1': 7 },
+      confirmed: [0, 1],
+      rateTimestamp: '2026-01-05T08:30:00.000Z',
+    },
+  };
+}
+
+function steps(supplier: string | null, overrides: Partial<ReplaceSteps> = {}) {
+  const order: string[] = [];
+  const all: ReplaceSteps = {
+    saveDirectly: vi.fn(async () => {
+      order.push('save');
+    }),
+    process: vi.fn(async (file) => {
+      order.push('process');
+      return quoteOf({ filename: file.name, supplier, unit_price: 2.5 });
+    }),
+    difference: (before, after) => [{ field: 'unit_price', before: before.unit_price, after: after.unit_price }],
+    ...overrides,
+  };
+  return { all, order };
+}
+
+describe('replaceOffer', () => {
+  it('saves the current state first, then replaces the quote and clears its review mark and fee', async () => {
+    const document = documentOf();
+    const { all, order } = steps('  BETA S.R.O. ');
+    const outcome = await replaceOffer(document, 1, fileOf('b-rev2.pdf', 'x'), all);
+    expect(order).toEqual(['save', 'process']);
+    expect(all.saveDirectly).toHaveBeenCalledWith(document);
+    expect(outcome.kind).toBe('replaced');
+    if (outcome.kind !== 'replaced') return;
+    expect(outcome.document.quotes.map((quote) => quote.filename)).toEqual(['a.pdf', 'b-rev2.pdf']);
+    expect(outcome.document.options.confirmed).toEqual([0]);
+    expect(outcome.document.options.fees).toEqual({ '0': 5 });
+    expect(outcome.changes).toEqual([{ field: 'unit_price', before: 3, after: 2.5 }]);
+    // The page's document is left as it was.
+    expect(document.quotes[1].filename).toBe('b.pdf');
+    expect(document.options.confirmed).toEqual([0, 1]);
+  });
+
+  it('refuses a PDF of another supplier and leaves the document alone', async () => {
+    const document = documentOf();
+    const { all } = steps('Gamma Ltd');
+    const outcome = await replaceOffer(document, 1, fileOf('g.pdf', 'x'), all);
+    expect(outcome).toEqual({ kind: 'refused', status: SUPPLIER_MISMATCH });
+    expect(all.saveDirectly).toHaveBeenCalledTimes(1);
+  });
+
+  it('accepts a revised PDF that names no supplier', async () => {
+    const outcome = await replaceOffer(documentOf(), 0, fileOf('a2.pdf', 'x'), steps(null).all);
+    expect(outcome.kind).toBe('replaced');
+  });
+
+  it.each([
+    { case: 'the direct save fails', overrides: { saveDirectly: () => Promise.reject('error.storage') } },
+    { case: 'the PDF cannot be processed', overrides: { process: () => Promise.reject(new Error('Invalid PDF structure.')) } },
+  ])('reports the processing failure when $case', async ({ overrides }) => {
+    const outcome = await replaceOffer(documentOf(), 1, fileOf('b.pdf', 'x'), steps('Beta s.r.o.', overrides).all);
+    expect(outcome).toEqual({ kind: 'refused', status: REPLACE_FAILED });
+  });
+});

@@ -1,0 +1,56 @@
+// Replacing one offer by a revised PDF of the same supplier. The state before the
+// replacement is saved first, so it stays in the revision history.
+
+import type { ComparisonDocument, FieldDifference } from '../../analysis';
+import type { ExtractedQuote, FileLike } from '../../intake';
+
+export const SUPPLIER_MISMATCH = 'revision.supplierMismatch';
+export const REPLACE_FAILED = 'Could not process this PDF. Check the file and local service, then retry.';
+
+export interface ReplaceSteps {
+  /** Sent at once, outside the save queue. */
+  saveDirectly(document: ComparisonDocument): Promise<void>;
+  process(file: FileLike): Promise<ExtractedQuote>;
+  difference(before: ExtractedQuote, after: ExtractedQuote): FieldDifference[];
+}
+
+export type ReplaceOutcome =
+  | { kind: 'replaced'; document: ComparisonDocument; changes: FieldDifference[] }
+  | { kind: 'refused'; status: string };
+
+function sameSupplier(before: string | null, after: string | null): boolean {
+  if (before === null || after === null) return true;
+  return before.trim().toLowerCase() === after.trim().toLowerCase();
+}
+
+export function withReplacedQuote(document: ComparisonDocument, index: number, quote: ExtractedQuote): ComparisonDocument {
+  const fees = { ...document.options.fees };
+  delete fees[String(index)];
+  return {
+    ...document,
+    quotes: document.quotes.map((existing, position) => (position === index ? quote : existing)),
+    options: {
+      ...document.options,
+      fees,
+      confirmed: document.options.confirmed.filter((confirmed) => confirmed !== index),
+    },
+  };
+}
+
+export async function replaceOffer(
+  document: ComparisonDocument,
+  index: number,
+  file: FileLike,
+  steps: ReplaceSteps,
+): Promise<ReplaceOutcome> {
+  let quote: ExtractedQuote;
+  try {
+    await steps.saveDirectly(document);
+    quote = await steps.process(file);
+  } catch {
+    return { kind: 'refused', status: REPLACE_FAILED };
+  }
+  const before = document.quotes[index];
+  if (!sameSupplier(before.supplier, quote.supplier)) return { kind: 'refused', status: SUPPLIER_MISMATCH };
+  return { kind: 'replaced', document: withReplacedQuote(document, index, quote), changes: steps.difference(before, quote) };
+}
