@@ -10,3 +10,10 @@ export type {
   WireName,
 } from './types';
 export { FIELDS, FIELD_NAMES, NUMERIC_FIELDS, TEXT_FIELDS } from './fields';
+export { map_fields } from './map_fields';
+export { canonical_unit, display_unit } from './units';
+export { grounding_form } from './grounding';
+export { read_number, calculated_subtotal } from './numbers';
+export { verify_field } from './verify_field';
+export { labelled_value, single_match } from './matching';
+export { verify_quote, INVALID_RESULT, NO_VERIFIABLE_FIELDS } from './verify_quote';

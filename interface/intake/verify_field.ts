@@ -1,0 +1,70 @@
+import { is_currency_code } from './currency';
+import { is_numeric_field, is_quantity_field } from './fields';
+import { is_grounded } from './grounding';
+import { read_number } from './numbers';
+import { SPACE, collapse_white_space, trim_white_space } from './text';
+import type { FieldName, FieldVerification } from './types';
+import { canonical_unit } from './units';
+
+const LONGEST_VALUE = 1000;
+const PER_UNIT_SUFFIX = /[ \t]*\/[ \t]*[\p{L}][\p{L}\d²³.-]*[ \t]*$/u;
+const NUMBER_AND_UNIT = new RegExp(`^(\\d[\\d,.]*)${SPACE}+([\\p{L}][\\p{L}\\d²³.-]{0,15})$`, 'u');
+const FREE_SHIPPING = new RegExp(`^(?:free|included|kostenlos|zdarma)(?:$|${SPACE}|\\()`, 'i');
+
+/**
+ * Checks one raw value against the document text and normalises it. The
+ * quantity unit known so far decides whether a quantity must be whole.
+ */
+export function verify_field(
+  field: FieldName,
+  raw: unknown,
+  document_text: string,
+  quantity_unit: string | null,
+): FieldVerification {
+  if (raw === null || raw === undefined || raw === '') return { value: null, evidence: false, warnings: [] };
+  if (typeof raw !== 'string' || raw.length > LONGEST_VALUE) {
+    return { value: null, evidence: false, warnings: [`${field}: invalid type or length`] };
+  }
+  if (!is_grounded(raw, document_text)) {
+    return { value: null, evidence: false, warnings: [`${field}: not grounded in source; discarded`] };
+  }
+  if (is_numeric_field(field)) return verify_number(field, raw, quantity_unit);
+  if (field === 'currency') {
+    const code = trim_white_space(raw).toUpperCase();
+    if (is_currency_code(code)) return { value: code, evidence: true, warnings: [] };
+    return { value: null, evidence: true, warnings: ['currency: ambiguous; not inferred'] };
+  }
+  return { value: collapse_white_space(raw), evidence: true, warnings: [] };
+}
+
+function verify_number(field: FieldName, raw: string, quantity_unit: string | null): FieldVerification {
+  let text = raw;
+  let learned_unit: string | undefined;
+  let unit = quantity_unit;
+  if (field === 'unit_price') text = text.replace(PER_UNIT_SUFFIX, '');
+  const quantity = is_quantity_field(field);
+  if (quantity) {
+    const parts = NUMBER_AND_UNIT.exec(trim_white_space(raw));
+    if (parts !== null) {
+      text = parts[1];
+      if (field === 'quantity' && unit === null) {
+        learned_unit = parts[2];
+        unit = learned_unit;
+      }
+    }
+  }
+  let value: number | null;
+  if (field === 'shipping' && FREE_SHIPPING.test(trim_white_space(raw))) {
+    value = 0;
+  } else {
+    const whole_required = quantity && canonical_unit(unit ?? 'pcs') === 'pcs';
+    value = read_number(text, whole_required, quantity);
+  }
+  const result: FieldVerification = {
+    value,
+    evidence: true,
+    warnings: value === null ? [`${field}: not a clear numeric value`] : [],
+  };
+  if (learned_unit !== undefined) result.learned_unit = learned_unit;
+  return result;
+}

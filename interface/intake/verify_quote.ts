@@ -1,0 +1,77 @@
+import { apply_document_rules, type Working } from './document_rules';
+import { FIELD_NAMES } from './fields';
+import { is_json_object, map_fields } from './map_fields';
+import { calculated_subtotal } from './numbers';
+import type { ExtractedQuote, FieldName } from './types';
+import { SPACE } from './text';
+import { canonical_unit } from './units';
+import { verify_field } from './verify_field';
+
+const PRICE_UNIT = new RegExp(`\\/[ \\t]*([\\p{L}][\\p{L}\\d²³.-]*)${SPACE}*$`, 'u');
+const TOTAL_TOLERANCE = 0.02;
+
+export const INVALID_RESULT = 'Quote processing returned an invalid result.';
+export const NO_VERIFIABLE_FIELDS = 'No verifiable quote fields were extracted.';
+
+type Values = Pick<ExtractedQuote, FieldName>;
+
+/**
+ * Builds the extracted quote from the model's answer and the document text:
+ * recognised document lines win over the model, every value must occur in the
+ * document, and doubtful points become review flags.
+ */
+export function verify_quote(answer: unknown, document_text: string, filename: string): ExtractedQuote {
+  if (!is_json_object(answer)) throw new Error(INVALID_RESULT);
+  const working: Working = {
+    raw: map_fields(answer),
+    quantity_unit: null,
+    technical_details: null,
+    warnings: [],
+  };
+  apply_document_rules(document_text, working);
+
+  const values = {} as Record<FieldName, string | number | null>;
+  const evidence: Partial<Record<FieldName, string>> = {};
+  for (const field of FIELD_NAMES) {
+    const raw = working.raw[field];
+    const result = verify_field(field, raw, document_text, working.quantity_unit);
+    values[field] = result.value;
+    if (result.evidence) evidence[field] = raw as string;
+    working.warnings.push(...result.warnings);
+    if (result.learned_unit !== undefined && working.quantity_unit === null) working.quantity_unit = result.learned_unit;
+  }
+  if (FIELD_NAMES.every((field) => values[field] === null)) throw new Error(NO_VERIFIABLE_FIELDS);
+
+  if (working.quantity_unit === null && evidence.unit_price !== undefined) {
+    working.quantity_unit = PRICE_UNIT.exec(evidence.unit_price)?.[1] ?? null;
+  }
+
+  const fields = values as Values;
+  const quote: ExtractedQuote = {
+    ...fields,
+    filename,
+    source: document_text,
+    evidence,
+    warnings: working.warnings,
+    calculated_subtotal: null,
+    quantity_unit: working.quantity_unit === null ? null : canonical_unit(working.quantity_unit),
+    technical_details: working.technical_details,
+  };
+  quote.calculated_subtotal = calculated_subtotal(quote.quantity, quote.unit_price);
+
+  if (quote.shipping === null) {
+    quote.warnings.push('Shipping is not specified numerically; no landed total is assumed.');
+  }
+  if (quote.quantity === null) {
+    quote.warnings.push('Order quantity is not specified; MOQ is not treated as quantity.');
+  }
+  if (quote.total_price !== null && quote.calculated_subtotal !== null && quote.shipping !== null) {
+    const expected = quote.calculated_subtotal + quote.shipping + (quote.other_costs ?? 0);
+    if (Math.abs(quote.total_price - expected) > TOTAL_TOLERANCE) {
+      quote.warnings.push(
+        'Quoted total differs from quantity × unit price + shipping + specified other costs. Check tax, discounts and source.',
+      );
+    }
+  }
+  return quote;
+}
