@@ -1,0 +1,112 @@
+#include "engine/engine.hpp"
+
+#include <thread>
+#include <vector>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "shell/platform/random.hpp"
+
+namespace tendrix::engine {
+namespace {
+
+// An existing regular file; a folder or a symbolic link does not count.
+bool regular_file(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::regular;
+}
+
+// A port that the system reports free on the loopback interface. The socket
+// is closed again at once; the server binds the port itself.
+std::optional<int> free_port() {
+  const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (listener < 0) return std::nullopt;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = 0;
+  socklen_t length = sizeof address;
+  std::optional<int> port;
+  if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(listener, 1) == 0 &&
+      getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+    port = ntohs(address.sin_port);
+  close(listener);
+  return port;
+}
+
+std::vector<std::string> server_arguments(int port, const std::string& api_key, const std::filesystem::path& model) {
+  return {"--host",       "127.0.0.1", "--port",     std::to_string(port), "--api-key",
+          api_key,        "--no-webui", "--ctx-size", "8192",               "--parallel",
+          "1",            "--gpu-layers", "0",        "--model",            model.string()};
+}
+
+}  // namespace
+
+Result<Engine::Lease> Engine::acquire(const std::filesystem::path& resource_folder) {
+  std::unique_lock hold(server_lock_);
+  auto client = HttpClient::create(timing_.request_timeout);
+  if (!client) return failure("error.engineStart");
+
+  if (!process_running()) {
+    auto started = start_server(resource_folder, *client);
+    if (!started) return std::unexpected(started.error());
+    server_ = std::move(*started);
+  }
+  if (!server_) return failure("error.engineStart");
+  return Lease(std::move(hold), *server_, std::move(*client));
+}
+
+bool Engine::process_running() {
+  std::lock_guard guard(process_lock_);
+  return process_ && process_->running();
+}
+
+// Called with the server lock held.
+Result<ServerDetails> Engine::start_server(const std::filesystem::path& resource_folder, HttpClient& client) {
+  server_.reset();
+  stop();
+
+  if (resource_folder.empty()) return failure("error.engineMissing");
+  const std::filesystem::path folder = std::filesystem::absolute(resource_folder).lexically_normal();
+  const std::filesystem::path executable = folder / "runtime" / "llama-server";
+  const std::filesystem::path model = folder / "workspace.gguf";
+  if (!regular_file(executable) || !regular_file(model)) return failure("error.engineMissing");
+
+  const auto port = free_port();
+  if (!port) return failure("error.engineStart");
+  auto api_key = platform::random_hex_32();
+  if (!api_key) return failure("error.engineStart");
+
+  auto child = platform::ChildProcess::start(executable, server_arguments(*port, *api_key, model),
+                                             executable.parent_path());
+  if (!child) return failure("error.engineStart");
+  const auto started_at = std::chrono::steady_clock::now();
+  {
+    std::lock_guard guard(process_lock_);
+    process_ = std::move(*child);
+  }
+
+  ServerDetails details{"http://127.0.0.1:" + std::to_string(*port), std::move(*api_key)};
+  const std::string health = details.base_url + "/health";
+  for (;;) {
+    const auto answer = client.get(health, details.api_key, timing_.readiness_timeout);
+    if (answer && answer->status >= 200 && answer->status <= 299) return details;
+    const bool alive = process_running();
+    if (!alive || std::chrono::steady_clock::now() - started_at > timing_.startup_budget) {
+      stop();
+      return failure("error.engineStart");
+    }
+    std::this_thread::sleep_for(timing_.poll_interval);
+  }
+}
+
+void Engine::stop() {
+  std::optional<platform::ChildProcess> ended;
+  std::lock_guard guard(process_lock_);
+  ended.swap(process_);
+  if (ended) ended->kill_and_wait();
+}
+
+}  // namespace tendrix::engine

@@ -1,0 +1,109 @@
+#include "engine/extraction.hpp"
+
+#include <array>
+
+#include "app/text.hpp"
+
+namespace tendrix::engine {
+namespace {
+
+// Sorted by byte order: the order in which the template lists them.
+constexpr std::array<std::string_view, 13> template_fields = {
+    "currency_code",       "delivery_lead_time",          "minimum_order_quantity",
+    "ordered_quantity_not_minimum_order", "other_costs", "payment_terms",
+    "price_per_unit",      "product_description",         "quote_number",
+    "quote_validity",      "quoted_total_or_order_value", "shipping_cost_or_free_or_not_specified",
+    "supplier_legal_name"};
+
+}  // namespace
+
+Result<void> check_text(std::string_view text) {
+  if (text::trim(text).size() < 20 || text::count_code_points(text) > 24000)
+    return failure(std::string(text_length_refusal));
+  return {};
+}
+
+std::string template_text() {
+  std::string out = "{\n";
+  for (std::size_t i = 0; i < template_fields.size(); ++i) {
+    out += "  \"";
+    out += template_fields[i];
+    out += "\": \"verbatim-string\"";
+    out += i + 1 < template_fields.size() ? ",\n" : "\n";
+  }
+  out += "}";
+  return out;
+}
+
+std::string prompt(std::string_view text) {
+  std::string out = "# Template:\n";
+  out += template_text();
+  out += "\n";
+  out += text;
+  return out;
+}
+
+std::string request_body(std::string_view text) {
+  Json message = Json::object();
+  message["content"] = prompt(text);
+  message["role"] = "user";
+  Json body = Json::object();
+  body["max_tokens"] = 2048;
+  body["messages"] = Json::array({std::move(message)});
+  body["response_format"] = Json{{"type", "json_object"}};
+  body["stream"] = false;
+  body["temperature"] = 0;
+  // A malformed UTF-8 byte is sent as U+FFFD rather than failing the call.
+  return body.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Result<Json> read_answer(std::string_view body) {
+  const Json answer = Json::parse(body, nullptr, false);
+  if (answer.is_discarded()) return failure("error.engineResponse");
+
+  const Json* first = nullptr;
+  if (answer.is_object()) {
+    const auto choices = answer.find("choices");
+    if (choices != answer.end() && choices->is_array() && !choices->empty() && choices->front().is_object())
+      first = &choices->front();
+  }
+  // The model ran out of tokens: its content is cut off, whatever it holds.
+  if (first != nullptr) {
+    const auto reason = first->find("finish_reason");
+    if (reason != first->end() && reason->is_string() && reason->get_ref<const std::string&>() == "length")
+      return failure("error.engineIncomplete");
+  }
+
+  const Json* content = nullptr;
+  if (first != nullptr) {
+    const auto message = first->find("message");
+    if (message != first->end() && message->is_object()) {
+      const auto found = message->find("content");
+      if (found != message->end()) content = &*found;
+    }
+  }
+  if (content == nullptr || !content->is_string()) return failure("error.engineResponse");
+
+  Json fields = Json::parse(content->get_ref<const std::string&>(), nullptr, false);
+  if (fields.is_discarded() || !fields.is_object()) return failure("error.engineResponse");
+  return fields;
+}
+
+Result<Json> extract(Engine& engine, const std::filesystem::path& resource_folder, std::string_view text) {
+  if (auto checked = check_text(text); !checked) return std::unexpected(checked.error());
+  const std::string body = request_body(text);
+
+  auto lease = engine.acquire(resource_folder);
+  if (!lease) return std::unexpected(lease.error());
+
+  const auto answer = lease->client().post_json(lease->server().base_url + "/v1/chat/completions",
+                                                lease->server().api_key, body, answer_body_limit);
+  if (!answer) {
+    if (answer.error() == HttpFailure::no_response) return failure("error.engineTimeout");
+    return failure("error.engineResponse");
+  }
+  if (answer->status < 200 || answer->status > 299) return failure("error.engineResponse");
+  return read_answer(answer->body);
+}
+
+}  // namespace tendrix::engine

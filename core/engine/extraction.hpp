@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "app/error.hpp"
+#include "engine/engine.hpp"
+
+namespace tendrix::storage { class Store; }
+
+namespace tendrix::engine {
+
+using Json = nlohmann::ordered_json;
+
+// The refusal of a text that is too short or too long. It is shown as it
+// stands, in English, not looked up as a message key.
+inline constexpr std::string_view text_length_refusal = "PDF text must contain 20\u201324,000 characters.";
+
+// The largest answer body read from the model server.
+inline constexpr std::size_t answer_body_limit = 262144;
+
+// At least 20 bytes once white space is trimmed at both ends, at most 24,000
+// characters (code points) in the whole text.
+Result<void> check_text(std::string_view text);
+
+// The thirteen fields the model fills, in indented JSON with sorted names.
+std::string template_text();
+
+// "# Template:", the template and the document text, as the model sees them.
+std::string prompt(std::string_view text);
+
+// The compact chat-completion request for a document text.
+std::string request_body(std::string_view text);
+
+// Reads the model's JSON object out of a chat-completion answer body.
+Result<Json> read_answer(std::string_view body);
+
+// Checks the text, has the engine's server read it and returns the model's
+// object unchanged. Extractions wait for each other; a failure leaves the
+// server running.
+Result<Json> extract(Engine& engine, const std::filesystem::path& resource_folder, std::string_view text);
+
+// The command: the sign-in check first, then `extract`.
+Result<Json> extract_quote(storage::Store& store, Engine& engine, const std::filesystem::path& resource_folder,
+                           std::string_view text);
+
+}  // namespace tendrix::engine
