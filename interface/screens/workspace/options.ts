@@ -1,0 +1,84 @@
+// Changes of the comparison's options through the result page's controls. Each returns
+// a new document; the page hands it to the autosave.
+
+import type { ComparisonDocument, ComparisonOptions } from '../../analysis';
+
+const STANDARD_UNITS = ['kg', 'pcs', 't', 'm', 'm2', 'm3', 'h', 'l'];
+const STANDARD_CURRENCIES = ['EUR', 'CZK', 'USD'];
+
+function distinct(values: string[]): string[] {
+  return [...new Set(values)];
+}
+
+/** The unit choice: the current unit, each quote's unit ("" when absent), then the usual ones. */
+export function unitChoices(document: ComparisonDocument): string[] {
+  return distinct([document.options.unit, ...document.quotes.map((quote) => quote.quantity_unit ?? ''), ...STANDARD_UNITS]);
+}
+
+/** The base currency choice: the current one, each quote's currency, then EUR, CZK and USD. */
+export function currencyChoices(document: ComparisonDocument): string[] {
+  const quoted = document.quotes.map((quote) => quote.currency).filter((code): code is string => !!code);
+  return distinct([document.options.currency, ...quoted, ...STANDARD_CURRENCIES]);
+}
+
+/** The currencies that need a manual rate, once each, in quote order. */
+export function foreignCurrencies(document: ComparisonDocument): string[] {
+  const base = document.options.currency;
+  const quoted = document.quotes.map((quote) => quote.currency).filter((code): code is string => !!code && code !== base);
+  return distinct(quoted);
+}
+
+function withOptions(document: ComparisonDocument, change: Partial<ComparisonOptions>): ComparisonDocument {
+  return { ...document, options: { ...document.options, ...change } };
+}
+
+/** A typed quantity; an emptied field stores 0. */
+export function withQuantity(document: ComparisonDocument, typed: string): ComparisonDocument {
+  const quantity = typed.trim() === '' ? 0 : Number(typed);
+  return withOptions(document, { quantity });
+}
+
+export function withUnit(document: ComparisonDocument, unit: string): ComparisonDocument {
+  return withOptions(document, { unit, confirmed: [] });
+}
+
+export function withCurrency(document: ComparisonDocument, currency: string, now: Date): ComparisonDocument {
+  return withOptions(document, { currency, rates: {}, rateTimestamp: now.toISOString() });
+}
+
+/** A typed rate; an emptied field leaves the currency without a rate. */
+export function withRate(document: ComparisonDocument, code: string, typed: string, now: Date): ComparisonDocument {
+  const rates = { ...document.options.rates };
+  if (typed.trim() === '') delete rates[code];
+  else rates[code] = Number(typed);
+  return withOptions(document, { rates, rateTimestamp: now.toISOString() });
+}
+
+export function withReference(document: ComparisonDocument, reference: number): ComparisonDocument {
+  return withOptions(document, { reference, confirmed: [] });
+}
+
+/** A typed other-cost entry; emptying the field removes the entry. */
+export function withFee(document: ComparisonDocument, index: number, typed: string): ComparisonDocument {
+  const fees = { ...document.options.fees };
+  if (typed.trim() === '') delete fees[String(index)];
+  else fees[String(index)] = Number(typed);
+  return withOptions(document, { fees });
+}
+
+export function withConfirmed(document: ComparisonDocument, index: number, checked: boolean): ComparisonDocument {
+  const others = document.options.confirmed.filter((confirmed) => confirmed !== index);
+  return withOptions(document, { confirmed: checked ? [...others, index] : others });
+}
+
+export function withSelectedOffer(document: ComparisonDocument, index: number): ComparisonDocument {
+  return { ...document, selectedOffer: String(index) };
+}
+
+export function withTitle(document: ComparisonDocument, title: string): ComparisonDocument {
+  return { ...document, title: title.slice(0, 199) };
+}
+
+export function withDecisionSummary(document: ComparisonDocument, decisionSummary: string): ComparisonDocument {
+  return { ...document, decisionSummary };
+}

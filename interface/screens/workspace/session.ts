@@ -1,0 +1,102 @@
+// The workspace's state for as long as the shell lives: the open comparison, the
+// import's progress and the autosave. Screens subscribe to it; it knows no React.
+
+import type { ComparisonDocument, SavedComparison } from '../../analysis';
+import type { ExtractedQuote, FileLike } from '../../intake';
+import { Autosave, type AutosaveStatus } from './autosave';
+import { runImport, type ImportSteps, type ProgressRecord } from './import-run';
+
+export interface WorkspaceState {
+  /** The import's progress while one runs, else null. */
+  progress: ProgressRecord | null;
+  document: ComparisonDocument | null;
+  autosaveStatus: AutosaveStatus;
+}
+
+export interface SessionHost {
+  savedForm(document: ComparisonDocument): SavedComparison;
+  saveComparison(saved: SavedComparison): Promise<void>;
+  reloadComparisons(): Promise<void>;
+}
+
+/** What one import run needs from the shell and the intake. */
+export interface ImportContext extends Omit<ImportSteps, 'onProgress'> {
+  setBusy(busy: boolean): void;
+  setErrors(errors: readonly string[]): void;
+  createDocument(quotes: ExtractedQuote[]): ComparisonDocument;
+  showResult(): void;
+}
+
+export class WorkspaceSession {
+  private state: WorkspaceState = { progress: null, document: null, autosaveStatus: '' };
+  private readonly listeners = new Set<() => void>();
+  readonly autosave: Autosave<ComparisonDocument, SavedComparison>;
+
+  constructor(private readonly host: SessionHost) {
+    this.autosave = new Autosave({
+      savedForm: (document) => host.savedForm(document),
+      send: (saved) => host.saveComparison(saved),
+      reloadList: () => host.reloadComparisons(),
+      onStatus: (autosaveStatus) => this.update({ autosaveStatus }),
+    });
+  }
+
+  subscribe = (listener: () => void): (() => void) => {
+    this.listeners.add(listener);
+    return () => this.listeners.delete(listener);
+  };
+
+  snapshot = (): WorkspaceState => this.state;
+
+  get importing(): boolean {
+    return this.state.progress !== null;
+  }
+
+  /** Opens a saved comparison (from the history) as a copy of its own. */
+  open(document: ComparisonDocument): void {
+    this.update({ document: structuredClone(document), autosaveStatus: 'history.autosaved' });
+  }
+
+  /** Every change of the open document goes through here and is saved shortly after. */
+  edit(document: ComparisonDocument): void {
+    this.update({ document });
+    this.autosave.edit(document);
+  }
+
+  /** The Save button: saves the open document now; rejects with the failure. */
+  save(): Promise<void> {
+    const document = this.state.document;
+    if (!document) return Promise.resolve();
+    return this.autosave.persist(document);
+  }
+
+  beforeClose = (): Promise<void> => this.autosave.beforeClose();
+
+  dispose(): void {
+    this.autosave.dispose();
+  }
+
+  async importFiles(files: readonly FileLike[], context: ImportContext): Promise<void> {
+    if (this.importing || files.length < 2) return;
+    context.setBusy(true);
+    context.setErrors([]);
+    try {
+      const outcome = await runImport(files, { ...context, onProgress: (progress) => this.update({ progress }) });
+      context.setErrors(outcome.errors);
+      if (outcome.quotes.length > 0) {
+        const document = context.createDocument(outcome.quotes);
+        this.update({ document });
+        context.showResult();
+        this.autosave.saveNow(document).catch(() => {});
+      }
+    } finally {
+      this.update({ progress: null });
+      context.setBusy(false);
+    }
+  }
+
+  private update(change: Partial<WorkspaceState>): void {
+    this.state = { ...this.state, ...change };
+    for (const listener of this.listeners) listener();
+  }
+}
