@@ -1,0 +1,108 @@
+import { describe, expect, it } from 'vitest';
+import { map_fields, verify_field } from './index';
+import type { FieldName } from './index';
+
+const DOCUMENT = [
+  'ACME Trading s.r.o.  QUOTATION',
+  'Delivery:\u00a014\u00a0days',
+  'Quantity: 500 pcs, alternatively 500.5 pcs or 12.5 kg or １２００ units',
+  'Unit price: EUR 2.40 / kg',
+  'Shipping: Free of charge, Freight free, included (DAP)',
+  'Currency: eur, €, Euro, XYZ, Eu',
+  'Total 1,250 and 1.250 and 1,250.00 and 1000000000000',
+  'MOQ 1,000',
+].join('\n');
+
+describe('verify_field', () => {
+  // field, raw, quantity unit known, value, evidence, warnings, learned unit
+  it.each<[FieldName, unknown, string | null, string | number | null, boolean, string[], string?]>([
+    ['supplier', null, null, null, false, []],
+    ['supplier', '', null, null, false, []],
+    ['quantity', 500, null, null, false, ['quantity: invalid type or length']],
+    ['supplier', ['ACME'], null, null, false, ['supplier: invalid type or length']],
+    ['supplier', true, null, null, false, ['supplier: invalid type or length']],
+    ['item', 'x'.repeat(1001), null, null, false, ['item: invalid type or length']],
+    ['lead_time', '14 days', null, '14 days', true, []],
+    ['lead_time', 'DELIVERY: 14   DAYS', null, 'DELIVERY: 14 DAYS', true, []],
+    ['lead_time', 'approx. 14 days', null, null, false, ['lead_time: not grounded in source; discarded']],
+    ['supplier', 'ACME Trading Ltd', null, null, false, ['supplier: not grounded in source; discarded']],
+    ['lead_time', '14 days delivery', null, null, false, ['lead_time: not grounded in source; discarded']],
+    ['supplier', ' ACME  Trading s.r.o. ', null, 'ACME Trading s.r.o.', true, []],
+    ['quantity', '500 pcs', null, 500, true, [], 'pcs'],
+    ['quantity', '500.5 pcs', null, null, true, ['quantity: not a clear numeric value'], 'pcs'],
+    ['quantity', '12.5 kg', null, 12.5, true, [], 'kg'],
+    ['quantity', '12.5 kg', 'pcs', null, true, ['quantity: not a clear numeric value']],
+    ['quantity', '1200 units', null, 1200, true, [], 'units'],
+    ['quantity', '12.5', null, null, true, ['quantity: not a clear numeric value']],
+    ['quantity', '12.5', 'Kilograms', 12.5, true, []],
+    ['quantity', '500', 'Stück.', 500, true, []],
+    ['minimum_order_quantity', '1,000', null, 1000, true, []],
+    ['minimum_order_quantity', '12.5 kg', null, null, true, ['minimum_order_quantity: not a clear numeric value']],
+    ['minimum_order_quantity', '12.5 kg', 'box', 12.5, true, []],
+    ['unit_price', 'EUR 2.40 / kg', null, 2.4, true, []],
+    ['total_price', '1,250', null, null, true, ['total_price: not a clear numeric value']],
+    ['total_price', '1.250', null, null, true, ['total_price: not a clear numeric value']],
+    ['total_price', '1,250.00', null, 1250, true, []],
+    ['total_price', '1000000000000', null, null, true, ['total_price: not a clear numeric value']],
+    ['shipping', 'Free of charge', null, 0, true, []],
+    ['shipping', 'included (DAP)', null, 0, true, []],
+    ['shipping', 'Freight free', null, null, true, ['shipping: not a clear numeric value']],
+    ['currency', 'eur', null, 'EUR', true, []],
+    ['currency', ' eur ', null, 'EUR', true, []],
+    ['currency', '€', null, null, true, ['currency: ambiguous; not inferred']],
+    ['currency', 'Euro', null, null, true, ['currency: ambiguous; not inferred']],
+    ['currency', 'XYZ', null, null, true, ['currency: ambiguous; not inferred']],
+    ['currency', 'Eu', null, null, true, ['currency: ambiguous; not inferred']],
+  ])('%s %j (unit %j)', (field, raw, unit, value, evidence, warnings, learned) => {
+    const result = verify_field(field, raw, DOCUMENT, unit);
+    expect(result.value).toBe(value);
+    expect(result.evidence).toBe(evidence);
+    expect(result.warnings).toEqual(warnings);
+    expect(result.learned_unit).toBe(learned);
+  });
+
+  it('grounds values written with full-width digits and non-breaking spaces', () => {
+    const document = 'Lead time: １４ days\nPayment terms: 30\u00a0days net';
+    expect(verify_field('lead_time', '14 days', document, null).value).toBe('14 days');
+    expect(verify_field('payment_terms', '30 days net', document, null).value).toBe('30 days net');
+    // Grounded, but only the digits 0 to 9 are read as a number.
+    expect(verify_field('quantity', '１４', document, null)).toEqual({
+      value: null,
+      evidence: true,
+      warnings: ['quantity: not a clear numeric value'],
+    });
+  });
+});
+
+describe('map_fields', () => {
+  it('prefers the wire name, falls back to the interface name and keeps JSON types', () => {
+    const raw = map_fields({
+      supplier_legal_name: 'Wire GmbH',
+      supplier: 'Interface GmbH',
+      quote_number: null,
+      item: 'Bolts',
+      ordered_quantity_not_minimum_order: 500,
+      currency: '',
+      unknown_member: 'ignored',
+    });
+    expect(raw).toEqual({
+      supplier: 'Wire GmbH',
+      quote_number: null,
+      currency: '',
+      item: 'Bolts',
+      quantity: 500,
+      unit_price: null,
+      total_price: null,
+      shipping: null,
+      other_costs: null,
+      minimum_order_quantity: null,
+      lead_time: null,
+      payment_terms: null,
+      validity: null,
+    });
+  });
+
+  it.each([null, [], 'text', 5, true])('refuses %j', (answer) => {
+    expect(() => map_fields(answer)).toThrow('Invalid extraction object.');
+  });
+});
