@@ -1,5 +1,11 @@
 #include "storage/store.hpp"
 
+#include <system_error>
+
+#include "app/config.hpp"
+#include "storage/database.hpp"
+#include "storage/statement.hpp"
+
 namespace tendrix::storage {
 
 Clocks Clocks::system() {
@@ -25,22 +31,54 @@ Result<std::unique_ptr<Store>> Store::open(const std::filesystem::path& data_fol
   return open(data_folder, Clocks::system());
 }
 
-Result<std::unique_ptr<Store>> Store::open(const std::filesystem::path&, Clocks) { return failure("error.storage"); }
-Result<std::int64_t> Store::require_user() { return failure("error.loginRequired"); }
-Result<void> Store::create_account(std::string_view, std::string_view, std::string_view) { return failure("error.storage"); }
-Result<void> Store::login(std::string_view, std::string_view) { return failure("error.storage"); }
-Result<void> Store::logout() { return failure("error.storage"); }
-Result<Json> Store::desktop_state() { return failure("error.storage"); }
-Result<void> Store::set_preference(std::string_view, const Json&) { return failure("error.storage"); }
-Result<void> Store::finish_onboarding() { return failure("error.storage"); }
-Result<void> Store::open_data_folder(const FolderOpener&) { return failure("error.storage"); }
-Result<void> Store::save_comparison(const Json&) { return failure("error.storage"); }
-Result<Json> Store::list_comparisons() { return failure("error.storage"); }
-Result<Json> Store::comparison_revisions(std::string_view) { return failure("error.storage"); }
-Result<Json> Store::supplier_history() { return failure("error.storage"); }
-Result<std::optional<std::string>> read_setting(sqlite3*, std::string_view) { return failure("error.storage"); }
-Result<void> write_setting(sqlite3*, std::string_view, std::string_view) { return failure("error.storage"); }
-std::optional<Json> get_setting(sqlite3*, std::string_view) { return std::nullopt; }
-Result<void> put_setting(sqlite3*, std::string_view, const Json&) { return failure("error.storage"); }
+Result<std::unique_ptr<Store>> Store::open(const std::filesystem::path& data_folder, Clocks clocks) {
+  std::filesystem::path database_path = data_folder / config::database_file_name;
+  const std::filesystem::path folder = database_path.parent_path();
+  if (folder.empty()) return failure("error.storage");
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) return failure("error.storage");
+
+  auto connection = open_database(database_path);
+  if (!connection) return std::unexpected(connection.error());
+  std::unique_ptr<Store> store(new Store(std::move(database_path), *connection, std::move(clocks)));
+  store->restore_user();
+  return store;
+}
+
+Result<std::int64_t> Store::require_user() {
+  return contained([&]() -> Result<std::int64_t> {
+    auto user = user_lock_.hold([&]() -> Result<std::int64_t> {
+      if (!current_user_) return failure("error.loginRequired");
+      return *current_user_;
+    });
+    if (!user) return user;
+    auto store_usable = store_lock_.hold([]() -> Result<void> { return {}; });
+    if (!store_usable) return std::unexpected(store_usable.error());
+    return user;
+  });
+}
+
+void Store::restore_user() {
+  // Any problem here leaves nobody signed in; start-up goes on.
+  auto restored = contained([&]() -> Result<void> {
+    return store_lock_.hold([&]() -> Result<void> {
+      const auto last_user = get_setting(connection_, "auth.lastUser");
+      if (!last_user || !last_user->is_number_integer()) return {};
+      if (last_user->is_number_unsigned() && last_user->get<std::uint64_t>() > INT64_MAX) return {};
+      const auto id = last_user->get<std::int64_t>();
+      auto statement = Statement::prepare(connection_, "SELECT EXISTS(SELECT 1 FROM users WHERE id=?)");
+      if (!statement) return {};
+      statement->bind(id);
+      auto row = statement->step();
+      if (!row || !*row || statement->integer(0) != 1) return {};
+      return user_lock_.hold([&]() -> Result<void> {
+        current_user_ = id;
+        return {};
+      });
+    });
+  });
+  (void)restored;
+}
 
 }  // namespace tendrix::storage

@@ -1,0 +1,122 @@
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "app/config.hpp"
+#include "shell/platform/open_folder.hpp"
+#include "storage/json_text.hpp"
+#include "storage/statement.hpp"
+#include "storage/store.hpp"
+#include "storage/unicode_text.hpp"
+
+namespace tendrix::storage {
+namespace {
+
+constexpr std::size_t largest_preference_bytes = 4096;
+constexpr std::array<std::string_view, 6> languages = {"en", "cs", "sk", "de", "it", "es"};
+
+Json default_comparison_settings() {
+  Json defaults = Json::object();
+  defaults["currency"] = "EUR";
+  defaults["rates"] = Json::object();
+  return defaults;
+}
+
+}  // namespace
+
+Result<std::optional<std::string>> read_setting(sqlite3* connection, std::string_view key) {
+  auto statement = Statement::prepare(connection, "SELECT value FROM settings WHERE key=?");
+  if (!statement) return std::unexpected(statement.error());
+  statement->bind(key);
+  auto row = statement->step();
+  if (!row) return std::unexpected(row.error());
+  if (!*row) return std::optional<std::string>();
+  return std::optional<std::string>(statement->text(0));
+}
+
+Result<void> write_setting(sqlite3* connection, std::string_view key, std::string_view json_text) {
+  auto statement = Statement::prepare(
+      connection, "INSERT INTO settings VALUES(?,?) ON CONFLICT(key) DO UPDATE SET value=excluded.value");
+  if (!statement) return std::unexpected(statement.error());
+  statement->bind(key).bind(json_text);
+  return statement->run();
+}
+
+std::optional<Json> get_setting(sqlite3* connection, std::string_view key) {
+  auto text = read_setting(connection, key);
+  if (!text || !*text) return std::nullopt;
+  return parse_text(**text);
+}
+
+Result<void> put_setting(sqlite3* connection, std::string_view key, const Json& value) {
+  const auto text = compact_text(value);
+  if (!text) return failure("error.storage");
+  return write_setting(connection, key, *text);
+}
+
+Result<Json> Store::desktop_state() {
+  return contained([&]() -> Result<Json> {
+    return store_lock_.hold([&]() -> Result<Json> {
+      auto accounts = Statement::prepare(connection_, "SELECT EXISTS(SELECT 1 FROM users)");
+      if (!accounts) return std::unexpected(accounts.error());
+      auto account_row = accounts->step();
+      if (!account_row) return std::unexpected(account_row.error());
+      if (!*account_row) return failure("error.storage");
+      const bool has_account = accounts->integer(0) != 0;
+
+      auto signed_in = user_lock_.hold([&]() -> Result<std::optional<std::int64_t>> { return current_user_; });
+      if (!signed_in) return std::unexpected(signed_in.error());
+
+      // A missing or unreadable row of the signed-in user reads as nobody.
+      Json user = nullptr;
+      if (*signed_in) {
+        auto statement = Statement::prepare(connection_, "SELECT name,username FROM users WHERE id=?");
+        if (statement) {
+          statement->bind(**signed_in);
+          auto row = statement->step();
+          if (row && *row) user = Json{{"name", statement->text(0)}, {"username", statement->text(1)}};
+        }
+      }
+
+      Json state = Json::object();
+      state["language"] = get_setting(connection_, "language").value_or(Json("en"));
+      state["hasAccount"] = has_account;
+      state["onboarded"] = get_setting(connection_, "onboarded").value_or(Json(false));
+      state["user"] = std::move(user);
+      state["database"] = valid_utf8(database_path_.native());
+      state["defaults"] = get_setting(connection_, "comparison").value_or(default_comparison_settings());
+      state["version"] = std::string(config::version);
+      state["build"] = std::string(config::build_label);
+      return state;
+    });
+  });
+}
+
+Result<void> Store::set_preference(std::string_view key, const Json& value) {
+  if (key != "language") {
+    if (auto user = require_user(); !user) return std::unexpected(user.error());
+    if (key != "comparison") return failure("error.input");
+  }
+  const auto text = compact_text(value);
+  if (!text || text->size() > largest_preference_bytes) return failure("error.input");
+  if (key == "language") {
+    if (!value.is_string()) return failure("error.input");
+    const auto& code = value.get_ref<const std::string&>();
+    if (std::find(languages.begin(), languages.end(), code) == languages.end()) return failure("error.input");
+  }
+  return with_connection([&](sqlite3* connection) { return write_setting(connection, key, *text); });
+}
+
+Result<void> Store::finish_onboarding() {
+  if (auto user = require_user(); !user) return std::unexpected(user.error());
+  return with_connection([&](sqlite3* connection) { return put_setting(connection, "onboarded", Json(true)); });
+}
+
+Result<void> Store::open_data_folder(const FolderOpener& opener) {
+  if (auto user = require_user(); !user) return std::unexpected(user.error());
+  const std::filesystem::path folder = database_path_.parent_path();
+  if (folder.empty()) return failure("error.storage");
+  return contained([&]() -> Result<void> { return opener ? opener(folder) : platform::open_folder(folder); });
+}
+
+}  // namespace tendrix::storage
