@@ -1,7 +1,10 @@
-import { invoke } from './platform';
+import { StrictMode } from 'react';
+import { createRoot } from 'react-dom/client';
+import { App } from './screens/app';
+import './screens/style/index.css';
 
-const root = document.getElementById('root');
-invoke<unknown>('desktop_state', {}).then(
-  (state) => { if (root) root.textContent = JSON.stringify(state); },
-  (error: unknown) => { if (root) root.textContent = String(error); },
+createRoot(document.getElementById('root')!).render(
+  <StrictMode>
+    <App />
+  </StrictMode>,
 );

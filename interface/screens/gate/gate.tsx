@@ -1,0 +1,144 @@
+// The gate between the window and the shell: loads the desktop state and shows the loading
+// view, the four onboarding steps or sign-in until a signed-in user has finished onboarding.
+// Its state lives as long as the interface, so a sign-out returns to a form that still
+// holds the username typed last.
+
+import { useCallback, useEffect, useRef, useState, type FormEvent } from 'react';
+import { is_language, type Language } from '../../catalogue';
+import { inDesktopShell, invoke } from '../../platform';
+import type { DesktopState } from '../frame/desktop-state';
+import { error_text } from '../frame/error-text';
+import { useLanguage } from '../language/language';
+import { LanguagePicker } from '../language/picker';
+import { Shell } from '../shell/shell';
+import { TitleBar } from '../title-bar/title-bar';
+import { GateAside } from './aside';
+import { GateForm, type GateFields } from './form';
+import { gate_view, type GateView } from './gate-view';
+
+const EMPTY_FIELDS: GateFields = { name: '', username: '', password: '', confirmation: '' };
+
+export function Gate() {
+  const { language, setLanguage, t } = useLanguage();
+  const [desktop, setDesktop] = useState<DesktopState>();
+  const [loadError, setLoadError] = useState<string>();
+  const [error, setError] = useState('');
+  const [busy, setBusy] = useState(false);
+  const [languageConfirmed, setLanguageConfirmed] = useState(false);
+  const [privacyRead, setPrivacyRead] = useState(false);
+  const [fields, setFields] = useState<GateFields>(EMPTY_FIELDS);
+  const mounted = useRef(true);
+
+  const load = useCallback(async (): Promise<DesktopState> => {
+    if (!inDesktopShell()) throw 'error.desktop';
+    const state = await invoke<DesktopState>('desktop_state', {});
+    if (!mounted.current) return state;
+    setDesktop(state);
+    setLoadError(undefined);
+    // The core's setting wins over the copy in local storage.
+    if (is_language(state.language)) setLanguage(state.language);
+    return state;
+  }, [setLanguage]);
+
+  const firstLoad = useCallback(() => {
+    setLoadError(undefined);
+    load().catch((failure) => mounted.current && setLoadError(error_text(failure)));
+  }, [load]);
+
+  useEffect(() => {
+    mounted.current = true;
+    firstLoad();
+    return () => {
+      mounted.current = false;
+    };
+  }, [firstLoad]);
+
+  const view = gate_view(desktop, { languageConfirmed, privacyRead });
+
+  const chooseLanguage = (code: Language) => {
+    // Switch at once, then store; the chosen language stays even when storing fails.
+    setLanguage(code);
+    invoke('set_preference', { key: 'language', value: code }).catch(() => {
+      if (!mounted.current) return;
+      if (desktop) setError('error.storage');
+      else setLoadError('error.storage');
+    });
+  };
+
+  const action = async (current: GateView): Promise<void> => {
+    switch (current) {
+      case 'sign-in':
+        await invoke('login', { username: fields.username, password: fields.password });
+        return;
+      case 'language':
+        await invoke('set_preference', { key: 'language', value: language });
+        setLanguageConfirmed(true);
+        return;
+      case 'account':
+        if (fields.password !== fields.confirmation) throw 'error.passwordMatch';
+        await invoke('create_account', { name: fields.name, username: fields.username, password: fields.password });
+        return;
+      case 'privacy':
+        setPrivacyRead(true);
+        return;
+      case 'finish':
+        await invoke('finish_onboarding', {});
+        return;
+    }
+  };
+
+  const submit = async (event: FormEvent<HTMLFormElement>) => {
+    event.preventDefault();
+    if (busy) return;
+    setError('');
+    setBusy(true);
+    try {
+      await action(view);
+      await load();
+    } catch (failure) {
+      if (mounted.current) setError(error_text(failure));
+    } finally {
+      if (mounted.current) {
+        setBusy(false);
+        setFields((was) => ({ ...was, password: '', confirmation: '' }));
+      }
+    }
+  };
+
+  if (view === 'shell') return desktop ? <Shell desktop={desktop} refresh={load} /> : null;
+
+  return (
+    <div className="frame">
+      <TitleBar />
+      <div className="gate">
+        <GateAside view={view} version={desktop?.version} />
+        <main className="gate-main">
+          <LanguagePicker className="gate-language" onChoose={chooseLanguage} />
+          <div className="gate-content">
+            {view === 'loading' ? (
+              <section className="gate-loading" aria-live="polite">
+                <h1>{loadError ? t(loadError) : t('common.loading')}</h1>
+                {loadError && (
+                  <button type="button" className="button-secondary" onClick={firstLoad}>
+                    {t('common.retry')}
+                  </button>
+                )}
+              </section>
+            ) : (
+              <GateForm
+                key={view}
+                view={view}
+                fields={fields}
+                onFields={setFields}
+                database={desktop?.database ?? ''}
+                error={error}
+                busy={busy}
+                onSubmit={submit}
+              />
+            )}
+          </div>
+        </main>
+      </div>
+    </div>
+  );
+}

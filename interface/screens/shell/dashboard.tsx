@@ -1,0 +1,42 @@
+// The dashboard: a greeting by the hour, the user's name, and the three ways on.
+
+import { useTranslator } from '../language/language';
+import { greeting_key } from './greeting';
+import { useShell } from './shell-state';
+
+export function Dashboard({ hour }: { hour: number }) {
+  const t = useTranslator();
+  const shell = useShell();
+
+  return (
+    <section className="dashboard">
+      <div className="dashboard-block">
+        <h2 className="dashboard-heading">
+          <span className="dashboard-greeting">{t(greeting_key(hour))}</span>
+          <span className="dashboard-name">{shell.desktop.user?.name ?? ''}</span>
+        </h2>
+        <div className="dashboard-options">
+          <p className="dashboard-question">{t('home.question')}</p>
+          <div className="dashboard-buttons">
+            <button type="button" className="button-primary" onClick={shell.startNewComparison}>
+              {t('New comparison')} ↗
+            </button>
+            <button
+              type="button"
+              className="button-secondary"
+              onClick={() => {
+                shell.setSearchQuery('');
+                shell.openPage('History');
+              }}
+            >
+              {t('History')}
+            </button>
+            <button type="button" className="button-secondary" onClick={() => shell.openPage('Settings')}>
+              {t('Settings')}
+            </button>
+          </div>
+        </div>
+      </div>
+    </section>
+  );
+}

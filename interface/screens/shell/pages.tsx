@@ -1,0 +1,61 @@
+// The page switch of the shell. Each page is one import and one case below.
+//
+// How a page is mounted: the shell renders <PageArea page={…} hour={…} /> inside the page
+// area, under the error panel, keyed by the page identifier, so every change of page
+// builds the page afresh and no page keeps local state across a switch. A page is a
+// component without props (apart from the dashboard's hour); it reads what the shell
+// holds with `useShell()` from ./shell-state:
+//   desktop, refresh            the desktop state and its reload (switches the language too)
+//   language, setLanguage       the current language and its setter
+//   page, openPage              the current page and page switching
+//   startNewComparison          empties the chosen files and the errors, opens New comparison
+//   busy, setBusy               the processing flag (disables navigation and search)
+//   errors, setErrors           the error panel above the page (translated texts)
+//   searchOpen, setSearchOpen,
+//   searchQuery, setSearchQuery the header's history search
+//   comparisons, setComparisons,
+//   reloadComparisons           the saved comparisons (list_comparisons)
+//   chosenFiles, setChosenFiles the files picked for the next import
+//   registerBeforeClose,        a step run before the window closes or the user signs
+//   beforeClose                 out; registerBeforeClose returns its removal, and
+//                               beforeClose runs the registered steps (a failure keeps
+//                               the window open)
+//
+// State that must outlive a page switch but not the signed-in session (the open
+// comparison, its autosave) belongs in a provider mounted once per shell inside
+// <ShellSession>; such a provider registers its before-close step there.
+
+import type { ReactNode } from 'react';
+import { useTranslator } from '../language/language';
+import { Dashboard } from './dashboard';
+import type { Page } from './shell-state';
+
+export function ShellSession({ children }: { children: ReactNode }) {
+  return <>{children}</>;
+}
+
+export function PageArea({ page, hour }: { page: Page; hour: number }) {
+  switch (page) {
+    case 'Dashboard':
+      return <Dashboard hour={hour} />;
+    case 'New comparison':
+      return <NotYetAvailable title="New comparison" />;
+    case 'Result':
+      return <NotYetAvailable title="Comparison result" />;
+    case 'History':
+      return <NotYetAvailable title="History" />;
+    case 'Settings':
+      return <NotYetAvailable title="Settings" />;
+  }
+}
+
+/** Stands in for a page that this build does not contain yet. */
+function NotYetAvailable({ title }: { title: string }) {
+  const t = useTranslator();
+  return (
+    <section className="pane page-placeholder" aria-label={t(title)}>
+      <h2>{t(title)}</h2>
+      <p className="small-print">—</p>
+    </section>
+  );
+}

@@ -1,0 +1,62 @@
+// What the shell holds for as long as a user stays signed in, and what it offers the
+// pages inside it. Pages read it with `useShell()`.
+
+import { createContext, useContext } from 'react';
+import type { ComparisonDocument } from '../../analysis/types';
+import type { Language } from '../../catalogue';
+import type { DesktopState, RefreshDesktopState } from '../frame/desktop-state';
+
+/** The page identifiers double as catalogue keys. */
+export type Page = 'Dashboard' | 'New comparison' | 'Result' | 'History' | 'Settings';
+
+/** A step that must succeed before the window closes or the user signs out. */
+export type BeforeCloseStep = () => Promise<void>;
+
+export interface ShellContextValue {
+  desktop: DesktopState;
+  /** Reloads the desktop state and switches to its language; rejects with the error text. */
+  refresh: RefreshDesktopState;
+  language: Language;
+  setLanguage: (language: Language) => void;
+
+  page: Page;
+  openPage: (page: Page) => void;
+  /** Empties the chosen files and the error panel and opens the new-comparison page. */
+  startNewComparison: () => void;
+
+  /** True while quotes are being processed: navigation and search are disabled. */
+  busy: boolean;
+  setBusy: (busy: boolean) => void;
+
+  /** The error panel above the page, one translated message per entry. */
+  errors: readonly string[];
+  setErrors: (errors: readonly string[]) => void;
+
+  searchOpen: boolean;
+  setSearchOpen: (open: boolean) => void;
+  searchQuery: string;
+  setSearchQuery: (query: string) => void;
+
+  /** The saved comparisons (list_comparisons), loaded when the shell is first shown. */
+  comparisons: readonly ComparisonDocument[];
+  setComparisons: (comparisons: readonly ComparisonDocument[]) => void;
+  /** Sends list_comparisons and keeps the result; rejects with the error text. */
+  reloadComparisons: () => Promise<void>;
+
+  /** The PDF files picked on the new-comparison page. */
+  chosenFiles: readonly File[];
+  setChosenFiles: (files: readonly File[]) => void;
+
+  /** Adds a step to the before-close step; returns its removal. */
+  registerBeforeClose: (step: BeforeCloseStep) => () => void;
+  /** Runs every registered step in order; rejects when one fails. */
+  beforeClose: () => Promise<void>;
+}
+
+export const ShellContext = createContext<ShellContextValue | null>(null);
+
+export function useShell(): ShellContextValue {
+  const value = useContext(ShellContext);
+  if (!value) throw new Error('useShell outside the shell');
+  return value;
+}

@@ -1,0 +1,181 @@
+// The workspace shell: title bar, navigation rail, header, page area with its error panel,
+// and footer. It exists while a signed-in user who finished onboarding is present; all of
+// its state goes with it at sign-out.
+
+import { useCallback, useEffect, useId, useMemo, useRef, useState } from 'react';
+import type { ComparisonDocument } from '../../analysis/types';
+import { invoke } from '../../platform';
+import type { DesktopState, RefreshDesktopState } from '../frame/desktop-state';
+import { error_text } from '../frame/error-text';
+import { useLanguage } from '../language/language';
+import { TitleBar } from '../title-bar/title-bar';
+import { GREETING_REFRESH_MS } from './greeting';
+import { ShellHeader } from './header';
+import { PageArea, ShellSession } from './pages';
+import { NavigationRail } from './rail';
+import { ShellContext, type BeforeCloseStep, type Page, type ShellContextValue } from './shell-state';
+import { shortcut_action } from './shortcuts';
+import { useUsagePing } from './usage-ping';
+
+interface ShellProps {
+  desktop: DesktopState;
+  refresh: RefreshDesktopState;
+}
+
+export function Shell({ desktop, refresh }: ShellProps) {
+  const { language, setLanguage, t } = useLanguage();
+  const [page, setPage] = useState<Page>('Dashboard');
+  const [navigationExpanded, setNavigationExpanded] = useState(false);
+  const [searchOpen, setSearchOpen] = useState(false);
+  const [searchQuery, setSearchQuery] = useState('');
+  const [errors, setErrors] = useState<readonly string[]>([]);
+  const [busy, setBusy] = useState(false);
+  const [hour, setHour] = useState(() => new Date().getHours());
+  const [comparisons, setComparisons] = useState<readonly ComparisonDocument[]>([]);
+  const [chosenFiles, setChosenFiles] = useState<readonly File[]>([]);
+  const beforeCloseSteps = useRef(new Set<BeforeCloseStep>());
+  const railId = useId();
+  const tRef = useRef(t);
+  tRef.current = t;
+
+  useUsagePing();
+
+  useEffect(() => {
+    const timer = window.setInterval(() => setHour(new Date().getHours()), GREETING_REFRESH_MS);
+    return () => window.clearInterval(timer);
+  }, []);
+
+  const reloadComparisons = useCallback(async () => {
+    setComparisons(await invoke<ComparisonDocument[]>('list_comparisons', {}));
+  }, []);
+
+  useEffect(() => {
+    reloadComparisons().catch((failure) => setErrors([tRef.current(error_text(failure))]));
+  }, [reloadComparisons]);
+
+  const openPage = useCallback((next: Page) => setPage(next), []);
+
+  const startNewComparison = useCallback(() => {
+    setChosenFiles([]);
+    setErrors([]);
+    setPage('New comparison');
+  }, []);
+
+  const openSearch = useCallback(() => {
+    setPage('History');
+    setSearchOpen(true);
+  }, []);
+
+  const registerBeforeClose = useCallback((step: BeforeCloseStep) => {
+    beforeCloseSteps.current.add(step);
+    return () => {
+      beforeCloseSteps.current.delete(step);
+    };
+  }, []);
+
+  const beforeClose = useCallback(async () => {
+    for (const step of [...beforeCloseSteps.current]) await step();
+  }, []);
+
+  const busyRef = useRef(busy);
+  busyRef.current = busy;
+  useEffect(() => {
+    const onKeyDown = (event: KeyboardEvent) => {
+      const action = shortcut_action(event, busyRef.current);
+      if (action === 'open-search') {
+        event.preventDefault();
+        openSearch();
+        // The field may already be open on this page: focus it anyway.
+        requestAnimationFrame(() => document.querySelector<HTMLInputElement>('.shell-search')?.focus());
+      } else if (action === 'dismiss') {
+        setNavigationExpanded(false);
+        setSearchOpen(false);
+      }
+    };
+    window.addEventListener('keydown', onKeyDown);
+    return () => window.removeEventListener('keydown', onKeyDown);
+  }, [openSearch]);
+
+  const shell = useMemo<ShellContextValue>(
+    () => ({
+      desktop,
+      refresh,
+      language,
+      setLanguage,
+      page,
+      openPage,
+      startNewComparison,
+      busy,
+      setBusy,
+      errors,
+      setErrors,
+      searchOpen,
+      setSearchOpen,
+      searchQuery,
+      setSearchQuery,
+      comparisons,
+      setComparisons,
+      reloadComparisons,
+      chosenFiles,
+      setChosenFiles,
+      registerBeforeClose,
+      beforeClose,
+    }),
+    [desktop, refresh, language, setLanguage, page, openPage, startNewComparison, busy, errors, searchOpen, searchQuery, comparisons, reloadComparisons, chosenFiles, registerBeforeClose, beforeClose],
+  );
+
+  return (
+    <ShellContext.Provider value={shell}>
+      <div className="frame">
+        <TitleBar beforeClose={beforeClose} />
+        <ShellSession>
+          <div className="shell">
+            <NavigationRail
+              id={railId}
+              expanded={navigationExpanded}
+              page={page}
+              busy={busy}
+              onOpen={(next) => {
+                setErrors([]);
+                setPage(next);
+              }}
+            />
+            <div className="shell-content">
+              <ShellHeader
+                railId={railId}
+                page={page}
+                busy={busy}
+                navigationExpanded={navigationExpanded}
+                onToggleNavigation={() => setNavigationExpanded((was) => !was)}
+                searchOpen={searchOpen}
+                searchQuery={searchQuery}
+                onSearchQuery={setSearchQuery}
+                onOpenSearch={openSearch}
+                onNewComparison={startNewComparison}
+              />
+              <main className="shell-page-area">
+                {errors.length > 0 && (
+                  <div className="error-panel" role="alert">
+                    {errors.map((message, index) => (
+                      <p key={index}>{message}</p>
+                    ))}
+                  </div>
+                )}
+                <div className="page" key={page}>
+                  <PageArea page={page} hour={hour} />
+                </div>
+              </main>
+            </div>
+          </div>
+          <footer className="shell-footer">
+            <span className="shell-footer-status">
+              <span className="status-dot" aria-hidden="true" />
+              {t('Local workspace')}
+            </span>
+            <span>Tendrix · {desktop.version}</span>
+          </footer>
+        </ShellSession>
+      </div>
+    </ShellContext.Provider>
+  );
+}

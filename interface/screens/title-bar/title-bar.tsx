@@ -1,0 +1,97 @@
+// The window's own title bar: a drag area with the product mark and name, and the three
+// window buttons. Outside the desktop window the buttons do nothing.
+
+import { useEffect, useState, type MouseEvent } from 'react';
+import { inDesktopShell, windowControls } from '../../platform';
+import { Mark } from '../frame/mark';
+import { useTranslator } from '../language/language';
+
+interface TitleBarProps {
+  /** Runs before the window closes (the shell flushes unsaved work); a rejection keeps the window open. */
+  beforeClose?: () => Promise<void>;
+}
+
+export function TitleBar({ beforeClose }: TitleBarProps) {
+  const t = useTranslator();
+  const [maximised, setMaximised] = useState(false);
+  const [errorKey, setErrorKey] = useState<string | null>(null);
+  const desktop = inDesktopShell();
+
+  useEffect(() => {
+    if (!desktop) return;
+    let current = true;
+    const read = () => {
+      windowControls.isMaximised().then(
+        (value) => current && setMaximised(value),
+        () => undefined,
+      );
+    };
+    read();
+    const stop = windowControls.onResized(read);
+    return () => {
+      current = false;
+      stop();
+    };
+  }, [desktop]);
+
+  const run = async (action: () => unknown) => {
+    if (!desktop) return;
+    setErrorKey(null);
+    try {
+      await action();
+    } catch {
+      setErrorKey('window.error');
+    }
+  };
+
+  const close = async () => {
+    if (!desktop) return;
+    setErrorKey(null);
+    try {
+      if (beforeClose) await beforeClose();
+      await windowControls.close();
+    } catch {
+      setErrorKey('history.saveError');
+    }
+  };
+
+  const startDrag = (event: MouseEvent<HTMLDivElement>) => {
+    if (desktop && event.button === 0) windowControls.startDrag(event.nativeEvent);
+  };
+
+  return (
+    <header className="title-bar">
+      <div className="title-bar-drag" onMouseDown={startDrag}>
+        <Mark size={19} />
+        <span className="title-bar-name">Tendrix</span>
+        <span className="title-bar-caption">{t('Local workspace')}</span>
+      </div>
+      {errorKey && (
+        <p className="title-bar-error" role="alert">
+          {t(errorKey)}
+        </p>
+      )}
+      <div className="title-bar-buttons">
+        <button type="button" className="window-button" aria-label={t('window.minimize')} title={t('window.minimize')} onClick={() => run(() => windowControls.minimise())}>
+          <svg viewBox="0 0 14 14" aria-hidden="true"><path d="M2 7.5h10" /></svg>
+        </button>
+        <button
+          type="button"
+          className="window-button"
+          aria-label={maximised ? t('window.restore') : t('window.maximize')}
+          title={maximised ? t('window.restore') : t('window.maximize')}
+          onClick={() => run(() => windowControls.toggleMaximise())}
+        >
+          {maximised ? (
+            <svg viewBox="0 0 14 14" aria-hidden="true"><path d="M2.5 4.5h7v7h-7z M4.5 4.5v-2h7v7h-2" /></svg>
+          ) : (
+            <svg viewBox="0 0 14 14" aria-hidden="true"><path d="M2.5 2.5h9v9h-9z" /></svg>
+          )}
+        </button>
+        <button type="button" className="window-button window-button-close" aria-label={t('window.close')} title={t('window.close')} onClick={close}>
+          <svg viewBox="0 0 14 14" aria-hidden="true"><path d="M2.5 2.5l9 9 M11.5 2.5l-9 9" /></svg>
+        </button>
+      </div>
+    </header>
+  );
+}
