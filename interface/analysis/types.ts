@@ -275,7 +275,8 @@ export interface FieldDifference {
 export interface PriceObservation {
   supplier: string | null;
   product: string | null;
-  price: number;
+  /** null when the stored price is not a finite number */
+  price: number | null;
   currency: string | null;
   unit: string | null;
   quantity: number | null;

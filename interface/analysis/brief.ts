@@ -1,0 +1,278 @@
+// The decision brief as ready-to-show data: every text translated, every figure
+// formatted, so the screen only lays it out.
+import { display_unit } from '../intake';
+import type {
+  Analysis,
+  BriefBadge,
+  BriefCard,
+  BriefConclusion,
+  BriefOfferSummary,
+  BriefSegment,
+  ComparisonDocument,
+  ComparisonQuote,
+  CurrencyFormatter,
+  DecisionBrief,
+  NumberFormatter,
+  OfferEvaluation,
+  Tone,
+  Translator,
+} from './types';
+import { cent_round } from './rounding';
+import { trim_space } from './text';
+
+/** Risks shown as warning lines on an offer's summary card. */
+const CARD_RISKS = new Set([
+  'risk.specHard',
+  'risk.unitMismatch',
+  'risk.moq',
+  'risk.total',
+  'risk.expired',
+  'risk.deliveryTerms',
+  'risk.normalized',
+  'risk.fx',
+  'risk.multipleItems',
+]);
+const MATCH_TONES: Readonly<Record<OfferEvaluation['technical'], Tone>> = {
+  hard: 'critical',
+  soft: 'warning',
+  missing: 'warning',
+  same: 'success',
+};
+const CONDITION_LINE =
+  /(?:^|\n)\s*(?:Additional note|Certification|Notes?|Remarks?|Conditions?|Poznámky|Anmerkungen)(?:[ \t]*:[ \t]*|[ \t]{2,})([^\r\n]+)/gi;
+
+export function offer_name(quote: ComparisonQuote): string {
+  return quote.supplier ?? quote.filename;
+}
+
+/** The condition lines of a quote's source, one per line. */
+export function source_conditions(source: string): string[] {
+  const lines: string[] = [];
+  for (const match of source.matchAll(CONDITION_LINE)) {
+    const line = trim_space(match[1]);
+    if (line !== '') lines.push(line);
+  }
+  return lines;
+}
+
+interface Language {
+  t: Translator;
+  number: NumberFormatter;
+  amount: CurrencyFormatter;
+  unknown: string;
+}
+
+/** "10–15 working days", "21 days", the lead time as written, or "Not specified". */
+function lead_time_text(offer: OfferEvaluation, quote: ComparisonQuote, language: Language): string {
+  const { delivery } = offer;
+  if (delivery === null) return quote.lead_time ?? language.unknown;
+  const span =
+    delivery.min === delivery.max
+      ? language.number(delivery.max)
+      : `${language.number(delivery.min)}–${language.number(delivery.max)}`;
+  return `${span} ${language.t(delivery.basis === 'working' ? 'terms.workingDays' : 'terms.days')}`;
+}
+
+/**
+ * An amount in the quote's own currency. Without a stated currency the figure is
+ * shown bare: a currency the document does not name is never put beside it.
+ */
+function own_amount(value: number | null, quote: ComparisonQuote, language: Language): string {
+  if (value === null) return language.unknown;
+  return quote.currency ? language.amount(value, quote.currency) : language.number(value);
+}
+
+function offer_summary(
+  index: number,
+  document: ComparisonDocument,
+  analysis: Analysis,
+  language: Language,
+): BriefOfferSummary {
+  const { t, unknown } = language;
+  const quote = document.quotes[index];
+  const offer = analysis.offers[index];
+  const base = document.options.currency;
+  const amount = (value: number | null) => (value === null ? unknown : language.amount(value, base));
+  const risks = offer.reasons.filter((reason) => CARD_RISKS.has(reason)).map(t);
+  const unit = quote.quantity_unit;
+
+  const first_best = analysis.best.length > 0 ? analysis.offers[analysis.best[0]] : null;
+  const best_cost = first_best?.comparisonCost ?? null;
+  const difference =
+    offer.rank !== null && offer.comparisonCost !== null && best_cost !== null && offer.comparisonCost > best_cost
+      ? `+${language.amount(cent_round(offer.comparisonCost - best_cost), base)} ${t('brief.priceDifference')}`
+      : null;
+  const price_value =
+    offer.comparisonCost !== null ? amount(offer.comparisonCost) : own_amount(quote.total_price, quote, language);
+  const unit_price =
+    quote.unit_price === null
+      ? unknown
+      : `${own_amount(quote.unit_price, quote, language)}${unit ? ` / ${display_unit(unit)}` : ''}`;
+
+  const item = quote.item ?? null;
+  const detail_lines = (offer.spec.details ?? '')
+    .split('\n')
+    .filter((line) => item === null || trim_space(line) !== item);
+  const conditions = source_conditions(quote.source ?? '');
+  const trigger = offer.delivery?.trigger ?? 'unspecified';
+  const delivery_terms = [offer.incoterm, offer.destination].filter((part): part is string => !!part);
+  const moq = quote.minimum_order_quantity;
+
+  return {
+    index,
+    name: offer_name(quote),
+    highlighted: offer.rank === 1,
+    badge: {
+      text: offer.rank !== null ? `#${offer.rank} · ${t('brief.costRank')}` : t('brief.unranked'),
+      tone: offer.rank === 1 ? 'success' : risks.length > 0 ? 'warning' : 'information',
+    },
+    subtitle: quote.quote_number ?? quote.filename,
+    price: {
+      label: t('brief.priceSection'),
+      value: price_value,
+      difference,
+      lines: [
+        { label: t('Unit price'), value: unit_price },
+        { label: t('comparison.goods'), value: amount(offer.goods) },
+        { label: t('Shipping'), value: amount(offer.shipping) },
+        { label: t('comparison.fees'), value: amount(offer.fees) },
+      ],
+    },
+    product: {
+      label: t('Product'),
+      item: item ?? unknown,
+      details: trim_space(detail_lines.join('\n')) === '' ? null : detail_lines.join('\n'),
+      badge: { text: t(`brief.spec.${offer.technical}`), tone: MATCH_TONES[offer.technical] },
+      warning: offer.technical === 'soft' ? t('risk.specSoft') : null,
+    },
+    delivery: {
+      label: t('Delivery'),
+      leadTime: lead_time_text(offer, quote, language),
+      trigger: t(`terms.${trigger}`),
+      terms: delivery_terms.length > 0 ? delivery_terms.join(' · ') : unknown,
+    },
+    payment: {
+      label: t('Payment terms'),
+      terms: quote.payment_terms ?? unknown,
+      advance:
+        offer.advancePercent !== null
+          ? { text: `${t('brief.advance')} ${language.number(offer.advancePercent)} %`, tone: 'warning' }
+          : null,
+    },
+    conditions: {
+      label: t('brief.conditions'),
+      lines: [
+        { label: t('Validity'), value: quote.validity ?? unknown },
+        {
+          label: t('MOQ'),
+          value: moq === null ? unknown : `${language.number(moq)}${unit ? ` ${display_unit(unit)}` : ''}`,
+        },
+        { label: t('missing.title'), value: offer.missing.length > 0 ? offer.missing.map(t).join(', ') : t('common.none') },
+      ],
+      sourceConditions: conditions.length > 0 ? conditions.join('\n') : t('brief.sourceConditions'),
+      sourceConditionsFound: conditions.length > 0,
+    },
+    processingWarning:
+      quote.processingIssue !== undefined && quote.processingIssue !== null ? t('brief.partialProcessing') : null,
+    risks,
+  };
+}
+
+/**
+ * The decision brief for a freshly computed analysis of the document. `translate`
+ * is the current language's translator; the formatters are that language's.
+ */
+export function decision_brief(
+  document: ComparisonDocument,
+  analysis: Analysis,
+  translate: Translator,
+  format_number: NumberFormatter,
+  format_amount: CurrencyFormatter,
+): DecisionBrief {
+  const t = translate;
+  const unknown = t('common.unknown');
+  const language: Language = { t, number: format_number, amount: format_amount, unknown };
+  const { quotes, options } = document;
+  const { offers, best, fastest, recommended } = analysis;
+  const amount = (value: number | null) => (value === null ? unknown : format_amount(value, options.currency));
+  const names = (indices: readonly number[]) =>
+    indices.length > 0 ? indices.map((index) => offer_name(quotes[index])).join(' / ') : t('brief.completeFirst');
+
+  const distinct = offers.map((offer, index) => index).filter((index) => offers[index].duplicateOf === null);
+  const payers = distinct.filter((index) => {
+    const offer = offers[index];
+    return offer.status !== 'not' && offer.paymentDays !== null && offer.advancePercent === null;
+  });
+  const longest_term = payers.length > 0 ? Math.max(...payers.map((index) => offers[index].paymentDays as number)) : null;
+  const payment_choice = payers.filter((index) => offers[index].paymentDays === longest_term);
+  const first_best = best.length > 0 ? best[0] : null;
+  const best_cost = first_best === null ? null : offers[first_best].comparisonCost;
+
+  const quantity = options.quantity === 0 ? '—' : format_number(options.quantity);
+  const badge = `${distinct.length} ${t('brief.distinct')} · ${quantity} ${display_unit(options.unit)}`.trimEnd();
+
+  const cards: BriefCard[] = [
+    {
+      kind: 'price',
+      label: t('brief.priceChoice'),
+      value: first_best === null ? unknown : amount(best_cost),
+      offers: names(best),
+      tone: 'success',
+    },
+    {
+      kind: 'delivery',
+      label: t('brief.deliveryChoice'),
+      value: fastest.length > 0 ? lead_time_text(offers[fastest[0]], quotes[fastest[0]], language) : unknown,
+      offers: names(fastest),
+      tone: 'information',
+    },
+    {
+      kind: 'payment',
+      label: t('brief.paymentChoice'),
+      value: longest_term === null ? unknown : `${format_number(longest_term)} ${t('terms.daysNet')}`,
+      offers: names(payment_choice),
+      tone: 'information',
+    },
+  ];
+
+  const conclusion_badge: BriefBadge =
+    recommended !== null
+      ? { text: t('brief.recommendation'), tone: 'success' }
+      : { text: t('brief.conclusion'), tone: 'information' };
+  const headline =
+    recommended !== null ? offer_name(quotes[recommended]) : names(best);
+  const paragraph: BriefSegment[] =
+    best.length === 0
+      ? [{ text: t('brief.missingHint') }]
+      : [
+          { text: `${t('brief.priceChoice')}: ` },
+          { text: amount(best_cost), strong: true },
+          { text: `. ${t(recommended !== null ? 'brief.noHigherCost' : 'brief.tradeoffHint')}` },
+        ];
+  const advance = first_best === null ? null : offers[first_best].advancePercent;
+  const conclusion: BriefConclusion = {
+    badge: conclusion_badge,
+    headline,
+    paragraph,
+    advanceWarning:
+      advance === null || first_best === null
+        ? null
+        : `${t('brief.advance')}: ${format_number(advance)} %. ${quotes[first_best].payment_terms ?? ''}`.trimEnd(),
+    quotedScope: distinct.some((index) => offers[index].priceScope === 'quoted') ? t('brief.quotedScope') : null,
+    deliveryScope: fastest.length > 0 ? t('brief.deliveryScope') : null,
+  };
+
+  const duplicate_names = [
+    ...quotes.flatMap((quote) => quote.duplicateFiles ?? []),
+    ...quotes.filter((quote, index) => offers[index].duplicateOf !== null).map((quote) => quote.filename),
+  ];
+
+  return {
+    title: t('brief.title'),
+    badge,
+    cards,
+    conclusion,
+    offers: distinct.map((index) => offer_summary(index, document, analysis, language)),
+    duplicates: duplicate_names.length > 0 ? `${t('brief.duplicates')} ${duplicate_names.join(', ')}` : null,
+  };
+}
