@@ -380,7 +380,7 @@ export const COMPLETE_GROUP: Readonly<Record<string, CompleteEntry>> = {
     en: "Not saved. Try Save comparison again.",
     cs: "Neuloženo. Zkuste znovu Uložit porovnání.",
     sk: "Neuložené. Skúste znova Uložiť porovnanie.",
-    de: "Nicht gespeichert. Versuchen Sie erneut Vergleich speichern.",
+    de: "Nicht gespeichert. Klicken Sie erneut auf Vergleich speichern.",
     it: "Non salvato. Riprova con Salva confronto.",
     es: "No guardado. Vuelve a pulsar Guardar comparación.",
   },
