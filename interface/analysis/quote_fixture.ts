@@ -1,0 +1,69 @@
+// Builds extracted quotes and options for the analysis tests and benchmark.
+import type { ComparisonOptions, ComparisonQuote } from './types';
+
+/** A quote with every commercial value unknown, then the given members. */
+export function make_quote(members: Partial<ComparisonQuote> = {}): ComparisonQuote {
+  return {
+    supplier: null,
+    quote_number: null,
+    currency: null,
+    item: null,
+    quantity: null,
+    unit_price: null,
+    total_price: null,
+    shipping: null,
+    other_costs: null,
+    minimum_order_quantity: null,
+    lead_time: null,
+    payment_terms: null,
+    validity: null,
+    filename: 'quote.pdf',
+    source: '',
+    evidence: {},
+    warnings: [],
+    calculated_subtotal: null,
+    quantity_unit: null,
+    technical_details: null,
+    ...members,
+  };
+}
+
+/** A quote that states everything: 500 pcs at 2.00 EUR, DAP Brno, 10 working days, Net 30. */
+export function complete_quote(members: Partial<ComparisonQuote> = {}): ComparisonQuote {
+  const supplier = members.supplier ?? 'Alpha s.r.o.';
+  return make_quote({
+    supplier,
+    quote_number: 'Q-1',
+    currency: 'EUR',
+    item: 'Oak boards, planed, kiln dried',
+    quantity: 500,
+    unit_price: 2,
+    total_price: 1050,
+    shipping: 50,
+    other_costs: 0,
+    minimum_order_quantity: 100,
+    lead_time: '10 working days after order confirmation',
+    payment_terms: 'Net 30',
+    validity: '2026-12-31',
+    filename: `${supplier}.pdf`,
+    source: `${supplier}\nQuotation\nIncoterm: DAP Brno plant\nOak boards 27 mm x 150 mm`,
+    quantity_unit: 'pcs',
+    technical_details: 'Thickness 27 mm\nWidth 150 mm',
+    ...members,
+  });
+}
+
+export function make_options(members: Partial<ComparisonOptions> = {}): ComparisonOptions {
+  return {
+    quantity: 500,
+    unit: 'pcs',
+    currency: 'EUR',
+    rates: {},
+    rateSource: 'manual',
+    reference: 0,
+    fees: {},
+    confirmed: [],
+    rateTimestamp: '2026-01-05T08:30:00.000Z',
+    ...members,
+  };
+}
