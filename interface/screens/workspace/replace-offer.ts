@@ -15,7 +15,7 @@ export interface ReplaceSteps {
 }
 
 export type ReplaceOutcome =
-  | { kind: 'replaced'; document: ComparisonDocument; changes: FieldDifference[] }
+  | { kind: 'replaced'; document: ComparisonDocument; quote: ExtractedQuote; changes: FieldDifference[] }
   | { kind: 'refused'; status: string };
 
 function sameSupplier(before: string | null, after: string | null): boolean {
@@ -52,5 +52,10 @@ export async function replaceOffer(
   }
   const before = document.quotes[index];
   if (!sameSupplier(before.supplier, quote.supplier)) return { kind: 'refused', status: SUPPLIER_MISMATCH };
-  return { kind: 'replaced', document: withReplacedQuote(document, index, quote), changes: steps.difference(before, quote) };
+  return {
+    kind: 'replaced',
+    document: withReplacedQuote(document, index, quote),
+    quote,
+    changes: steps.difference(before, quote),
+  };
 }

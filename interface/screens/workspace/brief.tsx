@@ -1,0 +1,113 @@
+// The decision brief at the top of the result page. Its texts arrive translated
+// and formatted from the comparison analysis; this only lays them out.
+
+import type { BriefBadge, BriefLine, BriefOfferSummary, DecisionBrief } from '../../analysis';
+
+function Badge({ badge }: { badge: BriefBadge }) {
+  return <span className={`workspace-badge tone-${badge.tone}`}>{badge.text}</span>;
+}
+
+function Lines({ lines }: { lines: BriefLine[] }) {
+  return (
+    <dl className="workspace-brief-lines">
+      {lines.map((line) => (
+        <div key={line.label}>
+          <dt>{line.label}</dt>
+          <dd>{line.value}</dd>
+        </div>
+      ))}
+    </dl>
+  );
+}
+
+function Warning({ text }: { text: string }) {
+  return <p className="workspace-warning">{text}</p>;
+}
+
+function OfferSummary({ offer }: { offer: BriefOfferSummary }) {
+  return (
+    <article className={offer.highlighted ? 'card-offer workspace-offer workspace-offer-recommended' : 'card-offer workspace-offer'} aria-label={offer.name}>
+      <header className="workspace-offer-head">
+        <div>
+          <h3>{offer.name}</h3>
+          <p className="small-print">{offer.subtitle}</p>
+        </div>
+        <Badge badge={offer.badge} />
+      </header>
+      <div className="workspace-offer-panes">
+        <section className="workspace-offer-pane">
+          <h4 className="eyebrow">{offer.price.label}</h4>
+          <p className="workspace-offer-price">{offer.price.value}</p>
+          {offer.price.difference && <p className="workspace-attention">{offer.price.difference}</p>}
+          <Lines lines={offer.price.lines} />
+        </section>
+        <section className="workspace-offer-pane">
+          <h4 className="eyebrow">{offer.product.label}</h4>
+          <p>{offer.product.item}</p>
+          {offer.product.details && <p className="workspace-details selectable">{offer.product.details}</p>}
+          <Badge badge={offer.product.badge} />
+          {offer.product.warning && <Warning text={offer.product.warning} />}
+        </section>
+        <section className="workspace-offer-pane">
+          <h4 className="eyebrow">{offer.delivery.label}</h4>
+          <p>{offer.delivery.leadTime}</p>
+          <p className="small-print">{offer.delivery.trigger}</p>
+          <p className="small-print">{offer.delivery.terms}</p>
+        </section>
+        <section className="workspace-offer-pane">
+          <h4 className="eyebrow">{offer.payment.label}</h4>
+          <p>{offer.payment.terms}</p>
+          {offer.payment.advance && <Badge badge={offer.payment.advance} />}
+        </section>
+      </div>
+      <details className="workspace-disclosure">
+        <summary>{offer.conditions.label}</summary>
+        <Lines lines={offer.conditions.lines} />
+        <p className={offer.conditions.sourceConditionsFound ? 'workspace-conditions selectable' : 'small-print'}>{offer.conditions.sourceConditions}</p>
+      </details>
+      {offer.processingWarning && <Warning text={offer.processingWarning} />}
+      {offer.risks.map((risk) => (
+        <Warning key={risk} text={risk} />
+      ))}
+    </article>
+  );
+}
+
+export function Brief({ brief }: { brief: DecisionBrief }) {
+  const { conclusion } = brief;
+  return (
+    <section className="workspace-brief" aria-label={brief.title}>
+      <header className="workspace-brief-head">
+        <h2>{brief.title}</h2>
+        <span className="workspace-badge tone-information">{brief.badge}</span>
+      </header>
+      <div className="workspace-criteria">
+        {brief.cards.map((card) => (
+          <article key={card.kind} className={`card-criterion workspace-criterion workspace-criterion-${card.tone}`} aria-label={card.label}>
+            <p className="eyebrow">{card.label}</p>
+            <p className="workspace-criterion-value">{card.value}</p>
+            <p className="small-print">{card.offers}</p>
+          </article>
+        ))}
+      </div>
+      <section className="workspace-conclusion" aria-label={conclusion.badge.text}>
+        <Badge badge={conclusion.badge} />
+        <h3 className="workspace-headline">{conclusion.headline}</h3>
+        <p>
+          {conclusion.paragraph.map((segment, index) =>
+            segment.strong ? <strong key={index}>{segment.text}</strong> : <span key={index}>{segment.text}</span>,
+          )}
+        </p>
+        {conclusion.advanceWarning && <Warning text={conclusion.advanceWarning} />}
+        {conclusion.quotedScope && <p className="small-print">{conclusion.quotedScope}</p>}
+        {conclusion.deliveryScope && <p className="small-print">{conclusion.deliveryScope}</p>}
+      </section>
+      <div className="workspace-offers">
+        {brief.offers.map((offer) => (
+          <OfferSummary key={offer.index} offer={offer} />
+        ))}
+      </div>
+      {brief.duplicates && <p className="workspace-duplicates">{brief.duplicates}</p>}
+    </section>
+  );
+}

@@ -1,0 +1,57 @@
+// The workspace session, mounted once per shell: it outlives page switches, saves the
+// pending comparison before the window closes, and queues it when the shell goes away.
+
+import { createContext, useCallback, useContext, useEffect, useRef, useState, useSyncExternalStore, type ReactNode } from 'react';
+import type { ComparisonDocument, SavedComparison } from '../../analysis';
+import { invoke } from '../../platform';
+import { useShell } from '../shell/shell-state';
+import { WorkspaceSession, type WorkspaceState } from './session';
+import { savedForm } from './wiring';
+
+const WorkspaceContext = createContext<WorkspaceSession | null>(null);
+
+export function WorkspaceProvider({ children }: { children: ReactNode }) {
+  const shell = useShell();
+  const reload = useRef(shell.reloadComparisons);
+  reload.current = shell.reloadComparisons;
+
+  const [session] = useState(
+    () =>
+      new WorkspaceSession({
+        savedForm,
+        saveComparison: (saved: SavedComparison) => invoke<null>('save_comparison', { data: saved }).then(() => undefined),
+        reloadComparisons: () => reload.current(),
+      }),
+  );
+
+  const { registerBeforeClose } = shell;
+  useEffect(() => registerBeforeClose(session.beforeClose), [registerBeforeClose, session]);
+  useEffect(() => () => session.dispose(), [session]);
+
+  return <WorkspaceContext.Provider value={session}>{children}</WorkspaceContext.Provider>;
+}
+
+export function useWorkspace(): WorkspaceSession {
+  const session = useContext(WorkspaceContext);
+  if (!session) throw new Error('useWorkspace outside WorkspaceProvider');
+  return session;
+}
+
+export function useWorkspaceState(): WorkspaceState {
+  const session = useWorkspace();
+  return useSyncExternalStore(session.subscribe, session.snapshot);
+}
+
+/** Opens a saved comparison on the result page (used by the history page). */
+export function useOpenComparison(): (document: ComparisonDocument) => void {
+  const session = useWorkspace();
+  const { setSearchOpen, openPage } = useShell();
+  return useCallback(
+    (document: ComparisonDocument) => {
+      session.open(document);
+      setSearchOpen(false);
+      openPage('Result');
+    },
+    [session, setSearchOpen, openPage],
+  );
+}

@@ -1,0 +1,197 @@
+// The detailed comparison: one column per quote, every figure with its source value,
+// and the purchaser's adjustments (other costs, review marks, the chosen offer).
+
+import type { Analysis, ComparisonDocument, OfferEvaluation, SpecRecord } from '../../analysis';
+import type { ExtractedQuote } from '../../intake';
+import { useTranslator } from '../language/language';
+import { baseAmount, displayUnit, offerName, plainValue, quoteAmount, type ValueFormat } from './display';
+import { NumberField } from './number-field';
+
+const STATUS_KEYS = { comparable: 'comparison.complete', partial: 'comparison.partial', not: 'comparison.not' } as const;
+const CRITICAL_RISKS = new Set(['risk.specHard', 'risk.moq', 'risk.unitMismatch']);
+
+interface DetailTableProps {
+  document: ComparisonDocument;
+  analysis: Analysis;
+  format: ValueFormat;
+  onReference: (index: number) => void;
+  onFee: (index: number, typed: string) => void;
+  onConfirmed: (index: number, checked: boolean) => void;
+  onSelect: (index: number) => void;
+  onClarify: (index: number) => void;
+}
+
+type Cell = (quote: ExtractedQuote, offer: OfferEvaluation, index: number) => React.ReactNode;
+
+function specDifferences(offer: SpecRecord, reference: SpecRecord): string {
+  return (Object.keys(offer) as Array<keyof SpecRecord>)
+    .filter((member) => offer[member] !== null && offer[member] !== reference[member])
+    .map((member) => `${offer[member]} ↔ ${reference[member] ?? '—'}`)
+    .join(' · ');
+}
+
+export function DetailTable({ document, analysis, format, ...on }: DetailTableProps) {
+  const t = useTranslator();
+  const { options, quotes } = document;
+  const base = options.currency;
+  const best = new Set(analysis.best);
+  const reference = analysis.offers[options.reference]?.spec;
+  const unknown = t('common.unknown');
+
+  const rows: Array<{ label: string; cell: Cell; highlightBest?: boolean }> = [
+    { label: t('Quote number'), cell: (quote) => plainValue(quote.quote_number, format) },
+    { label: t('Product'), cell: (quote) => plainValue(quote.item, format) },
+    { label: t('Currency'), cell: (quote) => plainValue(quote.currency, format) },
+    { label: t('Quantity'), cell: (quote) => plainValue(quote.quantity, format) },
+    { label: t('comparison.unit'), cell: (quote) => (quote.quantity_unit ? displayUnit(quote.quantity_unit) : unknown) },
+    { label: t('Unit price'), cell: (quote) => quoteAmount(quote.unit_price, quote, format) },
+    { label: t('Quoted total'), cell: (quote) => quoteAmount(quote.total_price, quote, format) },
+    { label: t('Shipping'), cell: (quote) => quoteAmount(quote.shipping, quote, format) },
+    { label: t('MOQ'), cell: (quote) => plainValue(quote.minimum_order_quantity, format) },
+    { label: t('Delivery'), cell: (quote) => plainValue(quote.lead_time, format) },
+    { label: t('Payment terms'), cell: (quote) => plainValue(quote.payment_terms, format) },
+    { label: t('Validity'), cell: (quote) => plainValue(quote.validity, format) },
+    {
+      label: t('comparison.converted'),
+      cell: (quote, offer) =>
+        quote.unit_price !== null && offer.rate !== null ? format.amount(quote.unit_price * offer.rate, base, { maximumFractionDigits: 6 }) : unknown,
+    },
+    {
+      label: `${t('comparison.goods')} · ${format.number(options.quantity)} ${displayUnit(options.unit)}`,
+      cell: (_quote, offer) => (
+        <>
+          {baseAmount(offer.goods, base, format)}
+          {offer.normalized && <span className="workspace-cell-note">{t('comparison.normalized')}</span>}
+        </>
+      ),
+    },
+    { label: `${t('comparison.shipping')} · ${base}`, cell: (_quote, offer) => baseAmount(offer.shipping, base, format) },
+    {
+      label: t('comparison.fees'),
+      cell: (quote, _offer, index) => (
+        <>
+          <NumberField
+            min={0}
+            placeholder={unknown}
+            aria-label={`${t('comparison.fees')} ${offerName(quote)}`}
+            value={options.fees[String(index)] ?? quote.other_costs}
+            onTyped={(typed) => on.onFee(index, typed)}
+          />
+          <span className="workspace-cell-note">{quote.currency ?? ''}</span>
+        </>
+      ),
+    },
+    {
+      label: t('comparison.totalCost'),
+      highlightBest: true,
+      cell: (_quote, offer) => (offer.landed === null ? t('comparison.incomplete') : format.amount(offer.landed, base)),
+    },
+    {
+      label: t('brief.risk'),
+      cell: (quote, offer) => (
+        <ul className="workspace-risks">
+          {offer.reasons.map((reason) => (
+            <li key={reason} className={CRITICAL_RISKS.has(reason) ? 'workspace-risk-critical' : 'workspace-risk-warning'}>
+              {t(reason)}
+              {reason === 'risk.moq' && ` · ${plainValue(quote.minimum_order_quantity, format)} ${displayUnit(quote.quantity_unit ?? '')}`}
+              {reason === 'risk.specHard' && reference && <span className="workspace-cell-note">{specDifferences(offer.spec, reference)}</span>}
+            </li>
+          ))}
+        </ul>
+      ),
+    },
+    {
+      label: t('missing.title'),
+      cell: (_quote, offer, index) => (
+        <>
+          {offer.missing.length > 0 ? offer.missing.map((key) => t(key)).join(' · ') : t('common.none')}
+          {(offer.missing.length > 0 || offer.normalized) && (
+            <button type="button" className="text-button workspace-cell-action" onClick={() => on.onClarify(index)}>
+              {t('missing.generate')} ↗
+            </button>
+          )}
+        </>
+      ),
+    },
+    {
+      label: t('Review required'),
+      cell: (quote, _offer, index) => (
+        <>
+          <label className="workspace-check">
+            <input
+              type="checkbox"
+              className="check-box"
+              checked={options.confirmed.includes(index)}
+              onChange={(event) => on.onConfirmed(index, event.currentTarget.checked)}
+            />
+            <span>{t('comparison.review')}</span>
+          </label>
+          <button
+            type="button"
+            className="text-button workspace-cell-action"
+            aria-pressed={document.selectedOffer === String(index)}
+            aria-label={`${document.selectedOffer === String(index) ? t('comparison.selected') : t('comparison.select')} · ${offerName(quote)}`}
+            onClick={() => on.onSelect(index)}
+          >
+            {document.selectedOffer === String(index) ? t('comparison.selected') : t('comparison.select')}
+          </button>
+        </>
+      ),
+    },
+  ];
+
+  return (
+    <details className="workspace-section workspace-disclosure">
+      <summary>{t('brief.detailTable')}</summary>
+      <div className="workspace-reference">
+        <label className="field">
+          <span className="field-label">{t('comparison.reference')}</span>
+          <select className="select-field" value={options.reference} onChange={(event) => on.onReference(Number(event.currentTarget.value))}>
+            {quotes.map((quote, index) => (
+              <option key={index} value={index}>
+                {offerName(quote)}
+              </option>
+            ))}
+          </select>
+        </label>
+        <p className="small-print">{t('Review against source before deciding')}</p>
+      </div>
+      <div className="table-frame selectable">
+        <table className="workspace-table">
+          <thead>
+            <tr>
+              <th scope="col">{t('Quote details')}</th>
+              {quotes.map((quote, index) => {
+                const offer = analysis.offers[index];
+                const isBest = best.has(index);
+                const tone = isBest ? 'success' : offer.status === 'not' ? 'critical' : 'warning';
+                return (
+                  <th key={index} scope="col" className={isBest ? 'workspace-column-best' : undefined}>
+                    <span className={`workspace-badge tone-${tone}`}>
+                      {isBest ? '#1 · ' : ''}
+                      {t(STATUS_KEYS[offer.status])}
+                    </span>
+                    <span className="workspace-column-name">{offerName(quote)}</span>
+                    <span className="workspace-cell-note">{quote.filename}</span>
+                  </th>
+                );
+              })}
+            </tr>
+          </thead>
+          <tbody>
+            {rows.map((row) => (
+              <tr key={row.label}>
+                <th scope="row">{row.label}</th>
+                {quotes.map((quote, index) => (
+                  <td key={index} className={row.highlightBest && best.has(index) ? 'workspace-cell-best' : undefined}>
+                    {row.cell(quote, analysis.offers[index], index)}
+                  </td>
+                ))}
+              </tr>
+            ))}
+          </tbody>
+        </table>
+      </div>
+    </details>
+  );
+}

@@ -1,0 +1,58 @@
+// The new-comparison page: pick two to five quote PDFs and run the import.
+
+import { useLanguage } from '../language/language';
+import { useShell } from '../shell/shell-state';
+import { useWorkspace, useWorkspaceState } from './context';
+import { FilePicker } from './file-picker';
+import { MAXIMUM_FILES } from './picker';
+import { ProgressView } from './progress-view';
+import { comparisonDefaults, createDocument, pipelineSteps } from './wiring';
+import './workspace.css';
+
+export function NewComparisonPage() {
+  const { t } = useLanguage();
+  const shell = useShell();
+  const session = useWorkspace();
+  const { progress } = useWorkspaceState();
+  const importing = progress !== null;
+  const files = shell.chosenFiles;
+
+  const compare = () => {
+    if (importing || files.length < 2) return;
+    void session.importFiles(files, {
+      ...pipelineSteps,
+      translate: t,
+      setBusy: shell.setBusy,
+      setErrors: shell.setErrors,
+      createDocument: (quotes) => createDocument(quotes, comparisonDefaults(shell.desktop.defaults), t('Quote comparison')),
+      showResult: () => shell.openPage('Result'),
+    });
+  };
+
+  return (
+    <div className="page workspace-import">
+      <div className="workspace-import-main pane">
+        <p className="workspace-lead">{t('Choose up to five text-based supplier quotes.')}</p>
+        {progress ? (
+          <ProgressView names={files.map((file) => file.name)} progress={progress} />
+        ) : (
+          <FilePicker files={files} onFiles={shell.setChosenFiles} />
+        )}
+      </div>
+      <aside className="workspace-import-side pane" aria-label={t('Ready to compare')}>
+        <h2>{t('Ready to compare')}</h2>
+        <p className="workspace-side-count">
+          <strong>{files.length}</strong> / {MAXIMUM_FILES} PDF
+        </p>
+        <p>{t('Review prices, delivery and terms in one place. Missing details stay unspecified.')}</p>
+        <p className="workspace-side-local">
+          <span className="status-dot" aria-hidden="true" /> {t('Files stay on this computer')}
+        </p>
+        <button type="button" className="button-primary workspace-compare" disabled={importing || files.length < 2} onClick={compare}>
+          {importing ? t('Processing…') : t('Compare quotes')} →
+        </button>
+        <p className="small-print">{t('Supports PDFs with selectable text.')}</p>
+      </aside>
+    </div>
+  );
+}

@@ -1,0 +1,66 @@
+// The workspace's links to quote intake, the comparison analysis and the core.
+
+import {
+  clarification_request,
+  create_comparison,
+  decision_brief,
+  evaluate,
+  revision_difference,
+  saved_form,
+  type ComparisonDefaults,
+  type ComparisonDocument,
+  type DecisionBrief,
+  type EvaluationResult,
+  type FieldDifference,
+  type SavedComparison,
+} from '../../analysis';
+import { formatters, translator, type Language } from '../../catalogue';
+import { read_pdf_text, verify_quote, type ExtractedQuote, type FileLike } from '../../intake';
+import { invoke } from '../../platform';
+import type { PipelineSteps } from './pipeline';
+
+/** Today's local calendar date as YYYY-MM-DD. */
+export function localToday(now: Date = new Date()): string {
+  const pad = (value: number) => String(value).padStart(2, '0');
+  return `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())}`;
+}
+
+export function savedForm(document: ComparisonDocument): SavedComparison {
+  return saved_form(document, localToday());
+}
+
+export function evaluateDocument(document: ComparisonDocument): EvaluationResult {
+  return evaluate(document.quotes, document.options, localToday());
+}
+
+export function briefOf(document: ComparisonDocument, evaluation: EvaluationResult & { ok: true }, language: Language): DecisionBrief {
+  const format = formatters(language);
+  return decision_brief(document, evaluation.analysis, translator(language), (value) => format.number(value), (amount, currency) => format.amount(amount, currency));
+}
+
+export function clarificationOf(document: ComparisonDocument, evaluation: EvaluationResult & { ok: true }, index: number, language: Language): string {
+  const format = formatters(language);
+  return clarification_request(document, evaluation.analysis, index, translator(language), (value) => format.number(value));
+}
+
+export function differences(before: ExtractedQuote, after: ExtractedQuote): FieldDifference[] {
+  return revision_difference(before, after);
+}
+
+export function createDocument(quotes: ExtractedQuote[], defaults: ComparisonDefaults, title: string): ComparisonDocument {
+  return create_comparison({ quotes, defaults, title, now: new Date() });
+}
+
+export const pipelineSteps: PipelineSteps = {
+  readText: (file: FileLike) => read_pdf_text(file),
+  extract: (text: string) => invoke<unknown>('extract_quote', { text }),
+  verify: (answer: unknown, text: string, filename: string) => verify_quote(answer, text, filename),
+};
+
+/** The comparison defaults of the desktop state, with safe fall-backs. */
+export function comparisonDefaults(defaults: unknown): ComparisonDefaults {
+  const value = (defaults ?? {}) as { currency?: unknown; rates?: unknown };
+  const currency = typeof value.currency === 'string' ? value.currency : 'EUR';
+  const rates = value.rates && typeof value.rates === 'object' ? (value.rates as Record<string, number>) : {};
+  return { currency, rates };
+}
