@@ -1,0 +1,242 @@
+// @vitest-environment jsdom
+import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import * as platform from '../frame/fake-platform';
+import { LanguageProvider } from '../language/language';
+import { greeting_key } from './greeting';
+import { Shell } from './shell';
+import { shortcut_action } from './shortcuts';
+
+vi.mock('../../platform', () => import('../frame/fake-platform'));
+
+// The real pages belong to other screens; this one shows what the shell hands a page.
+vi.mock('./pages', async () => {
+  const { useShell } = await import('./shell-state');
+  const { Dashboard } = await import('./dashboard');
+  return {
+    ShellSession: ({ children }: { children: unknown }) => children,
+    PageArea: ({ page, hour }: { page: string; hour: number }) => {
+      const shell = useShell();
+      if (page === 'Dashboard') return <Dashboard hour={hour} />;
+      return (
+        <div>
+          <p>page {page}</p>
+          <button type="button" onClick={() => shell.setBusy(!shell.busy)}>
+            toggle processing
+          </button>
+          <button type="button" onClick={() => shell.openPage('Result')}>
+            show result
+          </button>
+          <button type="button" onClick={() => shell.setErrors(['a.pdf: No readable text found. Use a PDF with selectable text.'])}>
+            fail import
+          </button>
+        </div>
+      );
+    },
+  };
+});
+
+const { handlers, commands, desktop_state } = platform;
+
+function show_shell() {
+  const desktop = desktop_state({ hasAccount: true, onboarded: true, user: { name: 'Jana Nováková', username: 'jana' } });
+  const refresh = vi.fn(async () => desktop);
+  render(
+    <LanguageProvider initial="en">
+      <Shell desktop={desktop} refresh={refresh} />
+    </LanguageProvider>,
+  );
+}
+
+const title = () => screen.getByRole('heading', { level: 1 }).textContent;
+const at = (hours: number, minutes = 0, seconds = 0) => new Date(2026, 11, 14, hours, minutes, seconds);
+
+beforeEach(() => {
+  platform.reset_platform();
+  handlers.set('list_comparisons', () => []);
+  handlers.set('pilot_ping', () => null);
+});
+afterEach(() => {
+  cleanup();
+  vi.useRealTimers();
+});
+
+describe('the greeting', () => {
+  it.each([
+    [at(11), 'Good morning,'],
+    [at(12), 'Good afternoon,'],
+    [at(17), 'Good afternoon,'],
+    [at(18), 'Good evening,'],
+    [at(0, 30), 'Good morning,'],
+    [at(23, 59), 'Good evening,'],
+  ])('at %s says %s', (time, greeting) => {
+    vi.useFakeTimers({ toFake: ['Date', 'setInterval', 'clearInterval'] });
+    vi.setSystemTime(time);
+    show_shell();
+    expect(screen.getByText(greeting)).toBeTruthy();
+    expect(screen.getByText('Jana Nováková')).toBeTruthy();
+  });
+
+  it('changes within a minute when the clock passes noon', () => {
+    vi.useFakeTimers({ toFake: ['Date', 'setInterval', 'clearInterval'] });
+    vi.setSystemTime(at(11, 59, 1));
+    show_shell();
+    expect(screen.getByText('Good morning,')).toBeTruthy();
+    act(() => vi.advanceTimersByTime(60_000));
+    expect(screen.getByText('Good afternoon,')).toBeTruthy();
+  });
+
+  it('uses the hour boundaries 12 and 18', () => {
+    expect([0, 11, 12, 17, 18, 23].map(greeting_key)).toEqual(['home.morning', 'home.morning', 'home.afternoon', 'home.afternoon', 'home.evening', 'home.evening']);
+  });
+});
+
+describe('keyboard', () => {
+  it.each([
+    [{ key: 'k', ctrlKey: true }, false, 'open-search'],
+    [{ key: 'K', ctrlKey: true }, false, 'open-search'],
+    [{ key: 'k', metaKey: true }, false, 'open-search'],
+    [{ key: 'k', ctrlKey: true }, true, null],
+    [{ key: 'k' }, false, null],
+    [{ key: 'k', ctrlKey: true, altKey: true }, false, null],
+    [{ key: 'Escape' }, true, 'dismiss'],
+  ])('%j while processing %s → %s', (key, busy, action) => {
+    expect(shortcut_action({ ctrlKey: false, metaKey: false, altKey: false, ...key }, busy)).toBe(action);
+  });
+
+  it('Ctrl+Shift+K opens the history search with the focus in the field; Escape closes it and the rail but keeps the query', async () => {
+    const user = userEvent.setup();
+    show_shell();
+    await user.click(screen.getByRole('button', { name: 'Navigation' }));
+    await user.keyboard('{Control>}{Shift>}K{/Shift}{/Control}');
+    expect(title()).toBe('History');
+    const field = await screen.findByRole('searchbox', { name: 'Search history' });
+    await vi.waitFor(() => expect(document.activeElement).toBe(field));
+    await user.keyboard('north');
+    await user.keyboard('{Escape}');
+    expect(screen.queryByRole('searchbox')).toBeNull();
+    expect(screen.getByRole('button', { name: 'Navigation' }).getAttribute('aria-expanded')).toBe('false');
+    await user.click(screen.getByRole('button', { name: 'Search history' }));
+    expect((screen.getByRole('searchbox') as HTMLInputElement).value).toBe('north');
+  });
+
+  it('ignores Ctrl+K while quotes are being processed, and disables navigation and search', async () => {
+    const user = userEvent.setup();
+    show_shell();
+    await user.click(screen.getByRole('button', { name: 'Settings' }));
+    await user.click(screen.getByRole('button', { name: 'toggle processing' }));
+    const ctrlK = new KeyboardEvent('keydown', { key: 'k', ctrlKey: true, bubbles: true, cancelable: true });
+    act(() => {
+      window.dispatchEvent(ctrlK);
+    });
+    expect(ctrlK.defaultPrevented).toBe(false);
+    expect(title()).toBe('Settings');
+    expect((screen.getByRole('button', { name: 'Search history' }) as HTMLButtonElement).disabled).toBe(true);
+    expect((screen.getByRole('button', { name: /New comparison/ }) as HTMLButtonElement).disabled).toBe(true);
+    for (const item of screen.getAllByRole('button', { hidden: true }).filter((button) => button.classList.contains('rail-item'))) {
+      expect((item as HTMLButtonElement).disabled).toBe(true);
+    }
+  });
+});
+
+describe('navigation', () => {
+  it('starts collapsed and hidden from assistive technology, and opens with the menu button', async () => {
+    const user = userEvent.setup();
+    show_shell();
+    expect(screen.queryByRole('navigation')).toBeNull();
+    const rail = screen.getByRole('navigation', { hidden: true });
+    expect(rail.getAttribute('aria-hidden')).toBe('true');
+    expect(rail.hasAttribute('inert')).toBe(true);
+    await user.click(screen.getByRole('button', { name: 'Navigation' }));
+    expect(screen.getByRole('navigation')).toBe(rail);
+    expect(rail.hasAttribute('inert')).toBe(false);
+    expect(screen.getByRole('button', { name: 'Navigation' }).getAttribute('aria-expanded')).toBe('true');
+    const items = screen.getAllByRole('button').filter((button) => rail.contains(button));
+    expect(items.map((item) => item.getAttribute('aria-label'))).toEqual(['Dashboard', 'Comparisons', 'History', 'Settings']);
+    expect(items.map((item) => item.querySelector('svg') !== null)).toEqual([true, true, true, true]);
+    expect(items[0].getAttribute('aria-current')).toBe('page');
+  });
+
+  it('marks Comparisons current on both comparison pages and opens the new-comparison page from a result', async () => {
+    const user = userEvent.setup();
+    show_shell();
+    await user.click(screen.getByRole('button', { name: 'Navigation' }));
+    await user.click(screen.getByRole('button', { name: 'Comparisons' }));
+    expect(title()).toBe('New comparison');
+    expect(screen.getByRole('button', { name: 'Comparisons' }).getAttribute('aria-current')).toBe('page');
+    await user.click(screen.getByRole('button', { name: 'show result' }));
+    expect(title()).toBe('Comparison result');
+    expect(screen.getByRole('button', { name: 'Comparisons' }).getAttribute('aria-current')).toBe('page');
+    expect(screen.getByRole('button', { name: '＋ New comparison' })).toBeTruthy();
+    await user.click(screen.getByRole('button', { name: 'Comparisons' }));
+    expect(title()).toBe('New comparison');
+    expect(screen.queryByRole('button', { name: '＋ New comparison' })).toBeNull();
+  });
+
+  it('shows errors in the panel above the page until a navigation item is pressed', async () => {
+    const user = userEvent.setup();
+    show_shell();
+    await user.click(screen.getByRole('button', { name: 'History' }));
+    await user.click(screen.getByRole('button', { name: 'fail import' }));
+    expect(screen.getByRole('alert').textContent).toBe('a.pdf: No readable text found. Use a PDF with selectable text.');
+    await user.click(screen.getByRole('button', { name: 'Navigation' }));
+    await user.click(screen.getByRole('button', { name: 'History' }));
+    expect(screen.queryByRole('alert')).toBeNull();
+  });
+
+  it('shows a failing list of saved comparisons in the error panel', async () => {
+    handlers.set('list_comparisons', () => {
+      throw 'error.storage';
+    });
+    show_shell();
+    expect((await screen.findByRole('alert')).textContent).toBe('Could not access local storage. Check disk space and permissions.');
+  });
+
+  it('has the dashboard buttons and the footer with the version', async () => {
+    const user = userEvent.setup();
+    show_shell();
+    expect(title()).toBe('Tendrix');
+    expect(screen.getByRole('contentinfo').textContent).toBe('Local workspaceTendrix · 0.3.3');
+    expect(screen.getByRole('button', { name: 'Search history' }).getAttribute('title')).toBe('Search history · Ctrl+K');
+    await user.click(screen.getByRole('button', { name: 'New comparison ↗' }));
+    expect(title()).toBe('New comparison');
+  });
+});
+
+describe('the usage ping', () => {
+  it('is sent on first show, hourly while visible, and whenever the page becomes visible; failures are swallowed', async () => {
+    vi.useFakeTimers({ toFake: ['setInterval', 'clearInterval'] });
+    let visibility: DocumentVisibilityState = 'visible';
+    vi.spyOn(document, 'visibilityState', 'get').mockImplementation(() => visibility);
+    handlers.set('pilot_ping', () => {
+      throw 'pilot.offline';
+    });
+    show_shell();
+    const pings = () => commands().filter((command) => command === 'pilot_ping').length;
+    const settle = () => act(async () => {});
+    await settle();
+    expect(pings()).toBe(1);
+    act(() => vi.advanceTimersByTime(3_600_000));
+    await settle();
+    expect(pings()).toBe(2);
+
+    visibility = 'hidden';
+    fireEvent(document, new Event('visibilitychange'));
+    await settle();
+    act(() => vi.advanceTimersByTime(3_600_000));
+    await settle();
+    expect(pings()).toBe(2);
+
+    visibility = 'visible';
+    fireEvent(document, new Event('visibilitychange'));
+    await settle();
+    expect(pings()).toBe(3);
+    expect(screen.queryByRole('alert')).toBeNull();
+
+    cleanup();
+    act(() => vi.advanceTimersByTime(3_600_000));
+    await settle();
+    expect(pings()).toBe(3);
+  });
+});
