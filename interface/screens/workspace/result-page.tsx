@@ -126,6 +126,7 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
 
   return (
     <div className="page workspace-result">
+      <aside className="workspace-inspector" aria-label={t('comparison.title')}>
       <p
         className={autosaveStatus === 'history.saveError' ? 'workspace-autosave workspace-autosave-failed' : 'workspace-autosave'}
         role="status"
@@ -134,7 +135,7 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
         {autosaveStatus ? t(autosaveStatus) : ''}
       </p>
 
-      <section className="workspace-controls pane" aria-label={t('comparison.title')}>
+      <section className="workspace-controls pane">
         <label className="field workspace-title-field">
           <span className="field-label">{t('comparison.title')}</span>
           <input className="text-field" maxLength={199} value={document.title} onChange={(event) => edit(withTitle(document, event.currentTarget.value))} />
@@ -206,6 +207,9 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
       <p className="workspace-page-status" role="status">
         {status ? t(status) : ''}
       </p>
+      </aside>
+
+      <div className="workspace-result-main">
 
       {!evaluation.ok && (
         <p className="error-panel" role="alert">
@@ -302,6 +306,7 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
           </ul>
         )}
       </details>
+      </div>
     </div>
   );
 }
