@@ -17,3 +17,11 @@ export { read_number, calculated_subtotal } from './numbers';
 export { verify_field } from './verify_field';
 export { labelled_value, single_match } from './matching';
 export { verify_quote, INVALID_RESULT, NO_VERIFIABLE_FIELDS } from './verify_quote';
+export {
+  read_pdf_text,
+  FILE_TOO_LARGE,
+  TOO_MANY_PAGES,
+  TOO_MUCH_TEXT,
+  NO_READABLE_TEXT,
+  PASSWORD_PROTECTED,
+} from './read_pdf_text';

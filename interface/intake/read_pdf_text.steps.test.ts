@@ -1,0 +1,95 @@
+// The reader's order of checks and its release of the document, shown with a
+// stand-in for the PDF library that records what was asked of it.
+import { beforeEach, describe, expect, it, vi } from 'vitest';
+
+interface FakeDocument {
+  pages: string[][];
+  open_failure?: Error;
+  page_failure?: Error;
+}
+
+const library = vi.hoisted(() => ({
+  document: { pages: [] } as FakeDocument,
+  pages_read: [] as number[],
+  opened: 0,
+  destroyed: 0,
+  options: [] as unknown[],
+}));
+
+vi.mock('./pdf_library', () => ({
+  load_pdf_library: async () => ({
+    VerbosityLevel: { ERRORS: 0 },
+    getDocument: (options: unknown) => {
+      library.opened += 1;
+      library.options.push(options);
+      const { pages, open_failure, page_failure } = library.document;
+      const promise = open_failure
+        ? Promise.reject(open_failure)
+        : Promise.resolve({
+            numPages: pages.length,
+            getPage: async (number: number) => {
+              library.pages_read.push(number);
+              if (page_failure) throw page_failure;
+              return {
+                getTextContent: async () => ({
+                  items: [{ type: 'beginMarkedContent' }, ...pages[number - 1].map((str) => ({ str, hasEOL: true }))],
+                }),
+                cleanup: () => true,
+              };
+            },
+          });
+      return {
+        promise,
+        destroy: async () => {
+          library.destroyed += 1;
+        },
+      };
+    },
+  }),
+}));
+
+const { read_pdf_text } = await import('./read_pdf_text');
+
+const file = (size = 1000) => ({ name: 'quote.pdf', size, arrayBuffer: async () => new ArrayBuffer(8) });
+const named_error = (name: string, message: string) => Object.assign(new Error(message), { name });
+
+beforeEach(() => {
+  library.pages_read = [];
+  library.opened = 0;
+  library.destroyed = 0;
+  library.options = [];
+});
+
+describe('read_pdf_text: order of checks and release', () => {
+  it.each<[string, FakeDocument, string, number[]]>([
+    ['too many pages, before any page', { pages: Array.from({ length: 31 }, () => ['x'.repeat(30_000)]) }, 'This test supports at most 30 PDF pages.', []],
+    ['too much text, stops after that page', { pages: [['x'.repeat(24_000)], ['more'], ['more']] }, 'PDF contains more than 24,000 characters. Use a shorter quote.', [1]],
+    ['too much text on the last page', { pages: [['x'.repeat(20_000)], ['y'.repeat(3_999)]] }, 'PDF contains more than 24,000 characters. Use a shorter quote.', [1, 2]],
+    ['too little text, after every page', { pages: [['  short  '], [' text ']] }, 'No readable text found. Use a PDF with selectable text.', [1, 2]],
+    ['a password', { pages: [], open_failure: named_error('PasswordException', 'No password given') }, 'Password-protected PDFs are not supported.', []],
+    ['a broken structure', { pages: [], open_failure: named_error('InvalidPDFException', 'Invalid PDF structure.') }, 'Invalid PDF structure.', []],
+    ['a failing page', { pages: [['a'], ['b']], page_failure: new Error('Bad XRef entry') }, 'Bad XRef entry', [1]],
+  ])('%s', async (_case, document, message, pages_read) => {
+    library.document = document;
+    await expect(read_pdf_text(file())).rejects.toThrow(new Error(message));
+    expect(library.pages_read).toEqual(pages_read);
+    expect(library.destroyed).toBe(library.opened);
+  });
+
+  it('joins items and pages, ignores markers and releases the document', async () => {
+    library.document = { pages: [['Quotation 17', 'Steel sheet DC01'], [], ['Thank you']] };
+    await expect(read_pdf_text(file())).resolves.toBe('Quotation 17\nSteel sheet DC01\n\n\nThank you\n\n');
+    expect(library.destroyed).toBe(1);
+    expect(library.options[0]).toMatchObject({ isEvalSupported: false });
+  });
+
+  it('accepts exactly 24,000 characters', async () => {
+    library.document = { pages: [['x'.repeat(23_998)]] };
+    await expect(read_pdf_text(file())).resolves.toHaveLength(24_000);
+  });
+
+  it('never opens a file over the size limit', async () => {
+    await expect(read_pdf_text(file(15_728_641))).rejects.toThrow('PDF is larger than 15 MB.');
+    expect(library.opened).toBe(0);
+  });
+});

@@ -1,0 +1,91 @@
+import { describe, expect, it, vi } from 'vitest';
+import {
+  FILE_TOO_LARGE,
+  NO_READABLE_TEXT,
+  PASSWORD_PROTECTED,
+  TOO_MANY_PAGES,
+  TOO_MUCH_TEXT,
+  read_pdf_text,
+} from './index';
+import { as_file, build_pdf, password_protected_pdf, padded_pdf, pdf_file } from './pdf_fixtures';
+
+const LIMIT = 15_728_640;
+
+/** About 25,000 characters in 250 lines. */
+const long_page = Array.from({ length: 250 }, (_, line) => `Line ${String(line).padStart(3, '0')} `.padEnd(100, 'x'));
+
+describe('read_pdf_text: file size', () => {
+  it('reads a file of exactly 15,728,640 bytes', async () => {
+    const bytes = await padded_pdf(await build_pdf([['Quotation for steel sheets, delivery in 14 days']]), LIMIT);
+    expect(bytes.byteLength).toBe(LIMIT);
+    await expect(read_pdf_text(as_file(bytes))).resolves.toBe('Quotation for steel sheets, delivery in 14 days \n');
+  });
+
+  it('refuses one byte more without reading it', async () => {
+    const arrayBuffer = vi.fn(async () => new ArrayBuffer(0));
+    await expect(read_pdf_text({ name: 'big.pdf', size: LIMIT + 1, arrayBuffer })).rejects.toThrow(FILE_TOO_LARGE);
+    expect(arrayBuffer).not.toHaveBeenCalled();
+  });
+});
+
+describe('read_pdf_text: pages and text length', () => {
+  it('reads 30 pages in order, each ending with a line break', async () => {
+    const pages = Array.from({ length: 30 }, (_, page) => [`Page ${page + 1} of the quotation`]);
+    const text = await read_pdf_text(await pdf_file(pages));
+    expect(text).toBe(pages.map(([line]) => `${line} \n`).join(''));
+  });
+
+  it('refuses 31 pages before reading any text', async () => {
+    // The first page alone is too long: the page count must win.
+    const pages = [long_page, ...Array.from({ length: 30 }, () => ['Quotation page'])];
+    await expect(read_pdf_text(await pdf_file(pages))).rejects.toThrow(TOO_MANY_PAGES);
+  });
+
+  it.each([
+    ['on the first page', [long_page, ['Second page']]],
+    ['on a later page', [long_page.slice(0, 150), long_page.slice(0, 150)]],
+  ])('refuses more than 24,000 characters %s', async (_case, pages) => {
+    await expect(read_pdf_text(await pdf_file(pages))).rejects.toThrow(TOO_MUCH_TEXT);
+  });
+
+  it('accepts a long page that stays within 24,000 characters', async () => {
+    const text = await read_pdf_text(await pdf_file([long_page.slice(0, 230)]));
+    expect(text.length).toBeLessThanOrEqual(24_000);
+    expect(text.length).toBeGreaterThan(23_000);
+  });
+});
+
+describe('read_pdf_text: readable text', () => {
+  it.each([
+    ['19 characters', ['abcdefghijklmnopqrs'], false],
+    ['20 characters', ['abcdefghijklmnopqrst'], true],
+    ['no text layer', [], false],
+  ])('%s', async (_case, lines, readable) => {
+    const reading = read_pdf_text(await pdf_file([lines, []]));
+    if (readable) await expect(reading).resolves.toBe(`${lines[0]} \n\n`);
+    else await expect(reading).rejects.toThrow(NO_READABLE_TEXT);
+  });
+
+  it('ends a line with a line break and keeps a column gap as spaces', async () => {
+    const document = await build_pdf([]);
+    const page = document.addPage([600, 800]);
+    page.drawText('Unit price', { x: 50, y: 700, size: 12 });
+    page.drawText('EUR 2.40', { x: 400, y: 700, size: 12 });
+    page.drawText('Delivery 14 days', { x: 50, y: 680, size: 12 });
+    const text = await read_pdf_text(as_file(await document.save()));
+    expect(text).toMatch(/^Unit price {2,}EUR 2\.40\nDelivery 14 days \n$/);
+  });
+});
+
+describe('read_pdf_text: documents that cannot be read', () => {
+  it('refuses a password-protected document', async () => {
+    await expect(read_pdf_text(as_file(await password_protected_pdf()))).rejects.toThrow(PASSWORD_PROTECTED);
+  });
+
+  it('passes on the library message for bytes that are no PDF', async () => {
+    const bytes = new TextEncoder().encode('Quotation 17: EUR 2.40 per kg, thank you.');
+    const reading = read_pdf_text(as_file(bytes));
+    await expect(reading).rejects.toThrow('Invalid PDF structure.');
+    await expect(reading).rejects.toBeInstanceOf(Error);
+  });
+});
