@@ -30,7 +30,7 @@ export function NewComparisonPage() {
   };
 
   return (
-    <div className="page workspace-import">
+    <div className="workspace-import">
       <div className="workspace-import-main pane">
         <p className="workspace-lead">{t('Choose up to five text-based supplier quotes.')}</p>
         {progress ? (

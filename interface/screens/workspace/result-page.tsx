@@ -125,7 +125,7 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
     value === null || value === undefined || value === '' ? t('common.unknown') : typeof value === 'number' ? format.number(value) : value;
 
   return (
-    <div className="page workspace-result">
+    <div className="workspace-result">
       <aside className="workspace-inspector" aria-label={t('comparison.title')}>
       <p
         className={autosaveStatus === 'history.saveError' ? 'workspace-autosave workspace-autosave-failed' : 'workspace-autosave'}
