@@ -27,11 +27,12 @@
 
 import type { ReactNode } from 'react';
 import { useTranslator } from '../language/language';
+import { NewComparisonPage, ResultPage, WorkspaceProvider } from '../workspace';
 import { Dashboard } from './dashboard';
 import type { Page } from './shell-state';
 
 export function ShellSession({ children }: { children: ReactNode }) {
-  return <>{children}</>;
+  return <WorkspaceProvider>{children}</WorkspaceProvider>;
 }
 
 export function PageArea({ page, hour }: { page: Page; hour: number }) {
@@ -39,9 +40,9 @@ export function PageArea({ page, hour }: { page: Page; hour: number }) {
     case 'Dashboard':
       return <Dashboard hour={hour} />;
     case 'New comparison':
-      return <NotYetAvailable title="New comparison" />;
+      return <NewComparisonPage />;
     case 'Result':
-      return <NotYetAvailable title="Comparison result" />;
+      return <ResultPage />;
     case 'History':
       return <NotYetAvailable title="History" />;
     case 'Settings':
