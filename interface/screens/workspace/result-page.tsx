@@ -126,7 +126,7 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
 
   return (
     <div className="workspace-result">
-      <aside className="workspace-inspector" aria-label={t('comparison.title')}>
+      <aside className="workspace-inspector">
       <p
         className={autosaveStatus === 'history.saveError' ? 'workspace-autosave workspace-autosave-failed' : 'workspace-autosave'}
         role="status"

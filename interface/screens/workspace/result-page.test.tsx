@@ -1,0 +1,152 @@
+// @vitest-environment jsdom
+import { act, cleanup, render, screen, waitFor, within } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { complete_quote, make_options } from '../../analysis/quote_fixture';
+import type { ComparisonDocument } from '../../analysis';
+import { LanguageProvider } from '../language/language';
+import { ShellContext, type ShellContextValue } from '../shell/shell-state';
+import { useWorkspace, WorkspaceProvider } from './context';
+import { ResultPage } from './result-page';
+
+const invoke = vi.hoisted(() => vi.fn<(command: string, args?: Record<string, unknown>) => Promise<unknown>>());
+vi.mock('../../platform', () => ({ invoke }));
+
+function shellValue(): ShellContextValue {
+  return {
+    registerBeforeClose: () => () => {},
+    reloadComparisons: async () => {},
+    setSearchOpen: () => {},
+    openPage: () => {},
+  } as unknown as ShellContextValue;
+}
+
+function comparison(): ComparisonDocument {
+  return {
+    id: '0f8b1a52-6c1e-4a57-9d0b-5b7c1d2e3f40',
+    title: 'Oak boards',
+    quotes: [
+      complete_quote({ supplier: 'Alpha s.r.o.', unit_price: 2, total_price: 1050 }),
+      complete_quote({ supplier: 'Beta GmbH', unit_price: 2.2, total_price: 1150, quantity_unit: 'm2', quote_number: 'B-7', shipping: null }),
+    ],
+    options: make_options({ unit: 'pcs' }),
+  };
+}
+
+function Opener({ document }: { document: ComparisonDocument }) {
+  const session = useWorkspace();
+  if (!session.snapshot().document) session.open(document);
+  return <ResultPage />;
+}
+
+function renderResult(document = comparison()) {
+  return render(
+    <LanguageProvider initial="en">
+      <ShellContext.Provider value={shellValue()}>
+        <WorkspaceProvider>
+          <Opener document={document} />
+        </WorkspaceProvider>
+      </ShellContext.Provider>
+    </LanguageProvider>,
+  );
+}
+
+const saves = () => invoke.mock.calls.filter(([command]) => command === 'save_comparison');
+const autosaveStatus = () => screen.getByTestId('autosave-status').textContent;
+
+beforeEach(() => {
+  invoke.mockReset();
+  invoke.mockResolvedValue(null);
+});
+afterEach(cleanup);
+
+describe('ResultPage', () => {
+  it('shows the brief and every row of the detailed table, with units in display form', () => {
+    renderResult();
+    expect(screen.getByRole('heading', { name: 'Tendrix Decision Brief' })).toBeTruthy();
+    const table = screen.getByRole('table');
+    const labels = within(table)
+      .getAllByRole('rowheader')
+      .map((cell) => cell.textContent);
+    expect(labels).toEqual([
+      'Quote number',
+      'Product',
+      'Currency',
+      'Quantity',
+      'Unit',
+      'Unit price',
+      'Quoted total',
+      'Shipping',
+      'MOQ',
+      'Delivery',
+      'Payment terms',
+      'Validity',
+      'Converted unit price',
+      'Goods · 500 pcs',
+      'Shipping · EUR',
+      'Other costs (original currency)',
+      'Estimated landed cost',
+      'Risk / mismatch',
+      'Missing information',
+      'Review required',
+    ]);
+    expect(within(table).getByText('m²')).toBeTruthy();
+    expect(within(table).getAllByText('€2.00').length).toBeGreaterThan(0);
+  });
+
+  it('clears both review marks when the unit changes', async () => {
+    const user = userEvent.setup();
+    renderResult();
+    const boxes = () => screen.getAllByRole<HTMLInputElement>('checkbox');
+    await user.click(boxes()[0]);
+    await user.click(boxes()[1]);
+    expect(boxes().map((box) => box.checked)).toEqual([true, true]);
+    await user.selectOptions(screen.getByLabelText('Unit'), 'kg');
+    expect(boxes().map((box) => box.checked)).toEqual([false, false]);
+  });
+
+  it('saves a title typed letter by letter once, after the last key', async () => {
+    const user = userEvent.setup();
+    renderResult();
+    const title = screen.getByLabelText('Comparison name');
+    await user.clear(title);
+    await user.type(title, 'Oak 2026');
+    expect(autosaveStatus()).toBe('Saving…');
+    await waitFor(() => expect(autosaveStatus()).toBe('Automatically saved'));
+    expect(saves()).toHaveLength(1);
+    expect((saves()[0][1] as { data: ComparisonDocument }).data.title).toBe('Oak 2026');
+    expect((saves()[0][1] as { data: ComparisonDocument }).data.analysis).toBeDefined();
+  });
+
+  it('disables saving for an empty title and reports the refused autosave', async () => {
+    invoke.mockImplementation(async (command, args) => {
+      if (command === 'save_comparison' && !(args?.data as ComparisonDocument).title.trim()) throw 'error.input';
+      return null;
+    });
+    const user = userEvent.setup();
+    renderResult();
+    await user.clear(screen.getByLabelText('Comparison name'));
+    expect(screen.getByRole<HTMLButtonElement>('button', { name: 'Save comparison' }).disabled).toBe(true);
+    await waitFor(() => expect(autosaveStatus()).toBe('Not saved. Try Save comparison again.'));
+  });
+
+  it('puts the clarification request on the clipboard', async () => {
+    const user = userEvent.setup();
+    renderResult();
+    await user.click(screen.getByRole('button', { name: 'Generate supplier clarification ↗' }));
+    const text = screen.getByRole<HTMLTextAreaElement>('textbox', { name: 'Generate supplier clarification' });
+    expect(text.value).toContain('B-7');
+    await user.click(screen.getByRole('button', { name: 'Copy text' }));
+    expect(await navigator.clipboard.readText()).toBe(text.value);
+    expect(screen.getByText('Copied')).toBeTruthy();
+  });
+
+  it('shows the evaluation failure instead of the brief', async () => {
+    const document = comparison();
+    document.options.currency = 'EURO';
+    renderResult(document);
+    expect(screen.getByRole('alert').textContent).toBe('Enter a positive quantity, a supported unit and a valid base currency.');
+    expect(screen.queryByRole('table')).toBeNull();
+    await act(async () => {});
+  });
+});
