@@ -2,11 +2,11 @@ import { describe, expect, it } from 'vitest';
 import { comparison_text, create_comparison, saved_form } from './document';
 import { evaluate } from './evaluate';
 import { complete_quote, make_quote } from './quote_fixture';
-import type { ComparisonDocument, ComparisonQuote } from './types';
+import type { ComparisonDefaults, ComparisonDocument, ComparisonQuote } from './types';
 
 const NOW = new Date(Date.UTC(2026, 0, 5, 8, 30));
 const TODAY = '2026-01-05';
-const DEFAULTS = { currency: 'CZK', rates: { EUR: 25 } };
+const DEFAULTS: ComparisonDefaults = { currency: 'CZK', rates: { EUR: 25 } };
 
 function create(quotes: ComparisonQuote[], defaults = DEFAULTS): ComparisonDocument {
   return create_comparison({ quotes, defaults, title: 'Quote comparison', now: NOW });
