@@ -1,0 +1,58 @@
+// The import from PDF bytes to a ranked comparison, with the real reader, verifier
+// and analysis; only the model step is a stand-in.
+import { describe, expect, it } from 'vitest';
+import { create_comparison, evaluate } from '../../analysis';
+import { read_pdf_text, verify_quote, type FileLike } from '../../intake';
+import { runImport, type ImportSteps } from './import-run';
+import { quotePdf, THREE_SUPPLIERS } from './quote-fixtures';
+
+// Answers like a model that copies the labelled lines.
+function labelledAnswer(text: string) {
+  const value = (label: string) => new RegExp(`^${label}:\\s*(.+)$`, 'm').exec(text)?.[1]?.trim() ?? null;
+  return { supplier_legal_name: value('Supplier'), quote_number: value('Quote number'), currency_code: value('Currency') };
+}
+
+function steps(extract: ImportSteps['extract']): ImportSteps {
+  return {
+    readText: (file: FileLike) => read_pdf_text(file),
+    extract,
+    verify: verify_quote,
+    translate: (key) => key,
+    onProgress: () => {},
+  };
+}
+
+const today = '2026-06-01';
+
+describe('import to a ranked comparison', () => {
+  it('ranks three quotes by landed cost', async () => {
+    const files = await Promise.all(THREE_SUPPLIERS.map((quote, index) => quotePdf(quote, `quote-${index + 1}.pdf`)));
+    const outcome = await runImport(files, steps(async (text) => labelledAnswer(text)));
+    expect(outcome.errors).toEqual([]);
+    expect(outcome.quotes.map((quote) => quote.supplier)).toEqual(['Alpha s.r.o.', 'Beta GmbH', 'Gamma Ltd']);
+    const document = create_comparison({ quotes: outcome.quotes, defaults: { currency: 'EUR', rates: {} }, title: 'Quote comparison', now: new Date() });
+    expect(document.options).toMatchObject({ quantity: 500, unit: 'pcs', currency: 'EUR' });
+    const evaluation = evaluate(document.quotes, document.options, today);
+    if (!evaluation.ok) throw new Error(evaluation.error);
+    expect(evaluation.analysis.offers.map((offer) => offer.landed)).toEqual([1050, 1250, 1150]);
+    expect(evaluation.analysis.eligible).toEqual([0, 2, 1]);
+    expect(evaluation.analysis.best).toEqual([0]);
+  });
+
+  it('keeps what the document text yields when the model step fails', async () => {
+    const file = await quotePdf(THREE_SUPPLIERS[0], 'alpha.pdf');
+    const other = await quotePdf(THREE_SUPPLIERS[1], 'beta.pdf');
+    const outcome = await runImport([file, other], steps(() => Promise.reject('error.engineResponse')));
+    expect(outcome.errors).toEqual([]);
+    const [alpha] = outcome.quotes;
+    expect(alpha.processingIssue).toBe('error.engineResponse');
+    // The labelled lines and the header survive; the quote number came from the model alone.
+    expect(alpha).toMatchObject({
+      supplier: 'Alpha s.r.o.',
+      unit_price: 2,
+      shipping: 50,
+      lead_time: '10 working days after order confirmation',
+      quote_number: null,
+    });
+  });
+});
