@@ -1,6 +1,69 @@
-// Placeholder until the command channel lands.
-export function invoke<T>(command: string, args: Record<string, unknown>): Promise<T> {
-  const handler = (window as any).webkit?.messageHandlers?.tendrix;
-  if (!handler) return Promise.reject('error.desktop');
-  return handler.postMessage({ command, args }) as Promise<T>;
+// The only way the interface reaches the desktop core: named commands and the
+// operations on the application's one window.
+
+import { commandHandler, errorText, windowHandler } from './channel';
+
+export { errorText } from './channel';
+
+/** True when the page runs inside the Tendrix window. */
+export function inDesktopShell(): boolean {
+  return commandHandler() !== undefined;
+}
+
+/**
+ * Calls a core command. Resolves with its result; rejects with the error
+ * string (an error key such as "error.storage", or the shell's refusal).
+ */
+export async function invoke<T>(command: string, args: Record<string, unknown> = {}): Promise<T> {
+  const handler = commandHandler();
+  if (!handler) throw 'error.desktop';
+  try {
+    return (await handler.postMessage({ command, args })) as T;
+  } catch (reason) {
+    throw errorText(reason);
+  }
+}
+
+/** The event the shell dispatches on every change of the window's size or maximised state. */
+export const RESIZED_EVENT = 'tendrix:resized';
+
+async function windowOperation<T>(operation: string, fallback: T): Promise<T> {
+  const handler = windowHandler();
+  // Outside the desktop window the window operations do nothing.
+  if (!handler) return fallback;
+  try {
+    return (await handler.postMessage({ operation })) as T;
+  } catch (reason) {
+    throw errorText(reason);
+  }
+}
+
+export const windowControls = {
+  minimise: (): Promise<void> => windowOperation('minimise', undefined),
+  toggleMaximise: (): Promise<void> => windowOperation('toggleMaximise', undefined),
+  /** Closes the window once the shell has answered; the caller runs its own before-close step first. */
+  close: (): Promise<void> => windowOperation('close', undefined),
+  isMaximised: async (): Promise<boolean> => (await windowOperation<boolean | null>('isMaximised', false)) === true,
+  /** Moves the window with the pointer; call from a primary-button mousedown on the drag area. */
+  startDrag(event: MouseEvent): void {
+    if (event.button !== 0) return;
+    windowOperation('startDrag', false).catch(() => undefined);
+  },
+  /** Calls the listener after every resize; returns the function that ends the subscription. */
+  onResized(listener: () => void): () => void {
+    const handle = () => listener();
+    window.addEventListener(RESIZED_EVENT, handle);
+    return () => window.removeEventListener(RESIZED_EVENT, handle);
+  },
+};
+
+declare global {
+  interface Window {
+    tendrix?: { invoke: typeof invoke };
+  }
+}
+
+// End-to-end tests drive commands through this, exactly as the screens do.
+if (typeof window !== 'undefined') {
+  window.tendrix = Object.freeze({ invoke });
 }

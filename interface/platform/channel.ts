@@ -1,0 +1,31 @@
+// The two message handlers the desktop shell registers on the page. Each
+// postMessage returns a promise that the shell settles with its answer.
+
+export interface ShellHandler {
+  postMessage(message: unknown): Promise<unknown>;
+}
+
+interface ShellHandlers {
+  tendrix?: ShellHandler;
+  tendrixWindow?: ShellHandler;
+}
+
+function handlers(): ShellHandlers | undefined {
+  const page = globalThis as { webkit?: { messageHandlers?: ShellHandlers } };
+  return page.webkit?.messageHandlers;
+}
+
+export function commandHandler(): ShellHandler | undefined {
+  return handlers()?.tendrix;
+}
+
+export function windowHandler(): ShellHandler | undefined {
+  return handlers()?.tendrixWindow;
+}
+
+/** The shell rejects with its error text; keep exactly that string. */
+export function errorText(reason: unknown): string {
+  if (typeof reason === 'string') return reason;
+  if (reason instanceof Error) return reason.message;
+  return String(reason);
+}
