@@ -112,7 +112,9 @@ function lower_capture(pattern: RegExp, text: string): string | null {
 
 /** The description lines under the item table's header, else the intake's technical details. */
 function details_of(quote: ComparisonQuote): string {
-  const table = first_capture(ITEM_TABLE, quote.source ?? '');
+  const source = quote.source ?? '';
+  // The header must name "Unit price"; checking that first spares long texts the full pattern.
+  const table = source.includes('Unit price') ? first_capture(ITEM_TABLE, source) : null;
   return table ?? quote.technical_details ?? '';
 }
 

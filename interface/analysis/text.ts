@@ -2,21 +2,35 @@
 
 /** Every Unicode White_Space character, as the body of a character class. */
 const WHITE_SPACE = '\\t-\\r \\x85\\xa0\\u1680\\u2000-\\u200a\\u2028\\u2029\\u202f\\u205f\\u3000';
+/** The same without the plain space. */
+const OTHER_WHITE_SPACE = '\\t-\\r\\x85\\xa0\\u1680\\u2000-\\u200a\\u2028\\u2029\\u202f\\u205f\\u3000';
 const SPACE = `[${WHITE_SPACE}]`;
-const RUNS = new RegExp(`${SPACE}+`, 'gu');
-const EDGES = new RegExp(`^${SPACE}+|${SPACE}+$`, 'gu');
+// Runs that are more than one plain space; single spaces, by far the most common, stay untouched.
+const RUNS = new RegExp(`(?: ${SPACE}+|[${OTHER_WHITE_SPACE}]${SPACE}*)`, 'gu');
+const LEADING = new RegExp(`^${SPACE}+`, 'u');
+const TRAILING = new RegExp(`${SPACE}+$`, 'u');
 
 /** A word character in the Unicode sense: a letter of any script, an ASCII digit or "_". */
 const WORD = '[\\p{L}0-9_]';
-const UNICODE_BOUNDARY = `(?:(?<=${WORD})(?!${WORD})|(?<!${WORD})(?=${WORD}))`;
+const WORD_START = `(?<!${WORD})`;
+const WORD_END = `(?!${WORD})`;
+const BOUNDARY = `(?:(?<=${WORD})(?!${WORD})|(?<!${WORD})(?=${WORD}))`;
 
 /**
  * Builds a Unicode-aware pattern in which "\s" is any Unicode white space and "\b"
  * separates letters of any script (JavaScript's own "\b" knows only ASCII letters).
+ * A "\b" that opens or closes the pattern stands next to word characters in every
+ * pattern here, so it only has to look outward, which is much faster on long texts.
  * "\s" must not be used inside a character class here.
  */
 export function word_pattern(source: string, flags = ''): RegExp {
-  return new RegExp(source.replaceAll('\\s', SPACE).replaceAll('\\b', UNICODE_BOUNDARY), `${flags}u`);
+  let body = source.replaceAll('\\s', SPACE);
+  const opens = body.startsWith('\\b');
+  const closes = body.endsWith('\\b') && !body.endsWith('\\\\b');
+  if (opens) body = body.slice(2);
+  if (closes) body = body.slice(0, -2);
+  body = body.replaceAll('\\b', BOUNDARY);
+  return new RegExp(`${opens ? WORD_START : ''}${body}${closes ? WORD_END : ''}`, `${flags}u`);
 }
 
 /** A pattern whose "\s" is any Unicode white space and whose "\b" stays ASCII. */
@@ -25,7 +39,7 @@ export function ascii_word_pattern(source: string, flags = ''): RegExp {
 }
 
 export function trim_space(text: string): string {
-  return text.replace(EDGES, '');
+  return text.replace(LEADING, '').replace(TRAILING, '');
 }
 
 export function collapse_space(text: string): string {
