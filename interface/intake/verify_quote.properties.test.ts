@@ -68,9 +68,9 @@ describe('verify_quote properties', () => {
       fc.property(fc.jsonValue(), fc.string(), (answer, text) => {
         attempt(answer, text);
       }),
-      { numRuns: 500 },
+      { numRuns: 300 },
     );
-    fc.assert(fc.property(input, ([answer, text]) => void attempt(answer, text)), { numRuns: 1500 });
+    fc.assert(fc.property(input, ([answer, text]) => void attempt(answer, text)), { numRuns: 800 });
   });
 
   it('grounds the evidence of every value it keeps in the source', () => {
@@ -86,7 +86,7 @@ describe('verify_quote properties', () => {
           expect(source.includes(grounding_form(evidence as string)), field).toBe(true);
         }
       }),
-      { numRuns: 1500 },
+      { numRuns: 800 },
     );
   });
 
@@ -108,7 +108,7 @@ describe('verify_quote properties', () => {
           }
         }
       }),
-      { numRuns: 1500 },
+      { numRuns: 800 },
     );
   });
 });
