@@ -3,7 +3,7 @@
 
 import { useEffect, useRef } from 'react';
 import { useTranslator } from '../language/language';
-import { MenuIcon, SearchIcon } from './icons';
+import { MenuIcon, PlusIcon, SearchIcon } from './icons';
 import type { Page } from './shell-state';
 
 interface ShellHeaderProps {
@@ -73,8 +73,10 @@ export function ShellHeader(props: ShellHeaderProps) {
           <SearchIcon />
         </button>
         {page !== 'New comparison' && page !== 'Dashboard' && (
-          <button type="button" className="button-primary" disabled={busy} onClick={props.onNewComparison}>
-            ＋ {t('New comparison')}
+          // The full-width plus is missing from most typefaces: it stays in the name and is drawn.
+          <button type="button" className="button-primary" aria-label={`＋ ${t('New comparison')}`} disabled={busy} onClick={props.onNewComparison}>
+            <PlusIcon />
+            {t('New comparison')}
           </button>
         )}
       </div>

@@ -71,3 +71,11 @@ export function SearchIcon() {
     </svg>
   );
 }
+
+export function PlusIcon() {
+  return (
+    <svg {...common} strokeWidth={1.6} className="icon icon-plus">
+      <path d="M12 5v14 M5 12h14" />
+    </svg>
+  );
+}
