@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { comparison_text, create_comparison, saved_form } from './document';
+import { comparison_text, create_comparison, local_calendar_date, saved_form } from './document';
 import { evaluate } from './evaluate';
 import { complete_quote, make_quote } from './quote_fixture';
 import type { ComparisonDefaults, ComparisonDocument, ComparisonQuote } from './types';
@@ -131,5 +131,15 @@ describe('saved form', () => {
     const document = listed();
     const edited = { ...document, options: { ...document.options, fees: { '1': 0 } } };
     expect(comparison_text(saved_form(edited, TODAY))).not.toBe(comparison_text(saved_form(document, TODAY)));
+  });
+});
+
+describe('local calendar date', () => {
+  it.each([
+    [new Date(2026, 0, 5, 23, 59), '2026-01-05'],
+    [new Date(2025, 11, 31, 0, 0), '2025-12-31'],
+    [new Date(999, 1, 3, 12), '0999-02-03'],
+  ])('%s is %s', (moment, date) => {
+    expect(local_calendar_date(moment)).toBe(date);
   });
 });

@@ -74,3 +74,11 @@ export function comparison_text(document: ComparisonDocument | SavedComparison):
   if (document.analysis !== undefined) top.analysis = document.analysis;
   return JSON.stringify(top);
 }
+
+/** The local calendar date of a moment as "YYYY-MM-DD", the form the evaluation compares validity with. */
+export function local_calendar_date(moment: Date): string {
+  const year = String(moment.getFullYear()).padStart(4, '0');
+  const month = String(moment.getMonth() + 1).padStart(2, '0');
+  const day = String(moment.getDate()).padStart(2, '0');
+  return `${year}-${month}-${day}`;
+}

@@ -37,11 +37,12 @@ export type {
   Trend,
 } from './types';
 
-export { create_comparison, saved_form, comparison_text } from './document';
+export { create_comparison, saved_form, comparison_text, local_calendar_date } from './document';
 export { spec_record, SPEC_MEMBERS } from './spec_record';
 export { technical_match, like_for_like_key } from './technical';
 export { cent_round } from './rounding';
-export { evaluate, is_currency_code } from './evaluate';
+export { evaluate, evaluate_offers, is_currency_code } from './evaluate';
+export { summarise } from './ranking';
 export { decision_brief, offer_name } from './brief';
 export { clarification_request } from './clarification';
 export { revision_difference, COMPARED_FIELDS } from './revisions';

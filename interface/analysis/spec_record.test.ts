@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { make_quote } from './quote_fixture';
 import { SPEC_MEMBERS, spec_record } from './spec_record';
-import { like_for_like_key, product_key, technical_match } from './technical';
+import { like_for_like_key, product_family, product_key, technical_match } from './technical';
 import type { ComparisonQuote } from './types';
 
 const TIMBER_SOURCE = [
@@ -61,6 +61,8 @@ describe('spec record', () => {
   it.each([
     // letters of any script are word characters: "dubový" is not the material "dub"
     ['Dubový hranol', null],
+    ['Dubá prkna', null],
+    ['Stůl dub', 'oak'],
     ['Dub hoblovaný', 'oak'],
     ['Eiche Brett', 'oak'],
     ['BUCHE', 'beech'],
@@ -173,6 +175,20 @@ describe('technical match', () => {
     ['nothing recognised and different wording', timber('Cardboard boxes', null), timber('Plastic crates', null), 'missing'],
   ])('%s', (_case, reference, offer, verdict) => {
     expect(technical_match(reference, offer)).toBe(verdict);
+  });
+
+  it.each([
+    ['Ocelový drát 2 mm', 'wire'],
+    ['Ocelový drátek 2 mm', null],
+    ['Federstahldraht', null],
+    ['Šrouby a Šroub M8', 'bolt'],
+    ['Hex bolts M8', 'bolt'],
+    ['Rohrbogen', null],
+    ['Kupferrohr / Rohr 15 mm', 'tube'],
+    ['Blech 2 mm', 'sheet'],
+    ['Wire mesh tube', 'wire'],
+  ])('product family of %j is %s, whole words of any script only', (text, family) => {
+    expect(product_family(text)).toBe(family);
   });
 
   it('builds product keys from sorted normal words', () => {
