@@ -235,6 +235,16 @@ describe('verify_quote: final checks', () => {
     expect(quote.warnings).toEqual(flagged ? [TOTAL_FLAG] : []);
   });
 
+  it.each<[string, string, boolean]>([
+    ['10.03', '10.05', false],
+    ['10.03', '10.0501', true],
+    ['0.10', '0.12', false],
+  ])('a unit price of %s against a total of %s is flagged: %s', (unit_price, total, flagged) => {
+    const text = lines('Quantity 1 pcs', `Unit price: EUR ${unit_price}`, 'Shipping: Free of charge', `Total EUR ${total}`);
+    const quote = verify(text, { ordered_quantity_not_minimum_order: '1 pcs' });
+    expect(quote.warnings).toEqual(flagged ? [TOTAL_FLAG] : []);
+  });
+
   it('adds other costs to the expected total', () => {
     const quote = verify(`${document('EUR 305.00')}Other costs: EUR 35.00\n`, {
       ordered_quantity_not_minimum_order: '100 pcs',

@@ -9,6 +9,7 @@ import { verify_field } from './verify_field';
 
 const PRICE_UNIT = new RegExp(`\\/[ \\t]*([\\p{L}][\\p{L}\\d²³.-]*)${SPACE}*$`, 'u');
 const TOTAL_TOLERANCE = 0.02;
+const ROUNDING_NOISE = 1e-9;
 
 export const INVALID_RESULT = 'Quote processing returned an invalid result.';
 export const NO_VERIFIABLE_FIELDS = 'No verifiable quote fields were extracted.';
@@ -67,7 +68,8 @@ export function verify_quote(answer: unknown, document_text: string, filename: s
   }
   if (quote.total_price !== null && quote.calculated_subtotal !== null && quote.shipping !== null) {
     const expected = quote.calculated_subtotal + quote.shipping + (quote.other_costs ?? 0);
-    if (Math.abs(quote.total_price - expected) > TOTAL_TOLERANCE) {
+    // Binary fractions must not turn an exact two-cent difference into more than two cents.
+    if (Math.abs(quote.total_price - expected) - TOTAL_TOLERANCE > ROUNDING_NOISE) {
       quote.warnings.push(
         'Quoted total differs from quantity × unit price + shipping + specified other costs. Check tax, discounts and source.',
       );
