@@ -1,0 +1,339 @@
+#include <cmath>
+#include <string>
+
+#include "storage/json_text.hpp"
+#include "storage/statement.hpp"
+#include "storage/store.hpp"
+#include "storage/unicode_text.hpp"
+
+namespace tendrix::storage {
+namespace {
+
+constexpr std::size_t largest_id_bytes = 99;
+constexpr std::size_t largest_title_bytes = 199;
+constexpr std::size_t largest_quote_count = 5;
+constexpr std::size_t largest_document_bytes = 2'000'000;
+
+constexpr const char* upsert_comparison_sql =
+    "INSERT INTO comparisons(id,user_id,title,created_at,updated_at,base_currency,requested_quantity,"
+    "selected_offer_id,decision_summary,warnings,data) VALUES(?,?,?,?,?,?,?,?,?,?,?) ON CONFLICT(id) DO UPDATE SET "
+    "title=excluded.title,updated_at=excluded.updated_at,base_currency=excluded.base_currency,"
+    "requested_quantity=excluded.requested_quantity,selected_offer_id=excluded.selected_offer_id,"
+    "decision_summary=excluded.decision_summary,warnings=excluded.warnings,data=excluded.data";
+
+constexpr const char* upsert_offer_sql =
+    "INSERT INTO offers VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) ON CONFLICT(id) DO UPDATE SET "
+    "supplier_id=excluded.supplier_id,offer_number=excluded.offer_number,currency=excluded.currency,"
+    "quantity=excluded.quantity,unit=excluded.unit,unit_price=excluded.unit_price,goods_total=excluded.goods_total,"
+    "shipping=excluded.shipping,calculated_total=excluded.calculated_total,moq=excluded.moq,"
+    "delivery=excluded.delivery,payment_terms=excluded.payment_terms,validity=excluded.validity,"
+    "incoterm=excluded.incoterm,product=excluded.product,specification=excluded.specification,"
+    "source_file=excluded.source_file,extracted_data=excluded.extracted_data,warnings=excluded.warnings";
+
+// A member of an object, or nothing when the value is no object or lacks it.
+const Json* member(const Json* object, const char* name) {
+  if (object == nullptr || !object->is_object()) return nullptr;
+  const auto found = object->find(name);
+  return found == object->end() ? nullptr : &*found;
+}
+
+std::optional<std::string> as_text(const Json* value) {
+  if (value == nullptr || !value->is_string()) return std::nullopt;
+  return value->get<std::string>();
+}
+
+std::optional<double> as_number(const Json* value) {
+  if (value == nullptr || !value->is_number()) return std::nullopt;
+  return value->get<double>();
+}
+
+// Compact JSON text of a member; "null" when it is absent.
+Result<std::string> member_text(const Json* value) {
+  if (value == nullptr) return std::string("null");
+  auto text = compact_text(*value);
+  if (!text) return failure("error.input");
+  return *text;
+}
+
+// An absent member counts as null in comparisons.
+const Json& value_or_null(const Json* value) {
+  static const Json null_value = nullptr;
+  return value == nullptr ? null_value : *value;
+}
+
+struct CheckedDocument {
+  std::string id;
+  std::string title;
+  std::string text;
+};
+
+Result<CheckedDocument> check_document(const Json& document) {
+  if (!document.is_object()) return failure("error.input");
+  const auto id = as_text(member(&document, "id"));
+  if (!id || id->empty() || id->size() > largest_id_bytes) return failure("error.input");
+  const auto title = as_text(member(&document, "title"));
+  if (!title || title->size() > largest_title_bytes || trim_white_space(*title).empty()) return failure("error.input");
+  const Json* quotes = member(&document, "quotes");
+  if (quotes == nullptr || !quotes->is_array() || quotes->empty() || quotes->size() > largest_quote_count) {
+    return failure("error.input");
+  }
+  auto text = compact_text(document);
+  if (!text || text->size() > largest_document_bytes) return failure("error.input");
+  return CheckedDocument{*id, *title, std::move(*text)};
+}
+
+// Runs one statement that is expected to yield a single row.
+template <class Read>
+auto single_row(Statement& statement, Read read) -> Result<std::optional<decltype(read(statement))>> {
+  auto row = statement.step();
+  if (!row) return std::unexpected(row.error());
+  if (!*row) return std::optional<decltype(read(statement))>();
+  return std::optional<decltype(read(statement))>(read(statement));
+}
+
+// A REAL column as a JSON number; null when NULL, not numeric or not finite.
+Json number_column(const Statement& statement, int column) {
+  if (statement.is_null(column)) return nullptr;
+  const double value = statement.real(column);
+  return std::isfinite(value) ? Json(value) : Json(nullptr);
+}
+
+Json text_column(const Statement& statement, int column) {
+  return statement.is_null(column) ? Json(nullptr) : Json(valid_utf8(statement.text(column)));
+}
+
+Json parsed_or_null(const std::string& text) { return parse_text(text).value_or(Json(nullptr)); }
+
+}  // namespace
+
+Result<void> Store::save_comparison(const Json& document) {
+  auto user = require_user();
+  if (!user) return std::unexpected(user.error());
+  auto checked = check_document(document);
+  if (!checked) return std::unexpected(checked.error());
+  const std::string& comparison_id = checked->id;
+
+  // Everything the rows need is prepared before the transaction starts.
+  const Json* options = member(&document, "options");
+  auto comparison_warnings = member_text(member(&document, "warnings"));
+  if (!comparison_warnings) return std::unexpected(comparison_warnings.error());
+
+  return with_connection([&](sqlite3* connection) -> Result<void> {
+    auto transaction = Transaction::begin(connection);
+    if (!transaction) return std::unexpected(transaction.error());
+
+    // The owner is fixed by the first save.
+    auto owner_query = Statement::prepare(connection, "SELECT user_id FROM comparisons WHERE id=?");
+    if (!owner_query) return std::unexpected(owner_query.error());
+    owner_query->bind(comparison_id);
+    auto owner = single_row(*owner_query, [](const Statement& row) { return row.integer(0); });
+    if (!owner) return std::unexpected(owner.error());
+    if (*owner && **owner != *user) return failure("error.loginRequired");
+
+    auto upsert = Statement::prepare(connection, upsert_comparison_sql);
+    if (!upsert) return std::unexpected(upsert.error());
+    upsert->bind(comparison_id)
+        .bind(*user)
+        .bind(checked->title)
+        .bind(clocks_.unix_seconds())
+        .bind(clocks_.unix_seconds())
+        .bind(as_text(member(options, "currency")))
+        .bind(as_number(member(options, "quantity")))
+        .bind(as_text(member(&document, "selectedOffer")))
+        .bind(as_text(member(&document, "decisionSummary")))
+        .bind(*comparison_warnings)
+        .bind(checked->text);
+    if (auto upserted = upsert->run(); !upserted) return upserted;
+
+    auto numbering = Statement::prepare(
+        connection, "SELECT COALESCE(MAX(revision_number),0)+1 FROM comparison_revisions WHERE comparison_id=?");
+    if (!numbering) return std::unexpected(numbering.error());
+    numbering->bind(comparison_id);
+    auto next_number = single_row(*numbering, [](const Statement& row) { return row.integer(0); });
+    if (!next_number) return std::unexpected(next_number.error());
+    if (!*next_number) return failure("error.storage");
+    const std::int64_t revision = **next_number;
+
+    auto revision_insert = Statement::prepare(connection, "INSERT INTO comparison_revisions VALUES(?,?,?,?)");
+    if (!revision_insert) return std::unexpected(revision_insert.error());
+    revision_insert->bind(comparison_id).bind(revision).bind(clocks_.unix_seconds()).bind(checked->text);
+    if (auto inserted = revision_insert->run(); !inserted) return inserted;
+
+    const Json& quotes = document.at("quotes");
+    const Json* analysis_offers = member(member(&document, "analysis"), "offers");
+    for (std::size_t index = 0; index < quotes.size(); ++index) {
+      const Json* quote = &quotes[index];
+      const Json* evaluation = analysis_offers != nullptr && analysis_offers->is_array() && index < analysis_offers->size()
+                                   ? &(*analysis_offers)[index]
+                                   : nullptr;
+      const std::string offer_id = comparison_id + ":" + std::to_string(index);
+      auto quote_text = member_text(quote);
+      if (!quote_text) return std::unexpected(quote_text.error());
+
+      // Suppliers are matched by their exact name.
+      std::optional<std::int64_t> supplier_id;
+      const auto supplier_name = as_text(member(quote, "supplier"));
+      if (supplier_name && !trim_white_space(*supplier_name).empty()) {
+        auto add_supplier =
+            Statement::prepare(connection, "INSERT INTO suppliers(name,created_at) VALUES(?,?) ON CONFLICT(name) DO NOTHING");
+        if (!add_supplier) return std::unexpected(add_supplier.error());
+        add_supplier->bind(*supplier_name).bind(clocks_.unix_seconds());
+        if (auto added = add_supplier->run(); !added) return added;
+        auto find_supplier = Statement::prepare(connection, "SELECT id FROM suppliers WHERE name=?");
+        if (!find_supplier) return std::unexpected(find_supplier.error());
+        find_supplier->bind(*supplier_name);
+        auto found = single_row(*find_supplier, [](const Statement& row) { return row.integer(0); });
+        if (!found) return std::unexpected(found.error());
+        if (!*found) return failure("error.storage");
+        supplier_id = **found;
+      }
+
+      // The offer counts as changed unless its stored quote has the same
+      // source text and unit price.
+      auto stored_quote = Statement::prepare(connection, "SELECT extracted_data FROM offers WHERE id=?");
+      if (!stored_quote) return std::unexpected(stored_quote.error());
+      stored_quote->bind(offer_id);
+      auto stored_text = single_row(*stored_quote, [](const Statement& row) { return row.text(0); });
+      if (!stored_text) return std::unexpected(stored_text.error());
+      bool changed = true;
+      if (*stored_text) {
+        if (const auto stored = parse_text(**stored_text)) {
+          changed = value_or_null(member(&*stored, "source")) != value_or_null(member(quote, "source")) ||
+                    value_or_null(member(&*stored, "unit_price")) != value_or_null(member(quote, "unit_price"));
+        }
+      }
+
+      auto specification = member_text(member(evaluation, "spec"));
+      auto quote_warnings = member_text(member(quote, "warnings"));
+      if (!specification) return std::unexpected(specification.error());
+      if (!quote_warnings) return std::unexpected(quote_warnings.error());
+
+      auto offer = Statement::prepare(connection, upsert_offer_sql);
+      if (!offer) return std::unexpected(offer.error());
+      offer->bind(offer_id)
+          .bind(comparison_id)
+          .bind(supplier_id)
+          .bind(as_text(member(quote, "quote_number")))
+          .bind(as_text(member(quote, "currency")))
+          .bind(as_number(member(quote, "quantity")))
+          .bind(as_text(member(quote, "quantity_unit")))
+          .bind(as_number(member(quote, "unit_price")))
+          .bind(as_number(member(quote, "calculated_subtotal")))
+          .bind(as_number(member(quote, "shipping")))
+          .bind(as_number(member(evaluation, "landed")))
+          .bind(as_number(member(quote, "minimum_order_quantity")))
+          .bind(as_text(member(quote, "lead_time")))
+          .bind(as_text(member(quote, "payment_terms")))
+          .bind(as_text(member(quote, "validity")))
+          .bind(as_text(member(evaluation, "incoterm")))
+          .bind(as_text(member(quote, "item")))
+          .bind(*specification)
+          .bind(as_text(member(quote, "filename")))
+          .bind(*quote_text)
+          .bind(*quote_warnings)
+          .bind(clocks_.unix_seconds());
+      if (auto written = offer->run(); !written) return written;
+
+      const auto unit_price = as_number(member(quote, "unit_price"));
+      if (supplier_id && unit_price && changed) {
+        auto price = Statement::prepare(connection, "INSERT INTO supplier_prices VALUES(?,?,?,?,?,?,?,?,?,?)");
+        if (!price) return std::unexpected(price.error());
+        price->bind(offer_id + ":" + std::to_string(revision))
+            .bind(offer_id)
+            .bind(*supplier_id)
+            .bind(as_text(member(quote, "item")))
+            .bind(*unit_price)
+            .bind(as_text(member(quote, "currency")))
+            .bind(as_text(member(quote, "quantity_unit")))
+            .bind(as_number(member(quote, "quantity")))
+            .bind(clocks_.unix_seconds())
+            .bind(*quote_text);
+        if (auto recorded = price->run(); !recorded) return recorded;
+      }
+    }
+    return transaction->commit();
+  });
+}
+
+Result<Json> Store::list_comparisons() {
+  auto user = require_user();
+  if (!user) return std::unexpected(user.error());
+  return with_connection([&](sqlite3* connection) -> Result<Json> {
+    auto statement =
+        Statement::prepare(connection, "SELECT data,updated_at FROM comparisons WHERE user_id=? ORDER BY updated_at DESC");
+    if (!statement) return std::unexpected(statement.error());
+    statement->bind(*user);
+    Json documents = Json::array();
+    while (true) {
+      auto row = statement->step();
+      if (!row) return std::unexpected(row.error());
+      if (!*row) break;
+      auto document = parse_text(statement->text(0));
+      if (!document) return failure("error.storage");
+      if (document->is_null()) *document = Json::object();
+      // Only an object can carry the save time.
+      if (!document->is_object()) return failure("error.storage");
+      (*document)["updatedAt"] = statement->integer(1);
+      documents.push_back(std::move(*document));
+    }
+    return documents;
+  });
+}
+
+Result<Json> Store::comparison_revisions(std::string_view id) {
+  auto user = require_user();
+  if (!user) return std::unexpected(user.error());
+  return with_connection([&](sqlite3* connection) -> Result<Json> {
+    auto statement = Statement::prepare(
+        connection,
+        "SELECT r.revision_number,r.timestamp,r.data FROM comparison_revisions r JOIN comparisons c ON "
+        "c.id=r.comparison_id WHERE c.id=? AND c.user_id=? ORDER BY r.revision_number DESC");
+    if (!statement) return std::unexpected(statement.error());
+    statement->bind(id).bind(*user);
+    Json revisions = Json::array();
+    while (true) {
+      auto row = statement->step();
+      if (!row) return std::unexpected(row.error());
+      if (!*row) break;
+      Json revision = Json::object();
+      revision["number"] = statement->integer(0);
+      revision["timestamp"] = statement->integer(1);
+      revision["data"] = parsed_or_null(statement->text(2));
+      revisions.push_back(std::move(revision));
+    }
+    return revisions;
+  });
+}
+
+Result<Json> Store::supplier_history() {
+  auto user = require_user();
+  if (!user) return std::unexpected(user.error());
+  return with_connection([&](sqlite3* connection) -> Result<Json> {
+    auto statement = Statement::prepare(
+        connection,
+        "SELECT s.name,p.product,p.price,p.currency,p.unit,p.quantity,p.timestamp,p.extracted_data FROM "
+        "supplier_prices p JOIN suppliers s ON s.id=p.supplier_id JOIN offers o ON o.id=p.offer_id JOIN comparisons c "
+        "ON c.id=o.comparison_id WHERE c.user_id=? ORDER BY p.timestamp,p.rowid");
+    if (!statement) return std::unexpected(statement.error());
+    statement->bind(*user);
+    Json observations = Json::array();
+    while (true) {
+      auto row = statement->step();
+      if (!row) return std::unexpected(row.error());
+      if (!*row) break;
+      Json observation = Json::object();
+      observation["supplier"] = text_column(*statement, 0);
+      observation["product"] = text_column(*statement, 1);
+      observation["price"] = number_column(*statement, 2);
+      observation["currency"] = text_column(*statement, 3);
+      observation["unit"] = text_column(*statement, 4);
+      observation["quantity"] = number_column(*statement, 5);
+      observation["timestamp"] = statement->is_null(6) ? Json(nullptr) : Json(statement->integer(6));
+      observation["quote"] = parsed_or_null(statement->text(7));
+      observations.push_back(std::move(observation));
+    }
+    return observations;
+  });
+}
+
+}  // namespace tendrix::storage

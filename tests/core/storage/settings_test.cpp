@@ -1,0 +1,169 @@
+#include "store_fixture.hpp"
+
+namespace tendrix::storage::testing {
+namespace {
+
+class Settings : public StoreTest {
+ protected:
+  Json state() {
+    auto result = store().desktop_state();
+    if (!result) ADD_FAILURE() << result.error().key;
+    return result.value_or(Json());
+  }
+  void write_raw_setting(const std::string& key, const std::string& text) {
+    Inspector inspector(database_path());
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(inspector.connection(), "INSERT OR REPLACE INTO settings VALUES(?,?)", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, text.c_str(), -1, SQLITE_TRANSIENT);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_DONE);
+    sqlite3_finalize(statement);
+  }
+};
+
+TEST_F(Settings, DesktopStateOfANewDatabaseIsExactlyTheDefaults) {
+  const Json expected = Json::parse(R"({"language":"en","hasAccount":false,"onboarded":false,"user":null,)"
+                                    R"("database":")" + database_path().string() +
+                                    R"(","defaults":{"currency":"EUR","rates":{}},"version":"0.3.3","build":"20261001.1"})");
+  EXPECT_EQ(state().dump(), expected.dump());
+}
+
+TEST_F(Settings, DesktopStateShowsTheSignedInUser) {
+  ASSERT_TRUE(store().create_account(" Alice Novák ", " ALICE ", "correct horse battery").has_value());
+  Json current = state();
+  EXPECT_EQ(current["hasAccount"], true);
+  EXPECT_EQ(current["user"].dump(), R"({"name":"Alice Novák","username":"alice"})");
+  ASSERT_TRUE(store().logout().has_value());
+  current = state();
+  EXPECT_EQ(current["hasAccount"], true);
+  EXPECT_TRUE(current["user"].is_null());
+}
+
+TEST_F(Settings, StoredValuesAreReturnedUnchecked) {
+  write_raw_setting("language", "5");
+  write_raw_setting("onboarded", R"("yes")");
+  write_raw_setting("comparison", R"([1,2])");
+  const Json current = state();
+  EXPECT_EQ(current["language"], 5);
+  EXPECT_EQ(current["onboarded"], "yes");
+  EXPECT_EQ(current["defaults"].dump(), "[1,2]");
+}
+
+TEST_F(Settings, DamagedRowReadsAsItsDefaultAndIsReplacedByTheNextWrite) {
+  write_raw_setting("language", "{not json");
+  write_raw_setting("comparison", "");
+  EXPECT_EQ(state()["language"], "en");
+  EXPECT_EQ(state()["defaults"].dump(), R"({"currency":"EUR","rates":{}})");
+  ASSERT_TRUE(store().set_preference("language", "cs").has_value());
+  EXPECT_EQ(state()["language"], "cs");
+  Inspector inspector(database_path());
+  EXPECT_EQ(inspector.text("SELECT value FROM settings WHERE key='language'"), R"("cs")");
+}
+
+struct PreferenceCase {
+  std::string label;
+  bool signed_in;
+  std::string key;
+  Json value;
+  std::string expected;
+};
+
+void PrintTo(const PreferenceCase& value, std::ostream* out) { *out << value.label; }
+
+class Preferences : public Settings, public ::testing::WithParamInterface<PreferenceCase> {};
+
+TEST_P(Preferences, FollowTheKeyRules) {
+  if (GetParam().signed_in) create_signed_in_account();
+  const Json before = state();
+  EXPECT_EQ(error_of(store().set_preference(GetParam().key, GetParam().value)), GetParam().expected);
+  const Json after = state();
+  if (GetParam().expected != "success") {
+    EXPECT_EQ(after.dump(), before.dump());
+  } else if (GetParam().key == "language") {
+    EXPECT_EQ(after["language"], GetParam().value);
+  } else {
+    EXPECT_EQ(after["defaults"].dump(), GetParam().value.dump());
+  }
+}
+
+// A JSON string whose compact text is exactly `bytes` long.
+Json text_of_length(std::size_t bytes) { return Json(std::string(bytes - 2, 'x')); }
+
+Json comparison_defaults_of_length(std::size_t bytes) {
+  const std::size_t frame = std::string(R"({"currency":"EUR","rates":{},"note":""})").size();
+  Json value = Json::parse(R"({"currency":"EUR","rates":{}})");
+  value["note"] = std::string(bytes - frame, 'n');
+  return value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Preferences,
+    ::testing::Values(
+        PreferenceCase{"language_signed_out", false, "language", "de", "success"},
+        PreferenceCase{"language_signed_in", true, "language", "es", "success"},
+        PreferenceCase{"language_upper_case", false, "language", "EN", "error.input"},
+        PreferenceCase{"language_unsupported", false, "language", "fr", "error.input"},
+        PreferenceCase{"language_number", false, "language", 1, "error.input"},
+        PreferenceCase{"language_null", false, "language", nullptr, "error.input"},
+        PreferenceCase{"language_in_array", false, "language", Json::array({"de"}), "error.input"},
+        PreferenceCase{"language_oversized", false, "language", text_of_length(4097), "error.input"},
+        PreferenceCase{"comparison_signed_out", false, "comparison", Json::parse(R"({"currency":"USD","rates":{}})"),
+                       "error.loginRequired"},
+        PreferenceCase{"comparison_signed_in", true, "comparison",
+                       Json::parse(R"({"currency":"CZK","rates":{"EUR":25.2,"USD":23}})"), "success"},
+        PreferenceCase{"comparison_any_value", true, "comparison", 42, "success"},
+        PreferenceCase{"comparison_of_4096_bytes", true, "comparison", comparison_defaults_of_length(4096), "success"},
+        PreferenceCase{"comparison_of_4097_bytes", true, "comparison", comparison_defaults_of_length(4097),
+                       "error.input"},
+        PreferenceCase{"string_of_4096_bytes", true, "comparison", text_of_length(4096), "success"},
+        PreferenceCase{"other_key_signed_out", false, "onboarded", true, "error.loginRequired"},
+        PreferenceCase{"other_key_signed_in", true, "onboarded", true, "error.input"},
+        PreferenceCase{"last_user_signed_in", true, "auth.lastUser", 7, "error.input"},
+        PreferenceCase{"key_in_other_case", true, "Language", "de", "error.input"},
+        PreferenceCase{"key_in_other_case_signed_out", false, "LANGUAGE", "de", "error.loginRequired"}),
+    [](const auto& info) { return info.param.label; });
+
+TEST_F(Settings, OnboardingNeedsAUserAndStaysFinished) {
+  EXPECT_EQ(error_of(store().finish_onboarding()), "error.loginRequired");
+  EXPECT_EQ(state()["onboarded"], false);
+  create_signed_in_account();
+  ASSERT_EQ(error_of(store().finish_onboarding()), "success");
+  EXPECT_EQ(state()["onboarded"], true);
+  ASSERT_TRUE(store().logout().has_value());
+  EXPECT_EQ(state()["onboarded"], true);
+  reopen();
+  EXPECT_EQ(state()["onboarded"], true);
+}
+
+TEST_F(Settings, DataFolderOpensOnlyForASignedInUser) {
+  std::vector<std::filesystem::path> opened;
+  const FolderOpener opener = [&](const std::filesystem::path& folder) -> Result<void> {
+    opened.push_back(folder);
+    return {};
+  };
+  EXPECT_EQ(error_of(store().open_data_folder(opener)), "error.loginRequired");
+  EXPECT_TRUE(opened.empty());
+
+  create_signed_in_account();
+  EXPECT_EQ(error_of(store().open_data_folder(opener)), "success");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened.front(), folder_.path());
+
+  const FolderOpener broken = [](const std::filesystem::path&) -> Result<void> { return failure("error.storage"); };
+  EXPECT_EQ(error_of(store().open_data_folder(broken)), "error.storage");
+}
+
+TEST(DesktopStatePath, BytesWithoutUtf8FormBecomeReplacementCharacters) {
+  TemporaryFolder folder;
+  const auto data_folder = folder.path() / std::string("data\xff\xfe");
+  auto store = Store::open(data_folder);
+  ASSERT_TRUE(store.has_value());
+  auto state = (*store)->desktop_state();
+  ASSERT_TRUE(state.has_value());
+  EXPECT_EQ((*state)["database"], folder.path().string() + "/data\uFFFD\uFFFD/tendrix.sqlite3");
+  // The whole state serialises: nothing in it is malformed.
+  EXPECT_NO_THROW((void)state->dump());
+}
+
+}  // namespace
+}  // namespace tendrix::storage::testing
