@@ -116,12 +116,21 @@ function evaluate_offer(
   const fees = known(other_costs) && other_costs >= 0 && rate !== null ? cent_amount(other_costs * rate) : null;
   const landed = goods !== null && shipping !== null && fees !== null ? cent_amount(goods + shipping + fees) : null;
 
-  if (quoted_shipping === null) missing.push('missing.shipping'), reasons.push('risk.shipping');
-  if (fees === null) missing.push('missing.fees'), reasons.push('risk.fees');
+  if (quoted_shipping === null) {
+    missing.push('missing.shipping');
+    reasons.push('risk.shipping');
+  }
+  if (fees === null) {
+    missing.push('missing.fees');
+    reasons.push('risk.fees');
+  }
   if (quote.quantity === null || quote.quantity === undefined) missing.push('missing.quantity');
   const moq = known(quote.minimum_order_quantity) ? quote.minimum_order_quantity : null;
   if (moq === null) missing.push('missing.moq');
-  if (unit_price === null) missing.push('missing.price'), reasons.push('risk.price');
+  if (unit_price === null) {
+    missing.push('missing.price');
+    reasons.push('risk.price');
+  }
   if (moq !== null && requested < moq) reasons.push('risk.moq');
   if (requested === 0) reasons.push('risk.quantityInput');
 
@@ -138,13 +147,19 @@ function evaluate_offer(
   ) {
     reasons.push('risk.deliveryTerms');
   }
-  if (incoterm === null) missing.push('missing.incoterm'), reasons.push('risk.incoterm');
+  if (incoterm === null) {
+    missing.push('missing.incoterm');
+    reasons.push('risk.incoterm');
+  }
   if (quote.payment_terms === null || quote.payment_terms === undefined) missing.push('missing.payment');
 
   const technical = technical_match(reference.spec, spec);
   if (technical === 'hard') reasons.push('risk.specHard');
   if (technical === 'soft') reasons.push('risk.specSoft');
-  if (technical === 'missing' || is_blank(quote.item)) missing.push('missing.spec'), reasons.push('risk.specUnknown');
+  if (technical === 'missing' || is_blank(quote.item)) {
+    missing.push('missing.spec');
+    reasons.push('risk.specUnknown');
+  }
 
   const confirmed = Array.isArray(options.confirmed) && options.confirmed.includes(index);
   if (!confirmed) reasons.push('risk.review');
