@@ -1,0 +1,32 @@
+#include "app/command.hpp"
+#include "storage/store.hpp"
+
+namespace tendrix {
+
+// Every comparison command works on the signed-in user's data: each first
+// asks for the user, and the store asks again under its own lock order.
+void add_comparison_commands(CommandTable& table) {
+  table.push_back({"save_comparison", {{"data", ArgumentType::object}}, Runs::immediate,
+                   [](CommandContext& context, const Json& arguments) -> Result<Json> {
+                     if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
+                     if (auto saved = context.store.save_comparison(arguments.at("data")); !saved) {
+                       return std::unexpected(saved.error());
+                     }
+                     return Json(nullptr);
+                   }});
+  table.push_back({"list_comparisons", {}, Runs::immediate, [](CommandContext& context, const Json&) -> Result<Json> {
+                     if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
+                     return context.store.list_comparisons();
+                   }});
+  table.push_back({"comparison_revisions", {{"id", ArgumentType::string}}, Runs::immediate,
+                   [](CommandContext& context, const Json& arguments) -> Result<Json> {
+                     if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
+                     return context.store.comparison_revisions(arguments.at("id").get_ref<const std::string&>());
+                   }});
+  table.push_back({"supplier_history", {}, Runs::immediate, [](CommandContext& context, const Json&) -> Result<Json> {
+                     if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
+                     return context.store.supplier_history();
+                   }});
+}
+
+}  // namespace tendrix
