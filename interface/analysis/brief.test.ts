@@ -176,6 +176,17 @@ describe('offer summaries', () => {
     });
   });
 
+  it.each([
+    ['5-8 working days after order confirmation', '5–8 working days', 'After order confirmation'],
+    ['21 days', '21 days', 'Start of delivery period not specified'],
+    ['3 days after payment', '3 days', 'After payment'],
+    ['approx. 3 weeks', 'approx. 3 weeks', 'Start of delivery period not specified'],
+    [null, 'Not specified', 'Start of delivery period not specified'],
+  ])('writes the lead time %j as %j', (lead_time, text, trigger) => {
+    const [summary] = brief_of([priced('A', 2, { lead_time }), priced('B', 3)]).offers;
+    expect(summary.delivery).toMatchObject({ leadTime: text, trigger });
+  });
+
   it('shows the gap to the lowest cost on a dearer ranked offer', () => {
     const summary = brief_of([priced('A', 2), priced('B', 2.4)]).offers[1];
     expect(summary.badge).toEqual({ text: '#2 · cost', tone: 'information' });
