@@ -1,0 +1,109 @@
+#include "app/dispatch.hpp"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace tendrix {
+
+namespace {
+
+bool has_type(const Json& value, ArgumentType type) {
+  switch (type) {
+    case ArgumentType::string: return value.is_string();
+    case ArgumentType::boolean: return value.is_boolean();
+    case ArgumentType::object: return value.is_object();
+    case ArgumentType::any: return true;
+  }
+  return false;
+}
+
+std::string_view type_name(ArgumentType type) {
+  switch (type) {
+    case ArgumentType::string: return "a string";
+    case ArgumentType::boolean: return "a boolean";
+    case ArgumentType::object: return "an object";
+    case ArgumentType::any: return "a JSON value";
+  }
+  return "a JSON value";
+}
+
+// Store failures are the only ones a command cannot describe itself; an
+// escaping fault is reported as one.
+constexpr std::string_view internal_failure_key = "error.storage";
+
+}  // namespace
+
+std::optional<std::string> refusal(const Command* command, std::string_view name, const Json& arguments) {
+  const std::string quoted_name = "\"" + std::string(name) + "\"";
+  if (!command) return "Unknown command " + quoted_name + ".";
+  if (!arguments.is_object()) return "The arguments of command " + quoted_name + " must be an object.";
+  for (const Argument& argument : command->arguments) {
+    auto found = arguments.find(argument.name);
+    if (found == arguments.end()) {
+      return "Command " + quoted_name + " is missing its argument \"" + argument.name + "\".";
+    }
+    if (!has_type(*found, argument.type)) {
+      return "Argument \"" + argument.name + "\" of command " + quoted_name + " must be " +
+             std::string(type_name(argument.type)) + ".";
+    }
+  }
+  return std::nullopt;
+}
+
+Answer run_guarded(const Command& command, CommandContext& context, const Json& arguments) {
+  try {
+    Result<Json> result = command.run(context, arguments);
+    if (result) return std::move(*result);
+    return std::unexpected(std::move(result.error().key));
+  } catch (...) {
+    return std::unexpected(std::string(internal_failure_key));
+  }
+}
+
+CommandHandler::CommandHandler(CommandTable table, BackgroundRunner run_in_background)
+    : table_(std::move(table)), run_in_background_(std::move(run_in_background)) {
+  for (const Command& command : table_) by_name_.emplace(command.name, &command);
+}
+
+void CommandHandler::handle(std::string name, Json arguments, Reply reply) {
+  // A command without arguments may arrive without an argument object.
+  if (arguments.is_null()) arguments = Json::object();
+  Call call{std::move(name), std::move(arguments), std::move(reply)};
+  if (!context_) {
+    waiting_.push_back(std::move(call));
+    return;
+  }
+  dispatch(std::move(call));
+}
+
+void CommandHandler::finish_setup(CommandContext context) {
+  context_.emplace(context);
+  while (!waiting_.empty()) {
+    Call next = std::move(waiting_.front());
+    waiting_.pop_front();
+    dispatch(std::move(next));
+  }
+}
+
+void CommandHandler::dispatch(Call call) {
+  auto found = by_name_.find(call.name);
+  const Command* command = found == by_name_.end() ? nullptr : found->second;
+  if (auto refused = refusal(command, call.name, call.arguments)) {
+    call.reply(std::unexpected(std::move(*refused)));
+    return;
+  }
+  if (command->runs == Runs::immediate) {
+    call.reply(run_guarded(*command, *context_, call.arguments));
+    return;
+  }
+  // The context's states live until the process ends; the copy only holds
+  // references to them.
+  run_in_background_(
+      [command, context = *context_, arguments = std::move(call.arguments)]() mutable {
+        return run_guarded(*command, context, arguments);
+      },
+      std::move(call.reply));
+}
+
+}  // namespace tendrix

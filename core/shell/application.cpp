@@ -1,0 +1,135 @@
+#include "shell/application.hpp"
+
+#include <glib-unix.h>
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/config.hpp"
+#include "shell/command_channel.hpp"
+#include "shell/interface_files.hpp"
+#include "shell/web_view.hpp"
+#include "shell/window_operations.hpp"
+
+namespace tendrix::shell {
+
+namespace {
+
+constexpr int window_width = 1216;
+constexpr int window_height = 820;
+constexpr int minimum_width = 900;
+constexpr int minimum_height = 640;
+
+struct Shell {
+  const ShellOptions& options;
+  CommandHandler& handler;
+  const ShellHooks& hooks;
+  GtkWindow* window = nullptr;
+  std::string failure = {};
+};
+
+void report_start_failure(const std::string& failure) {
+  std::fprintf(stderr, "error while running Tendrix: %s\n", failure.c_str());
+}
+
+void on_activate(GtkApplication* application, gpointer data) {
+  auto& shell = *static_cast<Shell*>(data);
+  if (shell.window) {
+    gtk_window_present(shell.window);
+    return;
+  }
+
+  WebKitWebContext* context = create_web_context(shell.options);
+  WebKitUserContentManager* content = webkit_user_content_manager_new();
+  WebKitWebView* view = create_web_view(context, content, shell.options.automation);
+  g_object_unref(context);
+  g_object_unref(content);
+
+  GtkWidget* window = gtk_application_window_new(application);
+  shell.window = GTK_WINDOW(window);
+  gtk_widget_set_name(window, "main");
+  gtk_window_set_title(shell.window, std::string(config::product_name).c_str());
+  gtk_window_set_default_size(shell.window, window_width, window_height);
+  gtk_widget_set_size_request(window, minimum_width, minimum_height);
+  // The page draws its own title bar.
+  gtk_window_set_decorated(shell.window, FALSE);
+  // The page's own background (#14161b) from the first frame, before the
+  // web process has painted.
+  GdkRGBA background{20 / 255.0, 22 / 255.0, 27 / 255.0, 1.0};
+  webkit_web_view_set_background_color(view, &background);
+  GtkCssProvider* style = gtk_css_provider_new();
+  gtk_css_provider_load_from_data(style, "#main { background-color: #14161b; }", -1, nullptr);
+  gtk_style_context_add_provider(gtk_widget_get_style_context(window), GTK_STYLE_PROVIDER(style),
+                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  g_object_unref(style);
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+
+  attach_command_channel(content, shell.handler);
+  attach_window_operations(content, shell.window, view);
+
+  // The web process starts loading while set-up runs; calls it sends before
+  // set-up has finished wait in the handler.
+  webkit_web_view_load_uri(view, std::string(entry_address).c_str());
+
+  Result<CommandContext> context_ready = shell.hooks.set_up();
+  if (!context_ready) {
+    shell.failure = context_ready.error().key;
+    // The window was never shown; nothing is left behind.
+    gtk_widget_destroy(window);
+    shell.window = nullptr;
+    g_application_quit(G_APPLICATION(application));
+    return;
+  }
+  shell.handler.finish_setup(*context_ready);
+  gtk_widget_show_all(window);
+  gtk_window_present(shell.window);
+}
+
+gboolean on_stop_signal(gpointer data) {
+  auto& shell = *static_cast<Shell*>(data);
+  // Closing the window ends the loop the ordinary way, so WebKit's helper
+  // processes end with it.
+  if (shell.window) {
+    gtk_window_close(shell.window);
+  } else {
+    g_application_quit(g_application_get_default());
+  }
+  return G_SOURCE_CONTINUE;
+}
+
+}  // namespace
+
+int run_shell(const ShellOptions& options, CommandHandler& handler, const ShellHooks& hooks) {
+  Shell shell{options, handler, hooks};
+  if (!gtk_init_check(nullptr, nullptr)) {
+    report_start_failure("the display could not be opened");
+    return 1;
+  }
+  // One process per start: no single-instance service on the session bus.
+  GtkApplication* application =
+      gtk_application_new(std::string(config::identifier).c_str(), G_APPLICATION_NON_UNIQUE);
+  g_signal_connect(application, "activate", G_CALLBACK(on_activate), &shell);
+  guint interrupt = g_unix_signal_add(SIGINT, on_stop_signal, &shell);
+  guint terminate = g_unix_signal_add(SIGTERM, on_stop_signal, &shell);
+
+  // The program's own flags were read already; GApplication sees none.
+  char program_name[] = "tendrix";
+  char* arguments[] = {program_name, nullptr};
+  int status = g_application_run(G_APPLICATION(application), 1, arguments);
+
+  g_source_remove(interrupt);
+  g_source_remove(terminate);
+  // The exit event.
+  if (hooks.on_exit) hooks.on_exit();
+  g_object_unref(application);
+
+  if (!shell.failure.empty()) {
+    report_start_failure(shell.failure);
+    return 1;
+  }
+  if (status != 0) report_start_failure("the window could not be shown");
+  return status;
+}
+
+}  // namespace tendrix::shell

@@ -1,0 +1,66 @@
+#include "shell/command_channel.hpp"
+
+#include <memory>
+#include <string>
+
+namespace tendrix::shell {
+
+namespace {
+
+// Keeps the page's reply (and the script context it belongs to) alive until
+// the answer is ready, which for a background command is later.
+struct PendingReply {
+  WebKitScriptMessageReply* reply;
+  JSCContext* context;
+
+  PendingReply(WebKitScriptMessageReply* r, JSCContext* c)
+      : reply(webkit_script_message_reply_ref(r)), context(JSC_CONTEXT(g_object_ref(c))) {}
+  ~PendingReply() {
+    webkit_script_message_reply_unref(reply);
+    g_object_unref(context);
+  }
+  PendingReply(const PendingReply&) = delete;
+  PendingReply& operator=(const PendingReply&) = delete;
+};
+
+void send(PendingReply& pending, const Answer& answer) {
+  if (!answer) {
+    webkit_script_message_reply_return_error_message(pending.reply, answer.error().c_str());
+    return;
+  }
+  std::string text = answer->dump(-1, ' ', false, Json::error_handler_t::replace);
+  JSCValue* value = jsc_value_new_from_json(pending.context, text.c_str());
+  if (!value) {
+    webkit_script_message_reply_return_error_message(pending.reply, "error.storage");
+    return;
+  }
+  webkit_script_message_reply_return_value(pending.reply, value);
+  g_object_unref(value);
+}
+
+gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply, gpointer data) {
+  auto& handler = *static_cast<CommandHandler*>(data);
+  auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(message));
+
+  char* text = jsc_value_to_json(message, 0);
+  Json call = text ? Json::parse(text, nullptr, false) : Json();
+  g_free(text);
+  if (call.is_discarded() || !call.is_object() || !call.contains("command") || !call["command"].is_string()) {
+    send(*pending, std::unexpected(std::string("A call must be an object with a command name.")));
+    return TRUE;
+  }
+  Json arguments = call.contains("args") ? call["args"] : Json();
+  handler.handle(call["command"].get<std::string>(), std::move(arguments),
+                 [pending](Answer answer) { send(*pending, answer); });
+  return TRUE;
+}
+
+}  // namespace
+
+void attach_command_channel(WebKitUserContentManager* content, CommandHandler& handler) {
+  g_signal_connect(content, (std::string("script-message-with-reply-received::") + command_handler_name).c_str(),
+                   G_CALLBACK(on_message), &handler);
+  webkit_user_content_manager_register_script_message_handler_with_reply(content, command_handler_name, nullptr);
+}
+
+}  // namespace tendrix::shell

@@ -1,0 +1,45 @@
+#include "shell/platform/folders.hpp"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+#include "app/config.hpp"
+
+namespace tendrix::platform {
+
+namespace {
+
+// The XDG rules ignore a relative $XDG_DATA_HOME.
+std::filesystem::path user_data_root() {
+  if (const char* data_home = std::getenv("XDG_DATA_HOME"); data_home && *data_home) {
+    std::filesystem::path root(data_home);
+    if (root.is_absolute()) return root;
+  }
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) {
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) home = entry->pw_dir;
+  }
+  if (!home || !*home) return {};
+  return std::filesystem::path(home) / ".local" / "share";
+}
+
+}  // namespace
+
+Result<std::filesystem::path> data_folder() {
+  std::filesystem::path root = user_data_root();
+  if (root.empty()) return failure("error.storage");
+  return root / std::string(config::identifier);
+}
+
+Result<std::filesystem::path> resource_folder() {
+  std::error_code error;
+  std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error || program.empty()) return failure("error.storage");
+  return program.parent_path() / "resources";
+}
+
+}  // namespace tendrix::platform

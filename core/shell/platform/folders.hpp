@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+#include "app/error.hpp"
+
+namespace tendrix::platform {
+
+// The per-user data folder: $XDG_DATA_HOME (or ~/.local/share) joined with
+// the application identifier. Fails with "error.storage" when neither
+// $XDG_DATA_HOME nor a home folder is known.
+Result<std::filesystem::path> data_folder();
+
+// The folder "resources" beside the running program file.
+Result<std::filesystem::path> resource_folder();
+
+}  // namespace tendrix::platform

@@ -1,0 +1,67 @@
+#include "shell/scheme.hpp"
+
+#include <string>
+
+#include "shell/interface_files.hpp"
+
+namespace tendrix::shell {
+
+namespace {
+
+void finish_with_status(WebKitURISchemeRequest* request, guint status, const char* reason) {
+  static constexpr char body[] = "";
+  GInputStream* stream = g_memory_input_stream_new_from_data(body, 0, nullptr);
+  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, 0);
+  webkit_uri_scheme_response_set_status(response, status, reason);
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(headers, "Content-Type", "text/plain; charset=utf-8");
+  soup_message_headers_append(headers, "Content-Security-Policy", std::string(content_security_policy).c_str());
+  webkit_uri_scheme_response_set_http_headers(response, headers);
+  webkit_uri_scheme_request_finish_with_response(request, response);
+  g_object_unref(response);
+  g_object_unref(stream);
+}
+
+void serve(WebKitURISchemeRequest* request, gpointer) {
+  // Only the one host; any other host names nothing.
+  const char* uri = webkit_uri_scheme_request_get_uri(request);
+  GUri* parsed = g_uri_parse(uri, G_URI_FLAGS_ENCODED_PATH, nullptr);
+  bool own_host = parsed && g_strcmp0(g_uri_get_host(parsed), "localhost") == 0;
+  if (parsed) g_uri_unref(parsed);
+  if (!own_host) {
+    finish_with_status(request, 404, "Not Found");
+    return;
+  }
+  // An encoded "/" could hide a path segment, so it is refused.
+  char* path = g_uri_unescape_string(webkit_uri_scheme_request_get_path(request), "/");
+  std::optional<InterfaceFile> file = path ? find_interface_file(path) : std::nullopt;
+  g_free(path);
+  if (!file) {
+    finish_with_status(request, 404, "Not Found");
+    return;
+  }
+  gsize size = g_bytes_get_size(file->bytes);
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(file->bytes);
+  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(size));
+  webkit_uri_scheme_response_set_status(response, 200, "OK");
+  // Setting headers replaces the content type, so it is one of them.
+  webkit_uri_scheme_response_set_content_type(response, file->content_type.c_str());
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  for (const auto& [name, value] : file->headers) soup_message_headers_append(headers, name.c_str(), value.c_str());
+  webkit_uri_scheme_response_set_http_headers(response, headers);
+  webkit_uri_scheme_request_finish_with_response(request, response);
+  g_object_unref(response);
+  g_object_unref(stream);
+}
+
+}  // namespace
+
+void register_interface_scheme(WebKitWebContext* context) {
+  const std::string name(scheme);
+  webkit_web_context_register_uri_scheme(context, name.c_str(), serve, nullptr, nullptr);
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
+  webkit_security_manager_register_uri_scheme_as_secure(security, name.c_str());
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, name.c_str());
+}
+
+}  // namespace tendrix::shell
