@@ -1,0 +1,76 @@
+#include <chrono>
+
+#include "pilot/connection.hpp"
+#include "pilot/pilot.hpp"
+#include "pilot/settings.hpp"
+#include "storage/store.hpp"
+
+namespace tendrix::pilot {
+
+namespace {
+
+constexpr std::chrono::seconds events_time_out{8};
+
+}  // namespace
+
+Result<nlohmann::ordered_json> pilot_state(storage::Store& store, const Environment& environment) {
+  if (auto user = store.require_user(); !user) return std::unexpected(user.error());
+  const bool configured = configured_connection(environment).has_value();
+  return store.with_connection([&](sqlite3* connection) -> Result<nlohmann::ordered_json> {
+    auto consent = read_flag(connection, "pilot.consent");
+    if (!consent) return std::unexpected(consent.error());
+    auto country = read_flag(connection, "pilot.countryConsent");
+    if (!country) return std::unexpected(country.error());
+    return nlohmann::ordered_json{{"configured", configured},
+                                  {"consent", *consent},
+                                  {"countryConsent", *consent && *country}};
+  });
+}
+
+Result<void> pilot_consent(storage::Store& store, const Environment& environment, bool enabled) {
+  if (auto user = store.require_user(); !user) return std::unexpected(user.error());
+  auto stored = store.with_connection([&](sqlite3* connection) -> Result<void> {
+    return in_transaction(connection, [&]() -> Result<void> {
+      if (auto written = write_flag(connection, "pilot.consent", enabled); !written) return written;
+      if (auto written = write_last_ping(connection, 0); !written) return written;
+      if (!enabled) return write_flag(connection, "pilot.countryConsent", false);
+      return {};
+    });
+  });
+  if (!stored || enabled) return stored;
+
+  // Withdrawal: the service is asked to forget this installation. Its answer
+  // changes nothing here; consent is already off.
+  const auto service = configured_connection(environment);
+  if (!service) return {};
+  auto id = installation_id(store);
+  if (!id) return {};
+  send_json(*service, "DELETE", "/events", nlohmann::json{{"id", *id}}.dump(), events_time_out);
+  return {};
+}
+
+Result<void> pilot_country_consent(storage::Store& store, const Environment& environment, bool enabled) {
+  if (auto user = store.require_user(); !user) return std::unexpected(user.error());
+  auto stored = store.with_connection([&](sqlite3* connection) -> Result<void> {
+    if (enabled) {
+      auto consent = read_flag(connection, "pilot.consent");
+      if (!consent) return std::unexpected(consent.error());
+      if (!*consent) return failure("pilot.enableStats");
+    }
+    return in_transaction(connection, [&]() -> Result<void> {
+      if (auto written = write_flag(connection, "pilot.countryConsent", enabled); !written) return written;
+      return write_last_ping(connection, 0);
+    });
+  });
+  if (!stored || enabled) return stored;
+
+  const auto service = configured_connection(environment);
+  if (!service) return {};
+  auto id = installation_id(store);
+  if (!id) return std::unexpected(id.error());
+  const auto body = nlohmann::json{{"countryOnly", true}, {"id", *id}}.dump();
+  if (!send_json(*service, "DELETE", "/events", body, events_time_out)) return failure("pilot.offline");
+  return {};
+}
+
+}  // namespace tendrix::pilot

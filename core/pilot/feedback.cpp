@@ -1,0 +1,48 @@
+#include <algorithm>
+#include <array>
+#include <chrono>
+
+#include "app/config.hpp"
+#include "app/text.hpp"
+#include "pilot/connection.hpp"
+#include "pilot/pilot.hpp"
+#include "pilot/settings.hpp"
+#include "storage/store.hpp"
+
+namespace tendrix::pilot {
+
+namespace {
+
+constexpr std::chrono::seconds feedback_time_out{15};
+constexpr std::size_t shortest_message_bytes = 10;
+constexpr std::size_t longest_message_bytes = 4000;
+constexpr std::size_t longest_email_bytes = 200;
+constexpr std::array<std::string_view, 3> categories{"bug", "idea", "other"};
+
+bool valid_feedback(const std::string& message, const std::string& category, const std::string& email) {
+  return text::trim(message).size() >= shortest_message_bytes && message.size() <= longest_message_bytes &&
+         email.size() <= longest_email_bytes &&
+         std::find(categories.begin(), categories.end(), category) != categories.end();
+}
+
+}  // namespace
+
+Result<void> pilot_feedback(storage::Store& store, const Environment& environment, const std::string& message,
+                            const std::string& category, const std::string& email) {
+  if (auto user = store.require_user(); !user) return std::unexpected(user.error());
+  if (!valid_feedback(message, category, email)) return failure("pilot.invalid");
+  const auto service = configured_connection(environment);
+  if (!service) return failure("pilot.unconfigured");
+  auto id = installation_id(store);
+  if (!id) return std::unexpected(id.error());
+  const auto body = nlohmann::json{{"category", category},
+                                   {"email", std::string(text::trim(email))},
+                                   {"id", *id},
+                                   {"message", std::string(text::trim(message))},
+                                   {"version", std::string(config::version)}}
+                        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (!send_json(*service, "POST", "/feedback", body, feedback_time_out)) return failure("pilot.offline");
+  return {};
+}
+
+}  // namespace tendrix::pilot

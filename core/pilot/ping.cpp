@@ -1,0 +1,59 @@
+#include <chrono>
+
+#include "app/config.hpp"
+#include "pilot/connection.hpp"
+#include "pilot/pilot.hpp"
+#include "pilot/settings.hpp"
+#include "storage/store.hpp"
+
+namespace tendrix::pilot {
+
+namespace {
+
+constexpr std::int64_t ping_interval_seconds = 3600;
+constexpr std::chrono::seconds events_time_out{8};
+
+struct PingDecision {
+  bool send = false;
+  bool country_consent = false;
+};
+
+}  // namespace
+
+Result<void> pilot_ping(storage::Store& store, const Environment& environment) {
+  if (auto user = store.require_user(); !user) return std::unexpected(user.error());
+  const auto service = configured_connection(environment);
+  if (!service) return {};
+
+  auto decision = store.with_connection([&](sqlite3* connection) -> Result<PingDecision> {
+    auto consent = read_flag(connection, "pilot.consent");
+    if (!consent) return std::unexpected(consent.error());
+    if (!*consent) return PingDecision{};
+    const std::int64_t now = environment.now_seconds();
+    if (now < 0) return PingDecision{};
+    auto last = read_last_ping(connection);
+    if (!last) return std::unexpected(last.error());
+    // A stored time in the future (the clock was set back) waits until the
+    // clock passes it plus the interval.
+    const std::int64_t since = *last ? (now > **last ? now - **last : 0) : now;
+    if (since < ping_interval_seconds) return PingDecision{};
+    auto country = read_flag(connection, "pilot.countryConsent");
+    if (!country) return std::unexpected(country.error());
+    return PingDecision{true, *country};
+  });
+  if (!decision) return std::unexpected(decision.error());
+  if (!decision->send) return {};
+
+  auto id = installation_id(store);
+  if (!id) return std::unexpected(id.error());
+  const auto body = nlohmann::json{{"countryConsent", decision->country_consent},
+                                   {"id", *id},
+                                   {"version", std::string(config::version)}}.dump();
+  if (!send_json(*service, "POST", "/events", body, events_time_out)) return failure("pilot.offline");
+
+  return store.with_connection([&](sqlite3* connection) -> Result<void> {
+    return write_last_ping(connection, environment.now_seconds());
+  });
+}
+
+}  // namespace tendrix::pilot

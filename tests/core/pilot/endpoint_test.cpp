@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "pilot/endpoint.hpp"
+
+namespace tendrix::pilot {
+namespace {
+
+struct EndpointCase {
+  const char* written;
+  std::optional<std::string> usable;
+};
+
+TEST(PilotEndpoint, KeepsOnlyPlainHttpsAddresses) {
+  const EndpointCase cases[] = {
+      {"https://pilot.example.com", "https://pilot.example.com"},
+      {"https://pilot.example.com///", "https://pilot.example.com"},
+      {"https://pilot.example.com:8443/api/", "https://pilot.example.com:8443/api"},
+      {"http://pilot.example.com", std::nullopt},
+      {"HTTPS://pilot.example.com", std::nullopt},
+      {"https://user@pilot.example.com", std::nullopt},
+      {"https://user:secret@pilot.example.com", std::nullopt},
+      {"https://@pilot.example.com", std::nullopt},
+      {"https://pilot.example.com/?a=1", std::nullopt},
+      {"https://pilot.example.com?", std::nullopt},
+      {"https://pilot.example.com#top", std::nullopt},
+      {"pilot.example.com", std::nullopt},
+      {"/events", std::nullopt},
+      {"", std::nullopt},
+      {"///", std::nullopt},
+  };
+  for (const auto& [written, usable] : cases) {
+    EXPECT_EQ(usable_endpoint(written), usable) << written;
+  }
+}
+
+TEST(PilotEndpoint, ReadsTheConfigurationFileEveryTime) {
+  const auto folder = std::filesystem::temp_directory_path() / ("tendrix-endpoint-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const auto file = folder / "cloud-config.json";
+  const auto write = [&](const std::string& text) { std::ofstream(file, std::ios::trunc) << text; };
+
+  EXPECT_EQ(read_endpoint(folder), std::nullopt) << "missing file";
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {R"({"endpoint":"https://host///"})", "https://host"},
+      {R"({"endpoint":"https://host","other":1})", "https://host"},
+      {"not json", std::nullopt},
+      {R"(["https://host"])", std::nullopt},
+      {R"({"endpoint":42})", std::nullopt},
+      {R"({"endpoint":null})", std::nullopt},
+      {R"({})", std::nullopt},
+      {R"({"endpoint":"http://host"})", std::nullopt},
+  };
+  for (const auto& [contents, expected] : cases) {
+    write(contents);
+    EXPECT_EQ(read_endpoint(folder), expected) << contents;
+  }
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace tendrix::pilot
