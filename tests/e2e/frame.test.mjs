@@ -1,0 +1,250 @@
+// The frame in the real window: first start through the four onboarding steps, the
+// account form's refusals, the sign-in throttle, a language chosen on the way that
+// survives a restart, sign-out and sign-in, and the window buttons. Every screen the
+// frame draws is saved under tests/e2e/artifacts/ in English and in German.
+//
+// Needs the program (TENDRIX_PROGRAM, default build/tendrix).
+
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { setTimeout as delay } from 'node:timers/promises';
+import { By, until } from 'selenium-webdriver';
+
+import { launchTendrix, programPath } from './harness/index.mjs';
+
+const skip = existsSync(programPath()) ? false : `${programPath()} is missing: build first`;
+const account = { name: 'Jana Nováková', username: 'jana.novakova', password: 'correct horse battery' };
+
+// ---- Helpers in the words a user would use ----
+
+const literal = (text) => (text.includes("'") ? `concat('${text.split("'").join(`', "'", '`)}')` : `'${text}'`);
+
+async function headingIs(app, text, timeoutMs = 15000) {
+  const { driver } = app;
+  await driver.wait(async () => {
+    const headings = await driver.findElements(By.css('h1'));
+    for (const heading of headings) if ((await heading.getText()) === text) return true;
+    return false;
+  }, timeoutMs, `no heading "${text}"`);
+}
+
+async function button(app, name) {
+  return app.driver.wait(until.elementLocated(By.xpath(`//button[normalize-space()=${literal(name)} or @aria-label=${literal(name)}]`)), 10000, `no button "${name}"`);
+}
+
+async function press(app, name) {
+  const element = await button(app, name);
+  await app.driver.wait(until.elementIsEnabled(element), 10000, `button "${name}" stays disabled`);
+  await element.click();
+}
+
+async function field(app, label) {
+  return app.driver.findElement(By.xpath(`//label[span[normalize-space()=${literal(label)}]]/input`));
+}
+
+async function fill(app, values) {
+  for (const [label, text] of Object.entries(values)) {
+    const input = await field(app, label);
+    await input.clear();
+    await input.sendKeys(text);
+  }
+}
+
+async function valueOf(app, label) {
+  return (await field(app, label)).getAttribute('value');
+}
+
+async function alertText(app) {
+  const alert = await app.driver.wait(until.elementLocated(By.css('form [role="alert"]')), 10000, 'no alert under the form');
+  return alert.getText();
+}
+
+async function chooseLanguage(app, name) {
+  await press(app, 'Language');
+  await (await app.driver.wait(until.elementLocated(By.xpath(`//*[@role="option"][contains(., ${literal(name)})]`)), 5000)).click();
+}
+
+/** The web view paints a little after the document changes under Xvfb. */
+async function picture(app, name) {
+  await delay(900);
+  await app.screenshot(name);
+}
+
+async function stepBadges(app) {
+  const badges = await app.driver.findElements(By.css('.gate-step-badge'));
+  return Promise.all(badges.map((badge) => badge.getText()));
+}
+
+// ---- Scenarios ----
+
+describe('first start in English, the throttle and the window buttons', { skip, timeout: 300000 }, () => {
+  let app;
+  before(async () => {
+    app = await launchTendrix();
+  });
+  after(async () => {
+    await app?.stop();
+  });
+
+  test('step 01 confirms the language', async () => {
+    await headingIs(app, 'Select your language');
+    assert.deepEqual(await stepBadges(app), ['1', '2', '3', '4']);
+    await picture(app, 'frame-01-language-en');
+    await press(app, 'Continue →');
+    await headingIs(app, 'Create your local account');
+    assert.deepEqual(await stepBadges(app), ['✓', '2', '3', '4']);
+  });
+
+  test('step 02 refuses different passwords, keeping the name and emptying both password fields', async () => {
+    await fill(app, { 'Your name': account.name, 'Username or email': account.username, Password: account.password, 'Confirm password': 'correct horse batterx' });
+    await picture(app, 'frame-02-account-en');
+    await press(app, 'Continue →');
+    assert.equal(await alertText(app), 'Passwords do not match.');
+    assert.equal(await valueOf(app, 'Your name'), account.name);
+    assert.equal(await valueOf(app, 'Username or email'), account.username);
+    assert.equal(await valueOf(app, 'Password'), '');
+    assert.equal(await valueOf(app, 'Confirm password'), '');
+    assert.equal((await app.invoke('desktop_state')).hasAccount, false);
+    await picture(app, 'frame-02-account-mismatch-en');
+  });
+
+  test('step 02 cannot be submitted with a password of 11 characters', async () => {
+    await fill(app, { Password: 'elevenchars', 'Confirm password': 'elevenchars' });
+    await press(app, 'Continue →');
+    await delay(500);
+    await headingIs(app, 'Create your local account', 1000);
+    assert.equal((await app.invoke('desktop_state')).hasAccount, false);
+  });
+
+  test('steps 02 → 03 → 04 → dashboard', async () => {
+    await fill(app, { Password: account.password, 'Confirm password': account.password });
+    await press(app, 'Continue →');
+    await headingIs(app, 'Your data. On this device.');
+    assert.deepEqual(await stepBadges(app), ['✓', '✓', '3', '4']);
+    const state = await app.invoke('desktop_state');
+    assert.ok((await app.driver.findElement(By.css('.gate-database')).getText()).includes('tendrix.sqlite3'));
+    assert.deepEqual(state.user, { name: account.name, username: account.username });
+    await picture(app, 'frame-03-privacy-en');
+
+    await press(app, 'Continue →');
+    await headingIs(app, 'Your workspace is ready');
+    assert.deepEqual(await stepBadges(app), ['✓', '✓', '✓', '4']);
+    await picture(app, 'frame-04-finish-en');
+
+    await press(app, 'Open workspace →');
+    await headingIs(app, 'Tendrix');
+    const greeting = await app.driver.findElement(By.css('.dashboard-greeting')).getText();
+    assert.ok(['Good morning,', 'Good afternoon,', 'Good evening,'].includes(greeting), greeting);
+    assert.equal(await app.driver.findElement(By.css('.dashboard-name')).getText(), account.name);
+    assert.equal((await app.invoke('desktop_state')).onboarded, true);
+    await delay(1200); // the greeting's entrance
+    await picture(app, 'frame-dashboard-en');
+  });
+
+  test('maximise and restore rename the middle window button', async () => {
+    await press(app, 'Maximize');
+    await button(app, 'Restore window');
+    assert.equal(await app.windowOperation('isMaximised'), true);
+    await picture(app, 'frame-dashboard-maximised-en');
+    await press(app, 'Restore window');
+    await button(app, 'Maximize');
+    assert.equal(await app.windowOperation('isMaximised'), false);
+  });
+
+  test('five wrong passwords, then the right one: "Too many attempts. Wait 30 seconds."', async () => {
+    await app.invoke('logout');
+    await app.driver.navigate().refresh();
+    await app.waitForPage();
+    await headingIs(app, 'Welcome — Tendrix');
+    await fill(app, { 'Username or email': account.username });
+    await picture(app, 'frame-sign-in-en');
+    for (let attempt = 1; attempt <= 5; attempt += 1) {
+      await fill(app, { Password: `wrong password ${attempt}` });
+      await press(app, 'Sign in →');
+      assert.equal(await alertText(app), 'Incorrect username or password.');
+      assert.equal(await valueOf(app, 'Password'), '');
+      assert.equal(await valueOf(app, 'Username or email'), account.username);
+    }
+    await fill(app, { Password: account.password });
+    await press(app, 'Sign in →');
+    await app.driver.wait(async () => (await alertText(app)) === 'Too many attempts. Wait 30 seconds.', 10000);
+    assert.equal((await app.invoke('desktop_state')).user, null);
+    await picture(app, 'frame-sign-in-throttled-en');
+  });
+});
+
+describe('German chosen at step 03 survives a restart; sign-out and sign-in', { skip, timeout: 300000 }, () => {
+  let app;
+  before(async () => {
+    app = await launchTendrix();
+  });
+  after(async () => {
+    await app?.stop();
+  });
+
+  test('onboarding to step 03, where German is chosen in the corner', async () => {
+    await headingIs(app, 'Select your language');
+    await press(app, 'Continue →');
+    await headingIs(app, 'Create your local account');
+    await fill(app, { 'Your name': account.name, 'Username or email': account.username, Password: account.password, 'Confirm password': account.password });
+    await press(app, 'Continue →');
+    await headingIs(app, 'Your data. On this device.');
+    await chooseLanguage(app, 'Deutsch');
+    await headingIs(app, 'Ihre Daten. Auf diesem Gerät.');
+    assert.equal(await app.driver.executeScript('return document.documentElement.lang'), 'de');
+    await picture(app, 'frame-03-privacy-de');
+  });
+
+  test('after a restart the user is signed in, back at step 03, in German', async () => {
+    await app.restart();
+    await headingIs(app, 'Ihre Daten. Auf diesem Gerät.');
+    assert.equal((await app.invoke('desktop_state')).language, 'de');
+    await press(app, 'Weiter →');
+    await headingIs(app, 'Ihr Arbeitsbereich ist bereit');
+    await picture(app, 'frame-04-finish-de');
+    await press(app, 'Arbeitsbereich öffnen →');
+    await headingIs(app, 'Tendrix');
+    await delay(1200);
+    await picture(app, 'frame-dashboard-de');
+  });
+
+  test('signing out and in again leads straight to the dashboard', async () => {
+    await app.invoke('logout');
+    await app.driver.navigate().refresh();
+    await app.waitForPage();
+    await headingIs(app, 'Willkommen — Tendrix');
+    await fill(app, { 'Benutzername oder E-Mail': account.username });
+    await picture(app, 'frame-sign-in-de');
+    await fill(app, { Passwort: account.password });
+    await press(app, 'Anmelden →');
+    await headingIs(app, 'Tendrix');
+    assert.equal(await app.driver.findElement(By.css('.dashboard-name')).getText(), account.name);
+  });
+});
+
+describe('steps 01 and 02 in German', { skip, timeout: 120000 }, () => {
+  let app;
+  before(async () => {
+    app = await launchTendrix();
+  });
+  after(async () => {
+    await app?.stop();
+  });
+
+  test('the corner picker switches step 01 at once and step 02 follows', async () => {
+    await headingIs(app, 'Select your language');
+    await chooseLanguage(app, 'Deutsch');
+    const title = await app.driver.findElement(By.css('h1'));
+    await app.driver.wait(async () => (await title.getText()) !== 'Select your language', 5000);
+    await picture(app, 'frame-01-language-de');
+    await press(app, 'Weiter →');
+    await app.driver.wait(async () => (await fieldLabels(app)).length === 4, 10000);
+    await picture(app, 'frame-02-account-de');
+  });
+});
+
+async function fieldLabels(app) {
+  const labels = await app.driver.findElements(By.css('label.field > span'));
+  return Promise.all(labels.map((label) => label.getText()));
+}
