@@ -1,0 +1,414 @@
+#include "comparison_fixture.hpp"
+
+namespace tendrix::storage::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Comparisons : public ComparisonTest {};
+
+TEST_F(Comparisons, FirstSaveWritesTheComparisonRevisionOffersSuppliersAndPrices) {
+  Json document = sample_document("c-1", Json::array({sample_quote("Supplier A s.r.o.", 0.42),
+                                                      sample_quote(nullptr, 0.40),
+                                                      sample_quote("Supplier B GmbH", nullptr)}));
+  document["selectedOffer"] = "0";
+  document["decisionSummary"] = "Cheapest with acceptable lead time";
+  save(document);
+
+  Inspector inspector(database_path());
+  const std::string text = document.dump();
+  EXPECT_EQ(inspector.text("SELECT id||'|'||title||'|'||created_at||'|'||updated_at||'|'||base_currency||'|'||"
+                           "requested_quantity||'|'||selected_offer_id||'|'||decision_summary||'|'||warnings FROM comparisons"),
+            "c-1|Bolts for line 3|1800000000|1800000000|EUR|1000.0|0|Cheapest with acceptable lead time|null");
+  EXPECT_EQ(inspector.text("SELECT typeof(requested_quantity) FROM comparisons"), "real");
+  EXPECT_EQ(inspector.text("SELECT data FROM comparisons"), text);
+  EXPECT_EQ(inspector.text("SELECT comparison_id||'|'||revision_number||'|'||timestamp FROM comparison_revisions"),
+            "c-1|1|1800000000");
+  EXPECT_EQ(inspector.text("SELECT data FROM comparison_revisions"), text);
+
+  EXPECT_EQ(inspector.text("SELECT group_concat(id, ',') FROM (SELECT id FROM offers ORDER BY id)"), "c-1:0,c-1:1,c-1:2");
+  EXPECT_EQ(inspector.text("SELECT group_concat(name, ',') FROM (SELECT name FROM suppliers ORDER BY id)"),
+            "Supplier A s.r.o.,Supplier B GmbH");
+  // Only the quote with both a supplier and a unit price has a price row.
+  EXPECT_EQ(inspector.text("SELECT group_concat(id, ',') FROM supplier_prices"), "c-1:0:1");
+  EXPECT_EQ(inspector.text("SELECT offer_id||'|'||product||'|'||price||'|'||currency||'|'||unit||'|'||quantity||'|'||timestamp "
+                           "FROM supplier_prices"),
+            "c-1:0|Hex bolt M8x40, A2 stainless|0.42|EUR|pcs|1000.0|1800000000");
+  EXPECT_EQ(inspector.text("SELECT extracted_data FROM supplier_prices"), document["quotes"][0].dump());
+}
+
+TEST_F(Comparisons, OfferColumnsFollowTheMapping) {
+  save(sample_document("c-1", Json::array({sample_quote("Supplier A s.r.o.", 0.42)})));
+  Inspector inspector(database_path());
+  const std::string columns =
+      "comparison_id,supplier_id,offer_number,currency,quantity,unit,unit_price,goods_total,shipping,calculated_total,"
+      "moq,delivery,payment_terms,validity,incoterm,product,specification,source_file,warnings,created_at";
+  std::string expression;
+  for (std::size_t start = 0; start < columns.size();) {
+    const std::size_t end = std::min(columns.find(',', start), columns.size());
+    expression += (expression.empty() ? "" : "||'|'||") + std::string("quote(") + columns.substr(start, end - start) + ")";
+    start = end + 1;
+  }
+  EXPECT_EQ(inspector.text("SELECT " + expression + " FROM offers"),
+            "'c-1'|1|'Q-2026-17'|'EUR'|1000.0|'pcs'|0.42|420.0|15.5|435.5|500.0|'14 days'|'30 days net'|'2026-12-31'|"
+            "'DAP'|'Hex bolt M8x40, A2 stainless'|'{\"material\":\"A2\"}'|'quote.pdf'|'[\"review.unitPrice\"]'|1800000000");
+  EXPECT_EQ(inspector.text("SELECT extracted_data FROM offers"),
+            sample_quote("Supplier A s.r.o.", 0.42).dump());
+}
+
+TEST_F(Comparisons, MembersOfTheWrongTypeOrAbsentAreStoredAsNull) {
+  Json quote = Json::object();
+  quote["supplier"] = "   ";
+  quote["quantity"] = "1000";
+  quote["unit_price"] = "0.42";
+  quote["currency"] = 978;
+  Json document = sample_document("c-1", Json::array({quote}));
+  document.erase("analysis");
+  document["options"]["currency"] = nullptr;
+  document["options"]["quantity"] = "many";
+  document["selectedOffer"] = 0;
+  document["warnings"] = Json::array({"x"});
+  save(document);
+
+  Inspector inspector(database_path());
+  EXPECT_EQ(inspector.text("SELECT quote(base_currency)||quote(requested_quantity)||quote(selected_offer_id)||"
+                           "quote(decision_summary)||'|'||warnings FROM comparisons"),
+            "NULLNULLNULLNULL|[\"x\"]");
+  EXPECT_EQ(inspector.text("SELECT quote(supplier_id)||quote(offer_number)||quote(currency)||quote(quantity)||"
+                           "quote(unit_price)||quote(calculated_total)||quote(incoterm)||quote(source_file)||'|'||"
+                           "specification||'|'||warnings FROM offers"),
+            "NULLNULLNULLNULLNULLNULLNULLNULL|null|null");
+  EXPECT_EQ(inspector.integer("SELECT COUNT(*) FROM suppliers"), 0);
+  EXPECT_EQ(inspector.integer("SELECT COUNT(*) FROM supplier_prices"), 0);
+}
+
+TEST_F(Comparisons, SavingTheSameDocumentAgainAddsARevisionButNoPrice) {
+  const Json document = sample_document("c-1", Json::array({sample_quote("Supplier A s.r.o.", 0.42),
+                                                            sample_quote("Supplier B GmbH", 0.45)}));
+  save(document);
+  clocks_.advance(60s);
+  save(document);
+
+  Inspector inspector(database_path());
+  EXPECT_EQ(inspector.text("SELECT created_at||'|'||updated_at FROM comparisons"), "1800000000|1800000060");
+  EXPECT_EQ(inspector.text("SELECT group_concat(revision_number||':'||timestamp, ',') FROM comparison_revisions"),
+            "1:1800000000,2:1800000060");
+  EXPECT_EQ(inspector.integer("SELECT COUNT(*) FROM offers"), 2);
+  EXPECT_EQ(inspector.integer("SELECT MIN(created_at) FROM offers"), 1800000000);
+  EXPECT_EQ(inspector.integer("SELECT COUNT(*) FROM supplier_prices"), 2);
+  EXPECT_EQ(inspector.integer("SELECT COUNT(*) FROM suppliers"), 2);
+}
+
+struct ChangeCase {
+  std::string label;
+  Json replacement;
+  std::string price_rows;  // ids of all price rows after the third save
+};
+
+void PrintTo(const ChangeCase& value, std::ostream* out) { *out << value.label; }
+
+class OfferChanges : public ComparisonTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(OfferChanges, OnlyANewUnitPriceOrSourceAddsAPriceRow) {
+  Json document = sample_document("c-1", Json::array({sample_quote("Supplier A s.r.o.", 0.42),
+                                                      sample_quote("Supplier B GmbH", 0.45)}));
+  save(document);
+  save(document);
+  document["quotes"][1] = GetParam().replacement;
+  save(document);
+  Inspector inspector(database_path());
+  EXPECT_EQ(inspector.text("SELECT group_concat(id, ',') FROM (SELECT id FROM supplier_prices ORDER BY rowid)"),
+            GetParam().price_rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OfferChanges,
+    ::testing::Values(
+        ChangeCase{"new_unit_price", sample_quote("Supplier B GmbH", 0.39), "c-1:0:1,c-1:1:1,c-1:1:3"},
+        ChangeCase{"new_source_text", sample_quote("Supplier B GmbH", 0.45, "Revised quote text"),
+                   "c-1:0:1,c-1:1:1,c-1:1:3"},
+        ChangeCase{"same_price_as_integer", sample_quote("Supplier B GmbH", 0.45), "c-1:0:1,c-1:1:1"},
+        ChangeCase{"other_member_changed", [] {
+                     Json quote = sample_quote("Supplier B GmbH", 0.45);
+                     quote["lead_time"] = "21 days";
+                     return quote;
+                   }(), "c-1:0:1,c-1:1:1"},
+        ChangeCase{"unit_price_removed", sample_quote("Supplier B GmbH", nullptr), "c-1:0:1,c-1:1:1"},
+        ChangeCase{"supplier_removed", sample_quote(nullptr, 0.39), "c-1:0:1,c-1:1:1"}),
+    [](const auto& info) { return info.param.label; });
+
+TEST_F(Comparisons, UnreadableStoredOfferCountsAsChanged) {
+  const Json document = sample_document("c-1", Json::array({sample_quote("Supplier A s.r.o.", 0.42)}));
+  save(document);
+  {
+    Inspector inspector(database_path());
+    inspector.run("UPDATE offers SET extracted_data='{damaged'");
+  }
+  save(document);
+  Inspector inspector(database_path());
+  EXPECT_EQ(inspector.text("SELECT group_concat(id, ',') FROM supplier_prices"), "c-1:0:1,c-1:0:2");
+}
+
+TEST_F(Comparisons, SuppliersAreMatchedByExactName) {
+  save(sample_document("c-1", Json::array({sample_quote("Supplier A s.r.o.", 0.42)})));
+  save(sample_document("c-2", Json::array({sample_quote("supplier a s.r.o.", 0.41), sample_quote("Supplier A s.r.o.", 0.43),
+                                           sample_quote(" Supplier A s.r.o.", 0.44)})));
+  Inspector inspector(database_path());
+  EXPECT_EQ(inspector.text("SELECT group_concat(name, '|') FROM (SELECT name FROM suppliers ORDER BY id)"),
+            "Supplier A s.r.o.|supplier a s.r.o.| Supplier A s.r.o.");
+  EXPECT_EQ(inspector.text("SELECT group_concat(supplier_id, ',') FROM (SELECT supplier_id FROM offers ORDER BY id)"),
+            "1,2,1,3");
+}
+
+struct InputCase {
+  std::string label;
+  std::function<void(Json&)> change;
+  std::string expected;
+};
+
+void PrintTo(const InputCase& value, std::ostream* out) { *out << value.label; }
+
+class DocumentChecks : public ComparisonTest, public ::testing::WithParamInterface<InputCase> {};
+
+TEST_P(DocumentChecks, RefuseBadDocumentsWithoutWriting) {
+  Json document = sample_document("c-1", Json::array({sample_quote("Supplier A s.r.o.", 0.42)}));
+  GetParam().change(document);
+  EXPECT_EQ(error_of(store().save_comparison(document)), GetParam().expected);
+  if (GetParam().expected != "success") {
+    EXPECT_EQ(row_counts(), "comparisons=0 comparison_revisions=0 suppliers=0 offers=0 supplier_prices=0 ");
+  }
+}
+
+// Pads the title's neighbour so that the compact document text is `bytes` long.
+std::function<void(Json&)> document_of_length(std::size_t bytes) {
+  return [bytes](Json& document) {
+    document["padding"] = "";
+    const std::size_t current = document.dump().size();
+    document["padding"] = std::string(bytes - current, 'p');
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DocumentChecks,
+    ::testing::Values(
+        InputCase{"valid", [](Json&) {}, "success"},
+        InputCase{"five_quotes", [](Json& d) { d["quotes"] = Json::array({1, 2, 3, 4, 5}); }, "success"},
+        InputCase{"six_quotes", [](Json& d) { d["quotes"] = Json::array({1, 2, 3, 4, 5, 6}); }, "error.input"},
+        InputCase{"no_quotes", [](Json& d) { d["quotes"] = Json::array(); }, "error.input"},
+        InputCase{"quotes_not_an_array", [](Json& d) { d["quotes"] = Json::object(); }, "error.input"},
+        InputCase{"quotes_missing", [](Json& d) { d.erase("quotes"); }, "error.input"},
+        InputCase{"title_of_199_bytes", [](Json& d) { d["title"] = std::string(199, 't'); }, "success"},
+        InputCase{"title_of_200_bytes", [](Json& d) { d["title"] = std::string(200, 't'); }, "error.input"},
+        InputCase{"blank_title", [](Json& d) { d["title"] = " \t\u3000\u00a0"; }, "error.input"},
+        InputCase{"empty_title", [](Json& d) { d["title"] = ""; }, "error.input"},
+        InputCase{"title_not_text", [](Json& d) { d["title"] = 7; }, "error.input"},
+        InputCase{"title_with_spaces_kept", [](Json& d) { d["title"] = "  Bolts  "; }, "success"},
+        InputCase{"id_of_99_bytes", [](Json& d) { d["id"] = std::string(99, 'i'); }, "success"},
+        InputCase{"id_of_100_bytes", [](Json& d) { d["id"] = std::string(100, 'i'); }, "error.input"},
+        InputCase{"empty_id", [](Json& d) { d["id"] = ""; }, "error.input"},
+        InputCase{"id_not_text", [](Json& d) { d["id"] = 12; }, "error.input"},
+        InputCase{"document_of_2000000_bytes", document_of_length(2'000'000), "success"},
+        InputCase{"document_of_2000001_bytes", document_of_length(2'000'001), "error.input"},
+        InputCase{"not_an_object", [](Json& d) { d = Json::array({d}); }, "error.input"}),
+    [](const auto& info) { return info.param.label; });
+
+TEST_F(Comparisons, SignedOutCannotSaveOrRead) {
+  ASSERT_TRUE(store().logout().has_value());
+  EXPECT_EQ(error_of(store().save_comparison(sample_document("c-1", Json::array({1})))), "error.loginRequired");
+  EXPECT_EQ(error_of(store().list_comparisons()), "error.loginRequired");
+  EXPECT_EQ(error_of(store().comparison_revisions("c-1")), "error.loginRequired");
+  EXPECT_EQ(error_of(store().supplier_history()), "error.loginRequired");
+  EXPECT_EQ(row_counts(), "comparisons=0 comparison_revisions=0 suppliers=0 offers=0 supplier_prices=0 ");
+}
+
+TEST_F(Comparisons, DocumentIsStoredAsReceivedWithItsMemberOrder) {
+  const std::string sent =
+      R"({"title":"Zinc plates","id":"c-9","zeta":1,"alpha":{"y":2,"b":[3,{"k":"ä"}]},"quotes":[{"unit_price":12.5,"supplier":"Z"}],)"
+      R"("options":{"currency":"CZK","quantity":2.25}})";
+  save(Json::parse(sent));
+  Inspector inspector(database_path());
+  EXPECT_EQ(inspector.text("SELECT data FROM comparisons"), sent);
+  EXPECT_EQ(inspector.text("SELECT extracted_data FROM offers"), R"({"unit_price":12.5,"supplier":"Z"})");
+  auto listed = store().list_comparisons();
+  ASSERT_TRUE(listed.has_value());
+  EXPECT_EQ((*listed)[0].dump(), sent.substr(0, sent.size() - 1) + R"(,"updatedAt":1800000000})");
+}
+
+class Ownership : public ComparisonTest {
+ protected:
+  // A second user and a comparison of theirs, written as another installation would have.
+  void add_foreign_comparison() {
+    Inspector inspector(database_path());
+    inspector.run("INSERT INTO users(id,name,username,password_hash,created_at) VALUES(77,'Bob','bob','x',1)");
+    inspector.run("INSERT INTO comparisons(id,user_id,title,created_at,updated_at,data) VALUES('theirs',77,'T',5,5,'{\"id\":\"theirs\"}')");
+    inspector.run("INSERT INTO comparison_revisions VALUES('theirs',1,5,'{\"id\":\"theirs\"}')");
+    inspector.run("INSERT INTO suppliers(id,name,created_at) VALUES(50,'Their supplier',5)");
+    inspector.run("INSERT INTO offers(id,comparison_id,supplier_id,extracted_data,created_at) VALUES('theirs:0','theirs',50,'{}',5)");
+    inspector.run("INSERT INTO supplier_prices VALUES('theirs:0:1','theirs:0',50,'P',1.0,'EUR','pcs',1.0,5,'{}')");
+  }
+};
+
+TEST_F(Ownership, AnotherAccountsComparisonIsNeitherWrittenNorShown) {
+  add_foreign_comparison();
+  const std::string before = row_counts();
+  EXPECT_EQ(error_of(store().save_comparison(sample_document("theirs", Json::array({sample_quote("Mine", 1.0)})))),
+            "error.loginRequired");
+  EXPECT_EQ(row_counts(), before);
+
+  auto revisions = store().comparison_revisions("theirs");
+  ASSERT_TRUE(revisions.has_value());
+  EXPECT_EQ(revisions->dump(), "[]");
+  auto listed = store().list_comparisons();
+  ASSERT_TRUE(listed.has_value());
+  EXPECT_EQ(listed->dump(), "[]");
+  auto history = store().supplier_history();
+  ASSERT_TRUE(history.has_value());
+  EXPECT_EQ(history->dump(), "[]");
+}
+
+TEST_F(Comparisons, ListIsNewestFirstWithTheSaveTime) {
+  save(sample_document("older", Json::array({1})));
+  clocks_.advance(10s);
+  Json newer = sample_document("newer", Json::array({1}));
+  newer["updatedAt"] = "stale";
+  save(newer);
+
+  auto listed = store().list_comparisons();
+  ASSERT_TRUE(listed.has_value());
+  ASSERT_EQ(listed->size(), 2u);
+  EXPECT_EQ((*listed)[0]["id"], "newer");
+  EXPECT_EQ((*listed)[0]["updatedAt"], 1800000010);
+  EXPECT_EQ((*listed)[1]["id"], "older");
+  EXPECT_EQ((*listed)[1]["updatedAt"], 1800000000);
+  EXPECT_EQ((*listed)[1].back(), 1800000000);  // added at the end
+}
+
+TEST_F(Comparisons, ListTurnsANullDocumentIntoAnEmptyObjectAndFailsOnDamage) {
+  save(sample_document("c-1", Json::array({1})));
+  {
+    Inspector inspector(database_path());
+    inspector.run("UPDATE comparisons SET data='null'");
+  }
+  auto listed = store().list_comparisons();
+  ASSERT_TRUE(listed.has_value());
+  EXPECT_EQ(listed->dump(), R"([{"updatedAt":1800000000}])");
+  {
+    Inspector inspector(database_path());
+    inspector.run("UPDATE comparisons SET data='{\"id\":'");
+  }
+  EXPECT_EQ(error_of(store().list_comparisons()), "error.storage");
+}
+
+TEST_F(Comparisons, RevisionsAreNewestFirstAndUnreadableOnesAreNull) {
+  Json document = sample_document("c-1", Json::array({1}));
+  save(document);
+  clocks_.advance(5s);
+  document["title"] = "Second";
+  save(document);
+  clocks_.advance(5s);
+  document["title"] = "Third";
+  save(document);
+  {
+    Inspector inspector(database_path());
+    inspector.run("UPDATE comparison_revisions SET data='not json' WHERE revision_number=2");
+  }
+  auto revisions = store().comparison_revisions("c-1");
+  ASSERT_TRUE(revisions.has_value());
+  ASSERT_EQ(revisions->size(), 3u);
+  EXPECT_EQ((*revisions)[0]["number"], 3);
+  EXPECT_EQ((*revisions)[0]["timestamp"], 1800000010);
+  EXPECT_EQ((*revisions)[0]["data"]["title"], "Third");
+  EXPECT_EQ((*revisions)[1].dump(), R"({"number":2,"timestamp":1800000005,"data":null})");
+  EXPECT_EQ((*revisions)[2]["data"]["title"], "Bolts for line 3");
+
+  auto unknown = store().comparison_revisions("no-such-id");
+  ASSERT_TRUE(unknown.has_value());
+  EXPECT_EQ(unknown->dump(), "[]");
+}
+
+TEST_F(Comparisons, SupplierHistoryIsOldestFirstInInsertionOrder) {
+  save(sample_document("c-1", Json::array({sample_quote("Zeta Ltd", 2.0), sample_quote("Alpha AG", 1.0)})));
+  clocks_.advance(1s);
+  Json second = sample_document("c-2", Json::array({sample_quote("Alpha AG", 0.9)}));
+  save(second);
+
+  auto history = store().supplier_history();
+  ASSERT_TRUE(history.has_value());
+  ASSERT_EQ(history->size(), 3u);
+  EXPECT_EQ((*history)[0]["supplier"], "Zeta Ltd");
+  EXPECT_EQ((*history)[1]["supplier"], "Alpha AG");
+  EXPECT_EQ((*history)[2]["price"], 0.9);
+  EXPECT_EQ((*history)[2]["timestamp"], 1800000001);
+  const Json& first = (*history)[0];
+  EXPECT_EQ(first.dump(),
+            Json({{"supplier", "Zeta Ltd"}, {"product", "Hex bolt M8x40, A2 stainless"}, {"price", 2.0},
+                  {"currency", "EUR"}, {"unit", "pcs"}, {"quantity", 1000.0}, {"timestamp", 1800000000},
+                  {"quote", sample_quote("Zeta Ltd", 2.0)}})
+                .dump());
+}
+
+TEST_F(Comparisons, SupplierHistoryShowsNonFiniteNumbersAndDamagedQuotesAsNull) {
+  save(sample_document("c-1", Json::array({sample_quote("Zeta Ltd", 2.0)})));
+  {
+    Inspector inspector(database_path());
+    inspector.run("UPDATE supplier_prices SET price=9e999, quantity=-9e999, product=NULL, extracted_data='{'");
+  }
+  auto history = store().supplier_history();
+  ASSERT_TRUE(history.has_value());
+  ASSERT_EQ(history->size(), 1u);
+  EXPECT_TRUE((*history)[0]["price"].is_null());
+  EXPECT_TRUE((*history)[0]["quantity"].is_null());
+  EXPECT_TRUE((*history)[0]["product"].is_null());
+  EXPECT_TRUE((*history)[0]["quote"].is_null());
+  EXPECT_EQ((*history)[0]["supplier"], "Zeta Ltd");
+}
+
+struct FaultCase {
+  std::string label;
+  std::string prepare_sql;  // run on the file before the failing save
+};
+
+void PrintTo(const FaultCase& value, std::ostream* out) { *out << value.label; }
+
+class SaveFaults : public ComparisonTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(SaveFaults, LeaveNothingOfTheFailedSaveBehind) {
+  const Json first = sample_document("c-1", Json::array({sample_quote("Supplier A s.r.o.", 0.42)}));
+  save(first);
+  {
+    Inspector inspector(database_path());
+    inspector.run(GetParam().prepare_sql);
+  }
+  const std::string counts_before = row_counts();
+  // The second quote fails after the comparison, the revision, a supplier and
+  // the first offer have been written.
+  Json second = sample_document("c-1", Json::array({sample_quote("Supplier A s.r.o.", 0.40),
+                                                    sample_quote("Supplier B GmbH", 0.38)}));
+  second["title"] = "Changed";
+  EXPECT_EQ(error_of(store().save_comparison(second)), "error.storage");
+
+  EXPECT_EQ(row_counts(), counts_before);
+  Inspector inspector(database_path());
+  EXPECT_EQ(inspector.text("SELECT data FROM comparisons"), first.dump());
+  EXPECT_EQ(inspector.text("SELECT extracted_data FROM offers WHERE id='c-1:0'"), first["quotes"][0].dump());
+  EXPECT_EQ(inspector.integer("SELECT COUNT(*) FROM suppliers WHERE name='Supplier B GmbH'"), 0);
+  // The store is still usable afterwards.
+  EXPECT_EQ(error_of(store().save_comparison(first)), "success");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveFaults,
+    ::testing::Values(
+        // A price row of another save already holds the id this save needs.
+        FaultCase{"price_row_id_taken",
+                  "INSERT INTO supplier_prices VALUES('c-1:1:2','c-1:0',1,'P',1.0,'EUR','pcs',1.0,5,'{}')"},
+        // The second offer names a comparison that does not exist.
+        FaultCase{"foreign_key_violation",
+                  "CREATE TRIGGER misroute BEFORE INSERT ON offers WHEN NEW.id='c-1:1' BEGIN "
+                  "INSERT INTO offers(id,comparison_id,extracted_data,created_at) VALUES('stray','missing','{}',1); END"},
+        FaultCase{"statement_aborted",
+                  "CREATE TRIGGER refuse BEFORE INSERT ON offers WHEN NEW.id='c-1:1' BEGIN SELECT RAISE(ABORT,'no'); END"}),
+    [](const auto& info) { return info.param.label; });
+
+}  // namespace
+}  // namespace tendrix::storage::testing
