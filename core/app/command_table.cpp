@@ -4,6 +4,7 @@ namespace tendrix {
 
 CommandTable command_table() {
   CommandTable table;
+  add_engine_commands(table);
   add_pilot_commands(table);
   return table;
 }
