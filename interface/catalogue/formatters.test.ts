@@ -78,7 +78,7 @@ describe('dates and times', () => {
     expect(plain(format_time('en', moment))).toBe('09:07 AM');
   });
 
-  it('join day and time in the language's own way', () => {
+  it("join day and time in the language's own way", () => {
     expect(plain(format_date_time('de', moment))).toBe('05.03.2026, 09:07');
   });
 
