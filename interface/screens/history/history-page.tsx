@@ -1,0 +1,105 @@
+// The history page: the saved comparisons of the signed-in user, searchable from the
+// header, each openable into the workspace, with its offer revisions on request, and
+// the supplier price history below.
+
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import type { ComparisonDocument, PriceObservation } from '../../analysis';
+import { invoke } from '../../platform';
+import { error_text } from '../frame/error-text';
+import { useLanguage } from '../language/language';
+import { useShell } from '../shell/shell-state';
+import { useOpenComparison } from '../workspace';
+import { ComparisonList } from './comparison-list';
+import { PriceTrends } from './price-trends';
+import { RevisionPanel, type Revision } from './revision-panel';
+import { is_blank_query, matching_comparisons } from './search';
+import './history.css';
+
+interface RevisionsOnDisplay {
+  title: string;
+  revisions: readonly Revision[];
+}
+
+export function HistoryPage() {
+  const { comparisons, searchQuery } = useShell();
+  const { language, t } = useLanguage();
+  const openComparison = useOpenComparison();
+  const [observations, setObservations] = useState<readonly PriceObservation[]>([]);
+  const [revisions, setRevisions] = useState<RevisionsOnDisplay | null>(null);
+  const [error, setError] = useState<string | null>(null);
+  const revisionHeading = useRef<HTMLHeadingElement>(null);
+
+  // The price history is read anew whenever the page is shown and whenever a save has
+  // changed the list; an answer that arrives after a newer request is dropped.
+  useEffect(() => {
+    let current = true;
+    invoke<PriceObservation[]>('supplier_history', {}).then(
+      (answer) => {
+        if (current) setObservations(Array.isArray(answer) ? answer : []);
+      },
+      (failure) => {
+        if (current) setError(error_text(failure));
+      },
+    );
+    return () => {
+      current = false;
+    };
+  }, [comparisons]);
+
+  // A new query drops the revisions on display, and any still being loaded.
+  const revisionRequest = useRef(0);
+  const shownQuery = useRef(searchQuery);
+  useEffect(() => {
+    if (shownQuery.current === searchQuery) return;
+    shownQuery.current = searchQuery;
+    revisionRequest.current += 1;
+    setRevisions(null);
+  }, [searchQuery]);
+
+  const showRevisions = useCallback((document: ComparisonDocument) => {
+    const request = ++revisionRequest.current;
+    invoke<Revision[]>('comparison_revisions', { id: document.id }).then(
+      (answer) => {
+        if (request !== revisionRequest.current) return;
+        setRevisions({ title: typeof document.title === 'string' ? document.title : '', revisions: Array.isArray(answer) ? answer : [] });
+      },
+      (failure) => {
+        if (request === revisionRequest.current) setError(error_text(failure));
+      },
+    );
+  }, []);
+
+  // The panel sits under a list that may be long: bring it into view and give it the focus.
+  useEffect(() => {
+    if (!revisions || revisions.revisions.length === 0) return;
+    const heading = revisionHeading.current;
+    heading?.focus({ preventScroll: true });
+    heading?.scrollIntoView?.({ block: 'start', behavior: 'smooth' });
+  }, [revisions]);
+
+  const matching = useMemo(() => matching_comparisons(comparisons, searchQuery), [comparisons, searchQuery]);
+
+  return (
+    <div className="history-page">
+      {comparisons.length === 0 ? (
+        <section className="pane history-empty">
+          <h2>{t('home.emptyTitle')}</h2>
+          <p>{t('home.emptyHint')}</p>
+        </section>
+      ) : matching.length === 0 ? (
+        <p className="pane history-no-matches" role="status">
+          {t('history.noMatches')}
+        </p>
+      ) : (
+        <ComparisonList comparisons={matching} language={language} onOpen={openComparison} onRevisions={showRevisions} />
+      )}
+      {revisions && revisions.revisions.length > 0 && <RevisionPanel ref={revisionHeading} title={revisions.title} revisions={revisions.revisions} language={language} />}
+      {is_blank_query(searchQuery) && <PriceTrends observations={observations} language={language} />}
+      {error !== null && (
+        <p className="history-error" role="alert">
+          {t(error)}
+        </p>
+      )}
+    </div>
+  );
+}

@@ -1,0 +1,2 @@
+// The history page as the shell mounts it.
+export { HistoryPage } from './history-page';

@@ -1,0 +1,106 @@
+// The saved revisions of one comparison, newest first, each offer with the values that
+// changed since the next older revision.
+
+import { forwardRef } from 'react';
+import { offer_name, revision_difference, type ComparedField, type ComparisonDocument, type ComparisonQuote, type FieldDifference } from '../../analysis';
+import { format_date_time, moment_of_seconds, translator, type Language, type Translator } from '../../catalogue';
+
+/** One revision as `comparison_revisions` answers it. */
+export interface Revision {
+  number: number;
+  timestamp: number;
+  /** the document as saved then, or null when its stored text was unreadable */
+  data: ComparisonDocument | null;
+}
+
+export function field_label(field: ComparedField, t: Translator): string {
+  switch (field) {
+    case 'unit_price':
+      return t('Unit price');
+    case 'shipping':
+      return t('Shipping');
+    case 'lead_time':
+      return t('Delivery');
+    case 'payment_terms':
+      return t('Payment terms');
+    case 'minimum_order_quantity':
+      return t('MOQ');
+    case 'quantity':
+      return t('Quantity');
+    case 'item':
+      return t('Product');
+    case 'currency':
+      return t('Currency');
+    case 'validity':
+      return t('Validity');
+  }
+}
+
+/** A value as stored: numbers and texts unchanged, an absent value as "—". */
+export function stored_value(value: unknown): string {
+  if (value === null || value === undefined) return '—';
+  if (typeof value === 'string' || typeof value === 'number') return String(value);
+  return JSON.stringify(value);
+}
+
+/** "Unit price: 12.4 → 12.5" */
+export function difference_line(difference: FieldDifference, t: Translator): string {
+  return `${field_label(difference.field, t)}: ${stored_value(difference.before)} → ${stored_value(difference.after)}`;
+}
+
+function quotes_of(document: ComparisonDocument | null): ComparisonQuote[] {
+  return document && Array.isArray(document.quotes) ? document.quotes : [];
+}
+
+function quote_record(quote: unknown): quote is ComparisonQuote {
+  return quote !== null && typeof quote === 'object' && !Array.isArray(quote);
+}
+
+interface RevisionPanelProps {
+  title: string;
+  revisions: readonly Revision[];
+  language: Language;
+}
+
+export const RevisionPanel = forwardRef<HTMLHeadingElement, RevisionPanelProps>(function RevisionPanel({ title, revisions, language }, heading) {
+  const t = translator(language);
+  return (
+    <section className="pane history-revision-panel" aria-labelledby="history-revision-heading">
+      <h2 id="history-revision-heading" ref={heading} tabIndex={-1}>
+        {t('revision.title')}
+      </h2>
+      <p className="small-print history-revision-of">{title}</p>
+      {revisions.map((revision, position) => {
+        const older = revisions[position + 1];
+        const older_quotes = quotes_of(older?.data ?? null);
+        const moment = typeof revision.timestamp === 'number' ? format_date_time(language, moment_of_seconds(revision.timestamp)) : '—';
+        return (
+          <article className="history-revision" key={`${revision.number}:${position}`} aria-label={`#${revision.number}`}>
+            <h3>
+              #{revision.number} · {moment}
+            </h3>
+            {quotes_of(revision.data).map((quote, index) => {
+              if (!quote_record(quote)) return null;
+              const before = older_quotes[index];
+              const differences = quote_record(before) ? revision_difference(before, quote) : [];
+              return (
+                <div className="history-revision-offer" key={index}>
+                  <strong>{offer_name(quote)}</strong>
+                  {differences.length === 0 ? (
+                    <p className="history-no-changes">{t('revision.noChanges')}</p>
+                  ) : (
+                    <ul className="history-differences">
+                      {differences.map((difference) => (
+                        <li key={difference.field}>{difference_line(difference, t)}</li>
+                      ))}
+                    </ul>
+                  )}
+                </div>
+              );
+            })}
+          </article>
+        );
+      })}
+    </section>
+  );
+});

@@ -1,0 +1,68 @@
+// Finding saved comparisons by what a purchaser remembers of them: a supplier, a product,
+// a quote number, a file name, words of the title or of the decision notes. Accents and
+// letter case do not matter, so "zelezo" finds "Železo".
+
+import type { ComparisonDocument } from '../../analysis';
+
+const COMBINING_MARKS = /\p{M}/gu;
+
+/** Decomposed, without combining marks, lower-cased and trimmed. */
+export function fold_text(text: string): string {
+  return text.normalize('NFD').replace(COMBINING_MARKS, '').toLowerCase().trim();
+}
+
+/** The words of a query, folded; none for a blank query. */
+export function query_words(query: string): string[] {
+  const folded = fold_text(query);
+  return folded === '' ? [] : folded.split(/\s+/u);
+}
+
+function present(value: unknown): value is string {
+  return typeof value === 'string' && value !== '';
+}
+
+/** The searchable text of a comparison: title, decision notes and each quote's names, folded. */
+export function searchable_text(document: ComparisonDocument): string {
+  const parts: unknown[] = [document.title, document.decisionSummary];
+  for (const quote of Array.isArray(document.quotes) ? document.quotes : []) {
+    if (!quote || typeof quote !== 'object') continue;
+    parts.push(quote.supplier, quote.filename, quote.quote_number, quote.item);
+  }
+  return fold_text(parts.filter(present).join(' '));
+}
+
+// Folding every document at every keystroke would be wasted work: the list only changes
+// after a save, and each document object is then new.
+const folded_documents = new WeakMap<ComparisonDocument, string>();
+
+function folded_text_of(document: ComparisonDocument): string {
+  let text = folded_documents.get(document);
+  if (text === undefined) {
+    text = searchable_text(document);
+    folded_documents.set(document, text);
+  }
+  return text;
+}
+
+/** True when every word of the query occurs in the comparison's searchable text. */
+export function matches_query(document: ComparisonDocument, query: string): boolean {
+  const words = query_words(query);
+  if (words.length === 0) return true;
+  const text = folded_text_of(document);
+  return words.every((word) => text.includes(word));
+}
+
+/** The comparisons that match the query, in the order of the list. */
+export function matching_comparisons(comparisons: readonly ComparisonDocument[], query: string): readonly ComparisonDocument[] {
+  const words = query_words(query);
+  if (words.length === 0) return comparisons;
+  return comparisons.filter((document) => {
+    const text = folded_text_of(document);
+    return words.every((word) => text.includes(word));
+  });
+}
+
+/** True when the query holds nothing but white space. */
+export function is_blank_query(query: string): boolean {
+  return query.trim() === '';
+}
