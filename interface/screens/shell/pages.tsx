@@ -26,6 +26,7 @@
 // <ShellSession>; such a provider registers its before-close step there.
 
 import type { ReactNode } from 'react';
+import { HistoryPage } from '../history';
 import { useTranslator } from '../language/language';
 import { NewComparisonPage, ResultPage, WorkspaceProvider } from '../workspace';
 import { Dashboard } from './dashboard';
@@ -44,7 +45,7 @@ export function PageArea({ page, hour }: { page: Page; hour: number }) {
     case 'Result':
       return <ResultPage />;
     case 'History':
-      return <NotYetAvailable title="History" />;
+      return <HistoryPage />;
     case 'Settings':
       return <NotYetAvailable title="Settings" />;
   }
