@@ -1,0 +1,65 @@
+import { describe, expect, it } from 'vitest';
+import { make_options, make_quote } from '../../analysis/quote_fixture';
+import type { ComparisonDocument } from '../../analysis';
+import { fold_text, matches_query, matching_comparisons, query_words } from './search';
+
+function comparison(title: string, quotes: Parameters<typeof make_quote>[0][] = [], decisionSummary?: string): ComparisonDocument {
+  return { id: title, title, quotes: quotes.map((members) => make_quote(members)), options: make_options(), ...(decisionSummary ? { decisionSummary } : {}) };
+}
+
+const brackets = comparison('Brackets 2025', [{ supplier: 'North Metal s.r.o.', filename: 'north-offer.pdf', quote_number: 'NM-7781', item: 'Steel brackets, galvanised' }]);
+const iron = comparison('Železo pro dílnu', [{ supplier: 'Hutě Ostrava', filename: 'hute.pdf' }], 'Vybráno kvůli dodací lhůtě');
+const wire = comparison('Spring wire', [{ supplier: null, filename: 'Drahtwerk_Angebot.pdf', quote_number: null, item: 'Federdraht DIN EN 10270-1' }]);
+const all = [brackets, iron, wire];
+
+describe('fold_text', () => {
+  it.each([
+    ['Železo', 'zelezo'],
+    ['  ÀÉÎÕÜ ñ  ', 'aeiou n'],
+    ['Straße', 'straße'],
+    ['ŘEŠENÍ', 'reseni'],
+  ])('folds %j to %j', (text, folded) => {
+    expect(fold_text(text)).toBe(folded);
+  });
+
+  it('splits a query at any white space and drops a blank one', () => {
+    expect(query_words(' North\t2025\n ')).toEqual(['north', '2025']);
+    expect(query_words('   ')).toEqual([]);
+  });
+});
+
+describe('matching comparisons', () => {
+  it.each([
+    ['north 2025', [brackets]],
+    ['zelezo', [iron]],
+    ['ZELEZO dilnu', [iron]],
+    ['  ', all],
+    ['', all],
+    ['nm-7781', [brackets]],
+    ['galvanised', [brackets]],
+    ['drahtwerk_angebot.pdf', [wire]],
+    ['10270', [wire]],
+    ['dodaci lhute', [iron]],
+    ['north ostrava', []],
+    ['south', []],
+  ])('%j finds the expected comparisons', (query, expected) => {
+    expect(matching_comparisons(all, query)).toEqual(expected);
+  });
+
+  it('needs every word but not in order or adjacent', () => {
+    expect(matches_query(brackets, '2025 metal')).toBe(true);
+    expect(matches_query(brackets, '2025 copper')).toBe(false);
+  });
+
+  it('keeps the order of the list and returns the list itself for a blank query', () => {
+    const list = [wire, brackets, iron];
+    expect(matching_comparisons(list, ' \t ')).toBe(list);
+    expect(matching_comparisons(list, 's')).toEqual([wire, brackets, iron]);
+  });
+
+  it('reads a stored document with missing or malformed members without failing', () => {
+    const odd = { id: 'x', title: 'Odd', quotes: [null, { supplier: 42, filename: 'kept.pdf' }] } as unknown as ComparisonDocument;
+    expect(matches_query(odd, 'odd kept')).toBe(true);
+    expect(matches_query({ id: 'y' } as unknown as ComparisonDocument, 'y')).toBe(false);
+  });
+});
