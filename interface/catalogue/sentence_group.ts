@@ -328,8 +328,8 @@ export const SENTENCE_GROUP: Readonly<Record<string, SentenceEntry>> = {
     "Texto traducido",
   ],
   "Translation unavailable; original shown": [
-    "Překlad není k dispozici; zobrazen originál",
-    "Preklad nie je k dispozícii; zobrazený originál",
+    "Překlad není k dispozici; zobrazuje se originál",
+    "Preklad nie je k dispozícii; zobrazuje sa originál",
     "Übersetzung nicht verfügbar; Original angezeigt",
     "Traduzione non disponibile; mostrato l'originale",
     "Traducción no disponible; se muestra el original",
@@ -388,7 +388,7 @@ export const SENTENCE_GROUP: Readonly<Record<string, SentenceEntry>> = {
     "Zlyhalo",
     "Fehlgeschlagen",
     "Non riuscito",
-    "Error",
+    "Fallido",
   ],
   "Processing…": [
     "Zpracovávám…",

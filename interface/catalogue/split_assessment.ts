@@ -124,8 +124,8 @@ export const ASSESSMENT_TEXTS: SplitTable = {
     ["Potrebná technická a obchodná kontrola", "Revisione tecnica e commerciale necessaria", "Se requiere revisión técnica y comercial"],
   ],
   'risk.total': [
-    ["Quoted total conflicts with calculated values", "Nabídnutý součet nesouhlasí s vypočtenými hodnotami", "Angebotssumme widerspricht den berechneten Werten"],
-    ["Ponúknutý súčet nesúhlasí s vypočítanými hodnotami", "Il totale offerto non concorda con i valori calcolati", "El total ofertado no cuadra con los valores calculados"],
+    ["Quoted total conflicts with calculated values", "Nabídnutá celková částka nesouhlasí s vypočtenými hodnotami", "Angebotssumme widerspricht den berechneten Werten"],
+    ["Ponúknutá celková suma nesúhlasí s vypočítanými hodnotami", "Il totale offerto non concorda con i valori calcolati", "El total ofertado no cuadra con los valores calculados"],
   ],
 
   // delivery and payment terms; the day words follow a number

@@ -200,7 +200,7 @@ export const BRIEF_TEXTS: SplitTable = {
   ],
   'brief.best': [
     ["Best cost candidate", "Nejlepší nabídka podle nákladů", "Bestes Angebot nach Kosten"],
-    ["Najlepšia ponuka podľa nákladov", "Miglior candidata per costo", "Mejor candidata por coste"],
+    ["Najlepšia ponuka podľa nákladov", "Migliore offerta per costo", "Mejor oferta por coste"],
   ],
   'brief.fastest': [
     ["Fastest stated delivery", "Nejrychlejší uvedené dodání", "Schnellste angegebene Lieferung"],
