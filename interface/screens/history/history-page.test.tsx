@@ -1,0 +1,347 @@
+// @vitest-environment jsdom
+import { act, cleanup, render, screen, waitFor, within } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { complete_quote, make_options, make_quote } from '../../analysis/quote_fixture';
+import type { Analysis, ComparisonDocument, OfferEvaluation, PriceObservation } from '../../analysis';
+import { format_amount, format_date, format_time, moment_of_seconds, text_of } from '../../catalogue';
+import { LanguageProvider } from '../language/language';
+import { ShellContext, type ShellContextValue } from '../shell/shell-state';
+import { useWorkspace, WorkspaceProvider } from '../workspace';
+import type { WorkspaceSession } from '../workspace/session';
+import { HistoryPage } from './history-page';
+import type { Revision } from './revision-panel';
+
+const invoke = vi.hoisted(() => vi.fn<(command: string, args?: Record<string, unknown>) => Promise<unknown>>());
+vi.mock('../../platform', () => ({ invoke }));
+
+const UPDATED = 1_781_000_000;
+
+function evaluation(comparisonCost: number | null): OfferEvaluation {
+  return { comparisonCost, landed: comparisonCost } as OfferEvaluation;
+}
+
+function analysis(members: Partial<Analysis>): Analysis {
+  return { offers: [], eligible: [], recommended: null, best: [], fastest: [], lowestMoq: [], status: 'comparable', ...members };
+}
+
+const brackets: ComparisonDocument = {
+  id: 'c-brackets',
+  title: 'Brackets 2025',
+  quotes: [
+    complete_quote({ supplier: 'North Metal s.r.o.', unit_price: 12.4, item: 'Steel brackets' }),
+    complete_quote({ supplier: 'Sud Kov a.s.', unit_price: 13.1, item: 'Steel brackets' }),
+  ],
+  options: make_options({ currency: 'EUR' }),
+  analysis: analysis({ offers: [evaluation(6250), evaluation(6600)], recommended: 0, best: [0] }),
+  updatedAt: UPDATED,
+};
+
+const iron: ComparisonDocument = {
+  id: 'c-iron',
+  title: 'Železo',
+  quotes: [
+    complete_quote({ supplier: 'Alpha s.r.o.', item: 'Rebar' }),
+    complete_quote({ supplier: 'Beta GmbH', item: 'Rebar' }),
+    make_quote({ supplier: null, filename: 'gamma-offer.pdf' }),
+  ],
+  options: make_options({ currency: 'CZK' }),
+  analysis: analysis({ offers: [evaluation(1500), evaluation(1500), evaluation(1700)], best: [0, 1] }),
+  updatedAt: UPDATED - 86_400,
+};
+
+const unevaluated: ComparisonDocument = {
+  id: 'c-plain',
+  title: 'Oak boards',
+  quotes: [complete_quote({ supplier: 'Omega Wood AG' }), complete_quote({ supplier: 'Omega Wood AG', filename: 'second.pdf' })],
+  options: make_options(),
+};
+
+const LIST = [brackets, iron, unevaluated];
+
+function observation(price: number, timestamp: number, members: Partial<PriceObservation> = {}): PriceObservation {
+  return { supplier: 'North Metal s.r.o.', product: 'Steel brackets', price, currency: 'EUR', unit: 'pcs', quantity: 500, timestamp, quote: null, ...members };
+}
+
+const HISTORY: PriceObservation[] = [
+  observation(2, UPDATED - 300),
+  observation(2.1, UPDATED - 200),
+  observation(7, UPDATED - 150, { supplier: 'Sud Kov a.s.', unit: 'm2' }),
+  observation(2.2, UPDATED - 100),
+];
+
+function revision(number: number, unitPrice: number | null, data?: ComparisonDocument | null): Revision {
+  const document = { ...brackets, quotes: [{ ...brackets.quotes[0], unit_price: unitPrice }, brackets.quotes[1]] };
+  return { number, timestamp: UPDATED - 1000 + number, data: data === undefined ? document : data };
+}
+
+interface Harness {
+  shell: ShellContextValue;
+  session: () => WorkspaceSession;
+  rerender: (members: Partial<ShellContextValue>) => void;
+}
+
+function SessionProbe({ onSession }: { onSession: (session: WorkspaceSession) => void }) {
+  onSession(useWorkspace());
+  return null;
+}
+
+function renderPage(members: Partial<ShellContextValue> = {}): Harness {
+  let session: WorkspaceSession | null = null;
+  let shell = {
+    comparisons: LIST,
+    searchQuery: '',
+    registerBeforeClose: () => () => {},
+    reloadComparisons: vi.fn(async () => {}),
+    setSearchOpen: vi.fn(),
+    openPage: vi.fn(),
+    ...members,
+  } as unknown as ShellContextValue;
+  const tree = (value: ShellContextValue) => (
+    <LanguageProvider initial="en">
+      <ShellContext.Provider value={value}>
+        <WorkspaceProvider>
+          <SessionProbe onSession={(found) => (session = found)} />
+          <HistoryPage />
+        </WorkspaceProvider>
+      </ShellContext.Provider>
+    </LanguageProvider>
+  );
+  const view = render(tree(shell));
+  return {
+    get shell() {
+      return shell;
+    },
+    session: () => session!,
+    rerender: (change) => {
+      shell = { ...shell, ...change };
+      view.rerender(tree(shell));
+    },
+  };
+}
+
+const entries = () => screen.queryAllByRole('button', { name: /^Open comparison: / });
+const calls = (command: string) => invoke.mock.calls.filter(([name]) => name === command);
+const trendHeading = () => screen.queryByRole('heading', { name: 'Supplier price history' });
+
+let revisionsAnswer: () => Promise<unknown>;
+let historyAnswer: () => Promise<unknown>;
+
+beforeEach(() => {
+  invoke.mockReset();
+  revisionsAnswer = async () => [revision(3, 12.5), revision(2, 12.5), revision(1, 12.4)];
+  historyAnswer = async () => HISTORY;
+  invoke.mockImplementation(async (command) => {
+    if (command === 'supplier_history') return historyAnswer();
+    if (command === 'comparison_revisions') return revisionsAnswer();
+    return null;
+  });
+});
+afterEach(cleanup);
+
+describe('HistoryPage list', () => {
+  it('shows the empty state without saved comparisons', async () => {
+    renderPage({ comparisons: [] });
+    expect(screen.getByRole('heading', { name: 'Your comparisons, in one place.' })).toBeTruthy();
+    expect(screen.getByText('Completed comparisons are saved automatically and appear here.')).toBeTruthy();
+    expect(screen.queryByRole('list')).toBeNull();
+    await waitFor(() => expect(calls('supplier_history')).toHaveLength(1));
+  });
+
+  it('lists every comparison in order with date, suppliers, title and value', () => {
+    renderPage();
+    expect(entries().map((entry) => entry.getAttribute('aria-label'))).toEqual([
+      'Open comparison: Brackets 2025',
+      'Open comparison: Železo',
+      'Open comparison: Oak boards',
+    ]);
+    const [first, second, third] = entries();
+    const moment = moment_of_seconds(UPDATED);
+    expect(first.querySelector('.history-day')?.textContent).toBe(format_date('en', moment));
+    expect(first.querySelector('.history-time')?.textContent).toBe(format_time('en', moment));
+    expect(first.querySelector('.history-suppliers')?.textContent).toBe('North Metal s.r.o. · Sud Kov a.s.');
+    expect(first.querySelector('.history-suppliers')?.getAttribute('title')).toBe('North Metal s.r.o. · Sud Kov a.s.');
+    expect(first.querySelector('.history-title')?.getAttribute('title')).toBe('Brackets 2025');
+    // A quote without supplier is named by its file; a repeated supplier appears once.
+    expect(second.querySelector('.history-suppliers')?.textContent).toBe('Alpha s.r.o. · Beta GmbH · gamma-offer.pdf');
+    expect(third.querySelector('.history-suppliers')?.textContent).toBe('Omega Wood AG');
+    expect(third.querySelector('.history-day')?.textContent).toBe('—');
+    expect(third.querySelector('.history-time')).toBeNull();
+  });
+
+  it.each([
+    [0, 'history-value-recommended', format_amount('en', 6250, 'EUR'), 'North Metal s.r.o.', 'Recommended on known criteria'],
+    [1, 'history-value-price', format_amount('en', 1500, 'CZK'), 'Alpha s.r.o. / Beta GmbH', 'Lowest quoted price · verify terms'],
+    [2, 'history-value-unknown', 'Review available information', null, 'Review available information'],
+  ])('entry %i shows its value in the %s style', (position, style, amount, names, basis) => {
+    renderPage();
+    const cell = entries()[position].querySelector('.history-value')!;
+    expect(cell.classList.contains(style)).toBe(true);
+    expect(cell.querySelector('.history-amount')?.textContent).toBe(amount);
+    expect(cell.querySelector('.history-names')?.textContent ?? null).toBe(names);
+    expect(cell.querySelector('.history-basis')?.textContent).toBe(basis);
+    expect(cell.getAttribute('title')).toBe(names ? `${names} · ${basis}` : basis);
+  });
+
+  it('prefixes each cell with its column label for screen readers and hides the column row', () => {
+    renderPage();
+    const description = document.getElementById(entries()[0].getAttribute('aria-describedby')!)!.textContent!;
+    expect(description).toMatch(/^Date \/ time: /);
+    expect(description).toContain('Suppliers: North Metal s.r.o. · Sud Kov a.s.');
+    expect(description).toContain(`Best price / value: ${format_amount('en', 6250, 'EUR')}`);
+    const columns = document.querySelector('.history-columns')!;
+    expect(columns.getAttribute('aria-hidden')).toBe('true');
+    expect(columns.textContent).toBe('Date / timeSuppliersBest price / value');
+  });
+});
+
+describe('HistoryPage search', () => {
+  it.each([
+    ['north 2025', ['Open comparison: Brackets 2025'], false],
+    ['zelezo', ['Open comparison: Železo'], false],
+    ['gamma-offer', ['Open comparison: Železo'], false],
+    ['  ', ['Open comparison: Brackets 2025', 'Open comparison: Železo', 'Open comparison: Oak boards'], true],
+  ])('%j lists the matching comparisons', async (query, names, trendsShown) => {
+    renderPage({ searchQuery: query });
+    expect(entries().map((entry) => entry.getAttribute('aria-label'))).toEqual(names);
+    expect(trendHeading() !== null).toBe(trendsShown);
+    if (trendsShown) await waitFor(() => expect(screen.getAllByRole('article', { name: 'North Metal s.r.o.' })).toHaveLength(1));
+  });
+
+  it('says when nothing matches, and shows the price history again once the query is cleared', () => {
+    const page = renderPage({ searchQuery: 'copper' });
+    expect(screen.getByRole('status').textContent).toBe('No matching comparisons.');
+    expect(entries()).toHaveLength(0);
+    expect(trendHeading()).toBeNull();
+    page.rerender({ searchQuery: '' });
+    expect(entries()).toHaveLength(3);
+    expect(trendHeading()).toBeTruthy();
+  });
+});
+
+describe('HistoryPage revisions', () => {
+  it('shows the differences of each revision against the next older one', async () => {
+    renderPage();
+    const buttons = screen.getAllByRole('button', { name: 'Offer revisions' });
+    await userEvent.click(buttons[0]);
+    expect(calls('comparison_revisions')[0][1]).toEqual({ id: 'c-brackets' });
+    const panel = await screen.findByRole('region', { name: 'Offer revisions' });
+    const block = (number: number) => within(panel).getByRole('article', { name: `#${number}` });
+    expect(within(block(3)).getAllByText('No changed values')).toHaveLength(2);
+    expect(within(block(2)).getByRole('listitem').textContent).toBe('Unit price: 12.4 → 12.5');
+    expect(within(block(2)).getAllByText('No changed values')).toHaveLength(1);
+    expect(within(block(1)).getAllByText('No changed values')).toHaveLength(2);
+    expect(within(block(2)).getByRole('heading').textContent).toMatch(/^#2 · \S/);
+    expect(within(block(3)).getAllByText('North Metal s.r.o.')[0].tagName).toBe('STRONG');
+    expect(document.activeElement).toBe(within(panel).getByRole('heading', { name: 'Offer revisions' }));
+  });
+
+  it('shows only the heading of an unreadable revision and no changes above it', async () => {
+    revisionsAnswer = async () => [revision(3, 12.5), revision(2, null, null), revision(1, 12.4)];
+    renderPage();
+    await userEvent.click(screen.getAllByRole('button', { name: 'Offer revisions' })[0]);
+    const panel = await screen.findByRole('region', { name: 'Offer revisions' });
+    expect(within(within(panel).getByRole('article', { name: '#2' })).queryAllByText(/./)).toHaveLength(1);
+    expect(within(within(panel).getByRole('article', { name: '#3' })).getAllByText('No changed values')).toHaveLength(2);
+  });
+
+  it('writes an absent value as "—"', async () => {
+    revisionsAnswer = async () => [revision(2, null), revision(1, 12.4)];
+    renderPage();
+    await userEvent.click(screen.getAllByRole('button', { name: 'Offer revisions' })[0]);
+    expect(await screen.findByText('Unit price: 12.4 → —')).toBeTruthy();
+  });
+
+  it('shows no panel for a comparison without revisions', async () => {
+    revisionsAnswer = async () => [];
+    renderPage();
+    await userEvent.click(screen.getAllByRole('button', { name: 'Offer revisions' })[1]);
+    await waitFor(() => expect(calls('comparison_revisions')).toHaveLength(1));
+    expect(screen.queryByRole('region', { name: 'Offer revisions' })).toBeNull();
+  });
+
+  it('drops the revisions on display, and any still on their way, when the query changes', async () => {
+    const page = renderPage();
+    await userEvent.click(screen.getAllByRole('button', { name: 'Offer revisions' })[0]);
+    await screen.findByRole('region', { name: 'Offer revisions' });
+    page.rerender({ searchQuery: 'b' });
+    expect(screen.queryByRole('region', { name: 'Offer revisions' })).toBeNull();
+
+    let answer!: (revisions: Revision[]) => void;
+    revisionsAnswer = () => new Promise((done) => (answer = done));
+    await userEvent.click(screen.getAllByRole('button', { name: 'Offer revisions' })[0]);
+    page.rerender({ searchQuery: 'br' });
+    await act(async () => answer([revision(1, 12.4)]));
+    expect(screen.queryByRole('region', { name: 'Offer revisions' })).toBeNull();
+  });
+});
+
+describe('HistoryPage price trends', () => {
+  it('shows one card per series with its last, previous and all prices', async () => {
+    renderPage();
+    const card = await screen.findByRole('article', { name: 'North Metal s.r.o.' });
+    expect(screen.getAllByRole('article')).toHaveLength(2);
+    expect(within(card).getByRole('heading').textContent).toBe('North Metal s.r.o.');
+    expect(card.querySelector('.history-trend-offer p')?.textContent).toBe('Steel brackets · EUR/pcs · 500');
+    const figures = [...card.querySelectorAll('.history-trend-value')].map((value) => value.textContent);
+    expect(figures).toEqual(['2.2', '2.1']);
+    expect(card.textContent).toContain(format_date('en', moment_of_seconds(UPDATED - 100)));
+    expect(card.querySelector('.history-trend-prices')?.textContent).toBe('2 → 2.1 → 2.2');
+    // Without like-for-like specifications no change is claimed.
+    expect(card.querySelector('.history-trend-change')?.textContent).toBe('Insufficient like-for-like observations');
+    const single = screen.getByRole('article', { name: 'Sud Kov a.s.' });
+    expect(single.querySelector('.history-trend-offer p')?.textContent).toBe('Steel brackets · EUR/m² · 500');
+    expect([...single.querySelectorAll('.history-trend-value')].map((value) => value.textContent)).toEqual(['7', '—']);
+  });
+
+  it('reloads the price history whenever the list of comparisons changes', async () => {
+    const page = renderPage();
+    await waitFor(() => expect(calls('supplier_history')).toHaveLength(1));
+    page.rerender({ searchQuery: 'x' });
+    page.rerender({ comparisons: [...LIST] });
+    await waitFor(() => expect(calls('supplier_history')).toHaveLength(2));
+  });
+});
+
+describe('HistoryPage failures', () => {
+  it.each([
+    ['supplier_history', 'error.storage'],
+    ['comparison_revisions', 'error.loginRequired'],
+  ])('a failing %s shows its translated error as an alert and keeps the list', async (command, key) => {
+    if (command === 'supplier_history') historyAnswer = async () => Promise.reject(key);
+    else revisionsAnswer = async () => Promise.reject(key);
+    renderPage();
+    if (command === 'comparison_revisions') await userEvent.click(screen.getAllByRole('button', { name: 'Offer revisions' })[0]);
+    const alert = await screen.findByRole('alert');
+    expect(alert.textContent).toBe(text_of('en', key));
+    expect(entries()).toHaveLength(3);
+  });
+});
+
+describe('Opening a comparison', () => {
+  it('opens a copy on the result page, closes the search and saves nothing', async () => {
+    const page = renderPage({ searchQuery: 'north' });
+    await userEvent.click(entries()[0]);
+    expect(page.shell.openPage).toHaveBeenCalledWith('Result');
+    expect(page.shell.setSearchOpen).toHaveBeenCalledWith(false);
+    const opened = page.session().snapshot();
+    expect(opened.document).toEqual(brackets);
+    expect(opened.document).not.toBe(brackets);
+    expect(opened.document!.quotes[0]).not.toBe(brackets.quotes[0]);
+    expect(opened.autosaveStatus).toBe('history.autosaved');
+    await new Promise((done) => setTimeout(done, 400));
+    expect(calls('save_comparison')).toHaveLength(0);
+  });
+
+  it('is reachable by keyboard', async () => {
+    const page = renderPage();
+    const user = userEvent.setup();
+    await user.tab();
+    expect(document.activeElement).toBe(entries()[0]);
+    await user.tab();
+    expect(document.activeElement?.textContent).toBe('Offer revisions');
+    await user.tab();
+    await user.keyboard('{Enter}');
+    expect(page.session().snapshot().document?.id).toBe('c-iron');
+  });
+});
