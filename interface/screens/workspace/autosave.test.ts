@@ -112,6 +112,15 @@ describe('Autosave', () => {
     expect(sent).toEqual(['x', 'x']);
   });
 
+  it('saves a pending edit of the previous document when a new one must be saved at once', async () => {
+    const { autosave, sent } = setup();
+    autosave.edit({ title: 'Old, edited' });
+    await autosave.saveNow({ title: 'New import' });
+    await vi.advanceTimersByTimeAsync(AUTOSAVE_DELAY_MS);
+    expect(sent).toEqual(['Old, edited', 'New import']);
+    expect(autosave.pending).toBeNull();
+  });
+
   it('when disposed, queues the pending document without waiting and cancels the timer', async () => {
     const { autosave, sent } = setup();
     autosave.edit({ title: 'Leaving' });

@@ -43,8 +43,11 @@ export class Autosave<D extends object, S extends object> {
 
   /** A document that must be saved now (a new import). */
   saveNow(document: D): Promise<void> {
-    this.pendingDocument = document;
+    const previous = this.pendingDocument;
     this.cancelTimer();
+    // An edit of the document being replaced still waits for its save.
+    if (previous && previous !== document) this.persist(previous).catch(() => {});
+    this.pendingDocument = document;
     return this.persist(document);
   }
 

@@ -1,0 +1,387 @@
+// The comparison workspace in the real window: quote PDFs generated here are dropped
+// on the new-comparison page, read and extracted by the stand-in model server, and
+// the result page is checked, edited and saved as a purchaser would.
+//
+// Needs the program (TENDRIX_PROGRAM, default build/tendrix) and the stand-in model
+// server (TENDRIX_MODEL_SERVER, default build/tests/doubles/model-server/llama-server);
+// the window is started through the shared harness.
+// Screenshots go to tests/e2e/artifacts/.
+
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { performance } from 'node:perf_hooks';
+import { PDFDocument, StandardFonts } from 'pdf-lib';
+import { By, until } from 'selenium-webdriver';
+import { artifactsFolder, launchTendrix, programPath, repositoryRoot } from './harness/index.mjs';
+
+const modelServer = process.env.TENDRIX_MODEL_SERVER ?? join(repositoryRoot, 'build/tests/doubles/model-server/llama-server');
+const missing = [programPath(), modelServer].filter((path) => !existsSync(path));
+
+// ---- Quote PDFs ----
+
+const SUPPLIERS = [
+  { supplier: 'Alpha s.r.o.', number: 'A-100', unitPrice: '2.00', total: '1,050.00', lead: '10 working days after order confirmation' },
+  { supplier: 'Beta GmbH', number: 'B-200', unitPrice: '2.40', total: '1,250.00', lead: '12 working days after order confirmation', payment: 'Net 60' },
+  { supplier: 'Gamma Ltd', number: 'G-300', unitPrice: '2.20', total: '1,150.00', lead: '8 working days after order confirmation' },
+  { supplier: 'Omega Wood AG', number: 'O-900', unitPrice: '1.80', total: '950.00', lead: '9 working days after order confirmation' },
+];
+
+function quoteLines(quote) {
+  return [
+    `${quote.supplier}    QUOTATION`,
+    `Supplier: ${quote.supplier}`,
+    `Quote number: ${quote.number}`,
+    'Currency: EUR',
+    'Product: Oak boards 27 mm x 150 mm, planed, kiln dried',
+    'Requested quantity: 500 pcs',
+    `Unit price: EUR ${quote.unitPrice} / pcs`,
+    'Freight: EUR 50.00',
+    'Other costs: EUR 0.00',
+    'MOQ: 100 pcs',
+    `Delivery: ${quote.lead}`,
+    `Payment terms: ${quote.payment ?? 'Net 30'}`,
+    'Valid until: 2099-12-31',
+    'Incoterm: DAP Brno',
+    `Total / landed offer: EUR ${quote.total}`,
+    'Notes: prices exclude VAT',
+  ];
+}
+
+async function quotePdf(quote) {
+  const document = await PDFDocument.create();
+  const font = await document.embedFont(StandardFonts.Helvetica);
+  const page = document.addPage([595, 842]);
+  quoteLines(quote).forEach((line, index) => page.drawText(line, { x: 50, y: 790 - index * 16, size: 10, font }));
+  return Buffer.from(await document.save()).toString('base64');
+}
+
+// ---- The program in a virtual display ----
+
+const pause = (milliseconds) => new Promise((done) => setTimeout(done, milliseconds));
+
+/** A resource folder holding the stand-in model server and an empty model file. */
+function resourceFolder() {
+  const folder = mkdtempSync(join(tmpdir(), 'tendrix-workspace-resources-'));
+  mkdirSync(join(folder, 'runtime'), { recursive: true });
+  copyFileSync(modelServer, join(folder, 'runtime', 'llama-server'));
+  writeFileSync(join(folder, 'workspace.gguf'), '');
+  return folder;
+}
+
+/** Starts the program with a stand-in model server answering as told. */
+async function startApplication({ answer = 'quote', delay = 0, dataHome } = {}) {
+  // The program passes its environment on to the model server it starts.
+  process.env.TENDRIX_MODEL_SERVER_ANSWER = answer;
+  process.env.TENDRIX_MODEL_SERVER_ANSWER_DELAY_MS = String(delay);
+  const resources = resourceFolder();
+  const app = await launchTendrix({ dataHome, resourceFolder: resources });
+  const stop = async () => {
+    await app.stop();
+    rmSync(resources, { recursive: true, force: true });
+  };
+  return { app, driver: app.driver, stop };
+}
+
+async function command(driver, name, args = {}) {
+  const outcome = await driver.executeAsyncScript(
+    `const done = arguments[arguments.length - 1];
+     window.tendrix.invoke(arguments[0], arguments[1]).then((value) => done({ value }), (error) => done({ error: String(error) }));`,
+    name,
+    args,
+  );
+  if ('error' in outcome) throw new Error(`${name}: ${outcome.error}`);
+  return outcome.value;
+}
+
+async function signIn(driver) {
+  const state = await command(driver, 'desktop_state');
+  if (!state.user) {
+    if (!state.hasAccount) await command(driver, 'create_account', { name: 'Jana Nováková', username: 'jana', password: 'correct horse battery' });
+    await command(driver, 'login', { username: 'jana', password: 'correct horse battery' }).catch(() => {});
+  }
+  if (!state.onboarded) await command(driver, 'finish_onboarding');
+  await driver.navigate().refresh();
+  await driver.wait(until.elementLocated(By.css('.shell')), 20_000);
+}
+
+async function screenshot(driver, name) {
+  mkdirSync(artifactsFolder, { recursive: true });
+  writeFileSync(join(artifactsFolder, `workspace-${name}.png`), await driver.takeScreenshot(), 'base64');
+}
+
+async function newComparison(driver) {
+  await driver.executeScript(`document.querySelector('.shell-page-area')?.scrollTo(0, 0)`);
+  const buttons = await driver.findElements(By.xpath(`//button[normalize-space()='＋ New comparison' or normalize-space()='New comparison ↗']`));
+  if (buttons.length > 0) await buttons[0].click();
+  await driver.wait(until.elementLocated(By.css('[data-testid=drop-area]')), 10_000);
+}
+
+/** Drops files on the drop area as the system's drag and drop would. */
+async function dropFiles(driver, files) {
+  await driver.executeScript(
+    `const files = arguments[0].map((file) => new File([Uint8Array.from(atob(file.data), (c) => c.charCodeAt(0))], file.name, { type: 'application/pdf' }));
+     const transfer = new DataTransfer();
+     for (const file of files) transfer.items.add(file);
+     document.querySelector('[data-testid=drop-area]').dispatchEvent(new DragEvent('drop', { bubbles: true, cancelable: true, dataTransfer: transfer }));`,
+    files,
+  );
+}
+
+async function compare(driver) {
+  await driver.findElement(By.css('.workspace-compare')).click();
+}
+
+async function waitForResult(driver) {
+  await driver.wait(until.elementLocated(By.css('.workspace-brief')), 60_000);
+  await driver.wait(async () => (await autosaveStatus(driver)) === 'Automatically saved', 10_000);
+}
+
+async function autosaveStatus(driver) {
+  return driver.findElement(By.css('[data-testid=autosave-status]')).getText();
+}
+
+async function openDisclosures(driver) {
+  await driver.executeScript(`document.querySelectorAll('.workspace-result details').forEach((section) => { section.open = true; })`);
+}
+
+async function latestComparison(driver) {
+  const list = await command(driver, 'list_comparisons');
+  return list.sort((a, b) => b.updatedAt - a.updatedAt)[0];
+}
+
+const quoteFiles = await Promise.all(SUPPLIERS.map(async (quote, index) => ({ name: `quote-${index + 1}.pdf`, data: await quotePdf(quote) })));
+
+describe('comparison workspace with the stand-in model answering', { skip: missing.length ? `missing ${missing.join(', ')}` : false }, () => {
+  let application;
+  before(async () => {
+    application = await startApplication({ answer: 'quote', delay: 400 });
+    await signIn(application.driver);
+  });
+  after(async () => application?.stop());
+
+  it('imports three quotes to a ranked result', async () => {
+    const { driver } = application;
+    await newComparison(driver);
+    await dropFiles(driver, [...quoteFiles.slice(0, 3), { name: 'terms.docx', data: Buffer.from('not a quote').toString('base64') }]);
+    assert.equal(await driver.findElement(By.css('.workspace-picker-message')).getText(), 'Only PDF files can be selected.');
+    assert.equal((await driver.findElements(By.css('.workspace-file'))).length, 3);
+    await screenshot(driver, 'new-comparison');
+
+    await compare(driver);
+    await driver.wait(until.elementLocated(By.css('.workspace-progress')), 5_000);
+    await driver.sleep(300);
+    await screenshot(driver, 'progress');
+
+    await waitForResult(driver);
+    await driver.sleep(400);
+    await screenshot(driver, 'result-brief');
+    const priceCard = await driver.findElement(By.css('.workspace-criterion-success')).getText();
+    assert.match(priceCard, /Lowest quoted cost/i);
+    assert.match(priceCard, /Alpha s\.r\.o\./);
+    const ranks = await driver.findElements(By.css('.workspace-offer .workspace-offer-head .workspace-badge'));
+    assert.deepEqual(await Promise.all(ranks.map((badge) => badge.getText())), ['#1 · cost', '#3 · cost', '#2 · cost']);
+
+    const saved = await latestComparison(driver);
+    assert.deepEqual(saved.quotes.map((quote) => quote.supplier), ['Alpha s.r.o.', 'Beta GmbH', 'Gamma Ltd']);
+    assert.deepEqual(saved.analysis.eligible, [0, 2, 1]);
+
+    await openDisclosures(driver);
+    const table = await driver.findElement(By.css('.workspace-table'));
+    await driver.executeScript('arguments[0].scrollIntoView()', table);
+    await driver.sleep(200);
+    await screenshot(driver, 'detailed-table');
+    const heads = await driver.findElements(By.css('.workspace-table thead th'));
+    assert.match(await heads[1].getText(), /^#1 · /);
+
+    await driver.findElement(By.xpath(`//button[starts-with(normalize-space(), 'Generate supplier clarification')]`)).click();
+    const clarification = await driver.findElement(By.css('.workspace-clarification'));
+    assert.match(await clarification.getAttribute('value'), /^Hello, please confirm the following details for your offer:\nA-100\n/);
+    await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', clarification);
+    await driver.sleep(200);
+    await screenshot(driver, 'clarification');
+  });
+
+  it('saves a title typed letter by letter once, 250 ms after the last key', async () => {
+    const { driver } = application;
+    await driver.executeScript(`document.querySelector('.shell-page-area').scrollTo(0, 0)`);
+    const saved = await latestComparison(driver);
+    const before = (await command(driver, 'comparison_revisions', { id: saved.id })).length;
+    const title = await driver.findElement(By.css('.workspace-title-field input'));
+    await title.sendKeys(' oak');
+    assert.equal(await autosaveStatus(driver), 'Saving…');
+    await driver.wait(async () => (await autosaveStatus(driver)) === 'Automatically saved', 5_000);
+    const after = await command(driver, 'comparison_revisions', { id: saved.id });
+    assert.equal(after.length, before + 1);
+    assert.equal((await latestComparison(driver)).title, 'Quote comparison oak');
+  });
+
+  it('refuses an emptied title: Save disabled and the autosave reports the failure', async () => {
+    const { driver } = application;
+    const title = await driver.findElement(By.css('.workspace-title-field input'));
+    await driver.executeScript('arguments[0].select()', title);
+    await title.sendKeys('\uE003');
+    await driver.wait(async () => (await autosaveStatus(driver)) === 'Not saved. Try Save comparison again.', 5_000);
+    assert.equal(await driver.findElement(By.css('.workspace-save')).isEnabled(), false);
+    await title.sendKeys('Oak boards 2026');
+    await driver.wait(async () => (await autosaveStatus(driver)) === 'Automatically saved', 5_000);
+  });
+
+  it('clears two ticked review boxes when the unit changes', async () => {
+    const { driver } = application;
+    await openDisclosures(driver);
+    const boxes = await driver.findElements(By.css('.workspace-table input[type=checkbox]'));
+    await boxes[0].click();
+    await boxes[1].click();
+    await driver.wait(async () => (await latestComparison(driver)).options.confirmed.length === 2, 5_000);
+    const unit = await driver.findElement(By.xpath(`//label[span[normalize-space()='Unit']]/select`));
+    await unit.findElement(By.css('option[value="kg"]')).click();
+    const after = await driver.findElements(By.css('.workspace-table input[type=checkbox]'));
+    assert.deepEqual(await Promise.all(after.map((box) => box.isSelected())), [false, false, false]);
+    await driver.wait(async () => (await latestComparison(driver)).options.confirmed.length === 0, 5_000);
+  });
+
+  it('refuses to replace offer 2 with another supplier\'s PDF but keeps the earlier state as a revision', async () => {
+    const { driver } = application;
+    const saved = await latestComparison(driver);
+    const revisions = (await command(driver, 'comparison_revisions', { id: saved.id })).length;
+    await openDisclosures(driver);
+    await driver.executeScript(
+      `const file = new File([Uint8Array.from(atob(arguments[0]), (c) => c.charCodeAt(0))], 'omega.pdf', { type: 'application/pdf' });
+       const transfer = new DataTransfer();
+       transfer.items.add(file);
+       const input = document.querySelectorAll('.workspace-revision input[type=file]')[1];
+       input.files = transfer.files;
+       input.dispatchEvent(new Event('change', { bubbles: true }));`,
+      quoteFiles[3].data,
+    );
+    const mismatch = 'This document names a different supplier. Start a new comparison instead of replacing this offer.';
+    await driver.wait(async () => (await driver.findElement(By.css('.workspace-page-status')).getText()) === mismatch, 30_000);
+    const after = await latestComparison(driver);
+    assert.deepEqual(after.quotes.map((quote) => quote.supplier), ['Alpha s.r.o.', 'Beta GmbH', 'Gamma Ltd']);
+    assert.equal((await command(driver, 'comparison_revisions', { id: saved.id })).length, revisions + 1);
+  });
+
+  it('processes two byte-identical files once and names the second in the brief', async () => {
+    const { driver } = application;
+    await newComparison(driver);
+    await dropFiles(driver, [quoteFiles[0], { ...quoteFiles[0], name: 'copy of quote-1.pdf' }, quoteFiles[1]]);
+    await compare(driver);
+    await driver.wait(async () => {
+      const states = await driver.findElements(By.css('.workspace-progress-state'));
+      const texts = await Promise.all(states.map((state) => state.getText().catch(() => '')));
+      return texts[0] === 'Completed' && texts[1] === 'Completed';
+    }, 30_000);
+    await waitForResult(driver);
+    assert.equal(await driver.findElement(By.css('.workspace-duplicates')).getText(), 'Duplicate files counted only once: copy of quote-1.pdf');
+    const saved = await latestComparison(driver);
+    assert.equal(saved.quotes.length, 2);
+    assert.deepEqual(saved.quotes[0].duplicateFiles, ['copy of quote-1.pdf']);
+  });
+
+  it('goes on when the second of three files fails', async () => {
+    const { driver } = application;
+    await newComparison(driver);
+    await dropFiles(driver, [quoteFiles[0], { name: 'broken.pdf', data: Buffer.from('this is not a PDF at all').toString('base64') }, quoteFiles[2]]);
+    await compare(driver);
+    await driver.wait(async () => {
+      const rows = await driver.findElements(By.css('.workspace-progress-failed .workspace-progress-state'));
+      return rows.length === 1 && (await rows[0].getText()) === 'Failed';
+    }, 30_000);
+    await waitForResult(driver);
+    const panel = await driver.findElement(By.css('.error-panel')).getText();
+    assert.match(panel, /^broken\.pdf: .+/);
+    const saved = await latestComparison(driver);
+    assert.deepEqual(saved.quotes.map((quote) => quote.filename), ['quote-1.pdf', 'quote-3.pdf']);
+  });
+
+  it('prints the time from an edit to the re-rendered result page', async () => {
+    const { driver } = application;
+    const times = await driver.executeAsyncScript(`
+      const done = arguments[arguments.length - 1];
+      const field = document.querySelector('.workspace-controls input[type=number]');
+      const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
+      const times = [];
+      let run = 0;
+      const step = () => {
+        if (run === 20) return done(times);
+        const value = String(400 + run);
+        const start = performance.now();
+        setter.call(field, value);
+        field.dispatchEvent(new Event('input', { bubbles: true }));
+        const check = () => {
+          if (document.querySelector('.workspace-table tbody tr:nth-child(14) th')?.textContent?.includes(value)) {
+            times.push(performance.now() - start);
+            run += 1;
+            setTimeout(step, 20);
+          } else requestAnimationFrame(check);
+        };
+        check();
+      };
+      step();`);
+    times.sort((a, b) => a - b);
+    console.log(`edit to re-rendered result page: median ${times[10].toFixed(1)} ms, slowest ${times.at(-1).toFixed(1)} ms (${times.length} edits)`);
+  });
+});
+
+describe('comparison workspace when the model step fails', { skip: missing.length ? `missing ${missing.join(', ')}` : false }, () => {
+  let application;
+  before(async () => {
+    application = await startApplication({ answer: 'status-500' });
+    await signIn(application.driver);
+  });
+  after(async () => application?.stop());
+
+  it('keeps what the document text yields and records the error', async () => {
+    const { driver } = application;
+    await newComparison(driver);
+    await dropFiles(driver, quoteFiles.slice(0, 2));
+    await compare(driver);
+    await waitForResult(driver);
+    const warnings = await driver.findElements(By.xpath(`//*[normalize-space()='Only directly verified document fields are shown. Review the source for additional information.']`));
+    assert.equal(warnings.length, 2);
+    const saved = await latestComparison(driver);
+    assert.equal(saved.quotes[0].processingIssue, 'error.engineResponse');
+    // The labelled lines survive; the quote number was the model's alone.
+    assert.equal(saved.quotes[0].unit_price, 2);
+    assert.equal(saved.quotes[0].quote_number, null);
+  });
+});
+
+describe('closing the window', { skip: missing.length ? `missing ${missing.join(', ')}` : false }, () => {
+  it('saves an edit made less than 250 ms before closing', async () => {
+    const dataHome = mkdtempSync(join(tmpdir(), 'tendrix-close-'));
+    try {
+      const first = await startApplication({ dataHome });
+      try {
+        await signIn(first.driver);
+        await newComparison(first.driver);
+        await dropFiles(first.driver, quoteFiles.slice(0, 2));
+        await compare(first.driver);
+        await waitForResult(first.driver);
+        const title = await first.driver.findElement(By.css('.workspace-title-field input'));
+        const close = await first.driver.findElement(By.css('.title-bar button[aria-label="Close"]'));
+        const start = performance.now();
+        await title.sendKeys('!');
+        await close.click();
+        console.log(`closed ${(performance.now() - start).toFixed(0)} ms after the edit`);
+        await pause(1500);
+      } finally {
+        await first.stop();
+      }
+      const second = await startApplication({ dataHome });
+      try {
+        await second.driver.wait(async () => (await second.driver.executeScript('return typeof window.tendrix?.invoke')) === 'function', 20_000);
+        const saved = await latestComparison(second.driver);
+        assert.equal(saved.title, 'Quote comparison!');
+      } finally {
+        await second.stop();
+      }
+    } finally {
+      rmSync(dataHome, { recursive: true, force: true });
+    }
+  });
+});
