@@ -1,0 +1,177 @@
+// The history page in the real window: comparisons saved through the core's commands
+// are listed, searched, their offer revisions compared, the supplier price trend shown,
+// and one is reopened into the workspace without being saved again.
+//
+// Needs the program (TENDRIX_PROGRAM, default build/tendrix). Screenshots go to
+// tests/e2e/artifacts/history-*.png.
+
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { By, Key, until } from 'selenium-webdriver';
+
+import { launchTendrix, programPath } from './harness/index.mjs';
+
+const account = { name: 'Hana Purchaser', username: 'hana', password: 'correct horse battery' };
+
+function quote(supplier, unitPrice, members = {}) {
+  const source = `${supplier}\nQuotation\nSteel brackets, galvanised\nUnit price: EUR ${unitPrice} / pcs`;
+  return {
+    supplier,
+    quote_number: `Q-${supplier.slice(0, 2).toUpperCase()}-1`,
+    currency: 'EUR',
+    item: 'Steel brackets, galvanised',
+    quantity: 500,
+    unit_price: unitPrice,
+    total_price: unitPrice * 500,
+    shipping: 40,
+    other_costs: 0,
+    minimum_order_quantity: 100,
+    lead_time: '10 working days after order confirmation',
+    payment_terms: 'Net 30',
+    validity: '2099-12-31',
+    filename: `${supplier.split(' ')[0].toLowerCase()}.pdf`,
+    source,
+    evidence: {},
+    warnings: [],
+    calculated_subtotal: unitPrice * 500,
+    quantity_unit: 'pcs',
+    technical_details: null,
+    ...members,
+  };
+}
+
+function comparison(id, title, quotes, members = {}) {
+  const costs = quotes.map((entry) => Math.round((entry.unit_price * 500 + entry.shipping) * 100) / 100);
+  const cheapest = costs.indexOf(Math.min(...costs));
+  return {
+    id,
+    title,
+    quotes,
+    options: { quantity: 500, unit: 'pcs', currency: 'EUR', rates: {}, rateSource: 'manual', reference: 0, fees: {}, confirmed: [], rateTimestamp: '2026-12-01T08:00:00.000Z' },
+    ...members,
+    analysis: {
+      offers: costs.map((cost) => ({ comparisonCost: cost, landed: cost })),
+      eligible: [cheapest],
+      recommended: cheapest,
+      best: [cheapest],
+      fastest: [],
+      lowestMoq: [],
+      status: 'comparable',
+    },
+  };
+}
+
+const BRACKETS_ID = '6f0c2a4e-1b7d-4c3a-9e55-0d2f8a7b1c01';
+const WIRE_ID = '6f0c2a4e-1b7d-4c3a-9e55-0d2f8a7b1c02';
+
+const brackets = (unitPrice, members) =>
+  comparison(BRACKETS_ID, 'Brackets 2025', [quote('North Metal s.r.o.', unitPrice), quote('Sud Kov a.s.', 13.1)], members);
+const wire = (unitPrice) =>
+  comparison(WIRE_ID, 'Spring wire', [quote('Drahtwerk Süd GmbH', unitPrice, { item: 'Spring wire DH 2.0 mm', quantity_unit: 'kg' })]);
+
+const missing = existsSync(programPath()) ? false : `missing ${programPath()}`;
+
+describe('history page', { skip: missing, timeout: 240_000 }, () => {
+  let app;
+  let driver;
+
+  const entry = (title) => driver.findElement(By.xpath(`//li[contains(@class,'history-entry')][button[@aria-label='Open comparison: ${title}']]`));
+  const entryTitles = async () =>
+    Promise.all((await driver.findElements(By.css('.history-open'))).map((button) => button.getAttribute('aria-label')));
+
+  before(async () => {
+    app = await launchTendrix();
+    driver = app.driver;
+    await app.invoke('create_account', account);
+    await app.invoke('finish_onboarding');
+
+    // Brackets: only the second save changes quote 0's unit price; the third adds notes.
+    await app.invoke('save_comparison', { data: brackets(12.4) });
+    await app.invoke('save_comparison', { data: brackets(12.5) });
+    await app.invoke('save_comparison', { data: brackets(12.5, { decisionSummary: 'North Metal chosen for delivery.' }) });
+    // Spring wire: three prices from one supplier, newest save last.
+    for (const price of [2, 2.1, 2.2]) await app.invoke('save_comparison', { data: wire(price) });
+
+    // The shell loads the list when it starts.
+    await driver.navigate().refresh();
+    await driver.wait(until.elementLocated(By.css('.shell')), 20_000);
+    await driver.findElement(By.xpath(`//section[contains(@class,'dashboard')]//button[normalize-space()='History']`)).click();
+    await driver.wait(until.elementLocated(By.css('.history-entry')), 10_000);
+  });
+
+  after(async () => {
+    await app?.stop();
+  });
+
+  test('lists the saved comparisons, newest first, with their recommended value', async () => {
+    assert.deepEqual(await entryTitles(), ['Open comparison: Spring wire', 'Open comparison: Brackets 2025']);
+    const row = await entry('Brackets 2025');
+    assert.equal(await row.findElement(By.css('.history-suppliers')).getText(), 'North Metal s.r.o. · Sud Kov a.s.');
+    assert.equal(await row.findElement(By.css('.history-title')).getText(), 'Brackets 2025');
+    const value = await row.findElement(By.css('.history-value-recommended'));
+    assert.equal(await value.findElement(By.css('.history-amount')).getText(), '€6,290.00');
+    assert.equal(await value.findElement(By.css('.history-names')).getText(), 'North Metal s.r.o.');
+    assert.equal(await value.findElement(By.css('.history-basis')).getText(), 'Recommended on known criteria');
+    assert.match(await row.findElement(By.css('.history-day')).getText(), /^\d{2}\/\d{2}\/\d{4}$/);
+    await app.screenshot('history-list');
+  });
+
+  test('shows what each revision changed against the next older one', async () => {
+    await (await entry('Brackets 2025')).findElement(By.css('.history-revisions')).click();
+    const panel = await driver.wait(until.elementLocated(By.css('.history-revision-panel')), 10_000);
+    const block = (number) => panel.findElement(By.css(`article[aria-label="#${number}"]`));
+    const lines = async (number) => Promise.all((await (await block(number)).findElements(By.css('.history-differences li'))).map((line) => line.getText()));
+    const unchanged = async (number) => (await (await block(number)).findElements(By.css('.history-no-changes'))).length;
+
+    assert.deepEqual(await lines(2), ['Unit price: 12.4 → 12.5']);
+    assert.equal(await unchanged(2), 1);
+    assert.deepEqual(await lines(3), []);
+    assert.equal(await unchanged(3), 2);
+    assert.deepEqual(await lines(1), []);
+    assert.equal(await unchanged(1), 2);
+    assert.match(await (await block(3)).findElement(By.css('h3')).getText(), /^#3 · /);
+    await driver.sleep(600);
+    await app.screenshot('history-revisions');
+  });
+
+  test('shows one trend card for the supplier saved with three prices', async () => {
+    const cards = await driver.findElements(By.css('article.history-trend[aria-label="Drahtwerk Süd GmbH"]'));
+    assert.equal(cards.length, 1);
+    const card = cards[0];
+    assert.equal(await card.findElement(By.css('.history-trend-prices')).getText(), '2 → 2.1 → 2.2');
+    const figures = await Promise.all((await card.findElements(By.css('.history-trend-value'))).map((figure) => figure.getText()));
+    assert.deepEqual(figures, ['2.2', '2.1']);
+    assert.equal(await card.findElement(By.css('.history-trend-offer p')).getText(), 'Spring wire DH 2.0 mm · EUR/kg · 500');
+    await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', card);
+    await driver.sleep(600);
+    await app.screenshot('history-trends');
+  });
+
+  test('searching narrows the list, drops the revisions and hides the price history', async () => {
+    await driver.actions().keyDown(Key.CONTROL).sendKeys('k').keyUp(Key.CONTROL).perform();
+    const field = await driver.wait(until.elementLocated(By.css('.shell-search')), 5_000);
+    await field.sendKeys('north 2025');
+    await driver.wait(async () => (await entryTitles()).length === 1, 5_000);
+    assert.deepEqual(await entryTitles(), ['Open comparison: Brackets 2025']);
+    assert.equal((await driver.findElements(By.css('.history-revision-panel'))).length, 0);
+    assert.equal((await driver.findElements(By.css('.history-trends'))).length, 0);
+    await field.sendKeys(Key.chord(Key.CONTROL, 'a'), Key.BACK_SPACE, 'zzz');
+    await driver.wait(until.elementLocated(By.css('.history-no-matches')), 5_000);
+    assert.equal(await driver.findElement(By.css('.history-no-matches')).getText(), 'No matching comparisons.');
+    await field.sendKeys(Key.chord(Key.CONTROL, 'a'), Key.BACK_SPACE, 'north 2025');
+    await driver.wait(async () => (await entryTitles()).length === 1, 5_000);
+  });
+
+  test('reopens a comparison on the result page without saving it again', async () => {
+    await (await entry('Brackets 2025')).findElement(By.css('.history-open')).click();
+    await driver.wait(until.elementLocated(By.css('.workspace-brief')), 10_000);
+    assert.equal(await driver.findElement(By.css('.shell-title')).getText(), 'Comparison result');
+    assert.equal((await driver.findElements(By.css('.shell-search'))).length, 0);
+    assert.equal(await driver.findElement(By.css('[data-testid=autosave-status]')).getText(), 'Automatically saved');
+    await driver.sleep(1_000);
+    const revisions = await app.invoke('comparison_revisions', { id: BRACKETS_ID });
+    assert.deepEqual(revisions.map((revision) => revision.number), [3, 2, 1]);
+    await app.screenshot('history-reopened');
+  });
+});
