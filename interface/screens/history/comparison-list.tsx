@@ -7,16 +7,21 @@ import { format_amount, format_date, format_time, moment_of_seconds, translator,
 import { history_summary, type SummaryKind } from './summary';
 
 interface ComparisonListProps {
+  /** every saved comparison, in the order of the list */
   comparisons: readonly ComparisonDocument[];
+  /** the ones that match the search; the others stay mounted but hidden */
+  shown: ReadonlySet<ComparisonDocument>;
   language: Language;
   onOpen: (document: ComparisonDocument) => void;
   onRevisions: (document: ComparisonDocument) => void;
 }
 
-export function ComparisonList({ comparisons, language, onOpen, onRevisions }: ComparisonListProps) {
+// Entries that do not match are hidden rather than removed: a keystroke then only flips
+// the visibility of the entries it concerns instead of building hundreds of them anew.
+export function ComparisonList({ comparisons, shown, language, onOpen, onRevisions }: ComparisonListProps) {
   const t = translator(language);
   return (
-    <div className="history-list">
+    <div className="history-list" hidden={shown.size === 0}>
       <div className="history-columns" aria-hidden="true">
         <span>{t('history.date')}</span>
         <span>{t('history.suppliers')}</span>
@@ -25,12 +30,27 @@ export function ComparisonList({ comparisons, language, onOpen, onRevisions }: C
       <ul className="history-entries">
         {comparisons.map((document, position) => (
           // Ids are unique in the store; the position only guards against a malformed listing.
-          <ComparisonEntry key={`${String(document.id)}:${position}`} document={document} language={language} onOpen={onOpen} onRevisions={onRevisions} />
+          <ListedEntry
+            key={`${String(document.id)}:${position}`}
+            hidden={!shown.has(document)}
+            document={document}
+            language={language}
+            onOpen={onOpen}
+            onRevisions={onRevisions}
+          />
         ))}
       </ul>
     </div>
   );
 }
+
+const ListedEntry = memo(function ListedEntry({ hidden, ...entry }: EntryProps & { hidden: boolean }) {
+  return (
+    <li className="history-entry" hidden={hidden}>
+      <ComparisonEntry {...entry} />
+    </li>
+  );
+});
 
 /** The distinct offer names of a comparison in quote order. */
 export function offer_names(document: ComparisonDocument): string[] {
@@ -56,7 +76,7 @@ interface EntryProps {
   onRevisions: (document: ComparisonDocument) => void;
 }
 
-// Memoised: a keystroke in the search re-filters the list without re-rendering the entries.
+// Memoised: showing or hiding an entry does not build its content again.
 const ComparisonEntry = memo(function ComparisonEntry({ document, language, onOpen, onRevisions }: EntryProps) {
   const t = translator(language);
   const cellsId = useId();
@@ -75,7 +95,7 @@ const ComparisonEntry = memo(function ComparisonEntry({ document, language, onOp
   const valueTooltip = names !== '' ? `${names} · ${basis}` : basis;
 
   return (
-    <li className="history-entry">
+    <>
       <button type="button" className="history-open" aria-label={`${t('Open comparison')}: ${title}`} aria-describedby={cellsId} onClick={() => onOpen(document)}>
         <span id={cellsId} className="history-cells">
           <span className="history-cell history-date">
@@ -109,6 +129,6 @@ const ComparisonEntry = memo(function ComparisonEntry({ document, language, onOp
       <button type="button" className="text-button history-revisions" aria-describedby={titleId} onClick={() => onRevisions(document)}>
         {t('revision.title')}
       </button>
-    </li>
+    </>
   );
 });

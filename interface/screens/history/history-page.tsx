@@ -77,7 +77,7 @@ export function HistoryPage() {
     heading?.scrollIntoView?.({ block: 'start', behavior: 'smooth' });
   }, [revisions]);
 
-  const matching = useMemo(() => matching_comparisons(comparisons, searchQuery), [comparisons, searchQuery]);
+  const matching = useMemo(() => new Set(matching_comparisons(comparisons, searchQuery)), [comparisons, searchQuery]);
 
   return (
     <div className="history-page">
@@ -86,12 +86,15 @@ export function HistoryPage() {
           <h2>{t('home.emptyTitle')}</h2>
           <p>{t('home.emptyHint')}</p>
         </section>
-      ) : matching.length === 0 ? (
-        <p className="pane history-no-matches" role="status">
-          {t('history.noMatches')}
-        </p>
       ) : (
-        <ComparisonList comparisons={matching} language={language} onOpen={openComparison} onRevisions={showRevisions} />
+        <>
+          {matching.size === 0 && (
+            <p className="pane history-no-matches" role="status">
+              {t('history.noMatches')}
+            </p>
+          )}
+          <ComparisonList comparisons={comparisons} shown={matching} language={language} onOpen={openComparison} onRevisions={showRevisions} />
+        </>
       )}
       {revisions && revisions.revisions.length > 0 && <RevisionPanel ref={revisionHeading} title={revisions.title} revisions={revisions.revisions} language={language} />}
       {is_blank_query(searchQuery) && <PriceTrends observations={observations} language={language} />}
