@@ -1,0 +1,70 @@
+#include <mutex>
+#include <optional>
+
+#include "app/command.hpp"
+#include "updates/updates.hpp"
+
+namespace tendrix {
+
+namespace {
+
+// The update found by the last check, kept until the next check or until
+// the page releases it; the page names it by its version when installing.
+class FoundUpdate {
+ public:
+  void keep(std::optional<updates::Update> update) {
+    std::lock_guard lock(mutex_);
+    update_ = std::move(update);
+  }
+  std::optional<updates::Update> with_version(const std::string& version) const {
+    std::lock_guard lock(mutex_);
+    if (update_ && update_->version == version) return update_;
+    return std::nullopt;
+  }
+  void release(const std::string& version) {
+    std::lock_guard lock(mutex_);
+    if (update_ && update_->version == version) update_.reset();
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::optional<updates::Update> update_;
+};
+
+FoundUpdate& found_update() {
+  static FoundUpdate found;
+  return found;
+}
+
+}  // namespace
+
+void add_update_commands(CommandTable& table) {
+  // Answers null when nothing newer is offered, else {version, notes}.
+  table.push_back({"update_check", {}, Runs::background, [](CommandContext&, const Json&) -> Result<Json> {
+    found_update().keep(std::nullopt);
+    auto found = updates::check(updates::built_in_configuration());
+    if (!found) return std::unexpected(found.error());
+    found_update().keep(*found);
+    if (!*found) return Json(nullptr);
+    return Json{{"version", (*found)->version}, {"notes", (*found)->notes}};
+  }});
+  // Downloads, verifies and installs the update the last check found; the
+  // new program runs from the next start.
+  table.push_back({"update_install", {{"version", ArgumentType::string}}, Runs::background,
+                   [](CommandContext&, const Json& arguments) -> Result<Json> {
+    auto update = found_update().with_version(arguments.at("version").get<std::string>());
+    if (!update) return failure(updates::keys::none);
+    if (auto installed = updates::install(updates::built_in_configuration(), *update); !installed) {
+      return std::unexpected(installed.error());
+    }
+    found_update().release(update->version);
+    return Json(nullptr);
+  }});
+  table.push_back({"update_close", {{"version", ArgumentType::string}}, Runs::immediate,
+                   [](CommandContext&, const Json& arguments) -> Result<Json> {
+    found_update().release(arguments.at("version").get<std::string>());
+    return Json(nullptr);
+  }});
+}
+
+}  // namespace tendrix

@@ -1,0 +1,64 @@
+#include <sys/utsname.h>
+
+#include "app/config.hpp"
+#include "updates/download.hpp"
+#include "updates/manifest.hpp"
+#include "updates/minisign.hpp"
+#include "updates/replace_file.hpp"
+#include "updates/updates.hpp"
+
+namespace tendrix::updates {
+
+namespace {
+
+constexpr std::size_t largest_manifest = 64 * 1024;
+constexpr std::size_t largest_package = 512 * 1024 * 1024;
+
+std::string architecture() {
+#if defined(__x86_64__)
+  return "x86_64";
+#elif defined(__aarch64__)
+  return "aarch64";
+#else
+  struct utsname names {};
+  return ::uname(&names) == 0 ? names.machine : "unknown";
+#endif
+}
+
+std::string without_trailing_slashes(std::string address) {
+  while (address.ends_with('/')) address.pop_back();
+  return address;
+}
+
+}  // namespace
+
+std::string check_address(const Configuration& configuration) {
+  return without_trailing_slashes(configuration.address) + "/updates/linux/" + architecture() + "/" +
+         std::string(config::version);
+}
+
+Result<std::optional<Update>> check(const Configuration& configuration) {
+  if (without_trailing_slashes(configuration.address).empty() || configuration.public_key.empty()) {
+    return failure(keys::unconfigured);
+  }
+  auto answer = get(check_address(configuration), configuration.check_time_out, largest_manifest,
+                    configuration.certificate_authority);
+  if (!answer) return std::unexpected(answer.error());
+  if (answer->status == 204) return std::optional<Update>();
+  if (answer->status != 200) return failure(keys::unreachable);
+  return read_manifest(answer->body, config::version);
+}
+
+Result<void> install(const Configuration& configuration, const Update& update) {
+  if (configuration.program_file.empty()) return failure(keys::install);
+  auto package = get(update.url, configuration.download_time_out, largest_package, configuration.certificate_authority);
+  if (!package) return std::unexpected(package.error());
+  if (package->status != 200 || package->body.empty()) return failure(keys::unreachable);
+  // Nothing is written unless the package verifies against the built-in key.
+  if (auto verified = verify_signature(package->body, update.signature, configuration.public_key); !verified) {
+    return verified;
+  }
+  return replace_file(configuration.program_file, package->body);
+}
+
+}  // namespace tendrix::updates

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/error.hpp"
+
+namespace tendrix::updates {
+
+// Failure keys of the installer. The settings page shows every one of them as
+// "pilot.updateError"; they differ so that tests and logs of a test run can
+// tell the causes apart.
+namespace keys {
+inline constexpr const char* unconfigured = "update.unconfigured";  // no update address or public key in this build
+inline constexpr const char* unreachable = "update.unreachable";    // connection, TLS, time-out or an unexpected status
+inline constexpr const char* invalid = "update.invalid";            // the manifest is not what the service must send
+inline constexpr const char* signature = "update.signature";        // the package does not verify against the key
+inline constexpr const char* install = "update.install";            // the program file could not be replaced
+inline constexpr const char* none = "update.none";                  // install asked for an update that was not found
+}  // namespace keys
+
+// Everything the installer works with. The program uses
+// `built_in_configuration()`; tests point it at their own service, key and
+// target file.
+struct Configuration {
+  // Base address of the update service ("https://host[:port]"), empty when
+  // this build has none.
+  std::string address;
+  // Base64 of a minisign public-key file (comment line and key line).
+  std::string public_key;
+  // The file that an installed update replaces.
+  std::filesystem::path program_file;
+  // An extra certificate authority to trust (CURL_CA_BUNDLE); none means the
+  // system's store. Verification is never switched off.
+  std::optional<std::filesystem::path> certificate_authority;
+  std::chrono::milliseconds check_time_out{15'000};
+  std::chrono::milliseconds download_time_out{600'000};
+};
+
+// The address, key and program file of this build and process.
+Configuration built_in_configuration();
+
+// What the service offers. The manifest it answers with is a JSON object:
+//   {"version": "0.3.4",                      newer than the running version
+//    "url": "https://…/tendrix-0.3.4",        the package: the new program file
+//    "signature": "untrusted comment: …",     the whole .minisig file of the package
+//    "notes": "…"}                            optional release notes (text)
+// The service may also answer 204 (no content) when nothing is newer.
+struct Update {
+  std::string version;
+  std::string url;
+  std::string signature;
+  std::string notes;
+  bool operator==(const Update&) const = default;
+};
+
+// The address asked: the base address, then
+// "/updates/{target}/{arch}/{current_version}" with "linux", the processor
+// architecture and the running version.
+std::string check_address(const Configuration& configuration);
+
+// Asks the service once: nothing when no newer version is offered.
+Result<std::optional<Update>> check(const Configuration& configuration);
+
+// Downloads the package, verifies its signature and only then replaces the
+// program file, keeping its mode. On any failure the program file is as it
+// was and nothing is left beside it.
+Result<void> install(const Configuration& configuration, const Update& update);
+
+}  // namespace tendrix::updates
