@@ -6,6 +6,7 @@ CommandTable command_table() {
   CommandTable table;
   add_engine_commands(table);
   add_pilot_commands(table);
+  add_update_commands(table);
   return table;
 }
 
