@@ -4,6 +4,9 @@ namespace tendrix {
 
 CommandTable command_table() {
   CommandTable table;
+  add_account_commands(table);
+  add_settings_commands(table);
+  add_comparison_commands(table);
   add_engine_commands(table);
   add_pilot_commands(table);
   add_update_commands(table);

@@ -1,0 +1,204 @@
+// The command handler: refusals before a command runs, the order of calls,
+// calls waiting for set-up, background answers and the exception boundary.
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/dispatch.hpp"
+#include "states_fixture.hpp"
+
+namespace tendrix {
+namespace {
+
+// A table whose commands record that they ran.
+struct Recorder {
+  std::vector<std::string> ran;
+
+  CommandTable table() {
+    CommandTable commands;
+    commands.push_back({"login",
+                        {{"username", ArgumentType::string}, {"password", ArgumentType::string}},
+                        Runs::immediate,
+                        [this](CommandContext&, const Json& arguments) -> Result<Json> {
+                          ran.push_back("login:" + arguments.at("username").get<std::string>());
+                          return Json(nullptr);
+                        }});
+    commands.push_back({"set_preference",
+                        {{"key", ArgumentType::string}, {"value", ArgumentType::any}},
+                        Runs::immediate,
+                        [this](CommandContext&, const Json& arguments) -> Result<Json> {
+                          ran.push_back("set_preference");
+                          return arguments.at("value");
+                        }});
+    commands.push_back({"pilot_consent",
+                        {{"enabled", ArgumentType::boolean}},
+                        Runs::background,
+                        [this](CommandContext&, const Json&) -> Result<Json> {
+                          ran.push_back("pilot_consent");
+                          return failure("pilot.offline");
+                        }});
+    commands.push_back({"save_comparison",
+                        {{"data", ArgumentType::object}},
+                        Runs::immediate,
+                        [this](CommandContext&, const Json&) -> Result<Json> {
+                          ran.push_back("save_comparison");
+                          return Json(nullptr);
+                        }});
+    commands.push_back({"desktop_state", {}, Runs::immediate, [this](CommandContext&, const Json&) -> Result<Json> {
+                          ran.push_back("desktop_state");
+                          return Json{{"hasAccount", false}};
+                        }});
+    commands.push_back({"faulty", {}, Runs::immediate, [](CommandContext&, const Json&) -> Result<Json> {
+                          throw std::runtime_error("/home/someone/secret: disk I/O error");
+                        }});
+    commands.push_back({"faulty_background", {}, Runs::background, [](CommandContext&, const Json&) -> Result<Json> {
+                          throw std::runtime_error("no such table: users");
+                        }});
+    return commands;
+  }
+};
+
+// Background work waits here until the test lets it run, as a worker
+// thread and the main loop would.
+struct ManualRunner {
+  struct Job {
+    std::function<Answer()> work;
+    Reply reply;
+  };
+  std::vector<Job> jobs;
+
+  BackgroundRunner runner() {
+    return [this](std::function<Answer()> work, Reply reply) { jobs.push_back({std::move(work), std::move(reply)}); };
+  }
+  void run_all() {
+    for (Job& job : jobs) job.reply(job.work());
+    jobs.clear();
+  }
+};
+
+struct Answers {
+  std::vector<Answer> received;
+  Reply reply() {
+    return [this](Answer answer) { received.push_back(std::move(answer)); };
+  }
+};
+
+class DispatchTest : public ::testing::Test {
+ protected:
+  testing::SharedStates states;
+  Recorder recorder;
+  ManualRunner background;
+  Answers answers;
+  CommandHandler handler{recorder.table(), background.runner()};
+
+  void ready() { handler.finish_setup(states.context()); }
+};
+
+TEST_F(DispatchTest, RefusesBadCallsWithItsOwnTextBeforeTheCommandRuns) {
+  ready();
+  struct Case {
+    std::string name;
+    Json arguments;
+    std::string refusal_mentions;
+  };
+  const std::vector<Case> cases = {
+      {"Login", Json{{"username", "dana"}, {"password", "x"}}, "Unknown command \"Login\""},
+      {"log in", Json::object(), "Unknown command"},
+      {"", Json::object(), "Unknown command"},
+      {"login", Json{{"username", "dana"}}, "\"password\""},
+      {"login", Json{{"password", "correct horse battery"}}, "\"username\""},
+      {"login", Json{{"username", "dana"}, {"password", 12}}, "must be a string"},
+      {"login", Json{{"username", nullptr}, {"password", "x"}}, "must be a string"},
+      {"login", Json::array({"dana", "x"}), "must be an object"},
+      {"login", Json("dana"), "must be an object"},
+      {"pilot_consent", Json{{"enabled", "true"}}, "must be a boolean"},
+      {"pilot_consent", Json{{"enabled", 1}}, "must be a boolean"},
+      {"save_comparison", Json{{"data", Json::array()}}, "must be an object"},
+      {"save_comparison", Json{{"data", "{}"}}, "must be an object"},
+      {"set_preference", Json{{"key", "language"}}, "\"value\""},
+  };
+  for (const Case& call : cases) {
+    answers.received.clear();
+    handler.handle(call.name, call.arguments, answers.reply());
+    ASSERT_EQ(answers.received.size(), 1u) << call.name << " " << call.arguments.dump();
+    ASSERT_FALSE(answers.received[0].has_value()) << call.name << " " << call.arguments.dump();
+    EXPECT_NE(answers.received[0].error().find(call.refusal_mentions), std::string::npos)
+        << call.name << " " << call.arguments.dump() << " -> " << answers.received[0].error();
+    // The shell's own text, not an error key of a command.
+    EXPECT_FALSE(answers.received[0].error().starts_with("error."));
+  }
+  EXPECT_TRUE(recorder.ran.empty());
+  EXPECT_TRUE(background.jobs.empty());
+}
+
+TEST_F(DispatchTest, AcceptsWellFormedCallsAndIgnoresExtraKeys) {
+  ready();
+  handler.handle("login", Json{{"username", "dana"}, {"password", "x"}, {"remember", true}}, answers.reply());
+  // "any" accepts every JSON value, null included.
+  handler.handle("set_preference", Json{{"key", "comparison"}, {"value", nullptr}}, answers.reply());
+  handler.handle("set_preference", Json{{"key", "comparison"}, {"value", Json{{"currency", "EUR"}}}}, answers.reply());
+  // A command without arguments may come without an argument object.
+  handler.handle("desktop_state", Json(), answers.reply());
+  ASSERT_EQ(answers.received.size(), 4u);
+  for (const Answer& answer : answers.received) EXPECT_TRUE(answer.has_value());
+  EXPECT_EQ(answers.received[1].value(), Json(nullptr));
+  EXPECT_EQ(answers.received[2].value(), (Json{{"currency", "EUR"}}));
+  EXPECT_EQ(recorder.ran, (std::vector<std::string>{"login:dana", "set_preference", "set_preference", "desktop_state"}));
+}
+
+TEST_F(DispatchTest, CallsBeforeSetUpWaitAndRunAfterItInArrivalOrder) {
+  handler.handle("desktop_state", Json::object(), answers.reply());
+  handler.handle("login", Json{{"username", "first"}, {"password", "x"}}, answers.reply());
+  handler.handle("Login", Json::object(), answers.reply());
+  handler.handle("login", Json{{"username", "second"}, {"password", "x"}}, answers.reply());
+  EXPECT_FALSE(handler.ready());
+  EXPECT_TRUE(recorder.ran.empty());
+  EXPECT_TRUE(answers.received.empty());
+
+  ready();
+
+  EXPECT_EQ(recorder.ran, (std::vector<std::string>{"desktop_state", "login:first", "login:second"}));
+  ASSERT_EQ(answers.received.size(), 4u);
+  EXPECT_EQ(answers.received[0].value(), (Json{{"hasAccount", false}}));
+  EXPECT_TRUE(answers.received[1].has_value());
+  EXPECT_FALSE(answers.received[2].has_value());
+  EXPECT_TRUE(answers.received[3].has_value());
+
+  handler.handle("login", Json{{"username", "third"}, {"password", "x"}}, answers.reply());
+  EXPECT_EQ(recorder.ran.back(), "login:third");
+}
+
+TEST_F(DispatchTest, BackgroundCommandsAnswerLaterWhileImmediateOnesGoOn) {
+  ready();
+  handler.handle("pilot_consent", Json{{"enabled", true}}, answers.reply());
+  handler.handle("desktop_state", Json::object(), answers.reply());
+  // The background command has not run; the immediate one has answered.
+  EXPECT_EQ(recorder.ran, std::vector<std::string>{"desktop_state"});
+  ASSERT_EQ(answers.received.size(), 1u);
+  EXPECT_TRUE(answers.received[0].has_value());
+
+  background.run_all();
+  ASSERT_EQ(answers.received.size(), 2u);
+  EXPECT_EQ(answers.received[1], (Answer(std::unexpected(std::string("pilot.offline")))));
+}
+
+TEST_F(DispatchTest, AFaultInsideACommandBecomesAnErrorKeyAndNothingElse) {
+  ready();
+  handler.handle("faulty", Json::object(), answers.reply());
+  handler.handle("faulty_background", Json::object(), answers.reply());
+  background.run_all();
+  ASSERT_EQ(answers.received.size(), 2u);
+  for (const Answer& answer : answers.received) {
+    ASSERT_FALSE(answer.has_value());
+    EXPECT_EQ(answer.error(), "error.storage");
+  }
+  // The handler keeps working after a fault.
+  handler.handle("desktop_state", Json::object(), answers.reply());
+  EXPECT_TRUE(answers.received.back().has_value());
+}
+
+}  // namespace
+}  // namespace tendrix
