@@ -12,14 +12,15 @@ Result<Json> null_when_done(Result<void> outcome) {
 }  // namespace
 
 void add_account_commands(CommandTable& table) {
-  table.push_back({"create_account",
-                   {{"name", ArgumentType::string}, {"username", ArgumentType::string}, {"password", ArgumentType::string}},
-                   Runs::immediate,
-                   [](CommandContext& context, const Json& arguments) {
-                     return null_when_done(context.store.create_account(arguments.at("name").get_ref<const std::string&>(),
-                                                                        arguments.at("username").get_ref<const std::string&>(),
-                                                                        arguments.at("password").get_ref<const std::string&>()));
-                   }});
+  table.push_back(
+      {"create_account",
+       {{"name", ArgumentType::string}, {"username", ArgumentType::string}, {"password", ArgumentType::string}},
+       Runs::immediate,
+       [](CommandContext& context, const Json& arguments) {
+         return null_when_done(context.store.create_account(arguments.at("name").get_ref<const std::string&>(),
+                                                            arguments.at("username").get_ref<const std::string&>(),
+                                                            arguments.at("password").get_ref<const std::string&>()));
+       }});
   table.push_back({"login",
                    {{"username", ArgumentType::string}, {"password", ArgumentType::string}},
                    Runs::immediate,

@@ -6,7 +6,9 @@ namespace tendrix {
 // Every comparison command works on the signed-in user's data: each first
 // asks for the user, and the store asks again under its own lock order.
 void add_comparison_commands(CommandTable& table) {
-  table.push_back({"save_comparison", {{"data", ArgumentType::object}}, Runs::immediate,
+  table.push_back({"save_comparison",
+                   {{"data", ArgumentType::object}},
+                   Runs::immediate,
                    [](CommandContext& context, const Json& arguments) -> Result<Json> {
                      if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
                      if (auto saved = context.store.save_comparison(arguments.at("data")); !saved) {
@@ -18,7 +20,9 @@ void add_comparison_commands(CommandTable& table) {
                      if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
                      return context.store.list_comparisons();
                    }});
-  table.push_back({"comparison_revisions", {{"id", ArgumentType::string}}, Runs::immediate,
+  table.push_back({"comparison_revisions",
+                   {{"id", ArgumentType::string}},
+                   Runs::immediate,
                    [](CommandContext& context, const Json& arguments) -> Result<Json> {
                      if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
                      return context.store.comparison_revisions(arguments.at("id").get_ref<const std::string&>());

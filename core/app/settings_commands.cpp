@@ -20,8 +20,8 @@ void add_settings_commands(CommandTable& table) {
                    {{"key", ArgumentType::string}, {"value", ArgumentType::any}},
                    Runs::immediate,
                    [](CommandContext& context, const Json& arguments) {
-                     return null_when_done(context.store.set_preference(arguments.at("key").get_ref<const std::string&>(),
-                                                                        arguments.at("value")));
+                     return null_when_done(context.store.set_preference(
+                         arguments.at("key").get_ref<const std::string&>(), arguments.at("value")));
                    }});
   table.push_back({"finish_onboarding", {}, Runs::immediate, [](CommandContext& context, const Json&) -> Result<Json> {
                      if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());

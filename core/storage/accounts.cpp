@@ -34,28 +34,28 @@ Result<void> Store::create_account(std::string_view name, std::string_view usern
 
   return contained([&]() -> Result<void> {
     return store_lock_.hold([&]() -> Result<void> {
-      auto transaction = Transaction::begin(connection_);
-      if (!transaction) return std::unexpected(transaction.error());
+      std::int64_t id = 0;
+      auto created = write_transaction(connection_, [&](Transaction&) -> Result<void> {
+        auto count = Statement::prepare(connection_, "SELECT COUNT(*) FROM users");
+        if (!count) return std::unexpected(count.error());
+        auto row = count->step();
+        if (!row) return std::unexpected(row.error());
+        if (!*row) return failure("error.storage");
+        if (count->integer(0) != 0) return failure("error.accountExists");
 
-      auto count = Statement::prepare(connection_, "SELECT COUNT(*) FROM users");
-      if (!count) return std::unexpected(count.error());
-      auto row = count->step();
-      if (!row) return std::unexpected(row.error());
-      if (!*row) return failure("error.storage");
-      if (count->integer(0) != 0) return failure("error.accountExists");
+        auto hash = hash_password(password);
+        if (!hash) return std::unexpected(hash.error());
 
-      auto hash = hash_password(password);
-      if (!hash) return std::unexpected(hash.error());
+        auto insert = Statement::prepare(connection_,
+                                         "INSERT INTO users(name,username,password_hash,created_at) VALUES(?,?,?,?)");
+        if (!insert) return std::unexpected(insert.error());
+        insert->bind(trimmed_name).bind(stored_username).bind(*hash).bind(clocks_.unix_seconds());
+        if (auto inserted = insert->run(); !inserted) return inserted;
+        id = sqlite3_last_insert_rowid(connection_);
 
-      auto insert = Statement::prepare(
-          connection_, "INSERT INTO users(name,username,password_hash,created_at) VALUES(?,?,?,?)");
-      if (!insert) return std::unexpected(insert.error());
-      insert->bind(trimmed_name).bind(stored_username).bind(*hash).bind(clocks_.unix_seconds());
-      if (auto inserted = insert->run(); !inserted) return inserted;
-      const std::int64_t id = sqlite3_last_insert_rowid(connection_);
-
-      if (auto remembered = put_setting(connection_, "auth.lastUser", Json(id)); !remembered) return remembered;
-      if (auto committed = transaction->commit(); !committed) return committed;
+        return put_setting(connection_, "auth.lastUser", Json(id));
+      });
+      if (!created) return created;
 
       return user_lock_.hold([&]() -> Result<void> {
         current_user_ = id;

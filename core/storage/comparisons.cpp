@@ -118,140 +118,140 @@ Result<void> Store::save_comparison(const Json& document) {
   auto comparison_warnings = member_text(member(&document, "warnings"));
   if (!comparison_warnings) return std::unexpected(comparison_warnings.error());
 
-  return with_connection([&](sqlite3* connection) -> Result<void> {
-    auto transaction = Transaction::begin(connection);
-    if (!transaction) return std::unexpected(transaction.error());
+  return with_connection([&](sqlite3* connection) {
+    return write_transaction(connection, [&](Transaction&) -> Result<void> {
+      // The owner is fixed by the first save.
+      auto owner_query = Statement::prepare(connection, "SELECT user_id FROM comparisons WHERE id=?");
+      if (!owner_query) return std::unexpected(owner_query.error());
+      owner_query->bind(comparison_id);
+      auto owner = single_row(*owner_query, [](const Statement& row) { return row.integer(0); });
+      if (!owner) return std::unexpected(owner.error());
+      if (*owner && **owner != *user) return failure("error.loginRequired");
 
-    // The owner is fixed by the first save.
-    auto owner_query = Statement::prepare(connection, "SELECT user_id FROM comparisons WHERE id=?");
-    if (!owner_query) return std::unexpected(owner_query.error());
-    owner_query->bind(comparison_id);
-    auto owner = single_row(*owner_query, [](const Statement& row) { return row.integer(0); });
-    if (!owner) return std::unexpected(owner.error());
-    if (*owner && **owner != *user) return failure("error.loginRequired");
+      auto upsert = Statement::prepare(connection, upsert_comparison_sql);
+      if (!upsert) return std::unexpected(upsert.error());
+      upsert->bind(comparison_id)
+          .bind(*user)
+          .bind(checked->title)
+          .bind(clocks_.unix_seconds())
+          .bind(clocks_.unix_seconds())
+          .bind(as_text(member(options, "currency")))
+          .bind(as_number(member(options, "quantity")))
+          .bind(as_text(member(&document, "selectedOffer")))
+          .bind(as_text(member(&document, "decisionSummary")))
+          .bind(*comparison_warnings)
+          .bind(checked->text);
+      if (auto upserted = upsert->run(); !upserted) return upserted;
 
-    auto upsert = Statement::prepare(connection, upsert_comparison_sql);
-    if (!upsert) return std::unexpected(upsert.error());
-    upsert->bind(comparison_id)
-        .bind(*user)
-        .bind(checked->title)
-        .bind(clocks_.unix_seconds())
-        .bind(clocks_.unix_seconds())
-        .bind(as_text(member(options, "currency")))
-        .bind(as_number(member(options, "quantity")))
-        .bind(as_text(member(&document, "selectedOffer")))
-        .bind(as_text(member(&document, "decisionSummary")))
-        .bind(*comparison_warnings)
-        .bind(checked->text);
-    if (auto upserted = upsert->run(); !upserted) return upserted;
+      auto numbering = Statement::prepare(
+          connection, "SELECT COALESCE(MAX(revision_number),0)+1 FROM comparison_revisions WHERE comparison_id=?");
+      if (!numbering) return std::unexpected(numbering.error());
+      numbering->bind(comparison_id);
+      auto next_number = single_row(*numbering, [](const Statement& row) { return row.integer(0); });
+      if (!next_number) return std::unexpected(next_number.error());
+      if (!*next_number) return failure("error.storage");
+      const std::int64_t revision = **next_number;
 
-    auto numbering = Statement::prepare(
-        connection, "SELECT COALESCE(MAX(revision_number),0)+1 FROM comparison_revisions WHERE comparison_id=?");
-    if (!numbering) return std::unexpected(numbering.error());
-    numbering->bind(comparison_id);
-    auto next_number = single_row(*numbering, [](const Statement& row) { return row.integer(0); });
-    if (!next_number) return std::unexpected(next_number.error());
-    if (!*next_number) return failure("error.storage");
-    const std::int64_t revision = **next_number;
+      auto revision_insert = Statement::prepare(connection, "INSERT INTO comparison_revisions VALUES(?,?,?,?)");
+      if (!revision_insert) return std::unexpected(revision_insert.error());
+      revision_insert->bind(comparison_id).bind(revision).bind(clocks_.unix_seconds()).bind(checked->text);
+      if (auto inserted = revision_insert->run(); !inserted) return inserted;
 
-    auto revision_insert = Statement::prepare(connection, "INSERT INTO comparison_revisions VALUES(?,?,?,?)");
-    if (!revision_insert) return std::unexpected(revision_insert.error());
-    revision_insert->bind(comparison_id).bind(revision).bind(clocks_.unix_seconds()).bind(checked->text);
-    if (auto inserted = revision_insert->run(); !inserted) return inserted;
+      const Json& quotes = document.at("quotes");
+      const Json* analysis_offers = member(member(&document, "analysis"), "offers");
+      for (std::size_t index = 0; index < quotes.size(); ++index) {
+        const Json* quote = &quotes[index];
+        const Json* evaluation =
+            analysis_offers != nullptr && analysis_offers->is_array() && index < analysis_offers->size()
+                ? &(*analysis_offers)[index]
+                : nullptr;
+        const std::string offer_id = comparison_id + ":" + std::to_string(index);
+        auto quote_text = member_text(quote);
+        if (!quote_text) return std::unexpected(quote_text.error());
 
-    const Json& quotes = document.at("quotes");
-    const Json* analysis_offers = member(member(&document, "analysis"), "offers");
-    for (std::size_t index = 0; index < quotes.size(); ++index) {
-      const Json* quote = &quotes[index];
-      const Json* evaluation = analysis_offers != nullptr && analysis_offers->is_array() && index < analysis_offers->size()
-                                   ? &(*analysis_offers)[index]
-                                   : nullptr;
-      const std::string offer_id = comparison_id + ":" + std::to_string(index);
-      auto quote_text = member_text(quote);
-      if (!quote_text) return std::unexpected(quote_text.error());
+        // Suppliers are matched by their exact name.
+        std::optional<std::int64_t> supplier_id;
+        const auto supplier_name = as_text(member(quote, "supplier"));
+        if (supplier_name && !trim_white_space(*supplier_name).empty()) {
+          auto add_supplier = Statement::prepare(
+              connection, "INSERT INTO suppliers(name,created_at) VALUES(?,?) ON CONFLICT(name) DO NOTHING");
+          if (!add_supplier) return std::unexpected(add_supplier.error());
+          add_supplier->bind(*supplier_name).bind(clocks_.unix_seconds());
+          if (auto added = add_supplier->run(); !added) return added;
+          auto find_supplier = Statement::prepare(connection, "SELECT id FROM suppliers WHERE name=?");
+          if (!find_supplier) return std::unexpected(find_supplier.error());
+          find_supplier->bind(*supplier_name);
+          auto found = single_row(*find_supplier, [](const Statement& row) { return row.integer(0); });
+          if (!found) return std::unexpected(found.error());
+          if (!*found) return failure("error.storage");
+          supplier_id = **found;
+        }
 
-      // Suppliers are matched by their exact name.
-      std::optional<std::int64_t> supplier_id;
-      const auto supplier_name = as_text(member(quote, "supplier"));
-      if (supplier_name && !trim_white_space(*supplier_name).empty()) {
-        auto add_supplier =
-            Statement::prepare(connection, "INSERT INTO suppliers(name,created_at) VALUES(?,?) ON CONFLICT(name) DO NOTHING");
-        if (!add_supplier) return std::unexpected(add_supplier.error());
-        add_supplier->bind(*supplier_name).bind(clocks_.unix_seconds());
-        if (auto added = add_supplier->run(); !added) return added;
-        auto find_supplier = Statement::prepare(connection, "SELECT id FROM suppliers WHERE name=?");
-        if (!find_supplier) return std::unexpected(find_supplier.error());
-        find_supplier->bind(*supplier_name);
-        auto found = single_row(*find_supplier, [](const Statement& row) { return row.integer(0); });
-        if (!found) return std::unexpected(found.error());
-        if (!*found) return failure("error.storage");
-        supplier_id = **found;
-      }
+        // The offer counts as changed unless its stored quote has the same
+        // source text and unit price.
+        auto stored_quote = Statement::prepare(connection, "SELECT extracted_data FROM offers WHERE id=?");
+        if (!stored_quote) return std::unexpected(stored_quote.error());
+        stored_quote->bind(offer_id);
+        auto stored_text = single_row(*stored_quote, [](const Statement& row) { return row.text(0); });
+        if (!stored_text) return std::unexpected(stored_text.error());
+        bool changed = true;
+        if (*stored_text) {
+          if (const auto stored = parse_text(**stored_text)) {
+            changed = value_or_null(member(&*stored, "source")) != value_or_null(member(quote, "source")) ||
+                      value_or_null(member(&*stored, "unit_price")) != value_or_null(member(quote, "unit_price"));
+          }
+        }
 
-      // The offer counts as changed unless its stored quote has the same
-      // source text and unit price.
-      auto stored_quote = Statement::prepare(connection, "SELECT extracted_data FROM offers WHERE id=?");
-      if (!stored_quote) return std::unexpected(stored_quote.error());
-      stored_quote->bind(offer_id);
-      auto stored_text = single_row(*stored_quote, [](const Statement& row) { return row.text(0); });
-      if (!stored_text) return std::unexpected(stored_text.error());
-      bool changed = true;
-      if (*stored_text) {
-        if (const auto stored = parse_text(**stored_text)) {
-          changed = value_or_null(member(&*stored, "source")) != value_or_null(member(quote, "source")) ||
-                    value_or_null(member(&*stored, "unit_price")) != value_or_null(member(quote, "unit_price"));
+        auto specification = member_text(member(evaluation, "spec"));
+        auto quote_warnings = member_text(member(quote, "warnings"));
+        if (!specification) return std::unexpected(specification.error());
+        if (!quote_warnings) return std::unexpected(quote_warnings.error());
+
+        auto offer = Statement::prepare(connection, upsert_offer_sql);
+        if (!offer) return std::unexpected(offer.error());
+        offer->bind(offer_id)
+            .bind(comparison_id)
+            .bind(supplier_id)
+            .bind(as_text(member(quote, "quote_number")))
+            .bind(as_text(member(quote, "currency")))
+            .bind(as_number(member(quote, "quantity")))
+            .bind(as_text(member(quote, "quantity_unit")))
+            .bind(as_number(member(quote, "unit_price")))
+            .bind(as_number(member(quote, "calculated_subtotal")))
+            .bind(as_number(member(quote, "shipping")))
+            .bind(as_number(member(evaluation, "landed")))
+            .bind(as_number(member(quote, "minimum_order_quantity")))
+            .bind(as_text(member(quote, "lead_time")))
+            .bind(as_text(member(quote, "payment_terms")))
+            .bind(as_text(member(quote, "validity")))
+            .bind(as_text(member(evaluation, "incoterm")))
+            .bind(as_text(member(quote, "item")))
+            .bind(*specification)
+            .bind(as_text(member(quote, "filename")))
+            .bind(*quote_text)
+            .bind(*quote_warnings)
+            .bind(clocks_.unix_seconds());
+        if (auto written = offer->run(); !written) return written;
+
+        const auto unit_price = as_number(member(quote, "unit_price"));
+        if (supplier_id && unit_price && changed) {
+          auto price = Statement::prepare(connection, "INSERT INTO supplier_prices VALUES(?,?,?,?,?,?,?,?,?,?)");
+          if (!price) return std::unexpected(price.error());
+          price->bind(offer_id + ":" + std::to_string(revision))
+              .bind(offer_id)
+              .bind(*supplier_id)
+              .bind(as_text(member(quote, "item")))
+              .bind(*unit_price)
+              .bind(as_text(member(quote, "currency")))
+              .bind(as_text(member(quote, "quantity_unit")))
+              .bind(as_number(member(quote, "quantity")))
+              .bind(clocks_.unix_seconds())
+              .bind(*quote_text);
+          if (auto recorded = price->run(); !recorded) return recorded;
         }
       }
-
-      auto specification = member_text(member(evaluation, "spec"));
-      auto quote_warnings = member_text(member(quote, "warnings"));
-      if (!specification) return std::unexpected(specification.error());
-      if (!quote_warnings) return std::unexpected(quote_warnings.error());
-
-      auto offer = Statement::prepare(connection, upsert_offer_sql);
-      if (!offer) return std::unexpected(offer.error());
-      offer->bind(offer_id)
-          .bind(comparison_id)
-          .bind(supplier_id)
-          .bind(as_text(member(quote, "quote_number")))
-          .bind(as_text(member(quote, "currency")))
-          .bind(as_number(member(quote, "quantity")))
-          .bind(as_text(member(quote, "quantity_unit")))
-          .bind(as_number(member(quote, "unit_price")))
-          .bind(as_number(member(quote, "calculated_subtotal")))
-          .bind(as_number(member(quote, "shipping")))
-          .bind(as_number(member(evaluation, "landed")))
-          .bind(as_number(member(quote, "minimum_order_quantity")))
-          .bind(as_text(member(quote, "lead_time")))
-          .bind(as_text(member(quote, "payment_terms")))
-          .bind(as_text(member(quote, "validity")))
-          .bind(as_text(member(evaluation, "incoterm")))
-          .bind(as_text(member(quote, "item")))
-          .bind(*specification)
-          .bind(as_text(member(quote, "filename")))
-          .bind(*quote_text)
-          .bind(*quote_warnings)
-          .bind(clocks_.unix_seconds());
-      if (auto written = offer->run(); !written) return written;
-
-      const auto unit_price = as_number(member(quote, "unit_price"));
-      if (supplier_id && unit_price && changed) {
-        auto price = Statement::prepare(connection, "INSERT INTO supplier_prices VALUES(?,?,?,?,?,?,?,?,?,?)");
-        if (!price) return std::unexpected(price.error());
-        price->bind(offer_id + ":" + std::to_string(revision))
-            .bind(offer_id)
-            .bind(*supplier_id)
-            .bind(as_text(member(quote, "item")))
-            .bind(*unit_price)
-            .bind(as_text(member(quote, "currency")))
-            .bind(as_text(member(quote, "quantity_unit")))
-            .bind(as_number(member(quote, "quantity")))
-            .bind(clocks_.unix_seconds())
-            .bind(*quote_text);
-        if (auto recorded = price->run(); !recorded) return recorded;
-      }
-    }
-    return transaction->commit();
+      return {};
+    });
   });
 }
 
@@ -259,8 +259,8 @@ Result<Json> Store::list_comparisons() {
   auto user = require_user();
   if (!user) return std::unexpected(user.error());
   return with_connection([&](sqlite3* connection) -> Result<Json> {
-    auto statement =
-        Statement::prepare(connection, "SELECT data,updated_at FROM comparisons WHERE user_id=? ORDER BY updated_at DESC");
+    auto statement = Statement::prepare(
+        connection, "SELECT data,updated_at FROM comparisons WHERE user_id=? ORDER BY updated_at DESC");
     if (!statement) return std::unexpected(statement.error());
     statement->bind(*user);
     Json documents = Json::array();

@@ -7,20 +7,30 @@
 namespace tendrix::storage {
 namespace {
 
-constexpr int busy_timeout_milliseconds = 5000;
-
 // Runs at every start; on a database already at version 1 it changes nothing.
 // Tables are inserted into by position elsewhere, so the column order is part
 // of the file format.
 constexpr std::array schema_script = {
     "PRAGMA foreign_keys=ON",
     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY,value TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS users(id INTEGER PRIMARY KEY,name TEXT NOT NULL,username TEXT NOT NULL UNIQUE,password_hash TEXT NOT NULL,created_at INTEGER NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS comparisons(id TEXT PRIMARY KEY,user_id INTEGER NOT NULL REFERENCES users(id),title TEXT NOT NULL,created_at INTEGER NOT NULL,updated_at INTEGER NOT NULL,base_currency TEXT,requested_quantity REAL,selected_offer_id TEXT,decision_summary TEXT,warnings TEXT,data TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS suppliers(id INTEGER PRIMARY KEY,name TEXT UNIQUE NOT NULL,country TEXT,notes TEXT NOT NULL DEFAULT '',created_at INTEGER NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS offers(id TEXT PRIMARY KEY,comparison_id TEXT NOT NULL REFERENCES comparisons(id),supplier_id INTEGER REFERENCES suppliers(id),offer_number TEXT,currency TEXT,quantity REAL,unit TEXT,unit_price REAL,goods_total REAL,shipping REAL,calculated_total REAL,moq REAL,delivery TEXT,payment_terms TEXT,validity TEXT,incoterm TEXT,product TEXT,specification TEXT,source_file TEXT,extracted_data TEXT NOT NULL,warnings TEXT,created_at INTEGER NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS supplier_prices(id TEXT PRIMARY KEY,offer_id TEXT NOT NULL REFERENCES offers(id),supplier_id INTEGER NOT NULL REFERENCES suppliers(id),product TEXT,price REAL,currency TEXT,unit TEXT,quantity REAL,timestamp INTEGER NOT NULL,extracted_data TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS comparison_revisions(comparison_id TEXT NOT NULL REFERENCES comparisons(id),revision_number INTEGER NOT NULL,timestamp INTEGER NOT NULL,data TEXT NOT NULL,PRIMARY KEY(comparison_id,revision_number))",
+    "CREATE TABLE IF NOT EXISTS users(id INTEGER PRIMARY KEY,name TEXT NOT NULL,username TEXT NOT NULL "
+    "UNIQUE,password_hash TEXT NOT NULL,created_at INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS comparisons(id TEXT PRIMARY KEY,user_id INTEGER NOT NULL REFERENCES users(id),title "
+    "TEXT NOT NULL,created_at INTEGER NOT NULL,updated_at INTEGER NOT NULL,base_currency TEXT,requested_quantity "
+    "REAL,selected_offer_id TEXT,decision_summary TEXT,warnings TEXT,data TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS suppliers(id INTEGER PRIMARY KEY,name TEXT UNIQUE NOT NULL,country TEXT,notes TEXT NOT "
+    "NULL DEFAULT '',created_at INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS offers(id TEXT PRIMARY KEY,comparison_id TEXT NOT NULL REFERENCES "
+    "comparisons(id),supplier_id INTEGER REFERENCES suppliers(id),offer_number TEXT,currency TEXT,quantity REAL,unit "
+    "TEXT,unit_price REAL,goods_total REAL,shipping REAL,calculated_total REAL,moq REAL,delivery TEXT,payment_terms "
+    "TEXT,validity TEXT,incoterm TEXT,product TEXT,specification TEXT,source_file TEXT,extracted_data TEXT NOT "
+    "NULL,warnings TEXT,created_at INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS supplier_prices(id TEXT PRIMARY KEY,offer_id TEXT NOT NULL REFERENCES "
+    "offers(id),supplier_id INTEGER NOT NULL REFERENCES suppliers(id),product TEXT,price REAL,currency TEXT,unit "
+    "TEXT,quantity REAL,timestamp INTEGER NOT NULL,extracted_data TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS comparison_revisions(comparison_id TEXT NOT NULL REFERENCES "
+    "comparisons(id),revision_number INTEGER NOT NULL,timestamp INTEGER NOT NULL,data TEXT NOT NULL,PRIMARY "
+    "KEY(comparison_id,revision_number))",
     "PRAGMA user_version=1",
 };
 
@@ -34,7 +44,8 @@ Result<std::int64_t> user_version(sqlite3* connection) {
 }
 
 Result<void> prepare_connection(sqlite3* connection) {
-  if (sqlite3_busy_timeout(connection, busy_timeout_milliseconds) != SQLITE_OK) return failure("error.storage");
+  if (sqlite3_busy_timeout(connection, static_cast<int>(busy_timeout.count())) != SQLITE_OK)
+    return failure("error.storage");
   // Reading the version is the first access to the file: a text file or a
   // damaged header fails here, before anything is written.
   auto version = user_version(connection);

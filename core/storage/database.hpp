@@ -1,8 +1,8 @@
 #pragma once
 
-#include <filesystem>
-
 #include <sqlite3.h>
+
+#include <filesystem>
 
 #include "app/error.hpp"
 

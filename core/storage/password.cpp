@@ -1,12 +1,11 @@
 #include "storage/password.hpp"
 
+#include <argon2.h>
 #include <sys/random.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdint>
-
-#include <argon2.h>
 
 namespace tendrix::storage {
 namespace {

@@ -3,6 +3,16 @@
 #include <utility>
 
 namespace tendrix::storage {
+namespace {
+
+thread_local bool busy_file = false;
+
+// Remembers whether a failure came from another connection's lock.
+void note_outcome(int code) { busy_file = (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
+
+}  // namespace
+
+bool failed_on_busy_file() { return busy_file; }
 
 Result<Statement> Statement::prepare(sqlite3* connection, std::string_view sql) {
   sqlite3_stmt* statement = nullptr;
@@ -27,9 +37,12 @@ Statement& Statement::record(int code) {
 }
 
 Statement& Statement::bind(std::string_view text) {
-  return record(sqlite3_bind_text64(statement_, next_parameter_, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+  return record(
+      sqlite3_bind_text64(statement_, next_parameter_, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
-Statement& Statement::bind(std::int64_t number) { return record(sqlite3_bind_int64(statement_, next_parameter_, number)); }
+Statement& Statement::bind(std::int64_t number) {
+  return record(sqlite3_bind_int64(statement_, next_parameter_, number));
+}
 Statement& Statement::bind(double number) { return record(sqlite3_bind_double(statement_, next_parameter_, number)); }
 Statement& Statement::bind(std::nullopt_t) { return record(sqlite3_bind_null(statement_, next_parameter_)); }
 Statement& Statement::bind(const std::optional<std::string>& text) {
@@ -42,10 +55,15 @@ Statement& Statement::bind(const std::optional<std::int64_t>& number) {
 
 Result<bool> Statement::step() {
   if (bind_failed_) return failure("error.storage");
-  switch (sqlite3_step(statement_)) {
-    case SQLITE_ROW: return true;
-    case SQLITE_DONE: return false;
-    default: return failure("error.storage");
+  const int code = sqlite3_step(statement_);
+  switch (code) {
+    case SQLITE_ROW:
+      return true;
+    case SQLITE_DONE:
+      return false;
+    default:
+      note_outcome(code);
+      return failure("error.storage");
   }
 }
 
@@ -65,11 +83,16 @@ std::string Statement::text(int column) const {
 }
 
 Result<void> execute(sqlite3* connection, const char* sql) {
-  if (sqlite3_exec(connection, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return failure("error.storage");
+  const int code = sqlite3_exec(connection, sql, nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) {
+    note_outcome(code);
+    return failure("error.storage");
+  }
   return {};
 }
 
 Result<Transaction> Transaction::begin(sqlite3* connection) {
+  busy_file = false;
   if (auto begun = execute(connection, "BEGIN DEFERRED"); !begun) return std::unexpected(begun.error());
   return Transaction(connection);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <sqlite3.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <sqlite3.h>
 
 #include "app/error.hpp"
 
@@ -52,6 +52,9 @@ class Statement {
   bool bind_failed_ = false;
 };
 
+// Whether the latest failure on this thread was another connection's lock.
+bool failed_on_busy_file();
+
 // Runs one statement without parameters.
 Result<void> execute(sqlite3* connection, const char* sql);
 
@@ -70,4 +73,14 @@ class Transaction {
   sqlite3* connection_;
 };
 
+// Runs `body(transaction)` as one transaction and commits it when the body
+// succeeds. SQLite does not wait for a lock it needs to turn a reading
+// transaction into a writing one (waiting could deadlock), so a transaction
+// kept out by another process's write lock is rolled back and started again
+// until the busy timeout has passed.
+template <class Body>
+Result<void> write_transaction(sqlite3* connection, Body&& body);
+
 }  // namespace tendrix::storage
+
+#include "storage/write_transaction.ipp"

@@ -12,9 +12,9 @@ Clocks Clocks::system() {
   return Clocks{
       [] { return std::chrono::steady_clock::now(); },
       [] {
-        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                                 std::chrono::system_clock::now().time_since_epoch())
-                                 .count();
+        const auto seconds =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         return seconds < 0 ? std::int64_t{0} : static_cast<std::int64_t>(seconds);
       },
   };

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <sqlite3.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
-#include <sqlite3.h>
 
 #include "app/error.hpp"
 #include "storage/broken_lock.hpp"

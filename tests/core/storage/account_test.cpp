@@ -1,6 +1,6 @@
-#include <regex>
-
 #include <argon2.h>
+
+#include <regex>
 
 #include "store_fixture.hpp"
 
@@ -35,7 +35,8 @@ TEST_F(Accounts, StoredHashIsAnArgon2idPhcStringWithTheAgreedParameters) {
   create_signed_in_account();
   Inspector inspector(database_path());
   const std::string hash = inspector.text("SELECT password_hash FROM users");
-  EXPECT_TRUE(std::regex_match(hash, std::regex(R"(\$argon2id\$v=19\$m=19456,t=2,p=1\$[A-Za-z0-9+/]{22}\$[A-Za-z0-9+/]{43})")))
+  EXPECT_TRUE(
+      std::regex_match(hash, std::regex(R"(\$argon2id\$v=19\$m=19456,t=2,p=1\$[A-Za-z0-9+/]{22}\$[A-Za-z0-9+/]{43})")))
       << hash;
 }
 
@@ -71,14 +72,13 @@ TEST_P(SignInNames, AreTrimmedAndLowerCased) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SignInNames,
-    ::testing::Values(
-        SignInNameCase{"ascii", "  Alice  ", "alice", {"ALICE", " alice ", "\talice\n"}},
-        // Accented capitals, a no-break space and an ideographic space at the ends.
-        SignInNameCase{"unicode", "\u00a0ÅSA Ünal\u3000", "åsa ünal", {"ÅSA ÜNAL", "\u2003åsa ünal"}},
-        // A word-final capital sigma becomes the final form.
-        SignInNameCase{"greek_and_cyrillic", "ΟΔΥΣΣΕΑΣ Жуков", "οδυσσεας жуков", {"ΟΔΥΣΣΕΑΣ ЖУКОВ"}},
-        // Inner white space is kept.
-        SignInNameCase{"inner_space", "Jan  Kovac", "jan  kovac", {"JAN  KOVAC"}}),
+    ::testing::Values(SignInNameCase{"ascii", "  Alice  ", "alice", {"ALICE", " alice ", "\talice\n"}},
+                      // Accented capitals, a no-break space and an ideographic space at the ends.
+                      SignInNameCase{"unicode", "\u00a0ÅSA Ünal\u3000", "åsa ünal", {"ÅSA ÜNAL", "\u2003åsa ünal"}},
+                      // A word-final capital sigma becomes the final form.
+                      SignInNameCase{"greek_and_cyrillic", "ΟΔΥΣΣΕΑΣ Жуков", "οδυσσεας жуков", {"ΟΔΥΣΣΕΑΣ ЖУКОВ"}},
+                      // Inner white space is kept.
+                      SignInNameCase{"inner_space", "Jan  Kovac", "jan  kovac", {"JAN  KOVAC"}}),
     [](const auto& info) { return info.param.label; });
 
 struct InputCase {
@@ -102,25 +102,25 @@ TEST_P(AccountInput, IsCheckedBeforeAnythingIsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AccountInput,
-    ::testing::Values(
-        InputCase{"twelve_characters", "Ann", "ann", "abcdefghijkl", "success"},
-        InputCase{"twelve_spaces", "Ann", "ann", repeat(" ", 12), "success"},
-        InputCase{"twelve_three_byte_characters", "Ann", "ann", repeat("€", 12), "success"},
-        InputCase{"eleven_characters", "Ann", "ann", "abcdefghijk", "error.accountInput"},
-        InputCase{"eleven_three_byte_characters", "Ann", "ann", repeat("€", 11), "error.accountInput"},
-        // 33 bytes but only 11 characters.
-        InputCase{"eleven_characters_many_bytes", "Ann", "ann", repeat("€", 10) + "abc", "success"},
-        InputCase{"password_of_1024_bytes", "Ann", "ann", repeat("p", 1024), "success"},
-        InputCase{"password_of_1025_bytes", "Ann", "ann", repeat("p", 1025), "error.accountInput"},
-        InputCase{"name_of_100_bytes", repeat("n", 100), "ann", good_password, "success"},
-        InputCase{"name_of_101_bytes_ending_in_spaces", repeat("n", 98) + "   ", "ann", good_password,
-                  "error.accountInput"},
-        InputCase{"name_of_spaces_only", "   ", "ann", good_password, "error.accountInput"},
-        InputCase{"empty_name", "", "ann", good_password, "error.accountInput"},
-        InputCase{"username_of_200_bytes", "Ann", repeat("u", 200), good_password, "success"},
-        InputCase{"username_of_201_bytes_ending_in_space", "Ann", repeat("u", 200) + " ", good_password,
-                  "error.accountInput"},
-        InputCase{"username_of_white_space_only", "Ann", "\u00a0\t\u3000", good_password, "error.accountInput"}),
+    ::testing::Values(InputCase{"twelve_characters", "Ann", "ann", "abcdefghijkl", "success"},
+                      InputCase{"twelve_spaces", "Ann", "ann", repeat(" ", 12), "success"},
+                      InputCase{"twelve_three_byte_characters", "Ann", "ann", repeat("€", 12), "success"},
+                      InputCase{"eleven_characters", "Ann", "ann", "abcdefghijk", "error.accountInput"},
+                      InputCase{"eleven_three_byte_characters", "Ann", "ann", repeat("€", 11), "error.accountInput"},
+                      // 33 bytes but only 11 characters.
+                      InputCase{"eleven_characters_many_bytes", "Ann", "ann", repeat("€", 10) + "abc", "success"},
+                      InputCase{"password_of_1024_bytes", "Ann", "ann", repeat("p", 1024), "success"},
+                      InputCase{"password_of_1025_bytes", "Ann", "ann", repeat("p", 1025), "error.accountInput"},
+                      InputCase{"name_of_100_bytes", repeat("n", 100), "ann", good_password, "success"},
+                      InputCase{"name_of_101_bytes_ending_in_spaces", repeat("n", 98) + "   ", "ann", good_password,
+                                "error.accountInput"},
+                      InputCase{"name_of_spaces_only", "   ", "ann", good_password, "error.accountInput"},
+                      InputCase{"empty_name", "", "ann", good_password, "error.accountInput"},
+                      InputCase{"username_of_200_bytes", "Ann", repeat("u", 200), good_password, "success"},
+                      InputCase{"username_of_201_bytes_ending_in_space", "Ann", repeat("u", 200) + " ", good_password,
+                                "error.accountInput"},
+                      InputCase{"username_of_white_space_only", "Ann", "\u00a0\t\u3000", good_password,
+                                "error.accountInput"}),
     [](const auto& info) { return info.param.label; });
 
 class Throttle : public StoreTest {
@@ -225,13 +225,13 @@ TEST_P(StoredHashes, VerifyWithTheParametersRecordedInThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoredHashes,
-    ::testing::Values(StoredHashCase{"argon2i_version_19", foreign_hash(Argon2_i, ARGON2_VERSION_13, good_password), true},
-                      StoredHashCase{"argon2i_version_16", foreign_hash(Argon2_i, ARGON2_VERSION_10, good_password), true},
-                      StoredHashCase{"argon2id_version_16", foreign_hash(Argon2_id, ARGON2_VERSION_10, good_password), true},
-                      StoredHashCase{"argon2d_version_19", foreign_hash(Argon2_d, ARGON2_VERSION_13, good_password), true},
-                      StoredHashCase{"not_a_phc_string", "plain text", false},
-                      StoredHashCase{"empty", "", false},
-                      StoredHashCase{"unknown_algorithm", "$scrypt$ln=4,r=8,p=1$c2FsdA$aGFzaA", false}),
+    ::testing::Values(
+        StoredHashCase{"argon2i_version_19", foreign_hash(Argon2_i, ARGON2_VERSION_13, good_password), true},
+        StoredHashCase{"argon2i_version_16", foreign_hash(Argon2_i, ARGON2_VERSION_10, good_password), true},
+        StoredHashCase{"argon2id_version_16", foreign_hash(Argon2_id, ARGON2_VERSION_10, good_password), true},
+        StoredHashCase{"argon2d_version_19", foreign_hash(Argon2_d, ARGON2_VERSION_13, good_password), true},
+        StoredHashCase{"not_a_phc_string", "plain text", false}, StoredHashCase{"empty", "", false},
+        StoredHashCase{"unknown_algorithm", "$scrypt$ln=4,r=8,p=1$c2FsdA$aGFzaA", false}),
     [](const auto& info) { return info.param.label; });
 
 TEST_F(Accounts, SignInSurvivesARestartAndSignOutDoesToo) {
@@ -265,8 +265,8 @@ TEST_P(RememberedUser, IsRestoredOnlyWhenItNamesAnExistingUser) {
   {
     Inspector inspector(database_path());
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(inspector.connection(), "UPDATE settings SET value=? WHERE key='auth.lastUser'", -1,
-                       &statement, nullptr);
+    sqlite3_prepare_v2(inspector.connection(), "UPDATE settings SET value=? WHERE key='auth.lastUser'", -1, &statement,
+                       nullptr);
     sqlite3_bind_text(statement, 1, stored.c_str(), -1, SQLITE_TRANSIENT);
     ASSERT_EQ(sqlite3_step(statement), SQLITE_DONE);
     sqlite3_finalize(statement);
@@ -278,16 +278,13 @@ TEST_P(RememberedUser, IsRestoredOnlyWhenItNamesAnExistingUser) {
   EXPECT_EQ(inspector.text("SELECT value FROM settings WHERE key='auth.lastUser'"), stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, RememberedUser,
-                         ::testing::Values(std::pair<std::string, bool>{"ID", true},
-                                           std::pair<std::string, bool>{"999", false},
-                                           std::pair<std::string, bool>{"\"1\"", false},
-                                           std::pair<std::string, bool>{"1.0", false},
-                                           std::pair<std::string, bool>{"true", false},
-                                           std::pair<std::string, bool>{"null", false},
-                                           std::pair<std::string, bool>{"18446744073709551615", false},
-                                           std::pair<std::string, bool>{"1e3", false},
-                                           std::pair<std::string, bool>{"{broken", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, RememberedUser,
+    ::testing::Values(std::pair<std::string, bool>{"ID", true}, std::pair<std::string, bool>{"999", false},
+                      std::pair<std::string, bool>{"\"1\"", false}, std::pair<std::string, bool>{"1.0", false},
+                      std::pair<std::string, bool>{"true", false}, std::pair<std::string, bool>{"null", false},
+                      std::pair<std::string, bool>{"18446744073709551615", false},
+                      std::pair<std::string, bool>{"1e3", false}, std::pair<std::string, bool>{"{broken", false}));
 
 TEST_F(Accounts, RemovedAccountIsNotRestored) {
   create_signed_in_account();

@@ -43,7 +43,8 @@ inline Json sample_document(const std::string& id, const Json& quotes) {
       R"("rateSource":null,"rateTimestamp":null})");
   Json offers = Json::array();
   for (std::size_t i = 0; i < quotes.size(); ++i) {
-    offers.push_back(Json{{"landed", 435.5 + static_cast<double>(i)}, {"incoterm", "DAP"}, {"spec", Json{{"material", "A2"}}}});
+    offers.push_back(
+        Json{{"landed", 435.5 + static_cast<double>(i)}, {"incoterm", "DAP"}, {"spec", Json{{"material", "A2"}}}});
   }
   document["analysis"] = Json{{"offers", offers}, {"summary", Json{{"status", "ready"}}}};
   return document;
@@ -66,7 +67,8 @@ class ComparisonTest : public StoreTest {
     Inspector inspector(database_path());
     std::string counts;
     for (const char* table : {"comparisons", "comparison_revisions", "suppliers", "offers", "supplier_prices"}) {
-      counts += std::string(table) + "=" + std::to_string(inspector.integer(std::string("SELECT COUNT(*) FROM ") + table)) + " ";
+      counts += std::string(table) + "=" +
+                std::to_string(inspector.integer(std::string("SELECT COUNT(*) FROM ") + table)) + " ";
     }
     return counts;
   }

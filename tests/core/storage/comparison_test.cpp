@@ -8,17 +8,18 @@ using namespace std::chrono_literals;
 class Comparisons : public ComparisonTest {};
 
 TEST_F(Comparisons, FirstSaveWritesTheComparisonRevisionOffersSuppliersAndPrices) {
-  Json document = sample_document("c-1", Json::array({sample_quote("Supplier A s.r.o.", 0.42),
-                                                      sample_quote(nullptr, 0.40),
-                                                      sample_quote("Supplier B GmbH", nullptr)}));
+  Json document =
+      sample_document("c-1", Json::array({sample_quote("Supplier A s.r.o.", 0.42), sample_quote(nullptr, 0.40),
+                                          sample_quote("Supplier B GmbH", nullptr)}));
   document["selectedOffer"] = "0";
   document["decisionSummary"] = "Cheapest with acceptable lead time";
   save(document);
 
   Inspector inspector(database_path());
   const std::string text = document.dump();
-  EXPECT_EQ(inspector.text("SELECT id||'|'||title||'|'||created_at||'|'||updated_at||'|'||base_currency||'|'||"
-                           "requested_quantity||'|'||selected_offer_id||'|'||decision_summary||'|'||warnings FROM comparisons"),
+  EXPECT_EQ(inspector.text(
+                "SELECT id||'|'||title||'|'||created_at||'|'||updated_at||'|'||base_currency||'|'||"
+                "requested_quantity||'|'||selected_offer_id||'|'||decision_summary||'|'||warnings FROM comparisons"),
             "c-1|Bolts for line 3|1800000000|1800000000|EUR|1000.0|0|Cheapest with acceptable lead time|null");
   EXPECT_EQ(inspector.text("SELECT typeof(requested_quantity) FROM comparisons"), "real");
   EXPECT_EQ(inspector.text("SELECT data FROM comparisons"), text);
@@ -26,13 +27,15 @@ TEST_F(Comparisons, FirstSaveWritesTheComparisonRevisionOffersSuppliersAndPrices
             "c-1|1|1800000000");
   EXPECT_EQ(inspector.text("SELECT data FROM comparison_revisions"), text);
 
-  EXPECT_EQ(inspector.text("SELECT group_concat(id, ',') FROM (SELECT id FROM offers ORDER BY id)"), "c-1:0,c-1:1,c-1:2");
+  EXPECT_EQ(inspector.text("SELECT group_concat(id, ',') FROM (SELECT id FROM offers ORDER BY id)"),
+            "c-1:0,c-1:1,c-1:2");
   EXPECT_EQ(inspector.text("SELECT group_concat(name, ',') FROM (SELECT name FROM suppliers ORDER BY id)"),
             "Supplier A s.r.o.,Supplier B GmbH");
   // Only the quote with both a supplier and a unit price has a price row.
   EXPECT_EQ(inspector.text("SELECT group_concat(id, ',') FROM supplier_prices"), "c-1:0:1");
-  EXPECT_EQ(inspector.text("SELECT offer_id||'|'||product||'|'||price||'|'||currency||'|'||unit||'|'||quantity||'|'||timestamp "
-                           "FROM supplier_prices"),
+  EXPECT_EQ(inspector.text(
+                "SELECT offer_id||'|'||product||'|'||price||'|'||currency||'|'||unit||'|'||quantity||'|'||timestamp "
+                "FROM supplier_prices"),
             "c-1:0|Hex bolt M8x40, A2 stainless|0.42|EUR|pcs|1000.0|1800000000");
   EXPECT_EQ(inspector.text("SELECT extracted_data FROM supplier_prices"), document["quotes"][0].dump());
 }
@@ -46,14 +49,15 @@ TEST_F(Comparisons, OfferColumnsFollowTheMapping) {
   std::string expression;
   for (std::size_t start = 0; start < columns.size();) {
     const std::size_t end = std::min(columns.find(',', start), columns.size());
-    expression += (expression.empty() ? "" : "||'|'||") + std::string("quote(") + columns.substr(start, end - start) + ")";
+    expression +=
+        (expression.empty() ? "" : "||'|'||") + std::string("quote(") + columns.substr(start, end - start) + ")";
     start = end + 1;
   }
-  EXPECT_EQ(inspector.text("SELECT " + expression + " FROM offers"),
-            "'c-1'|1|'Q-2026-17'|'EUR'|1000.0|'pcs'|0.42|420.0|15.5|435.5|500.0|'14 days'|'30 days net'|'2026-12-31'|"
-            "'DAP'|'Hex bolt M8x40, A2 stainless'|'{\"material\":\"A2\"}'|'quote.pdf'|'[\"review.unitPrice\"]'|1800000000");
-  EXPECT_EQ(inspector.text("SELECT extracted_data FROM offers"),
-            sample_quote("Supplier A s.r.o.", 0.42).dump());
+  EXPECT_EQ(
+      inspector.text("SELECT " + expression + " FROM offers"),
+      "'c-1'|1|'Q-2026-17'|'EUR'|1000.0|'pcs'|0.42|420.0|15.5|435.5|500.0|'14 days'|'30 days net'|'2026-12-31'|"
+      "'DAP'|'Hex bolt M8x40, A2 stainless'|'{\"material\":\"A2\"}'|'quote.pdf'|'[\"review.unitPrice\"]'|1800000000");
+  EXPECT_EQ(inspector.text("SELECT extracted_data FROM offers"), sample_quote("Supplier A s.r.o.", 0.42).dump());
 }
 
 TEST_F(Comparisons, MembersOfTheWrongTypeOrAbsentAreStoredAsNull) {
@@ -83,8 +87,8 @@ TEST_F(Comparisons, MembersOfTheWrongTypeOrAbsentAreStoredAsNull) {
 }
 
 TEST_F(Comparisons, SavingTheSameDocumentAgainAddsARevisionButNoPrice) {
-  const Json document = sample_document("c-1", Json::array({sample_quote("Supplier A s.r.o.", 0.42),
-                                                            sample_quote("Supplier B GmbH", 0.45)}));
+  const Json document = sample_document(
+      "c-1", Json::array({sample_quote("Supplier A s.r.o.", 0.42), sample_quote("Supplier B GmbH", 0.45)}));
   save(document);
   clocks_.advance(60s);
   save(document);
@@ -110,8 +114,8 @@ void PrintTo(const ChangeCase& value, std::ostream* out) { *out << value.label; 
 class OfferChanges : public ComparisonTest, public ::testing::WithParamInterface<ChangeCase> {};
 
 TEST_P(OfferChanges, OnlyANewUnitPriceOrSourceAddsAPriceRow) {
-  Json document = sample_document("c-1", Json::array({sample_quote("Supplier A s.r.o.", 0.42),
-                                                      sample_quote("Supplier B GmbH", 0.45)}));
+  Json document = sample_document(
+      "c-1", Json::array({sample_quote("Supplier A s.r.o.", 0.42), sample_quote("Supplier B GmbH", 0.45)}));
   save(document);
   save(document);
   document["quotes"][1] = GetParam().replacement;
@@ -123,18 +127,19 @@ TEST_P(OfferChanges, OnlyANewUnitPriceOrSourceAddsAPriceRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OfferChanges,
-    ::testing::Values(
-        ChangeCase{"new_unit_price", sample_quote("Supplier B GmbH", 0.39), "c-1:0:1,c-1:1:1,c-1:1:3"},
-        ChangeCase{"new_source_text", sample_quote("Supplier B GmbH", 0.45, "Revised quote text"),
-                   "c-1:0:1,c-1:1:1,c-1:1:3"},
-        ChangeCase{"same_price_as_integer", sample_quote("Supplier B GmbH", 0.45), "c-1:0:1,c-1:1:1"},
-        ChangeCase{"other_member_changed", [] {
-                     Json quote = sample_quote("Supplier B GmbH", 0.45);
-                     quote["lead_time"] = "21 days";
-                     return quote;
-                   }(), "c-1:0:1,c-1:1:1"},
-        ChangeCase{"unit_price_removed", sample_quote("Supplier B GmbH", nullptr), "c-1:0:1,c-1:1:1"},
-        ChangeCase{"supplier_removed", sample_quote(nullptr, 0.39), "c-1:0:1,c-1:1:1"}),
+    ::testing::Values(ChangeCase{"new_unit_price", sample_quote("Supplier B GmbH", 0.39), "c-1:0:1,c-1:1:1,c-1:1:3"},
+                      ChangeCase{"new_source_text", sample_quote("Supplier B GmbH", 0.45, "Revised quote text"),
+                                 "c-1:0:1,c-1:1:1,c-1:1:3"},
+                      ChangeCase{"same_price_as_integer", sample_quote("Supplier B GmbH", 0.45), "c-1:0:1,c-1:1:1"},
+                      ChangeCase{"other_member_changed",
+                                 [] {
+                                   Json quote = sample_quote("Supplier B GmbH", 0.45);
+                                   quote["lead_time"] = "21 days";
+                                   return quote;
+                                 }(),
+                                 "c-1:0:1,c-1:1:1"},
+                      ChangeCase{"unit_price_removed", sample_quote("Supplier B GmbH", nullptr), "c-1:0:1,c-1:1:1"},
+                      ChangeCase{"supplier_removed", sample_quote(nullptr, 0.39), "c-1:0:1,c-1:1:1"}),
     [](const auto& info) { return info.param.label; });
 
 TEST_F(Comparisons, UnreadableStoredOfferCountsAsChanged) {
@@ -151,8 +156,9 @@ TEST_F(Comparisons, UnreadableStoredOfferCountsAsChanged) {
 
 TEST_F(Comparisons, SuppliersAreMatchedByExactName) {
   save(sample_document("c-1", Json::array({sample_quote("Supplier A s.r.o.", 0.42)})));
-  save(sample_document("c-2", Json::array({sample_quote("supplier a s.r.o.", 0.41), sample_quote("Supplier A s.r.o.", 0.43),
-                                           sample_quote(" Supplier A s.r.o.", 0.44)})));
+  save(sample_document("c-2",
+                       Json::array({sample_quote("supplier a s.r.o.", 0.41), sample_quote("Supplier A s.r.o.", 0.43),
+                                    sample_quote(" Supplier A s.r.o.", 0.44)})));
   Inspector inspector(database_path());
   EXPECT_EQ(inspector.text("SELECT group_concat(name, '|') FROM (SELECT name FROM suppliers ORDER BY id)"),
             "Supplier A s.r.o.|supplier a s.r.o.| Supplier A s.r.o.");
@@ -190,26 +196,34 @@ std::function<void(Json&)> document_of_length(std::size_t bytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DocumentChecks,
-    ::testing::Values(
-        InputCase{"valid", [](Json&) {}, "success"},
-        InputCase{"five_quotes", [](Json& d) { d["quotes"] = Json::array({1, 2, 3, 4, 5}); }, "success"},
-        InputCase{"six_quotes", [](Json& d) { d["quotes"] = Json::array({1, 2, 3, 4, 5, 6}); }, "error.input"},
-        InputCase{"no_quotes", [](Json& d) { d["quotes"] = Json::array(); }, "error.input"},
-        InputCase{"quotes_not_an_array", [](Json& d) { d["quotes"] = Json::object(); }, "error.input"},
-        InputCase{"quotes_missing", [](Json& d) { d.erase("quotes"); }, "error.input"},
-        InputCase{"title_of_199_bytes", [](Json& d) { d["title"] = std::string(199, 't'); }, "success"},
-        InputCase{"title_of_200_bytes", [](Json& d) { d["title"] = std::string(200, 't'); }, "error.input"},
-        InputCase{"blank_title", [](Json& d) { d["title"] = " \t\u3000\u00a0"; }, "error.input"},
-        InputCase{"empty_title", [](Json& d) { d["title"] = ""; }, "error.input"},
-        InputCase{"title_not_text", [](Json& d) { d["title"] = 7; }, "error.input"},
-        InputCase{"title_with_spaces_kept", [](Json& d) { d["title"] = "  Bolts  "; }, "success"},
-        InputCase{"id_of_99_bytes", [](Json& d) { d["id"] = std::string(99, 'i'); }, "success"},
-        InputCase{"id_of_100_bytes", [](Json& d) { d["id"] = std::string(100, 'i'); }, "error.input"},
-        InputCase{"empty_id", [](Json& d) { d["id"] = ""; }, "error.input"},
-        InputCase{"id_not_text", [](Json& d) { d["id"] = 12; }, "error.input"},
-        InputCase{"document_of_2000000_bytes", document_of_length(2'000'000), "success"},
-        InputCase{"document_of_2000001_bytes", document_of_length(2'000'001), "error.input"},
-        InputCase{"not_an_object", [](Json& d) { d = Json::array({d}); }, "error.input"}),
+    ::testing::Values(InputCase{"valid", [](Json&) {}, "success"},
+                      InputCase{"five_quotes",
+                                [](Json& d) {
+                                  d["quotes"] = Json::array({1, 2, 3, 4, 5});
+                                },
+                                "success"},
+                      InputCase{"six_quotes",
+                                [](Json& d) {
+                                  d["quotes"] = Json::array({1, 2, 3, 4, 5, 6});
+                                },
+                                "error.input"},
+                      InputCase{"no_quotes", [](Json& d) { d["quotes"] = Json::array(); }, "error.input"},
+                      InputCase{"quotes_not_an_array", [](Json& d) { d["quotes"] = Json::object(); }, "error.input"},
+                      InputCase{"quotes_missing", [](Json& d) { d.erase("quotes"); }, "error.input"},
+                      InputCase{"title_of_199_bytes", [](Json& d) { d["title"] = std::string(199, 't'); }, "success"},
+                      InputCase{"title_of_200_bytes", [](Json& d) { d["title"] = std::string(200, 't'); },
+                                "error.input"},
+                      InputCase{"blank_title", [](Json& d) { d["title"] = " \t\u3000\u00a0"; }, "error.input"},
+                      InputCase{"empty_title", [](Json& d) { d["title"] = ""; }, "error.input"},
+                      InputCase{"title_not_text", [](Json& d) { d["title"] = 7; }, "error.input"},
+                      InputCase{"title_with_spaces_kept", [](Json& d) { d["title"] = "  Bolts  "; }, "success"},
+                      InputCase{"id_of_99_bytes", [](Json& d) { d["id"] = std::string(99, 'i'); }, "success"},
+                      InputCase{"id_of_100_bytes", [](Json& d) { d["id"] = std::string(100, 'i'); }, "error.input"},
+                      InputCase{"empty_id", [](Json& d) { d["id"] = ""; }, "error.input"},
+                      InputCase{"id_not_text", [](Json& d) { d["id"] = 12; }, "error.input"},
+                      InputCase{"document_of_2000000_bytes", document_of_length(2'000'000), "success"},
+                      InputCase{"document_of_2000001_bytes", document_of_length(2'000'001), "error.input"},
+                      InputCase{"not_an_object", [](Json& d) { d = Json::array({d}); }, "error.input"}),
     [](const auto& info) { return info.param.label; });
 
 TEST_F(Comparisons, SignedOutCannotSaveOrRead) {
@@ -240,10 +254,14 @@ class Ownership : public ComparisonTest {
   void add_foreign_comparison() {
     Inspector inspector(database_path());
     inspector.run("INSERT INTO users(id,name,username,password_hash,created_at) VALUES(77,'Bob','bob','x',1)");
-    inspector.run("INSERT INTO comparisons(id,user_id,title,created_at,updated_at,data) VALUES('theirs',77,'T',5,5,'{\"id\":\"theirs\"}')");
+    inspector.run(
+        "INSERT INTO comparisons(id,user_id,title,created_at,updated_at,data) "
+        "VALUES('theirs',77,'T',5,5,'{\"id\":\"theirs\"}')");
     inspector.run("INSERT INTO comparison_revisions VALUES('theirs',1,5,'{\"id\":\"theirs\"}')");
     inspector.run("INSERT INTO suppliers(id,name,created_at) VALUES(50,'Their supplier',5)");
-    inspector.run("INSERT INTO offers(id,comparison_id,supplier_id,extracted_data,created_at) VALUES('theirs:0','theirs',50,'{}',5)");
+    inspector.run(
+        "INSERT INTO offers(id,comparison_id,supplier_id,extracted_data,created_at) "
+        "VALUES('theirs:0','theirs',50,'{}',5)");
     inspector.run("INSERT INTO supplier_prices VALUES('theirs:0:1','theirs:0',50,'P',1.0,'EUR','pcs',1.0,5,'{}')");
   }
 };
@@ -340,11 +358,15 @@ TEST_F(Comparisons, SupplierHistoryIsOldestFirstInInsertionOrder) {
   EXPECT_EQ((*history)[2]["price"], 0.9);
   EXPECT_EQ((*history)[2]["timestamp"], 1800000001);
   const Json& first = (*history)[0];
-  EXPECT_EQ(first.dump(),
-            Json({{"supplier", "Zeta Ltd"}, {"product", "Hex bolt M8x40, A2 stainless"}, {"price", 2.0},
-                  {"currency", "EUR"}, {"unit", "pcs"}, {"quantity", 1000.0}, {"timestamp", 1800000000},
-                  {"quote", sample_quote("Zeta Ltd", 2.0)}})
-                .dump());
+  EXPECT_EQ(first.dump(), Json({{"supplier", "Zeta Ltd"},
+                                {"product", "Hex bolt M8x40, A2 stainless"},
+                                {"price", 2.0},
+                                {"currency", "EUR"},
+                                {"unit", "pcs"},
+                                {"quantity", 1000.0},
+                                {"timestamp", 1800000000},
+                                {"quote", sample_quote("Zeta Ltd", 2.0)}})
+                              .dump());
 }
 
 TEST_F(Comparisons, SupplierHistoryShowsNonFiniteNumbersAndDamagedQuotesAsNull) {
@@ -382,8 +404,8 @@ TEST_P(SaveFaults, LeaveNothingOfTheFailedSaveBehind) {
   const std::string counts_before = row_counts();
   // The second quote fails after the comparison, the revision, a supplier and
   // the first offer have been written.
-  Json second = sample_document("c-1", Json::array({sample_quote("Supplier A s.r.o.", 0.40),
-                                                    sample_quote("Supplier B GmbH", 0.38)}));
+  Json second = sample_document(
+      "c-1", Json::array({sample_quote("Supplier A s.r.o.", 0.40), sample_quote("Supplier B GmbH", 0.38)}));
   second["title"] = "Changed";
   EXPECT_EQ(error_of(store().save_comparison(second)), "error.storage");
 
@@ -403,11 +425,13 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"price_row_id_taken",
                   "INSERT INTO supplier_prices VALUES('c-1:1:2','c-1:0',1,'P',1.0,'EUR','pcs',1.0,5,'{}')"},
         // The second offer names a comparison that does not exist.
-        FaultCase{"foreign_key_violation",
-                  "CREATE TRIGGER misroute BEFORE INSERT ON offers WHEN NEW.id='c-1:1' BEGIN "
-                  "INSERT INTO offers(id,comparison_id,extracted_data,created_at) VALUES('stray','missing','{}',1); END"},
-        FaultCase{"statement_aborted",
-                  "CREATE TRIGGER refuse BEFORE INSERT ON offers WHEN NEW.id='c-1:1' BEGIN SELECT RAISE(ABORT,'no'); END"}),
+        FaultCase{
+            "foreign_key_violation",
+            "CREATE TRIGGER misroute BEFORE INSERT ON offers WHEN NEW.id='c-1:1' BEGIN "
+            "INSERT INTO offers(id,comparison_id,extracted_data,created_at) VALUES('stray','missing','{}',1); END"},
+        FaultCase{
+            "statement_aborted",
+            "CREATE TRIGGER refuse BEFORE INSERT ON offers WHEN NEW.id='c-1:1' BEGIN SELECT RAISE(ABORT,'no'); END"}),
     [](const auto& info) { return info.param.label; });
 
 }  // namespace

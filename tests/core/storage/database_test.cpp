@@ -1,16 +1,15 @@
 #include <fstream>
 #include <iterator>
 
-#include "store_fixture.hpp"
 #include "storage/statement.hpp"
+#include "store_fixture.hpp"
 
 namespace tendrix::storage::testing {
 namespace {
 
 const std::string table_names_query =
     "SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE type='table' ORDER BY name)";
-const std::string all_tables =
-    "comparison_revisions,comparisons,offers,settings,supplier_prices,suppliers,users";
+const std::string all_tables = "comparison_revisions,comparisons,offers,settings,supplier_prices,suppliers,users";
 
 std::string file_bytes(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -59,7 +58,8 @@ TEST(DatabaseOpening, VersionOneFileKeepsItsRowsAndSchema) {
   }
   Inspector before(folder.path() / "tendrix.sqlite3");
   const std::string schema = before.text("SELECT group_concat(sql, ';') FROM sqlite_master");
-  const std::string users = before.text("SELECT group_concat(id||name||username||password_hash||created_at) FROM users");
+  const std::string users =
+      before.text("SELECT group_concat(id||name||username||password_hash||created_at) FROM users");
   const std::string settings = before.text("SELECT group_concat(key||'='||value, ';') FROM settings");
 
   ASSERT_TRUE(Store::open(folder.path()).has_value());
@@ -82,7 +82,8 @@ TEST(DatabaseOpening, VersionZeroFileWithForeignTablesGetsTheMissingOnes) {
   ASSERT_TRUE(Store::open(folder.path()).has_value());
   Inspector inspector(path);
   EXPECT_EQ(inspector.integer("PRAGMA user_version"), 1);
-  EXPECT_EQ(inspector.text(table_names_query), "comparison_revisions,comparisons,notes,offers,settings,supplier_prices,suppliers,users");
+  EXPECT_EQ(inspector.text(table_names_query),
+            "comparison_revisions,comparisons,notes,offers,settings,supplier_prices,suppliers,users");
   EXPECT_EQ(inspector.text("SELECT sql FROM sqlite_master WHERE name='settings'"),
             "CREATE TABLE settings(key TEXT PRIMARY KEY,value TEXT NOT NULL,origin TEXT)");
   EXPECT_EQ(inspector.text("SELECT body FROM notes"), "kept");
@@ -128,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(Versions, DatabaseVersion,
                                            VersionCase{2147483647, "error.databaseVersion"}),
                          [](const auto& info) {
                            const int version = info.param.stored_version;
-                           return (version < 0 ? "minus_" : "version_") + std::to_string(version < 0 ? -static_cast<long>(version) : version);
+                           return (version < 0 ? "minus_" : "version_") +
+                                  std::to_string(version < 0 ? -static_cast<long>(version) : version);
                          });
 
 TEST(DatabaseOpening, PlainTextFileIsAStorageFailure) {
@@ -156,7 +158,8 @@ class OpenDatabase : public StoreTest {};
 
 TEST_F(OpenDatabase, ForeignKeysAreEnforced) {
   auto inserted = store().with_connection([](sqlite3* connection) -> Result<void> {
-    auto statement = Statement::prepare(connection, "INSERT INTO offers(id,comparison_id,extracted_data,created_at) VALUES(?,?,?,?)");
+    auto statement = Statement::prepare(
+        connection, "INSERT INTO offers(id,comparison_id,extracted_data,created_at) VALUES(?,?,?,?)");
     if (!statement) return std::unexpected(statement.error());
     statement->bind("nowhere:0").bind("nowhere").bind("{}").bind(std::int64_t{1});
     return statement->run();

@@ -22,9 +22,11 @@ class Settings : public StoreTest {
 };
 
 TEST_F(Settings, DesktopStateOfANewDatabaseIsExactlyTheDefaults) {
-  const Json expected = Json::parse(R"({"language":"en","hasAccount":false,"onboarded":false,"user":null,)"
-                                    R"("database":")" + database_path().string() +
-                                    R"(","defaults":{"currency":"EUR","rates":{}},"version":"0.3.3","build":"20261001.1"})");
+  const Json expected =
+      Json::parse(R"({"language":"en","hasAccount":false,"onboarded":false,"user":null,)"
+                  R"("database":")" +
+                  database_path().string() +
+                  R"(","defaults":{"currency":"EUR","rates":{}},"version":"0.3.3","build":"20261001.1"})");
   EXPECT_EQ(state().dump(), expected.dump());
 }
 
@@ -98,29 +100,29 @@ Json comparison_defaults_of_length(std::size_t bytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Preferences,
-    ::testing::Values(
-        PreferenceCase{"language_signed_out", false, "language", "de", "success"},
-        PreferenceCase{"language_signed_in", true, "language", "es", "success"},
-        PreferenceCase{"language_upper_case", false, "language", "EN", "error.input"},
-        PreferenceCase{"language_unsupported", false, "language", "fr", "error.input"},
-        PreferenceCase{"language_number", false, "language", 1, "error.input"},
-        PreferenceCase{"language_null", false, "language", nullptr, "error.input"},
-        PreferenceCase{"language_in_array", false, "language", Json::array({"de"}), "error.input"},
-        PreferenceCase{"language_oversized", false, "language", text_of_length(4097), "error.input"},
-        PreferenceCase{"comparison_signed_out", false, "comparison", Json::parse(R"({"currency":"USD","rates":{}})"),
-                       "error.loginRequired"},
-        PreferenceCase{"comparison_signed_in", true, "comparison",
-                       Json::parse(R"({"currency":"CZK","rates":{"EUR":25.2,"USD":23}})"), "success"},
-        PreferenceCase{"comparison_any_value", true, "comparison", 42, "success"},
-        PreferenceCase{"comparison_of_4096_bytes", true, "comparison", comparison_defaults_of_length(4096), "success"},
-        PreferenceCase{"comparison_of_4097_bytes", true, "comparison", comparison_defaults_of_length(4097),
-                       "error.input"},
-        PreferenceCase{"string_of_4096_bytes", true, "comparison", text_of_length(4096), "success"},
-        PreferenceCase{"other_key_signed_out", false, "onboarded", true, "error.loginRequired"},
-        PreferenceCase{"other_key_signed_in", true, "onboarded", true, "error.input"},
-        PreferenceCase{"last_user_signed_in", true, "auth.lastUser", 7, "error.input"},
-        PreferenceCase{"key_in_other_case", true, "Language", "de", "error.input"},
-        PreferenceCase{"key_in_other_case_signed_out", false, "LANGUAGE", "de", "error.loginRequired"}),
+    ::testing::Values(PreferenceCase{"language_signed_out", false, "language", "de", "success"},
+                      PreferenceCase{"language_signed_in", true, "language", "es", "success"},
+                      PreferenceCase{"language_upper_case", false, "language", "EN", "error.input"},
+                      PreferenceCase{"language_unsupported", false, "language", "fr", "error.input"},
+                      PreferenceCase{"language_number", false, "language", 1, "error.input"},
+                      PreferenceCase{"language_null", false, "language", nullptr, "error.input"},
+                      PreferenceCase{"language_in_array", false, "language", Json::array({"de"}), "error.input"},
+                      PreferenceCase{"language_oversized", false, "language", text_of_length(4097), "error.input"},
+                      PreferenceCase{"comparison_signed_out", false, "comparison",
+                                     Json::parse(R"({"currency":"USD","rates":{}})"), "error.loginRequired"},
+                      PreferenceCase{"comparison_signed_in", true, "comparison",
+                                     Json::parse(R"({"currency":"CZK","rates":{"EUR":25.2,"USD":23}})"), "success"},
+                      PreferenceCase{"comparison_any_value", true, "comparison", 42, "success"},
+                      PreferenceCase{"comparison_of_4096_bytes", true, "comparison",
+                                     comparison_defaults_of_length(4096), "success"},
+                      PreferenceCase{"comparison_of_4097_bytes", true, "comparison",
+                                     comparison_defaults_of_length(4097), "error.input"},
+                      PreferenceCase{"string_of_4096_bytes", true, "comparison", text_of_length(4096), "success"},
+                      PreferenceCase{"other_key_signed_out", false, "onboarded", true, "error.loginRequired"},
+                      PreferenceCase{"other_key_signed_in", true, "onboarded", true, "error.input"},
+                      PreferenceCase{"last_user_signed_in", true, "auth.lastUser", 7, "error.input"},
+                      PreferenceCase{"key_in_other_case", true, "Language", "de", "error.input"},
+                      PreferenceCase{"key_in_other_case_signed_out", false, "LANGUAGE", "de", "error.loginRequired"}),
     [](const auto& info) { return info.param.label; });
 
 TEST_F(Settings, OnboardingNeedsAUserAndStaysFinished) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+#include <thread>
+
+namespace tendrix::storage {
+
+inline constexpr std::chrono::milliseconds busy_timeout{5000};
+
+template <class Body>
+Result<void> write_transaction(sqlite3* connection, Body&& body) {
+  const auto deadline = std::chrono::steady_clock::now() + busy_timeout;
+  while (true) {
+    Result<void> outcome = [&]() -> Result<void> {
+      auto transaction = Transaction::begin(connection);
+      if (!transaction) return std::unexpected(transaction.error());
+      if (auto done = body(*transaction); !done) return done;
+      return transaction->commit();
+    }();
+    // The failed attempt has been rolled back by now.
+    if (outcome || outcome.error().key != "error.storage" || !failed_on_busy_file() ||
+        std::chrono::steady_clock::now() >= deadline)
+      return outcome;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+}  // namespace tendrix::storage
