@@ -1,0 +1,114 @@
+// Comparison defaults: the base currency, a manual rate for each of the two other offered
+// currencies, and the save button that reads "Saved locally" until the next edit.
+
+import { useId, useState } from 'react';
+import { invoke } from '../../platform';
+import { useLanguage } from '../language/language';
+import {
+  OFFERED_CURRENCIES,
+  rate_currencies,
+  rate_label,
+  rate_text,
+  with_base,
+  with_rate,
+  type ComparisonDefaults,
+} from './settings-rules';
+
+interface DefaultsSectionProps {
+  initial: ComparisonDefaults;
+  runAction: (action: () => Promise<void>) => Promise<boolean>;
+}
+
+export function DefaultsSection({ initial, runAction }: DefaultsSectionProps) {
+  const { t } = useLanguage();
+  const [defaults, setDefaults] = useState(initial);
+  // The fields keep what was typed ("0." while typing); the rates keep the numbers.
+  const [texts, setTexts] = useState<Record<string, string>>(() =>
+    Object.fromEntries(rate_currencies(initial.currency).map((code) => [code, rate_text(initial.rates, code)])),
+  );
+  const [saved, setSaved] = useState(false);
+  const headingId = useId();
+  const currencyId = useId();
+  const hintId = useId();
+
+  const changeBase = (currency: string) => {
+    setDefaults((was) => with_base(was, currency));
+    setTexts({});
+    setSaved(false);
+  };
+
+  const type = (code: string, text: string) => {
+    setDefaults((was) => with_rate(was, code, text));
+    setTexts((was) => ({ ...was, [code]: text }));
+    setSaved(false);
+  };
+
+  const save = async () => {
+    const value = { currency: defaults.currency, rates: defaults.rates };
+    await runAction(async () => {
+      await invoke('set_preference', { key: 'comparison', value });
+      setSaved(true);
+    });
+  };
+
+  return (
+    <section className="pane settings-section" aria-labelledby={headingId}>
+      <h2 id={headingId}>{t('settings.comparison')}</h2>
+      <div className="field">
+        <label className="field-label" htmlFor={currencyId}>
+          {t('comparison.currency')}
+        </label>
+        <select
+          id={currencyId}
+          className="select-field settings-currency"
+          value={defaults.currency}
+          aria-describedby={hintId}
+          onChange={(event) => changeBase(event.target.value)}
+        >
+          {!OFFERED_CURRENCIES.some((code) => code === defaults.currency) && (
+            <option value={defaults.currency}>{defaults.currency}</option>
+          )}
+          {OFFERED_CURRENCIES.map((code) => (
+            <option key={code} value={code}>
+              {code}
+            </option>
+          ))}
+        </select>
+      </div>
+      <p id={hintId} className="small-print">
+        {t('comparison.fxHint')}
+      </p>
+      <div className="settings-rates">
+        {rate_currencies(defaults.currency).map((code) => (
+          <RateField key={`${defaults.currency}-${code}`} label={rate_label(code, defaults.currency)} text={texts[code] ?? ''} onType={(text) => type(code, text)} />
+        ))}
+      </div>
+      <div className="settings-actions">
+        <button type="button" className="button-secondary" onClick={save}>
+          {saved ? t('common.saved') : t('common.continue')}
+        </button>
+      </div>
+    </section>
+  );
+}
+
+function RateField({ label, text, onType }: { label: string; text: string; onType: (text: string) => void }) {
+  const id = useId();
+  return (
+    <div className="field">
+      <label className="field-label" htmlFor={id}>
+        {label}
+      </label>
+      <input
+        id={id}
+        className="text-field"
+        type="number"
+        inputMode="decimal"
+        min="0.000001"
+        step="any"
+        value={text}
+        onChange={(event) => onType(event.target.value)}
+      />
+    </div>
+  );
+}

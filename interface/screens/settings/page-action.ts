@@ -1,0 +1,23 @@
+// The account, language, data and defaults sections act the same way: clear the page
+// error, run the action, refresh the desktop state on success, and keep the failure's
+// text as the page error otherwise.
+
+import { error_text } from '../frame/error-text';
+
+export interface PageActionHooks {
+  setError: (text: string) => void;
+  refresh: () => Promise<unknown>;
+}
+
+/** Resolves true when the action and the refresh succeeded; never rejects. */
+export async function run_page_action(action: () => Promise<void>, hooks: PageActionHooks): Promise<boolean> {
+  hooks.setError('');
+  try {
+    await action();
+    await hooks.refresh();
+    return true;
+  } catch (failure) {
+    hooks.setError(error_text(failure));
+    return false;
+  }
+}

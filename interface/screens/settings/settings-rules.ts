@@ -1,0 +1,134 @@
+// The settings page's rules, free of React: the comparison defaults form, the feedback
+// form's checks and which pilot controls are usable.
+
+/** The base currencies the page offers, in this order. */
+export const OFFERED_CURRENCIES = ['EUR', 'CZK', 'USD'] as const;
+
+export type Rates = Readonly<Record<string, number>>;
+
+export interface ComparisonDefaults {
+  currency: string;
+  rates: Rates;
+}
+
+/**
+ * The stored defaults as the form starts from them. The desktop state hands back whatever
+ * was stored, so anything that is not the expected shape falls back to EUR and no rates;
+ * rates that are not finite numbers are dropped.
+ */
+export function defaults_of(stored: unknown): ComparisonDefaults {
+  const record = typeof stored === 'object' && stored !== null && !Array.isArray(stored) ? (stored as Record<string, unknown>) : {};
+  const currency = typeof record.currency === 'string' && record.currency !== '' ? record.currency : 'EUR';
+  const rates: Record<string, number> = {};
+  if (typeof record.rates === 'object' && record.rates !== null && !Array.isArray(record.rates)) {
+    for (const [code, value] of Object.entries(record.rates as Record<string, unknown>)) {
+      if (typeof value === 'number' && Number.isFinite(value)) rates[code] = value;
+    }
+  }
+  return { currency, rates };
+}
+
+/** The two offered currencies that need a rate into the base, in the offered order. */
+export function rate_currencies(base: string): string[] {
+  return OFFERED_CURRENCIES.filter((code) => code !== base);
+}
+
+/** "1 EUR → CZK": one unit of the source currency in the base currency. */
+export function rate_label(source: string, base: string): string {
+  return `1 ${source} → ${base}`;
+}
+
+/** A new base currency starts with no rates. */
+export function with_base(_defaults: ComparisonDefaults, currency: string): ComparisonDefaults {
+  return { currency, rates: {} };
+}
+
+/** The number typed into a rate field; an emptied field counts as 0. */
+export function typed_rate(text: string): number {
+  if (text.trim() === '') return 0;
+  const value = Number(text);
+  return Number.isFinite(value) ? value : 0;
+}
+
+export function with_rate(defaults: ComparisonDefaults, currency: string, text: string): ComparisonDefaults {
+  return { ...defaults, rates: { ...defaults.rates, [currency]: typed_rate(text) } };
+}
+
+/** What a rate field shows: the stored rate, or nothing. */
+export function rate_text(rates: Rates, currency: string): string {
+  const value = rates[currency];
+  return typeof value === 'number' ? String(value) : '';
+}
+
+export const FEEDBACK_CATEGORIES = [
+  { value: 'bug', label: 'pilot.bug' },
+  { value: 'idea', label: 'pilot.idea' },
+  { value: 'other', label: 'pilot.other' },
+] as const;
+
+export type FeedbackCategory = (typeof FEEDBACK_CATEGORIES)[number]['value'];
+
+export const MESSAGE_LENGTH = { shortest: 10, longest: 4000 } as const;
+export const EMAIL_LONGEST = 200;
+
+// The form's own check of an address: one @ with something on both sides, no spaces, and
+// a dot inside the domain. The core checks only the length.
+const EMAIL_SHAPE = /^[^\s@]+@[^\s@.]+(\.[^\s@.]+)+$/;
+
+/** An empty address is fine; otherwise a well-formed one of at most 200 characters. */
+export function email_acceptable(email: string): boolean {
+  if (email === '') return true;
+  return email.length <= EMAIL_LONGEST && EMAIL_SHAPE.test(email);
+}
+
+/** 10 to 4000 characters, counting as the text area does. */
+export function message_acceptable(message: string): boolean {
+  const length = message.length;
+  return length >= MESSAGE_LENGTH.shortest && length <= MESSAGE_LENGTH.longest;
+}
+
+/** The answer of `pilot_state`. */
+export interface PilotState {
+  configured: boolean;
+  consent: boolean;
+  countryConsent: boolean;
+}
+
+export interface PilotControls {
+  configured: boolean;
+  statisticsTicked: boolean;
+  statisticsDisabled: boolean;
+  countryTicked: boolean;
+  countryDisabled: boolean;
+  sendDisabled: boolean;
+  checkDisabled: boolean;
+  installDisabled: boolean;
+}
+
+/**
+ * Which pilot controls are usable. Until the pilot state has loaded (or when loading it
+ * failed) the service counts as not configured.
+ */
+export function pilot_controls(
+  pilot: PilotState | null,
+  busy: { consent: boolean; feedback: boolean; update: boolean },
+): PilotControls {
+  const configured = pilot?.configured === true;
+  const consent = pilot?.consent === true;
+  return {
+    configured,
+    statisticsTicked: consent,
+    statisticsDisabled: !configured || busy.consent,
+    countryTicked: consent && pilot?.countryConsent === true,
+    countryDisabled: !configured || busy.consent || !consent,
+    sendDisabled: !configured || busy.feedback,
+    checkDisabled: !configured || busy.update,
+    installDisabled: busy.update,
+  };
+}
+
+/** The update section's status line: the last outcome, else the unconfigured note. */
+export function update_status_line(status: string, configured: boolean): string {
+  if (status !== '') return status;
+  return configured ? '' : 'pilot.unconfigured';
+}

@@ -1,0 +1,98 @@
+// The "Testing Demo" notice and the usage statistics with their two consent boxes. A
+// consent change stores the choice, reloads the pilot state and sends a ping at once;
+// any failure on the way shows "pilot.offline" with the state as reloaded.
+
+import { useId, useRef, useState } from 'react';
+import { invoke } from '../../platform';
+import { useLanguage } from '../language/language';
+import type { PilotControls, PilotState } from './settings-rules';
+
+export function DemoNotice() {
+  const { t } = useLanguage();
+  const headingId = useId();
+  return (
+    <section className="pane settings-section settings-notice" aria-labelledby={headingId}>
+      {/* The same heading in every language. */}
+      <h2 id={headingId}>Testing Demo</h2>
+      <p>{t('pilot.demoNotice')}</p>
+      <p className="small-print">{t('pilot.limits')}</p>
+    </section>
+  );
+}
+
+interface StatisticsSectionProps {
+  controls: PilotControls;
+  setPilot: (pilot: PilotState | null) => void;
+  busy: boolean;
+  setBusy: (busy: boolean) => void;
+}
+
+export function StatisticsSection({ controls, setPilot, busy, setBusy }: StatisticsSectionProps) {
+  const { t } = useLanguage();
+  const [status, setStatus] = useState('');
+  const running = useRef(false);
+  const headingId = useId();
+  const noticeId = useId();
+  const countryNoticeId = useId();
+
+  const change = async (command: 'pilot_consent' | 'pilot_country_consent', enabled: boolean) => {
+    // A change pressed while another runs is ignored.
+    if (running.current || busy) return;
+    running.current = true;
+    setBusy(true);
+    setStatus('');
+    try {
+      await invoke(command, { enabled });
+      setPilot(await invoke<PilotState>('pilot_state'));
+      await invoke('pilot_ping');
+    } catch {
+      try {
+        setPilot(await invoke<PilotState>('pilot_state'));
+      } catch {
+        setPilot(null);
+      }
+      setStatus('pilot.offline');
+    } finally {
+      running.current = false;
+      setBusy(false);
+    }
+  };
+
+  return (
+    <section className="pane settings-section" aria-labelledby={headingId}>
+      <h2 id={headingId}>{t('pilot.statistics')}</h2>
+      <p id={noticeId}>{t('pilot.statisticsNotice')}</p>
+      <label className="settings-check">
+        <input
+          type="checkbox"
+          className="check-box"
+          checked={controls.statisticsTicked}
+          disabled={controls.statisticsDisabled}
+          aria-describedby={noticeId}
+          onChange={(event) => change('pilot_consent', event.target.checked)}
+        />
+        <span>{t('pilot.consent')}</span>
+      </label>
+      <label className="settings-check">
+        <input
+          type="checkbox"
+          className="check-box"
+          checked={controls.countryTicked}
+          disabled={controls.countryDisabled}
+          aria-describedby={countryNoticeId}
+          onChange={(event) => change('pilot_country_consent', event.target.checked)}
+        />
+        <span>{t('pilot.countryConsent')}</span>
+      </label>
+      <p id={countryNoticeId} className="small-print">
+        {t('pilot.countryNotice')}
+      </p>
+      {status !== '' && (
+        <p role="status" className="settings-status settings-status-failed">
+          {t(status)}
+        </p>
+      )}
+      {!controls.configured && <p className="small-print settings-unconfigured">{t('pilot.unconfigured')}</p>}
+    </section>
+  );
+}

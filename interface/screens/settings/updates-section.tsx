@@ -1,0 +1,99 @@
+// Updates: check the maker's service, and install what it found after the open comparison
+// was saved. Every failure reads "pilot.updateError"; the page never restarts the program.
+
+import { useEffect, useId, useRef, useState } from 'react';
+import { updates, type AvailableUpdate } from '../../platform/updates';
+import { useLanguage } from '../language/language';
+import { update_status_line } from './settings-rules';
+
+interface UpdatesSectionProps {
+  configured: boolean;
+  beforeClose: () => Promise<void>;
+}
+
+export function UpdatesSection({ configured, beforeClose }: UpdatesSectionProps) {
+  const { t } = useLanguage();
+  const [update, setUpdate] = useState<AvailableUpdate | null>(null);
+  const [busy, setBusy] = useState(false);
+  const [status, setStatus] = useState('');
+  const running = useRef(false);
+  const found = useRef<AvailableUpdate | null>(null);
+  const headingId = useId();
+
+  const keep = (next: AvailableUpdate | null) => {
+    found.current = next;
+    setUpdate(next);
+  };
+
+  // An update found and not installed is released when the page goes.
+  useEffect(
+    () => () => {
+      if (found.current) updates.close(found.current).catch(() => undefined);
+    },
+    [],
+  );
+
+  const check = async () => {
+    if (running.current) return;
+    running.current = true;
+    setBusy(true);
+    try {
+      if (found.current) {
+        const before = found.current;
+        keep(null);
+        await updates.close(before).catch(() => undefined);
+      }
+      const next = await updates.check();
+      keep(next);
+      setStatus(next ? 'pilot.updateAvailable' : 'pilot.current');
+    } catch {
+      setStatus('pilot.updateError');
+    } finally {
+      running.current = false;
+      setBusy(false);
+    }
+  };
+
+  const install = async () => {
+    const chosen = found.current;
+    if (running.current || !chosen) return;
+    running.current = true;
+    setBusy(true);
+    try {
+      await beforeClose();
+      setStatus('pilot.downloading');
+      await updates.install(chosen);
+      // Installed: there is nothing left to install until the next check.
+      keep(null);
+      setStatus('pilot.restart');
+    } catch {
+      setStatus('pilot.updateError');
+    } finally {
+      running.current = false;
+      setBusy(false);
+    }
+  };
+
+  const line = update_status_line(status, configured);
+  const tone =
+    status === 'pilot.updateError' ? ' settings-status-failed' : status === 'pilot.restart' || status === 'pilot.current' ? ' settings-status-done' : '';
+
+  return (
+    <section className="pane settings-section" aria-labelledby={headingId}>
+      <h2 id={headingId}>{t('pilot.updates')}</h2>
+      <div className="settings-actions">
+        <button type="button" className="button-secondary" disabled={busy || !configured} onClick={check}>
+          {t('pilot.check')}
+        </button>
+        {update && (
+          <button type="button" className="button-secondary" disabled={busy} onClick={install}>
+            {`${t('pilot.install')} ${update.version}`}
+          </button>
+        )}
+      </div>
+      <p role="status" className={`settings-status${tone}`}>
+        {line !== '' ? t(line) : ''}
+      </p>
+    </section>
+  );
+}
