@@ -4,6 +4,7 @@
 import { commandHandler, errorText, windowHandler } from './channel';
 
 export { errorText } from './channel';
+export { updates, type AvailableUpdate } from './updates';
 
 /** True when the page runs inside the Tendrix window. */
 export function inDesktopShell(): boolean {
