@@ -28,6 +28,7 @@
 import type { ReactNode } from 'react';
 import { HistoryPage } from '../history';
 import { useTranslator } from '../language/language';
+import { SettingsPage } from '../settings';
 import { NewComparisonPage, ResultPage, WorkspaceProvider } from '../workspace';
 import { Dashboard } from './dashboard';
 import type { Page } from './shell-state';
@@ -47,7 +48,7 @@ export function PageArea({ page, hour }: { page: Page; hour: number }) {
     case 'History':
       return <HistoryPage />;
     case 'Settings':
-      return <NotYetAvailable title="Settings" />;
+      return <SettingsPage />;
   }
 }
 
