@@ -1,5 +1,5 @@
 // @vitest-environment jsdom
-import { act, cleanup, render, screen, waitFor, within } from '@testing-library/react';
+import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { complete_quote, make_options } from '../../analysis/quote_fixture';
@@ -106,16 +106,27 @@ describe('ResultPage', () => {
   });
 
   it('saves a title typed letter by letter once, after the last key', async () => {
-    const user = userEvent.setup();
-    renderResult();
-    const title = screen.getByLabelText('Comparison name');
-    await user.clear(title);
-    await user.type(title, 'Oak 2026');
-    expect(autosaveStatus()).toBe('Saving…');
-    await waitFor(() => expect(autosaveStatus()).toBe('Automatically saved'));
-    expect(saves()).toHaveLength(1);
-    expect((saves()[0][1] as { data: ComparisonDocument }).data.title).toBe('Oak 2026');
-    expect((saves()[0][1] as { data: ComparisonDocument }).data.analysis).toBeDefined();
+    // Only the autosave's timer is faked: however slow each render is, only the 250 ms pause counts.
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    try {
+      renderResult();
+      const title = screen.getByLabelText('Comparison name');
+      for (const typed of ['O', 'Oa', 'Oak', 'Oak ', 'Oak 2', 'Oak 20', 'Oak 202', 'Oak 2026']) {
+        fireEvent.change(title, { target: { value: typed } });
+        await act(() => vi.advanceTimersByTimeAsync(100));
+      }
+      expect(autosaveStatus()).toBe('Saving…');
+      await act(() => vi.advanceTimersByTimeAsync(149));
+      expect(saves()).toHaveLength(0);
+      await act(() => vi.advanceTimersByTimeAsync(1));
+      expect(saves()).toHaveLength(1);
+      expect(autosaveStatus()).toBe('Automatically saved');
+      const sent = (saves()[0][1] as { data: ComparisonDocument }).data;
+      expect(sent.title).toBe('Oak 2026');
+      expect(sent.analysis).toBeDefined();
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it('disables saving for an empty title and reports the refused autosave', async () => {

@@ -5,6 +5,7 @@ import type { ComparisonDocument, SavedComparison } from '../../analysis';
 import type { ExtractedQuote, FileLike } from '../../intake';
 import { Autosave, type AutosaveStatus } from './autosave';
 import { runImport, type ImportSteps, type ProgressRecord } from './import-run';
+import { failureKey } from './pipeline';
 
 export interface WorkspaceState {
   /** The import's progress while one runs, else null. */
@@ -80,15 +81,20 @@ export class WorkspaceSession {
     if (this.importing || files.length < 2) return;
     context.setBusy(true);
     context.setErrors([]);
+    let errors: string[] = [];
     try {
       const outcome = await runImport(files, { ...context, onProgress: (progress) => this.update({ progress }) });
-      context.setErrors(outcome.errors);
+      errors = outcome.errors;
+      context.setErrors(errors);
       if (outcome.quotes.length > 0) {
         const document = context.createDocument(outcome.quotes);
         this.update({ document });
         context.showResult();
         this.autosave.saveNow(document).catch(() => {});
       }
+    } catch (failure) {
+      // Nothing of the run may fail silently.
+      context.setErrors([...errors, context.translate(failureKey(failure))]);
     } finally {
       this.update({ progress: null });
       context.setBusy(false);
