@@ -1,0 +1,419 @@
+// @vitest-environment jsdom
+import { act, cleanup, render, screen, waitFor, within } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import * as platform from '../frame/fake-platform';
+import type { DesktopState } from '../frame/desktop-state';
+import { LanguageProvider, useLanguage } from '../language/language';
+import { ShellContext, type ShellContextValue } from '../shell/shell-state';
+import { SettingsPage } from './settings-page';
+
+vi.mock('../../platform', () => import('../frame/fake-platform'));
+
+const { handlers, calls, commands, desktop_state } = platform;
+
+const UNCONFIGURED = 'The online pilot service has not been configured yet.';
+const OFFLINE = 'Could not connect. Your message remains here; please retry later.';
+
+interface Shown {
+  refresh: ReturnType<typeof vi.fn>;
+  beforeClose: ReturnType<typeof vi.fn>;
+  order: string[];
+}
+
+function show(overrides: Partial<DesktopState> = {}): Shown {
+  const desktop = desktop_state({ hasAccount: true, onboarded: true, user: { name: 'Jana Nováková', username: 'jana' }, ...overrides });
+  const order: string[] = [];
+  const refresh = vi.fn(async () => {
+    order.push('refresh');
+    return desktop;
+  });
+  const beforeClose = vi.fn(async () => {
+    order.push('before close');
+  });
+  handlers.set('logout', () => {
+    order.push('logout');
+    return null;
+  });
+  function WithShell() {
+    const { language, setLanguage } = useLanguage();
+    const value = { desktop, refresh, beforeClose, language, setLanguage } as unknown as ShellContextValue;
+    return (
+      <ShellContext.Provider value={value}>
+        <SettingsPage />
+      </ShellContext.Provider>
+    );
+  }
+  render(
+    <LanguageProvider initial="en">
+      <WithShell />
+    </LanguageProvider>,
+  );
+  return { refresh, beforeClose, order };
+}
+
+function pilot(configured: boolean, consent = false, countryConsent = false) {
+  return { configured, consent, countryConsent };
+}
+
+const statisticsBox = () => screen.getByRole('checkbox', { name: 'Allow anonymous usage statistics' });
+const countryBox = () => screen.getByRole('checkbox', { name: 'Include my approximate connection country' });
+const sendButton = () => screen.getByRole('button', { name: /Send feedback|Processing…/ });
+const checkButton = () => screen.getByRole('button', { name: 'Check for updates' });
+const defaultsSave = () => within(screen.getByRole('region', { name: 'Comparison defaults' })).getByRole('button');
+const pilotLoaded = () => waitFor(() => expect(commands()).toContain('pilot_state'));
+
+beforeEach(() => {
+  platform.reset_platform();
+  handlers.set('pilot_state', () => pilot(true));
+  handlers.set('pilot_ping', () => null);
+  handlers.set('set_preference', () => null);
+});
+afterEach(() => cleanup());
+
+describe('the settings page', () => {
+  it('shows the sections in order, the database path and the version with its build', async () => {
+    show();
+    await pilotLoaded();
+    expect(screen.getAllByRole('heading', { level: 2 }).map((heading) => heading.textContent)).toEqual([
+      'Account',
+      'Language',
+      'Data & privacy',
+      'Comparison defaults',
+      'Testing Demo',
+      'Anonymous usage statistics',
+      'Send feedback',
+      'Updates',
+      'About',
+    ]);
+    expect(screen.getByText('Jana Nováková')).toBeTruthy();
+    expect(screen.getByText('/home/buyer/.local/share/com.tendrix.desktop/tendrix.sqlite3').className).toContain('selectable');
+    expect(screen.getByText('Tendrix 0.3.3 · 20261001.1')).toBeTruthy();
+  });
+});
+
+describe('comparison defaults', () => {
+  const stored = { currency: 'EUR', rates: { CZK: 0.0395, USD: 0.92 } };
+
+  it('empty both rates when the base changes, label them for the new base and read "Continue"', async () => {
+    const user = userEvent.setup();
+    show({ defaults: stored });
+    expect((screen.getByLabelText('1 CZK → EUR') as HTMLInputElement).value).toBe('0.0395');
+    await user.click(defaultsSave());
+    expect(defaultsSave().textContent).toBe('Saved locally');
+
+    await user.selectOptions(screen.getByLabelText('Base currency'), 'USD');
+    expect((screen.getByLabelText('1 EUR → USD') as HTMLInputElement).value).toBe('');
+    expect((screen.getByLabelText('1 CZK → USD') as HTMLInputElement).value).toBe('');
+    expect(screen.queryByLabelText('1 CZK → EUR')).toBeNull();
+    expect(defaultsSave().textContent).toBe('Continue');
+  });
+
+  it('save the base and rates, then go back to "Continue" on the next keystroke', async () => {
+    const user = userEvent.setup();
+    const { refresh } = show({ defaults: stored });
+    await user.clear(screen.getByLabelText('1 USD → EUR'));
+    await user.type(screen.getByLabelText('1 USD → EUR'), '0.93');
+    await user.click(defaultsSave());
+    expect(calls.find((call) => call.command === 'set_preference')?.args).toEqual({
+      key: 'comparison',
+      value: { currency: 'EUR', rates: { CZK: 0.0395, USD: 0.93 } },
+    });
+    expect(refresh).toHaveBeenCalled();
+    expect(defaultsSave().textContent).toBe('Saved locally');
+
+    await user.type(screen.getByLabelText('1 CZK → EUR'), '1');
+    expect(defaultsSave().textContent).toBe('Continue');
+  });
+
+  it('save an emptied rate as 0', async () => {
+    const user = userEvent.setup();
+    show({ defaults: stored });
+    await user.clear(screen.getByLabelText('1 CZK → EUR'));
+    await user.click(defaultsSave());
+    expect(calls.find((call) => call.command === 'set_preference')?.args.value).toEqual({ currency: 'EUR', rates: { CZK: 0, USD: 0.92 } });
+  });
+
+  it('keep "Continue" and show the failure at the bottom when saving fails', async () => {
+    const user = userEvent.setup();
+    handlers.set('set_preference', () => {
+      throw 'error.storage';
+    });
+    show({ defaults: stored });
+    await user.click(defaultsSave());
+    expect(defaultsSave().textContent).toBe('Continue');
+    const alert = screen.getByRole('alert');
+    expect(alert.textContent).not.toBe('error.storage');
+    expect(alert.textContent).not.toBe('');
+  });
+});
+
+describe('account and language', () => {
+  it('sign out runs the before-close step first, then logout, then the refresh', async () => {
+    const user = userEvent.setup();
+    const { order } = show();
+    await user.click(screen.getByRole('button', { name: 'Sign out' }));
+    await waitFor(() => expect(order).toEqual(['before close', 'logout', 'refresh']));
+  });
+
+  it('does not sign out when the open comparison cannot be saved', async () => {
+    const user = userEvent.setup();
+    const { beforeClose, order } = show();
+    beforeClose.mockImplementation(async () => {
+      throw 'error.storage';
+    });
+    await user.click(screen.getByRole('button', { name: 'Sign out' }));
+    await screen.findByRole('alert');
+    expect(order).not.toContain('logout');
+  });
+
+  it('stores a chosen language, then switches every text to it', async () => {
+    const user = userEvent.setup();
+    const { refresh } = show();
+    await user.click(within(screen.getByRole('region', { name: 'Language' })).getByRole('button', { name: 'Language' }));
+    await user.click(screen.getByRole('option', { name: 'Deutsch' }));
+    await waitFor(() => expect(refresh).toHaveBeenCalled());
+    expect(calls.filter((call) => call.command === 'set_preference').map((call) => call.args)).toEqual([{ key: 'language', value: 'de' }]);
+    expect(screen.queryByRole('heading', { name: 'Account' })).toBeNull();
+    expect(screen.getByRole('heading', { name: 'Testing Demo' })).toBeTruthy();
+  });
+
+  it('keeps the language when storing it fails', async () => {
+    const user = userEvent.setup();
+    handlers.set('set_preference', () => {
+      throw 'error.input';
+    });
+    show();
+    await user.click(within(screen.getByRole('region', { name: 'Language' })).getByRole('button', { name: 'Language' }));
+    await user.click(screen.getByRole('option', { name: 'Čeština' }));
+    await screen.findByRole('alert');
+    expect(screen.getByRole('heading', { name: 'Account' })).toBeTruthy();
+  });
+
+  it('opens the data folder through the core', async () => {
+    const user = userEvent.setup();
+    handlers.set('open_data_folder', () => null);
+    show();
+    await user.click(screen.getByRole('button', { name: 'Open data folder' }));
+    expect(commands()).toContain('open_data_folder');
+  });
+});
+
+describe('usage statistics', () => {
+  it('disables the boxes, feedback and the update check with three notes while the service is not configured', async () => {
+    handlers.set('pilot_state', () => pilot(false));
+    show();
+    await pilotLoaded();
+    expect(statisticsBox()).toHaveProperty('disabled', true);
+    expect(countryBox()).toHaveProperty('disabled', true);
+    expect(sendButton()).toHaveProperty('disabled', true);
+    expect(checkButton()).toHaveProperty('disabled', true);
+    expect(screen.getAllByText(UNCONFIGURED)).toHaveLength(3);
+  });
+
+  it('treats the service as not configured until the pilot state has loaded', () => {
+    handlers.set('pilot_state', () => new Promise(() => {}));
+    show();
+    expect(statisticsBox()).toHaveProperty('disabled', true);
+    expect(checkButton()).toHaveProperty('disabled', true);
+    expect(screen.getAllByText(UNCONFIGURED)).toHaveLength(3);
+  });
+
+  it('shows "pilot.offline" in the feedback status when the pilot state cannot be loaded', async () => {
+    handlers.set('pilot_state', () => {
+      throw 'error.storage';
+    });
+    show();
+    expect((await screen.findByText(OFFLINE)).getAttribute('role')).toBe('status');
+    expect(sendButton()).toHaveProperty('disabled', true);
+  });
+
+  it('keeps the country box disabled and unticked while statistics are off', async () => {
+    handlers.set('pilot_state', () => pilot(true, false, false));
+    show();
+    await waitFor(() => expect(statisticsBox()).toHaveProperty('disabled', false));
+    expect(countryBox()).toHaveProperty('disabled', true);
+    expect(countryBox()).toHaveProperty('checked', false);
+  });
+
+  it('turning statistics off while the country is shared leaves both unticked and pings once', async () => {
+    const user = userEvent.setup();
+    let state = pilot(true, true, true);
+    handlers.set('pilot_state', () => state);
+    handlers.set('pilot_consent', ({ enabled }) => {
+      state = pilot(true, enabled as boolean, false);
+      return null;
+    });
+    show();
+    await waitFor(() => expect(countryBox()).toHaveProperty('checked', true));
+    await user.click(statisticsBox());
+    await waitFor(() => expect(statisticsBox()).toHaveProperty('checked', false));
+    expect(countryBox()).toHaveProperty('checked', false);
+    expect(countryBox()).toHaveProperty('disabled', true);
+    expect(commands()).toEqual(['pilot_state', 'pilot_consent', 'pilot_state', 'pilot_ping']);
+    expect(calls[1].args).toEqual({ enabled: false });
+  });
+
+  it('shows "pilot.offline" with the reloaded state when the ping after a change fails', async () => {
+    const user = userEvent.setup();
+    let state = pilot(true, false, false);
+    handlers.set('pilot_state', () => state);
+    handlers.set('pilot_consent', () => {
+      state = pilot(true, true, false);
+      return null;
+    });
+    handlers.set('pilot_ping', () => {
+      throw 'pilot.offline';
+    });
+    show();
+    await waitFor(() => expect(statisticsBox()).toHaveProperty('disabled', false));
+    await user.click(statisticsBox());
+    await waitFor(() => expect(within(screen.getByRole('region', { name: 'Anonymous usage statistics' })).getByRole('status').textContent).toBe(OFFLINE));
+    expect(statisticsBox()).toHaveProperty('checked', true);
+    expect(commands().slice(-2)).toEqual(['pilot_ping', 'pilot_state']);
+  });
+
+  it('ignores a change pressed while another runs', async () => {
+    const user = userEvent.setup();
+    let finish: (value: null) => void = () => {};
+    handlers.set('pilot_state', () => pilot(true, true, false));
+    handlers.set('pilot_country_consent', () => new Promise((resolve) => (finish = resolve)));
+    show();
+    await waitFor(() => expect(countryBox()).toHaveProperty('disabled', false));
+    await user.click(countryBox());
+    expect(statisticsBox()).toHaveProperty('disabled', true);
+    await user.click(statisticsBox());
+    await act(async () => finish(null));
+    expect(commands().filter((command) => command === 'pilot_consent')).toEqual([]);
+  });
+});
+
+describe('feedback', () => {
+  const fill = async (user: ReturnType<typeof userEvent.setup>, message: string, email: string) => {
+    await user.type(screen.getByLabelText('Your message'), message);
+    if (email) await user.type(screen.getByLabelText('Email (optional)'), email);
+  };
+
+  it('sends the form, then empties message and email and keeps the category', async () => {
+    const user = userEvent.setup();
+    handlers.set('pilot_feedback', () => null);
+    show();
+    await waitFor(() => expect(sendButton()).toHaveProperty('disabled', false));
+    await user.selectOptions(screen.getByLabelText('Type'), 'Suggestion');
+    await fill(user, 'Please add CSV export.', 'jana@firma.cz');
+    await user.click(sendButton());
+    await screen.findByText('Thank you. Your feedback was sent.');
+    expect(calls.find((call) => call.command === 'pilot_feedback')?.args).toEqual({
+      message: 'Please add CSV export.',
+      category: 'idea',
+      email: 'jana@firma.cz',
+    });
+    expect((screen.getByLabelText('Your message') as HTMLTextAreaElement).value).toBe('');
+    expect((screen.getByLabelText('Email (optional)') as HTMLInputElement).value).toBe('');
+    expect((screen.getByLabelText('Type') as HTMLSelectElement).value).toBe('idea');
+  });
+
+  it('keeps the message when the service cannot be reached, and reads "Processing…" while sending', async () => {
+    const user = userEvent.setup();
+    let fail: (reason: string) => void = () => {};
+    handlers.set('pilot_feedback', () => new Promise((_, reject) => (fail = reject)));
+    show();
+    await waitFor(() => expect(sendButton()).toHaveProperty('disabled', false));
+    await fill(user, 'The total of offer B looks wrong.', '');
+    await user.click(sendButton());
+    expect(sendButton().textContent).toBe('Processing…');
+    expect(sendButton()).toHaveProperty('disabled', true);
+    await act(async () => fail('pilot.offline'));
+    expect(screen.getByText(OFFLINE)).toBeTruthy();
+    expect((screen.getByLabelText('Your message') as HTMLTextAreaElement).value).toBe('The total of offer B looks wrong.');
+    expect(sendButton().textContent).toBe('Send feedback');
+  });
+
+  it('sends nothing with a message under 10 characters or an address that is not one', async () => {
+    const user = userEvent.setup();
+    handlers.set('pilot_feedback', () => null);
+    show();
+    await waitFor(() => expect(sendButton()).toHaveProperty('disabled', false));
+    await fill(user, 'Too short', '');
+    await user.click(sendButton());
+    await user.type(screen.getByLabelText('Your message'), ' but now long enough');
+    await user.type(screen.getByLabelText('Email (optional)'), 'jana@firma');
+    await user.click(sendButton());
+    expect(commands()).not.toContain('pilot_feedback');
+  });
+});
+
+describe('updates', () => {
+  it('a check that finds nothing says so and offers no install', async () => {
+    const user = userEvent.setup();
+    handlers.set('update_check', () => null);
+    show();
+    await waitFor(() => expect(checkButton()).toHaveProperty('disabled', false));
+    await user.click(checkButton());
+    await screen.findByText('You have the latest version.');
+    expect(screen.queryByRole('button', { name: /Install/ })).toBeNull();
+  });
+
+  it('installs a found update after the before-close step and asks for a restart', async () => {
+    const user = userEvent.setup();
+    handlers.set('update_check', () => ({ version: '0.3.4', notes: '' }));
+    handlers.set('update_install', () => null);
+    const { beforeClose } = show();
+    await waitFor(() => expect(checkButton()).toHaveProperty('disabled', false));
+    await user.click(checkButton());
+    await screen.findByText('An update is available. Save your work before installing.');
+    await user.click(screen.getByRole('button', { name: /0\.3\.4$/ }));
+    await screen.findByText('Update installed. Restart Tendrix.');
+    expect(beforeClose).toHaveBeenCalledTimes(1);
+    expect(calls.find((call) => call.command === 'update_install')?.args).toEqual({ version: '0.3.4' });
+  });
+
+  it('reports a refused installation, and installs nothing when the comparison cannot be saved', async () => {
+    const user = userEvent.setup();
+    handlers.set('update_check', () => ({ version: '0.3.4', notes: '' }));
+    handlers.set('update_install', () => {
+      throw 'update.signature';
+    });
+    const { beforeClose } = show();
+    await waitFor(() => expect(checkButton()).toHaveProperty('disabled', false));
+    await user.click(checkButton());
+    const install = await screen.findByRole('button', { name: /0\.3\.4$/ });
+    await user.click(install);
+    await screen.findByText('Update check or installation failed. Please retry later.');
+    expect(commands()).toContain('update_install');
+
+    calls.length = 0;
+    beforeClose.mockImplementation(async () => {
+      throw 'error.storage';
+    });
+    await user.click(screen.getByRole('button', { name: /0\.3\.4$/ }));
+    await waitFor(() => expect(beforeClose).toHaveBeenCalledTimes(2));
+    expect(commands()).not.toContain('update_install');
+    expect(screen.getByText('Update check or installation failed. Please retry later.')).toBeTruthy();
+  });
+
+  it('releases the update found before a new check', async () => {
+    const user = userEvent.setup();
+    const offered = [{ version: '0.3.4', notes: '' }, null];
+    handlers.set('update_check', () => offered.shift());
+    handlers.set('update_close', () => null);
+    show();
+    await waitFor(() => expect(checkButton()).toHaveProperty('disabled', false));
+    await user.click(checkButton());
+    await screen.findByRole('button', { name: /0\.3\.4$/ });
+    await user.click(checkButton());
+    await screen.findByText('You have the latest version.');
+    expect(commands().filter((command) => command.startsWith('update_'))).toEqual(['update_check', 'update_close', 'update_check']);
+  });
+
+  it('reports a failed check', async () => {
+    const user = userEvent.setup();
+    handlers.set('update_check', () => {
+      throw 'update.unreachable';
+    });
+    show();
+    await waitFor(() => expect(checkButton()).toHaveProperty('disabled', false));
+    await user.click(checkButton());
+    await screen.findByText('Update check or installation failed. Please retry later.');
+  });
+});

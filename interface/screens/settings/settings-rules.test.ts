@@ -1,0 +1,106 @@
+import { describe, expect, it } from 'vitest';
+import {
+  defaults_of,
+  email_acceptable,
+  message_acceptable,
+  pilot_controls,
+  rate_currencies,
+  rate_label,
+  typed_rate,
+  update_status_line,
+  with_base,
+  with_rate,
+} from './settings-rules';
+
+describe('comparison defaults', () => {
+  it('start from what was stored, else EUR without rates', () => {
+    expect(defaults_of({ currency: 'CZK', rates: { EUR: 25.2, USD: 23.1 } })).toEqual({ currency: 'CZK', rates: { EUR: 25.2, USD: 23.1 } });
+    for (const stored of [null, 'EUR', [], {}, { currency: 7 }, { currency: '' }]) {
+      expect(defaults_of(stored), JSON.stringify(stored)).toEqual({ currency: 'EUR', rates: {} });
+    }
+    // A damaged rate is dropped rather than shown as a number it is not.
+    expect(defaults_of({ currency: 'USD', rates: { EUR: '1.1', CZK: 0.043 } })).toEqual({ currency: 'USD', rates: { CZK: 0.043 } });
+  });
+
+  it('ask for a rate of each other offered currency into the base', () => {
+    expect(rate_currencies('EUR').map((code) => rate_label(code, 'EUR'))).toEqual(['1 CZK → EUR', '1 USD → EUR']);
+    expect(rate_currencies('CZK').map((code) => rate_label(code, 'CZK'))).toEqual(['1 EUR → CZK', '1 USD → CZK']);
+    expect(rate_currencies('USD').map((code) => rate_label(code, 'USD'))).toEqual(['1 EUR → USD', '1 CZK → USD']);
+  });
+
+  it('empty the rates when the base changes and read an emptied field as 0', () => {
+    expect(with_base({ currency: 'EUR', rates: { CZK: 0.04 } }, 'USD')).toEqual({ currency: 'USD', rates: {} });
+    expect(with_rate({ currency: 'EUR', rates: { CZK: 0.04 } }, 'CZK', '')).toEqual({ currency: 'EUR', rates: { CZK: 0 } });
+    expect([typed_rate('0.0395'), typed_rate(' '), typed_rate('1e-3'), typed_rate('-')]).toEqual([0.0395, 0, 0.001, 0]);
+  });
+});
+
+describe('the feedback form', () => {
+  it('accepts messages of 10 to 4000 characters', () => {
+    const cases: [string, boolean][] = [
+      ['123456789', false],
+      ['1234567890', true],
+      ['x'.repeat(4000), true],
+      ['x'.repeat(4001), false],
+    ];
+    for (const [message, accepted] of cases) expect(message_acceptable(message), `${message.length}`).toBe(accepted);
+  });
+
+  it('accepts no address or a well-formed one of at most 200 characters', () => {
+    const cases: [string, boolean][] = [
+      ['', true],
+      ['jana@firma.cz', true],
+      ['j.novak+quotes@mail.example.co.uk', true],
+      ['jana', false],
+      ['jana@firma', false],
+      ['@firma.cz', false],
+      ['jana novak@firma.cz', false],
+      ['jana@@firma.cz', false],
+      ['jana@firma.', false],
+      [`${'a'.repeat(190)}@firma.cz`, true],
+      [`${'a'.repeat(192)}@firma.cz`, false],
+    ];
+    for (const [email, accepted] of cases) expect(email_acceptable(email), email).toBe(accepted);
+  });
+});
+
+describe('the pilot controls', () => {
+  const idle = { consent: false, feedback: false, update: false };
+
+  it('stay disabled until a configured pilot state has loaded', () => {
+    for (const pilot of [null, { configured: false, consent: true, countryConsent: true }]) {
+      expect(pilot_controls(pilot, idle)).toMatchObject({
+        configured: false,
+        statisticsDisabled: true,
+        countryDisabled: true,
+        sendDisabled: true,
+        checkDisabled: true,
+      });
+    }
+  });
+
+  it('keep the country box off and disabled while statistics are off', () => {
+    expect(pilot_controls({ configured: true, consent: false, countryConsent: true }, idle)).toMatchObject({
+      statisticsDisabled: false,
+      statisticsTicked: false,
+      countryDisabled: true,
+      countryTicked: false,
+    });
+    expect(pilot_controls({ configured: true, consent: true, countryConsent: true }, idle)).toMatchObject({
+      countryDisabled: false,
+      countryTicked: true,
+    });
+  });
+
+  it('disable each group only while its own action runs', () => {
+    const pilot = { configured: true, consent: true, countryConsent: false };
+    expect(pilot_controls(pilot, { ...idle, consent: true })).toMatchObject({ statisticsDisabled: true, countryDisabled: true, sendDisabled: false, checkDisabled: false });
+    expect(pilot_controls(pilot, { ...idle, update: true })).toMatchObject({ statisticsDisabled: false, checkDisabled: true, installDisabled: true });
+  });
+
+  it('show the unconfigured note in the update line only when nothing else is to say', () => {
+    expect(update_status_line('', false)).toBe('pilot.unconfigured');
+    expect(update_status_line('', true)).toBe('');
+    expect(update_status_line('pilot.current', false)).toBe('pilot.current');
+  });
+});
