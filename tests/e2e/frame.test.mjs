@@ -20,13 +20,14 @@ const account = { name: 'Jana Nováková', username: 'jana.novakova', password: 
 
 const literal = (text) => (text.includes("'") ? `concat('${text.split("'").join(`', "'", '`)}')` : `'${text}'`);
 
+async function headings(app) {
+  return app.driver.executeScript("return [...document.querySelectorAll('h1')].map((h) => h.textContent)");
+}
+
 async function headingIs(app, text, timeoutMs = 15000) {
-  const { driver } = app;
-  await driver.wait(async () => {
-    const headings = await driver.findElements(By.css('h1'));
-    for (const heading of headings) if ((await heading.getText()) === text) return true;
-    return false;
-  }, timeoutMs, `no heading "${text}"`);
+  await app.driver
+    .wait(async () => (await headings(app)).includes(text), timeoutMs)
+    .catch(async () => assert.fail(`no heading "${text}"; headings: ${JSON.stringify(await headings(app))}`));
 }
 
 async function button(app, name) {
@@ -134,9 +135,9 @@ describe('first start in English, the throttle and the window buttons', { skip, 
 
     await press(app, 'Open workspace →');
     await headingIs(app, 'Tendrix');
-    const greeting = await app.driver.findElement(By.css('.dashboard-greeting')).getText();
+    const greeting = await app.driver.findElement(By.css('.dashboard-greeting')).getAttribute('textContent');
     assert.ok(['Good morning,', 'Good afternoon,', 'Good evening,'].includes(greeting), greeting);
-    assert.equal(await app.driver.findElement(By.css('.dashboard-name')).getText(), account.name);
+    assert.equal(await app.driver.findElement(By.css('.dashboard-name')).getAttribute('textContent'), account.name);
     assert.equal((await app.invoke('desktop_state')).onboarded, true);
     await delay(1200); // the greeting's entrance
     await picture(app, 'frame-dashboard-en');
@@ -219,7 +220,7 @@ describe('German chosen at step 03 survives a restart; sign-out and sign-in', { 
     await fill(app, { Passwort: account.password });
     await press(app, 'Anmelden →');
     await headingIs(app, 'Tendrix');
-    assert.equal(await app.driver.findElement(By.css('.dashboard-name')).getText(), account.name);
+    assert.equal(await app.driver.findElement(By.css('.dashboard-name')).getAttribute('textContent'), account.name);
   });
 });
 
@@ -235,8 +236,7 @@ describe('steps 01 and 02 in German', { skip, timeout: 120000 }, () => {
   test('the corner picker switches step 01 at once and step 02 follows', async () => {
     await headingIs(app, 'Select your language');
     await chooseLanguage(app, 'Deutsch');
-    const title = await app.driver.findElement(By.css('h1'));
-    await app.driver.wait(async () => (await title.getText()) !== 'Select your language', 5000);
+    await app.driver.wait(async () => !(await headings(app)).includes('Select your language'), 5000);
     await picture(app, 'frame-01-language-de');
     await press(app, 'Weiter →');
     await app.driver.wait(async () => (await fieldLabels(app)).length === 4, 10000);
