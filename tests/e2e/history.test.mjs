@@ -76,9 +76,15 @@ describe('history page', { skip: missing, timeout: 240_000 }, () => {
   let app;
   let driver;
 
-  const entry = (title) => driver.findElement(By.xpath(`//li[contains(@class,'history-entry')][button[@aria-label='Open comparison: ${title}']]`));
+  // Entries that do not match the search stay in the page, hidden.
+  const entry = (title) =>
+    driver.findElement(By.xpath(`//li[contains(@class,'history-entry') and not(@hidden)][button[@aria-label='Open comparison: ${title}']]`));
   const entryTitles = async () =>
-    Promise.all((await driver.findElements(By.css('.history-open'))).map((button) => button.getAttribute('aria-label')));
+    Promise.all((await driver.findElements(By.css('li.history-entry:not([hidden]) .history-open'))).map((button) => button.getAttribute('aria-label')));
+  // The rendered text, as a user sees it, of an element brought into view. (The
+  // interface's text is not selectable, and WebKit's driver then reads no text at all.)
+  const textOf = (element) =>
+    driver.executeScript('arguments[0].scrollIntoView({ block: "center" }); return arguments[0].innerText.trim();', element);
 
   before(async () => {
     app = await launchTendrix();
@@ -90,12 +96,15 @@ describe('history page', { skip: missing, timeout: 240_000 }, () => {
     await app.invoke('save_comparison', { data: brackets(12.4) });
     await app.invoke('save_comparison', { data: brackets(12.5) });
     await app.invoke('save_comparison', { data: brackets(12.5, { decisionSummary: 'North Metal chosen for delivery.' }) });
+    // Saves within one second share their time stamp; the list order must not depend on that.
+    await new Promise((done) => setTimeout(done, 1_100));
     // Spring wire: three prices from one supplier, newest save last.
     for (const price of [2, 2.1, 2.2]) await app.invoke('save_comparison', { data: wire(price) });
 
     // The shell loads the list when it starts.
     await driver.navigate().refresh();
     await driver.wait(until.elementLocated(By.css('.shell')), 20_000);
+    await driver.wait(() => driver.executeScript('return !document.getElementById("splash") && document.body.className === ""'), 10_000);
     await driver.findElement(By.xpath(`//section[contains(@class,'dashboard')]//button[normalize-space()='History']`)).click();
     await driver.wait(until.elementLocated(By.css('.history-entry')), 10_000);
   });
@@ -107,13 +116,15 @@ describe('history page', { skip: missing, timeout: 240_000 }, () => {
   test('lists the saved comparisons, newest first, with their recommended value', async () => {
     assert.deepEqual(await entryTitles(), ['Open comparison: Spring wire', 'Open comparison: Brackets 2025']);
     const row = await entry('Brackets 2025');
-    assert.equal(await row.findElement(By.css('.history-suppliers')).getText(), 'North Metal s.r.o. · Sud Kov a.s.');
-    assert.equal(await row.findElement(By.css('.history-title')).getText(), 'Brackets 2025');
+    assert.equal(await textOf(row.findElement(By.css('.history-suppliers'))), 'North Metal s.r.o. · Sud Kov a.s.');
+    assert.equal(await textOf(row.findElement(By.css('.history-title'))), 'Brackets 2025');
     const value = await row.findElement(By.css('.history-value-recommended'));
-    assert.equal(await value.findElement(By.css('.history-amount')).getText(), '€6,290.00');
-    assert.equal(await value.findElement(By.css('.history-names')).getText(), 'North Metal s.r.o.');
-    assert.equal(await value.findElement(By.css('.history-basis')).getText(), 'Recommended on known criteria');
-    assert.match(await row.findElement(By.css('.history-day')).getText(), /^\d{2}\/\d{2}\/\d{4}$/);
+    assert.equal(await textOf(value.findElement(By.css('.history-amount'))), '€6,290.00');
+    assert.equal(await textOf(value.findElement(By.css('.history-names'))), 'North Metal s.r.o.');
+    assert.equal(await textOf(value.findElement(By.css('.history-basis'))), 'Recommended on known criteria');
+    assert.match(await textOf(row.findElement(By.css('.history-day'))), /^\d{2}\/\d{2}\/\d{4}$/);
+    await driver.executeScript('document.querySelector(".shell-page-area").scrollTo(0, 0)');
+    await driver.sleep(800);
     await app.screenshot('history-list');
   });
 
@@ -121,7 +132,7 @@ describe('history page', { skip: missing, timeout: 240_000 }, () => {
     await (await entry('Brackets 2025')).findElement(By.css('.history-revisions')).click();
     const panel = await driver.wait(until.elementLocated(By.css('.history-revision-panel')), 10_000);
     const block = (number) => panel.findElement(By.css(`article[aria-label="#${number}"]`));
-    const lines = async (number) => Promise.all((await (await block(number)).findElements(By.css('.history-differences li'))).map((line) => line.getText()));
+    const lines = async (number) => Promise.all((await (await block(number)).findElements(By.css('.history-differences li'))).map(textOf));
     const unchanged = async (number) => (await (await block(number)).findElements(By.css('.history-no-changes'))).length;
 
     assert.deepEqual(await lines(2), ['Unit price: 12.4 → 12.5']);
@@ -130,7 +141,8 @@ describe('history page', { skip: missing, timeout: 240_000 }, () => {
     assert.equal(await unchanged(3), 2);
     assert.deepEqual(await lines(1), []);
     assert.equal(await unchanged(1), 2);
-    assert.match(await (await block(3)).findElement(By.css('h3')).getText(), /^#3 · /);
+    assert.match(await textOf(await (await block(3)).findElement(By.css('h3'))), /^#3 · /);
+    await driver.executeScript('arguments[0].scrollIntoView({ block: "start" })', panel);
     await driver.sleep(600);
     await app.screenshot('history-revisions');
   });
@@ -139,11 +151,11 @@ describe('history page', { skip: missing, timeout: 240_000 }, () => {
     const cards = await driver.findElements(By.css('article.history-trend[aria-label="Drahtwerk Süd GmbH"]'));
     assert.equal(cards.length, 1);
     const card = cards[0];
-    assert.equal(await card.findElement(By.css('.history-trend-prices')).getText(), '2 → 2.1 → 2.2');
-    const figures = await Promise.all((await card.findElements(By.css('.history-trend-value'))).map((figure) => figure.getText()));
+    assert.equal(await textOf(await card.findElement(By.css('.history-trend-prices'))), '2 → 2.1 → 2.2');
+    const figures = await Promise.all((await card.findElements(By.css('.history-trend-value'))).map(textOf));
     assert.deepEqual(figures, ['2.2', '2.1']);
-    assert.equal(await card.findElement(By.css('.history-trend-offer p')).getText(), 'Spring wire DH 2.0 mm · EUR/kg · 500');
-    await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', card);
+    assert.equal(await textOf(await card.findElement(By.css('.history-trend-offer p'))), 'Spring wire DH 2.0 mm · EUR/kg · 500');
+    await driver.executeScript('arguments[0].scrollIntoView({ block: "end" })', card);
     await driver.sleep(600);
     await app.screenshot('history-trends');
   });
@@ -156,19 +168,24 @@ describe('history page', { skip: missing, timeout: 240_000 }, () => {
     assert.deepEqual(await entryTitles(), ['Open comparison: Brackets 2025']);
     assert.equal((await driver.findElements(By.css('.history-revision-panel'))).length, 0);
     assert.equal((await driver.findElements(By.css('.history-trends'))).length, 0);
-    await field.sendKeys(Key.chord(Key.CONTROL, 'a'), Key.BACK_SPACE, 'zzz');
+    const erase = async () => field.sendKeys(...Array.from(await field.getAttribute('value'), () => Key.BACK_SPACE));
+    await erase();
+    await field.sendKeys('zzz');
     await driver.wait(until.elementLocated(By.css('.history-no-matches')), 5_000);
-    assert.equal(await driver.findElement(By.css('.history-no-matches')).getText(), 'No matching comparisons.');
-    await field.sendKeys(Key.chord(Key.CONTROL, 'a'), Key.BACK_SPACE, 'north 2025');
+    assert.equal(await textOf(await driver.findElement(By.css('.history-no-matches'))), 'No matching comparisons.');
+    await erase();
+    await driver.wait(async () => (await entryTitles()).length === 2, 5_000);
+    assert.equal((await driver.findElements(By.css('.history-trends'))).length, 1);
+    await field.sendKeys('north 2025');
     await driver.wait(async () => (await entryTitles()).length === 1, 5_000);
   });
 
   test('reopens a comparison on the result page without saving it again', async () => {
     await (await entry('Brackets 2025')).findElement(By.css('.history-open')).click();
     await driver.wait(until.elementLocated(By.css('.workspace-brief')), 10_000);
-    assert.equal(await driver.findElement(By.css('.shell-title')).getText(), 'Comparison result');
+    assert.equal(await textOf(driver.findElement(By.css('.shell-title'))), 'Comparison result');
     assert.equal((await driver.findElements(By.css('.shell-search'))).length, 0);
-    assert.equal(await driver.findElement(By.css('[data-testid=autosave-status]')).getText(), 'Automatically saved');
+    assert.equal(await textOf(driver.findElement(By.css('[data-testid=autosave-status]'))), 'Automatically saved');
     await driver.sleep(1_000);
     const revisions = await app.invoke('comparison_revisions', { id: BRACKETS_ID });
     assert.deepEqual(revisions.map((revision) => revision.number), [3, 2, 1]);
