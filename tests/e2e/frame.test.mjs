@@ -30,8 +30,20 @@ async function headingIs(app, text, timeoutMs = 15000) {
     .catch(async () => assert.fail(`no heading "${text}"; headings: ${JSON.stringify(await headings(app))}`));
 }
 
+/** The first visible button with that text or accessible name. */
 async function button(app, name) {
-  return app.driver.wait(until.elementLocated(By.xpath(`//button[normalize-space()=${literal(name)} or @aria-label=${literal(name)}]`)), 10000, `no button "${name}"`);
+  const path = By.xpath(`//button[normalize-space()=${literal(name)} or @aria-label=${literal(name)}]`);
+  let found;
+  await app.driver.wait(async () => {
+    for (const candidate of await app.driver.findElements(path)) {
+      if (await candidate.isDisplayed().catch(() => false)) {
+        found = candidate;
+        return true;
+      }
+    }
+    return false;
+  }, 10000, `no button "${name}"`);
+  return found;
 }
 
 async function press(app, name) {
@@ -210,12 +222,14 @@ describe('German chosen at step 03 survives a restart; sign-out and sign-in', { 
     await picture(app, 'frame-dashboard-de');
   });
 
-  test('signing out and in again leads straight to the dashboard', async () => {
-    await app.invoke('logout');
-    await app.driver.navigate().refresh();
-    await app.waitForPage();
+  test('signing out from the settings page and in again leads straight to the dashboard', async () => {
+    await press(app, 'Einstellungen');
+    await press(app, 'Abmelden');
     await headingIs(app, 'Willkommen — Tendrix');
-    await fill(app, { 'Benutzername oder E-Mail': account.username });
+    // the gate still holds the username typed at step 02; the password is empty
+    assert.equal(await valueOf(app, 'Benutzername oder E-Mail'), account.username);
+    assert.equal(await valueOf(app, 'Passwort'), '');
+    assert.equal((await app.invoke('desktop_state')).user, null);
     await picture(app, 'frame-sign-in-de');
     await fill(app, { Passwort: account.password });
     await press(app, 'Anmelden →');

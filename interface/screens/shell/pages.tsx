@@ -27,7 +27,6 @@
 
 import type { ReactNode } from 'react';
 import { HistoryPage } from '../history';
-import { useTranslator } from '../language/language';
 import { SettingsPage } from '../settings';
 import { NewComparisonPage, ResultPage, WorkspaceProvider } from '../workspace';
 import { Dashboard } from './dashboard';
@@ -52,13 +51,3 @@ export function PageArea({ page, hour }: { page: Page; hour: number }) {
   }
 }
 
-/** Stands in for a page that this build does not contain yet. */
-function NotYetAvailable({ title }: { title: string }) {
-  const t = useTranslator();
-  return (
-    <section className="pane page-placeholder" aria-label={t(title)}>
-      <h2>{t(title)}</h2>
-      <p className="small-print">—</p>
-    </section>
-  );
-}
