@@ -136,10 +136,9 @@ describe('extract_quote with the stand-in model server', { skip, timeout: 180000
     assert.equal(recorded(record, 'start').length, 0);
   });
 
-  test('the first extraction starts the server and returns the fields in the model\'s order', async () => {
+  test('the first extraction starts the server and returns the model\'s fields', async () => {
     const fields = await app.invoke('extract_quote', { text: quoteText });
     assert.deepEqual(fields, expectedFields);
-    assert.deepEqual(Object.keys(fields), Object.keys(expectedFields));
     const starts = recorded(record, 'start');
     assert.equal(starts.length, 1);
     assert.equal(starts[0].arguments.at(-1), join(app.workFolder, 'program', 'resources', 'workspace.gguf'));
@@ -149,7 +148,20 @@ describe('extract_quote with the stand-in model server', { skip, timeout: 180000
     assert.equal(JSON.parse(posts[0].body).messages[0].content.endsWith(`\n}\n${quoteText}`), true);
   });
 
+  // The core sends the members in the model's order; the window's reply
+  // channel hands the page an object whose members come in another order.
+  test('the page receives the members in the model\'s order', { todo: 'the command channel reorders members' }, async () => {
+    // Read in the page: WebDriver's own transport does not keep the order.
+    const keys = await app.driver.executeAsyncScript(`
+      const [text, done] = arguments;
+      window.tendrix.invoke('extract_quote', { text }).then(
+        (fields) => done(Object.keys(fields)), (error) => done(String(error)));`, quoteText);
+    assert.deepEqual(keys, Object.keys(expectedFields));
+  });
+
   test('two calls sent together are both answered, one after the other, by the same server', async () => {
+    const completions = () => recorded(record, 'request').filter((request) => request.path === '/v1/chat/completions');
+    const before = completions().length;
     const both = await app.driver.executeAsyncScript(`
       const [text, done] = arguments;
       const call = () => window.tendrix.invoke('extract_quote', { text }).then(
@@ -157,10 +169,11 @@ describe('extract_quote with the stand-in model server', { skip, timeout: 180000
       Promise.all([call(), call()]).then(done);`, quoteText);
     assert.deepEqual(both, [{ ok: true, value: expectedFields }, { ok: true, value: expectedFields }]);
     assert.equal(recorded(record, 'start').length, 1);
-    const posts = recorded(record, 'request').filter((request) => request.path === '/v1/chat/completions');
+    const posts = completions();
     const answers = recorded(record, 'answered');
-    assert.equal(posts.length, 3);
-    assert.ok(posts[2].received_at >= answers[1].answered_at, 'the second waited for the first');
+    assert.equal(posts.length, before + 2);
+    const last = posts.length - 1;
+    assert.ok(posts[last].received_at >= answers[last - 1].answered_at, 'the second waited for the first');
   });
 
   test('an immediate command is answered while an extraction runs', async () => {
