@@ -86,9 +86,10 @@ const openHistory = `
     const button = [...document.querySelectorAll('.dashboard button')].find((item) => item.textContent.trim() === 'History');
     button.click();
     while (document.querySelectorAll('.history-entry').length < list.length) await new Promise((next) => setTimeout(next, 1));
+    const committed = performance.now();
     await paint();
     const rendered = performance.now();
-    return { comparisons: list.length, listMs: listed - started, renderMs: rendered - listed, entries: document.querySelectorAll('.history-entry').length };
+    return { comparisons: list.length, listMs: listed - started, commitMs: committed - listed, renderMs: rendered - listed, entries: document.querySelectorAll('.history-entry').length };
   })().then(done, (error) => done({ error: String(error) }));`;
 
 // Types each query in turn into the header's search field, one character per step.
@@ -103,14 +104,18 @@ const typeQueries = `
       const started = performance.now();
       setValue.call(field, query);
       field.dispatchEvent(new Event('input', { bubbles: true }));
+      // React renders a typed character at once, inside the event.
+      const rendered = performance.now();
+      document.body.offsetHeight;
+      const laidOut = performance.now();
       await paint();
-      steps.push({ query, ms: performance.now() - started, entries: document.querySelectorAll('.history-entry').length });
+      steps.push({ query, ms: performance.now() - started, scriptMs: rendered - started, layoutMs: laidOut - rendered, entries: document.querySelectorAll('li.history-entry:not([hidden])').length });
     }
     return steps;
   })().then(done, (error) => done({ error: String(error) }));`;
 
-function summary(steps) {
-  const times = steps.map((step) => step.ms).sort((a, b) => a - b);
+function summary(steps, member = 'ms') {
+  const times = steps.map((step) => step[member]).sort((a, b) => a - b);
   const mean = times.reduce((sum, value) => sum + value, 0) / times.length;
   const p95 = times[Math.min(times.length - 1, Math.floor(times.length * 0.95))];
   return `mean ${mean.toFixed(1)} ms, p95 ${p95.toFixed(1)} ms, max ${times[times.length - 1].toFixed(1)} ms over ${times.length} keystrokes`;
@@ -138,7 +143,7 @@ try {
   const opened = await driver.executeAsyncScript(openHistory);
   if (opened.error) throw new Error(opened.error);
   console.log(`list_comparisons: ${opened.listMs.toFixed(1)} ms for ${opened.comparisons} comparisons`);
-  console.log(`answer to rendered list: ${opened.renderMs.toFixed(1)} ms (${opened.entries} entries)`);
+  console.log(`answer to rendered list: ${opened.renderMs.toFixed(1)} ms (${opened.entries} entries; in the page after ${opened.commitMs.toFixed(1)} ms, then painted)`);
   console.log(`list_comparisons to rendered list: ${(opened.listMs + opened.renderMs).toFixed(1)} ms (goal under 1000 ms)`);
 
   await driver.findElement(By.css('.shell-header button[aria-label="Search history"]')).click();
@@ -151,7 +156,11 @@ try {
   const deleted = await driver.executeAsyncScript(typeQueries, deleting);
   if (deleted.error) throw new Error(deleted.error);
   console.log(`search keystroke while typing "${query}": ${summary(typed)} (goal under 50 ms)`);
+  console.log(`  of which filtering and rendering: ${summary(typed, 'scriptMs')}; style and layout: ${summary(typed, 'layoutMs')}`);
   console.log(`search keystroke while deleting back to blank: ${summary(deleted)} (goal under 50 ms)`);
+  console.log(`  of which filtering and rendering: ${summary(deleted, 'scriptMs')}; style and layout: ${summary(deleted, 'layoutMs')}`);
+  const idle = await driver.executeAsyncScript(typeQueries, Array(5).fill(''));
+  console.log(`for reference, a frame without any change: ${summary(idle)}`);
   console.log(`entries after typing: ${typed[typed.length - 1].entries}; after deleting: ${deleted[deleted.length - 1].entries}`);
 } finally {
   await app.stop();
