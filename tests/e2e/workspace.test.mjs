@@ -115,9 +115,33 @@ async function screenshot(driver, name) {
 
 async function newComparison(driver) {
   await driver.executeScript(`document.querySelector('.shell-page-area')?.scrollTo(0, 0)`);
-  const buttons = await driver.findElements(By.xpath(`//button[normalize-space()='＋ New comparison' or normalize-space()='New comparison ↗']`));
-  if (buttons.length > 0) await buttons[0].click();
+  if ((await driver.findElements(By.css('[data-testid=drop-area]'))).length > 0) {
+    // Already there: start from an empty choice.
+    for (const remove of await driver.findElements(By.css('.workspace-file-remove'))) await remove.click();
+    return;
+  }
+  const button = await driver.wait(
+    until.elementLocated(By.xpath(`//button[normalize-space()='＋ New comparison' or normalize-space()='New comparison ↗']`)),
+    10_000,
+  );
+  await driver.wait(until.elementIsEnabled(button), 10_000);
+  await button.click();
   await driver.wait(until.elementLocated(By.css('[data-testid=drop-area]')), 10_000);
+}
+
+async function comparisonIds(driver) {
+  return new Set((await command(driver, 'list_comparisons')).map((comparison) => comparison.id));
+}
+
+/** The comparison that an import created: the one id that was not there before. */
+async function importedComparison(driver, before) {
+  const created = (await command(driver, 'list_comparisons')).filter((comparison) => !before.has(comparison.id));
+  assert.equal(created.length, 1, 'one new comparison');
+  return created[0];
+}
+
+async function fileRows(driver, count) {
+  await driver.wait(async () => (await driver.findElements(By.css('.workspace-file'))).length === count, 5_000);
 }
 
 /** Drops files on the drop area as the system's drag and drop would. */
@@ -148,9 +172,12 @@ async function openDisclosures(driver) {
   await driver.executeScript(`document.querySelectorAll('.workspace-result details').forEach((section) => { section.open = true; })`);
 }
 
-async function latestComparison(driver) {
+// The comparison open on the result page, identified when it was imported.
+let openId = null;
+
+async function openComparison(driver) {
   const list = await command(driver, 'list_comparisons');
-  return list.sort((a, b) => b.updatedAt - a.updatedAt)[0];
+  return list.find((comparison) => comparison.id === openId);
 }
 
 const quoteFiles = await Promise.all(SUPPLIERS.map(async (quote, index) => ({ name: `quote-${index + 1}.pdf`, data: await quotePdf(quote) })));
@@ -166,9 +193,10 @@ describe('comparison workspace with the stand-in model answering', { skip: missi
   it('imports three quotes to a ranked result', async () => {
     const { driver } = application;
     await newComparison(driver);
+    const before = await comparisonIds(driver);
     await dropFiles(driver, [...quoteFiles.slice(0, 3), { name: 'terms.docx', data: Buffer.from('not a quote').toString('base64') }]);
-    assert.equal(await driver.findElement(By.css('.workspace-picker-message')).getText(), 'Only PDF files can be selected.');
-    assert.equal((await driver.findElements(By.css('.workspace-file'))).length, 3);
+    await fileRows(driver, 3);
+    assert.equal(await driver.findElement(By.css('.workspace-picker-message')).getAttribute('textContent'), 'Only PDF files can be selected.');
     await screenshot(driver, 'new-comparison');
 
     await compare(driver);
@@ -185,7 +213,8 @@ describe('comparison workspace with the stand-in model answering', { skip: missi
     const ranks = await driver.findElements(By.css('.workspace-offer .workspace-offer-head .workspace-badge'));
     assert.deepEqual(await Promise.all(ranks.map((badge) => badge.getText())), ['#1 · cost', '#3 · cost', '#2 · cost']);
 
-    const saved = await latestComparison(driver);
+    const saved = await importedComparison(driver, before);
+    openId = saved.id;
     assert.deepEqual(saved.quotes.map((quote) => quote.supplier), ['Alpha s.r.o.', 'Beta GmbH', 'Gamma Ltd']);
     assert.deepEqual(saved.analysis.eligible, [0, 2, 1]);
 
@@ -208,7 +237,7 @@ describe('comparison workspace with the stand-in model answering', { skip: missi
   it('saves a title typed letter by letter once, 250 ms after the last key', async () => {
     const { driver } = application;
     await driver.executeScript(`document.querySelector('.shell-page-area').scrollTo(0, 0)`);
-    const saved = await latestComparison(driver);
+    const saved = await openComparison(driver);
     const before = (await command(driver, 'comparison_revisions', { id: saved.id })).length;
     const title = await driver.findElement(By.css('.workspace-title-field input'));
     await title.sendKeys(' oak');
@@ -216,7 +245,7 @@ describe('comparison workspace with the stand-in model answering', { skip: missi
     await driver.wait(async () => (await autosaveStatus(driver)) === 'Automatically saved', 5_000);
     const after = await command(driver, 'comparison_revisions', { id: saved.id });
     assert.equal(after.length, before + 1);
-    assert.equal((await latestComparison(driver)).title, 'Quote comparison oak');
+    assert.equal((await openComparison(driver)).title, 'Quote comparison oak');
   });
 
   it('refuses an emptied title: Save disabled and the autosave reports the failure', async () => {
@@ -236,17 +265,17 @@ describe('comparison workspace with the stand-in model answering', { skip: missi
     const boxes = await driver.findElements(By.css('.workspace-table input[type=checkbox]'));
     await boxes[0].click();
     await boxes[1].click();
-    await driver.wait(async () => (await latestComparison(driver)).options.confirmed.length === 2, 5_000);
+    await driver.wait(async () => (await openComparison(driver)).options.confirmed.length === 2, 5_000);
     const unit = await driver.findElement(By.xpath(`//label[span[normalize-space()='Unit']]/select`));
     await unit.findElement(By.css('option[value="kg"]')).click();
     const after = await driver.findElements(By.css('.workspace-table input[type=checkbox]'));
     assert.deepEqual(await Promise.all(after.map((box) => box.isSelected())), [false, false, false]);
-    await driver.wait(async () => (await latestComparison(driver)).options.confirmed.length === 0, 5_000);
+    await driver.wait(async () => (await openComparison(driver)).options.confirmed.length === 0, 5_000);
   });
 
   it('refuses to replace offer 2 with another supplier\'s PDF but keeps the earlier state as a revision', async () => {
     const { driver } = application;
-    const saved = await latestComparison(driver);
+    const saved = await openComparison(driver);
     const revisions = (await command(driver, 'comparison_revisions', { id: saved.id })).length;
     await openDisclosures(driver);
     await driver.executeScript(
@@ -260,7 +289,7 @@ describe('comparison workspace with the stand-in model answering', { skip: missi
     );
     const mismatch = 'This document names a different supplier. Start a new comparison instead of replacing this offer.';
     await driver.wait(async () => (await driver.findElement(By.css('.workspace-page-status')).getText()) === mismatch, 30_000);
-    const after = await latestComparison(driver);
+    const after = await openComparison(driver);
     assert.deepEqual(after.quotes.map((quote) => quote.supplier), ['Alpha s.r.o.', 'Beta GmbH', 'Gamma Ltd']);
     assert.equal((await command(driver, 'comparison_revisions', { id: saved.id })).length, revisions + 1);
   });
@@ -268,7 +297,9 @@ describe('comparison workspace with the stand-in model answering', { skip: missi
   it('processes two byte-identical files once and names the second in the brief', async () => {
     const { driver } = application;
     await newComparison(driver);
+    const before = await comparisonIds(driver);
     await dropFiles(driver, [quoteFiles[0], { ...quoteFiles[0], name: 'copy of quote-1.pdf' }, quoteFiles[1]]);
+    await fileRows(driver, 3);
     await compare(driver);
     await driver.wait(async () => {
       const states = await driver.findElements(By.css('.workspace-progress-state'));
@@ -277,7 +308,8 @@ describe('comparison workspace with the stand-in model answering', { skip: missi
     }, 30_000);
     await waitForResult(driver);
     assert.equal(await driver.findElement(By.css('.workspace-duplicates')).getText(), 'Duplicate files counted only once: copy of quote-1.pdf');
-    const saved = await latestComparison(driver);
+    const saved = await importedComparison(driver, before);
+    openId = saved.id;
     assert.equal(saved.quotes.length, 2);
     assert.deepEqual(saved.quotes[0].duplicateFiles, ['copy of quote-1.pdf']);
   });
@@ -285,7 +317,9 @@ describe('comparison workspace with the stand-in model answering', { skip: missi
   it('goes on when the second of three files fails', async () => {
     const { driver } = application;
     await newComparison(driver);
+    const before = await comparisonIds(driver);
     await dropFiles(driver, [quoteFiles[0], { name: 'broken.pdf', data: Buffer.from('this is not a PDF at all').toString('base64') }, quoteFiles[2]]);
+    await fileRows(driver, 3);
     await compare(driver);
     await driver.wait(async () => {
       const rows = await driver.findElements(By.css('.workspace-progress-failed .workspace-progress-state'));
@@ -294,7 +328,8 @@ describe('comparison workspace with the stand-in model answering', { skip: missi
     await waitForResult(driver);
     const panel = await driver.findElement(By.css('.error-panel')).getText();
     assert.match(panel, /^broken\.pdf: .+/);
-    const saved = await latestComparison(driver);
+    const saved = await importedComparison(driver, before);
+    openId = saved.id;
     assert.deepEqual(saved.quotes.map((quote) => quote.filename), ['quote-1.pdf', 'quote-3.pdf']);
   });
 
@@ -338,12 +373,14 @@ describe('comparison workspace when the model step fails', { skip: missing.lengt
   it('keeps what the document text yields and records the error', async () => {
     const { driver } = application;
     await newComparison(driver);
+    const before = await comparisonIds(driver);
     await dropFiles(driver, quoteFiles.slice(0, 2));
+    await fileRows(driver, 2);
     await compare(driver);
     await waitForResult(driver);
     const warnings = await driver.findElements(By.xpath(`//*[normalize-space()='Only directly verified document fields are shown. Review the source for additional information.']`));
     assert.equal(warnings.length, 2);
-    const saved = await latestComparison(driver);
+    const saved = await importedComparison(driver, before);
     assert.equal(saved.quotes[0].processingIssue, 'error.engineResponse');
     // The labelled lines survive; the quote number was the model's alone.
     assert.equal(saved.quotes[0].unit_price, 2);
@@ -360,6 +397,7 @@ describe('closing the window', { skip: missing.length ? `missing ${missing.join(
         await signIn(first.driver);
         await newComparison(first.driver);
         await dropFiles(first.driver, quoteFiles.slice(0, 2));
+        await fileRows(first.driver, 2);
         await compare(first.driver);
         await waitForResult(first.driver);
         const title = await first.driver.findElement(By.css('.workspace-title-field input'));
@@ -375,7 +413,7 @@ describe('closing the window', { skip: missing.length ? `missing ${missing.join(
       const second = await startApplication({ dataHome });
       try {
         await second.driver.wait(async () => (await second.driver.executeScript('return typeof window.tendrix?.invoke')) === 'function', 20_000);
-        const saved = await latestComparison(second.driver);
+        const [saved] = await command(second.driver, 'list_comparisons');
         assert.equal(saved.title, 'Quote comparison!');
       } finally {
         await second.stop();
