@@ -167,7 +167,7 @@ describe('history page', { skip: missing, timeout: 240_000 }, () => {
     await driver.wait(async () => (await entryTitles()).length === 1, 5_000);
     assert.deepEqual(await entryTitles(), ['Open comparison: Brackets 2025']);
     assert.equal((await driver.findElements(By.css('.history-revision-panel'))).length, 0);
-    assert.equal((await driver.findElements(By.css('.history-trends'))).length, 0);
+    assert.equal((await driver.findElements(By.css('.history-trends:not([hidden])'))).length, 0);
     const erase = async () => field.sendKeys(...Array.from(await field.getAttribute('value'), () => Key.BACK_SPACE));
     await erase();
     await field.sendKeys('zzz');
@@ -175,7 +175,7 @@ describe('history page', { skip: missing, timeout: 240_000 }, () => {
     assert.equal(await textOf(await driver.findElement(By.css('.history-no-matches'))), 'No matching comparisons.');
     await erase();
     await driver.wait(async () => (await entryTitles()).length === 2, 5_000);
-    assert.equal((await driver.findElements(By.css('.history-trends'))).length, 1);
+    assert.equal((await driver.findElements(By.css('.history-trends:not([hidden])'))).length, 1);
     await field.sendKeys('north 2025');
     await driver.wait(async () => (await entryTitles()).length === 1, 5_000);
   });

@@ -97,7 +97,7 @@ export function HistoryPage() {
         </>
       )}
       {revisions && revisions.revisions.length > 0 && <RevisionPanel ref={revisionHeading} title={revisions.title} revisions={revisions.revisions} language={language} />}
-      {is_blank_query(searchQuery) && <PriceTrends observations={observations} language={language} />}
+      <PriceTrends observations={observations} language={language} hidden={!is_blank_query(searchQuery)} />
       {error !== null && (
         <p className="history-error" role="alert">
           {t(error)}

@@ -1,7 +1,7 @@
 // The supplier price history: one card per series of like price observations, with the
 // last and previous price and, for like-for-like series, the change since the first.
 
-import { useMemo } from 'react';
+import { memo, useMemo } from 'react';
 import { price_series, trend, type PriceObservation } from '../../analysis';
 import { format_date, format_number, moment_of_seconds, translator, type Language } from '../../catalogue';
 import { display_unit } from '../../intake';
@@ -9,18 +9,25 @@ import { change_text } from './trend-text';
 
 const PRICE_DIGITS = { maximumFractionDigits: 6 };
 
-export function PriceTrends({ observations, language }: { observations: readonly PriceObservation[]; language: Language }) {
+interface PriceTrendsProps {
+  observations: readonly PriceObservation[];
+  language: Language;
+  /** hidden while a search is typed; kept so that clearing the search need not group the prices again */
+  hidden: boolean;
+}
+
+export const PriceTrends = memo(function PriceTrends({ observations, language, hidden }: PriceTrendsProps) {
   const t = translator(language);
   const series = useMemo(() => price_series(observations), [observations]);
   return (
-    <section className="history-trends" aria-labelledby="history-trends-heading">
+    <section className="history-trends" aria-labelledby="history-trends-heading" hidden={hidden}>
       <h2 id="history-trends-heading">{t('supplier.history')}</h2>
       {series.map((members, position) => (
         <TrendCard key={position} series={members} language={language} />
       ))}
     </section>
   );
-}
+});
 
 function text_or_dash(value: string | null | undefined): string {
   return typeof value === 'string' && value !== '' ? value : '—';
