@@ -121,7 +121,7 @@ async function newComparison(driver) {
     return;
   }
   const button = await driver.wait(
-    until.elementLocated(By.xpath(`//button[normalize-space()='＋ New comparison' or normalize-space()='New comparison ↗']`)),
+    until.elementLocated(By.xpath(`//button[@aria-label='＋ New comparison' or normalize-space()='＋ New comparison' or normalize-space()='New comparison ↗']`)),
     10_000,
   );
   await driver.wait(until.elementIsEnabled(button), 10_000);
