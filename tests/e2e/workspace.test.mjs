@@ -168,6 +168,16 @@ async function autosaveStatus(driver) {
   return driver.findElement(By.css('[data-testid=autosave-status]')).getText();
 }
 
+/** Scrolls the shell's page area so that the element starts near its top. */
+async function scrollPageTo(driver, element) {
+  await driver.executeScript(
+    `const area = document.querySelector('.shell-page-area');
+     area.scrollTop += arguments[0].getBoundingClientRect().top - area.getBoundingClientRect().top - 16;`,
+    element,
+  );
+  await driver.sleep(250);
+}
+
 async function openDisclosures(driver) {
   await driver.executeScript(`document.querySelectorAll('.workspace-result details').forEach((section) => { section.open = true; })`);
 }
@@ -200,8 +210,7 @@ describe('comparison workspace with the stand-in model answering', { skip: missi
     await screenshot(driver, 'new-comparison');
 
     await compare(driver);
-    await driver.wait(until.elementLocated(By.css('.workspace-progress')), 5_000);
-    await driver.sleep(300);
+    await driver.wait(until.elementLocated(By.css('.workspace-progress-done')), 30_000);
     await screenshot(driver, 'progress');
 
     await waitForResult(driver);
@@ -219,9 +228,7 @@ describe('comparison workspace with the stand-in model answering', { skip: missi
     assert.deepEqual(saved.analysis.eligible, [0, 2, 1]);
 
     await openDisclosures(driver);
-    const table = await driver.findElement(By.css('.workspace-table'));
-    await driver.executeScript('arguments[0].scrollIntoView()', table);
-    await driver.sleep(200);
+    await scrollPageTo(driver, await driver.findElement(By.xpath(`//details[summary[normalize-space()='Detailed comparison & adjustments']]`)));
     await screenshot(driver, 'detailed-table');
     const heads = await driver.findElements(By.css('.workspace-table thead th'));
     assert.match(await heads[1].getText(), /^#1 · /);
@@ -229,8 +236,7 @@ describe('comparison workspace with the stand-in model answering', { skip: missi
     await driver.findElement(By.xpath(`//button[starts-with(normalize-space(), 'Generate supplier clarification')]`)).click();
     const clarification = await driver.findElement(By.css('.workspace-clarification'));
     assert.match(await clarification.getAttribute('value'), /^Hello, please confirm the following details for your offer:\nA-100\n/);
-    await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', clarification);
-    await driver.sleep(200);
+    await scrollPageTo(driver, await driver.findElement(By.xpath(`//section[h2[normalize-space()='Generate supplier clarification']]`)));
     await screenshot(driver, 'clarification');
   });
 
