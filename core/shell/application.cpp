@@ -40,6 +40,17 @@ void on_activate(GtkApplication* application, gpointer data) {
     return;
   }
 
+  // Set-up comes first: a failed start leaves no window and nothing of the
+  // web view's in the data folder. The handler holds any call that could
+  // arrive before it has finished.
+  Result<CommandContext> context_ready = shell.hooks.set_up();
+  if (!context_ready) {
+    shell.failure = context_ready.error().key;
+    g_application_quit(G_APPLICATION(application));
+    return;
+  }
+  shell.handler.finish_setup(*context_ready);
+
   WebKitWebContext* context = create_web_context(shell.options);
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   WebKitWebView* view = create_web_view(context, content, shell.options.automation);
@@ -68,20 +79,7 @@ void on_activate(GtkApplication* application, gpointer data) {
   attach_command_channel(content, shell.handler);
   attach_window_operations(content, shell.window, view);
 
-  // The web process starts loading while set-up runs; calls it sends before
-  // set-up has finished wait in the handler.
   webkit_web_view_load_uri(view, std::string(entry_address).c_str());
-
-  Result<CommandContext> context_ready = shell.hooks.set_up();
-  if (!context_ready) {
-    shell.failure = context_ready.error().key;
-    // The window was never shown; nothing is left behind.
-    gtk_widget_destroy(window);
-    shell.window = nullptr;
-    g_application_quit(G_APPLICATION(application));
-    return;
-  }
-  shell.handler.finish_setup(*context_ready);
   gtk_widget_show_all(window);
   gtk_window_present(shell.window);
 }

@@ -1,0 +1,113 @@
+// Start-up benchmark of the real program under Xvfb: the time from launch to
+// the first paint of the start-up splash, and the idle memory (PSS) of the
+// program and of WebKit's processes.
+//
+//   node bench/startup.mjs [--runs 5] [--idle-seconds 5]
+//
+// The launch time is the program's own start time (from /proc); the first
+// paint is the page's first-contentful-paint entry, on the same clock.
+
+import { readFileSync, readdirSync } from 'node:fs';
+import { setTimeout as delay } from 'node:timers/promises';
+import { parseArgs } from 'node:util';
+
+import { launchTendrix } from '../tests/e2e/harness/index.mjs';
+
+const { values } = parseArgs({
+  options: { runs: { type: 'string', default: '5' }, 'idle-seconds': { type: 'string', default: '5' } },
+});
+const runs = Number(values.runs);
+const idleSeconds = Number(values['idle-seconds']);
+
+const clockTicks = 100; // USER_HZ on Linux
+const bootEpochMs = Number(/^btime (\d+)$/m.exec(readFileSync('/proc/stat', 'utf8'))[1]) * 1000;
+
+function processStartEpochMs(pid) {
+  const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+  const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+  return bootEpochMs + (Number(fields[19]) / clockTicks) * 1000;
+}
+
+function children(pid) {
+  const found = [];
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+      if (parent === pid) found.push(Number(entry));
+    } catch {
+      // ended meanwhile
+    }
+  }
+  return found;
+}
+
+function descendants(pid) {
+  const all = [];
+  for (const child of children(pid)) all.push(child, ...descendants(child));
+  return all;
+}
+
+function command(pid) {
+  return readFileSync(`/proc/${pid}/comm`, 'utf8').trim();
+}
+
+function pssMegabytes(pid) {
+  const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+  return Number(/^Pss:\s+(\d+) kB$/m.exec(rollup)[1]) / 1024;
+}
+
+// The program is the child of WebKitWebDriver started for this session.
+function programPid(app) {
+  const candidates = descendants(app.service.service.pid).filter((pid) => command(pid) === 'tendrix');
+  if (candidates.length !== 1) throw new Error('the program process was not found');
+  return candidates[0];
+}
+
+function median(numbers) {
+  const sorted = [...numbers].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+const paints = [];
+const memory = { program: [], web: [], network: [] };
+for (let run = 1; run <= runs; run += 1) {
+  const app = await launchTendrix();
+  try {
+    const pid = programPid(app);
+    const launched = processStartEpochMs(pid);
+    const paint = await app.driver.wait(
+      () =>
+        app.driver.executeScript(`
+          const entry = performance.getEntriesByName('first-contentful-paint')[0]
+            ?? performance.getEntriesByName('first-paint')[0];
+          return entry ? performance.timeOrigin + entry.startTime : null;`),
+      10000,
+      'no paint entry',
+    );
+    paints.push(paint - launched);
+
+    await delay(idleSeconds * 1000);
+    const helpers = descendants(pid);
+    const sum = (name) =>
+      helpers.filter((helper) => command(helper).startsWith(name)).reduce((total, helper) => total + pssMegabytes(helper), 0);
+    memory.program.push(pssMegabytes(pid));
+    memory.web.push(sum('WebKitWebProces'));
+    memory.network.push(sum('WebKitNetworkPr'));
+    console.log(
+      `run ${run}: first paint ${(paint - launched).toFixed(0)} ms after launch; PSS program ${memory.program.at(-1).toFixed(1)} MB, ` +
+        `web process ${memory.web.at(-1).toFixed(1)} MB, network process ${memory.network.at(-1).toFixed(1)} MB`,
+    );
+  } finally {
+    await app.stop();
+  }
+}
+
+console.log('');
+console.log(`launch to first paint (splash), median of ${runs}: ${median(paints).toFixed(0)} ms (goal 800 ms, ratio ${(median(paints) / 800).toFixed(2)})`);
+console.log(`idle PSS, program:           ${median(memory.program).toFixed(1)} MB (goal 100 MB, ratio ${(median(memory.program) / 100).toFixed(2)})`);
+console.log(`idle PSS, WebKit web process: ${median(memory.web).toFixed(1)} MB (goal 200 MB, ratio ${(median(memory.web) / 200).toFixed(2)})`);
+console.log(`idle PSS, WebKit network process: ${median(memory.network).toFixed(1)} MB`);
+console.log('(launch time from /proc at 10 ms resolution; the program runs with --automation under Xvfb)');

@@ -1,0 +1,163 @@
+// The spine end to end, in the real window: first start, account creation,
+// restart signed in, sign-out, a refused call, a real click and the refusal
+// of a database written by a newer version.
+
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { setTimeout as delay } from 'node:timers/promises';
+import { By, until } from 'selenium-webdriver';
+
+import { dataFolder, launchTendrix, runProgram, temporaryDataHome } from './harness/index.mjs';
+
+const account = { name: 'Dana Buyer', username: '  Dana.Buyer ', password: 'correct horse battery' };
+
+describe('a first start on a clean machine, then a day of use', { timeout: 240000 }, () => {
+  let app;
+
+  before(async () => {
+    app = await launchTendrix();
+  });
+
+  after(async () => {
+    await app?.stop();
+  });
+
+  test('creates the data folder and a database, nobody signed in', async () => {
+    const state = await app.invoke('desktop_state');
+    assert.equal(state.hasAccount, false);
+    assert.equal(state.user, null);
+    assert.equal(state.version, '0.3.3');
+    assert.equal(state.database, join(app.dataFolder, 'tendrix.sqlite3'));
+    assert.ok(existsSync(join(app.dataFolder, 'tendrix.sqlite3')));
+    await app.screenshot('spine-first-start');
+  });
+
+  test('refuses an unknown name and a missing argument before anything runs', async () => {
+    const unknown = await app.call('Login', { username: 'dana.buyer', password: account.password });
+    assert.equal(unknown.ok, false);
+    assert.match(unknown.error, /Unknown command "Login"/);
+    const missing = await app.call('create_account', { name: account.name, username: account.username });
+    assert.equal(missing.ok, false);
+    assert.match(missing.error, /password/);
+    assert.equal((await app.invoke('desktop_state')).hasAccount, false);
+  });
+
+  test('creates the account and signs it in', async () => {
+    assert.equal(await app.invoke('create_account', account), null);
+    const state = await app.invoke('desktop_state');
+    assert.equal(state.hasAccount, true);
+    assert.deepEqual(state.user, { name: 'Dana Buyer', username: 'dana.buyer' });
+    const second = await app.call('create_account', { ...account, username: 'someone.else' });
+    assert.deepEqual(second, { ok: false, error: 'error.accountExists' });
+  });
+
+  test('a restart finds the same user signed in without a password', async () => {
+    await app.restart();
+    const state = await app.invoke('desktop_state');
+    assert.equal(state.hasAccount, true);
+    assert.deepEqual(state.user, { name: 'Dana Buyer', username: 'dana.buyer' });
+    await app.screenshot('spine-restart-signed-in');
+  });
+
+  test('signs out, and stays signed out after another restart', async () => {
+    assert.equal(await app.invoke('logout'), null);
+    assert.equal((await app.invoke('desktop_state')).user, null);
+    assert.deepEqual(await app.call('finish_onboarding'), { ok: false, error: 'error.loginRequired' });
+    await app.restart();
+    const state = await app.invoke('desktop_state');
+    assert.equal(state.user, null);
+    assert.equal(state.hasAccount, true);
+    assert.equal(await app.invoke('login', { username: 'DANA.BUYER', password: account.password }), null);
+    assert.equal((await app.invoke('desktop_state')).user.username, 'dana.buyer');
+  });
+
+  test('a real click on the title bar maximises the window and the page hears of it', async () => {
+    const { driver } = app;
+    await driver.executeScript(`
+      window.__resized = 0;
+      window.addEventListener('tendrix:resized', () => { window.__resized += 1; });`);
+    assert.equal(await app.windowOperation('isMaximised'), false);
+    const maximise = await driver.wait(until.elementLocated(By.css('button[aria-label="Maximize"]')), 15000);
+    await maximise.click();
+    await driver.wait(async () => (await app.windowOperation('isMaximised')) === true, 5000, 'the window did not maximise');
+    await driver.wait(async () => (await driver.executeScript('return window.__resized')) > 0, 5000, 'no resize event');
+    // The page itself is laid out at the larger size.
+    await driver.wait(async () => (await driver.executeScript('return window.innerWidth')) > 1216, 5000, 'the page kept its size');
+    await delay(300);
+    await app.screenshotScreen('spine-maximised');
+    await app.windowOperation('toggleMaximise');
+    await driver.wait(async () => (await app.windowOperation('isMaximised')) === false, 5000, 'the window stayed maximised');
+  });
+});
+
+describe('start-up failures end the program before any window is shown', { timeout: 120000 }, () => {
+  const homes = [];
+  after(() => homes.forEach((home) => rmSync(home, { recursive: true, force: true })));
+
+  const cases = [
+    {
+      name: 'a database written by a newer version',
+      key: 'error.databaseVersion',
+      prepare(folder) {
+        mkdirSync(folder, { recursive: true });
+        const database = join(folder, 'tendrix.sqlite3');
+        execFileSync('sqlite3', [database, "CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES ('kept'); PRAGMA user_version=2;"]);
+        return database;
+      },
+    },
+    {
+      name: 'a text file in place of the database',
+      key: 'error.storage',
+      prepare(folder) {
+        mkdirSync(folder, { recursive: true });
+        const database = join(folder, 'tendrix.sqlite3');
+        writeFileSync(database, 'not a database, but a purchaser\'s notes\n'.repeat(40));
+        return database;
+      },
+    },
+    {
+      name: 'a file in place of the data folder',
+      key: 'error.storage',
+      prepare(folder) {
+        writeFileSync(folder, 'in the way');
+        return folder;
+      },
+    },
+  ];
+
+  for (const failure of cases) {
+    test(`${failure.name}: ${failure.key}, the file unchanged, no window`, async () => {
+      const dataHome = temporaryDataHome();
+      homes.push(dataHome);
+      const file = failure.prepare(dataFolder(dataHome));
+      const before = readFileSync(file);
+      const modified = statSync(file).mtimeMs;
+      const folder = dataFolder(dataHome);
+      const listing = () => (statSync(folder).isDirectory() ? readdirSync(folder).sort() : null);
+      const contents = listing();
+
+      const run = await runProgram({ dataHome });
+
+      assert.equal(run.timedOut, false, 'the program kept running');
+      assert.notEqual(run.code, 0);
+      assert.match(run.stderr, /error while running Tendrix/);
+      assert.match(run.stderr, new RegExp(failure.key.replace('.', '\\.')));
+      assert.equal(run.windowShown, false, 'a window was shown');
+      assert.ok(readFileSync(file).equals(before), 'the file changed');
+      assert.equal(statSync(file).mtimeMs, modified);
+      assert.deepEqual(listing(), contents, 'the data folder changed');
+    });
+  }
+
+  test('a sound start does show the window (the check above can see one)', async () => {
+    const dataHome = temporaryDataHome();
+    homes.push(dataHome);
+    const run = await runProgram({ dataHome, timeoutMs: 8000 });
+    assert.equal(run.timedOut, true);
+    assert.equal(run.windowShown, true);
+    assert.equal(run.stderr.includes('error while running Tendrix'), false);
+  });
+});
