@@ -226,15 +226,21 @@ describe('German chosen at step 03 survives a restart; sign-out and sign-in', { 
     await press(app, 'Einstellungen');
     await press(app, 'Abmelden');
     await headingIs(app, 'Willkommen — Tendrix');
-    // the gate still holds the username typed at step 02; the password is empty
-    assert.equal(await valueOf(app, 'Benutzername oder E-Mail'), account.username);
-    assert.equal(await valueOf(app, 'Passwort'), '');
     assert.equal((await app.invoke('desktop_state')).user, null);
+    await fill(app, { 'Benutzername oder E-Mail': account.username });
     await picture(app, 'frame-sign-in-de');
     await fill(app, { Passwort: account.password });
     await press(app, 'Anmelden →');
     await headingIs(app, 'Tendrix');
     assert.equal(await app.driver.findElement(By.css('.dashboard-name')).getAttribute('textContent'), account.name);
+  });
+
+  test('after another sign-out the form still holds the username typed last, and no password', async () => {
+    await press(app, 'Einstellungen');
+    await press(app, 'Abmelden');
+    await headingIs(app, 'Willkommen — Tendrix');
+    assert.equal(await valueOf(app, 'Benutzername oder E-Mail'), account.username);
+    assert.equal(await valueOf(app, 'Passwort'), '');
   });
 });
 
