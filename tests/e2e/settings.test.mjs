@@ -111,15 +111,20 @@ describe('settings page', { skip, timeout: 300_000 }, () => {
   /** Screenshots of the whole page, scrolled from top to bottom. */
   async function screenshotsOfPage(name) {
     const area = await driver.findElement(By.css('.shell-page-area'));
-    const [height, view] = await driver.executeScript('return [arguments[0].scrollHeight, arguments[0].clientHeight]', area);
-    let part = 1;
-    for (let top = 0; ; top += view - 40, part += 1) {
-      await driver.executeScript('arguments[0].scrollTo(0, arguments[1])', area, top);
-      await delay(300);
+    for (let part = 1; part <= 10; part += 1) {
+      // Each step moves one view less a little overlap; the last one ends at the bottom.
+      const [top, view, height] = await driver.executeScript(
+        `const area = arguments[0];
+         area.scrollTo({ top: arguments[1] === 1 ? 0 : area.scrollTop + area.clientHeight - 40, behavior: 'instant' });
+         return [area.scrollTop, area.clientHeight, area.scrollHeight];`,
+        area,
+        part,
+      );
+      await delay(800);
       await app.screenshot(`settings-${name}-${part}`);
-      if (top + view >= height) break;
+      if (top + view >= height - 1) break;
     }
-    await driver.executeScript('arguments[0].scrollTo(0, 0)', area);
+    await driver.executeScript(`arguments[0].scrollTo({ top: 0, behavior: 'instant' })`, area);
   }
 
   before(async () => {
