@@ -106,7 +106,12 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
         <>
           {offer.missing.length > 0 ? offer.missing.map((key) => t(key)).join(' · ') : t('common.none')}
           {(offer.missing.length > 0 || offer.normalized) && (
-            <button type="button" className="text-button workspace-cell-action" onClick={() => on.onClarify(index)}>
+            <button
+              type="button"
+              className="text-button workspace-cell-action"
+              aria-label={`${t('missing.generate')} · ${offerName(quotes[index])}`}
+              onClick={() => on.onClarify(index)}
+            >
               {t('missing.generate')} ↗
             </button>
           )}

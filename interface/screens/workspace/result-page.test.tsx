@@ -144,7 +144,7 @@ describe('ResultPage', () => {
   it('puts the clarification request on the clipboard', async () => {
     const user = userEvent.setup();
     renderResult();
-    await user.click(screen.getByRole('button', { name: 'Generate supplier clarification ↗' }));
+    await user.click(screen.getByRole('button', { name: 'Generate supplier clarification · Beta GmbH' }));
     const text = screen.getByRole<HTMLTextAreaElement>('textbox', { name: 'Generate supplier clarification' });
     expect(text.value).toContain('B-7');
     await user.click(screen.getByRole('button', { name: 'Copy text' }));
