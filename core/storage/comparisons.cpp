@@ -113,7 +113,7 @@ Result<void> Store::save_comparison(const Json& document) {
   if (!checked) return std::unexpected(checked.error());
   const std::string& comparison_id = checked->id;
 
-  // Everything the rows need is prepared before the transaction starts.
+  // Member texts that could fail are made before the transaction starts.
   const Json* options = member(&document, "options");
   auto comparison_warnings = member_text(member(&document, "warnings"));
   if (!comparison_warnings) return std::unexpected(comparison_warnings.error());
