@@ -74,6 +74,52 @@ describe('a first start on a clean machine, then a day of use', { timeout: 24000
     assert.equal((await app.invoke('desktop_state')).user.username, 'dana.buyer');
   });
 
+  test('the interface files come from the program with their type and the policy', async () => {
+    const answers = await app.driver.executeAsyncScript(`
+      const done = arguments[0];
+      const paths = ['/index.html', '/startup.css', '/tendrix.svg', '/fonts/DM-Sans.ttf', '/fonts/OFL.txt', '/missing.js'];
+      Promise.all(paths.map(async (path) => {
+        const response = await fetch(path);
+        return { path, status: response.status, type: response.headers.get('content-type'),
+                 policy: response.headers.get('content-security-policy'), size: (await response.arrayBuffer()).byteLength };
+      })).then(done, (error) => done(String(error)));`);
+    const byPath = Object.fromEntries(answers.map((answer) => [answer.path, answer]));
+    assert.equal(byPath['/index.html'].type, 'text/html; charset=utf-8');
+    assert.equal(byPath['/startup.css'].type, 'text/css; charset=utf-8');
+    assert.equal(byPath['/tendrix.svg'].type, 'image/svg+xml');
+    assert.equal(byPath['/fonts/DM-Sans.ttf'].type, 'font/ttf');
+    assert.ok(byPath['/fonts/DM-Sans.ttf'].size > 100000, 'the whole variable font');
+    assert.equal(byPath['/fonts/OFL.txt'].type, 'text/plain; charset=utf-8');
+    for (const path of ['/index.html', '/startup.css', '/tendrix.svg', '/fonts/DM-Sans.ttf', '/fonts/OFL.txt']) {
+      assert.equal(byPath[path].status, 200, path);
+      assert.match(byPath[path].policy, /default-src 'self'; script-src 'self';/, path);
+      assert.match(byPath[path].policy, /object-src 'none'; base-uri 'none'/, path);
+    }
+    assert.equal(byPath['/missing.js'].status, 404);
+  });
+
+  test('the page reaches no network origin, runs no eval and cannot navigate away', async () => {
+    const outcome = await app.driver.executeAsyncScript(`
+      const done = arguments[0];
+      const result = {};
+      try { eval('1 + 1'); result.eval = 'ran'; } catch (error) { result.eval = error.name; }
+      fetch('http://127.0.0.1:9/').then(() => { result.fetch = 'reached'; }, () => { result.fetch = 'refused'; })
+        .then(() => {
+          result.opened = window.open('https://example.com/') === null ? 'refused' : 'opened';
+          location.href = 'https://example.com/';
+          setTimeout(() => { result.address = location.href; done(result); }, 1500);
+        });`);
+    assert.deepEqual(outcome, {
+      eval: 'EvalError',
+      fetch: 'refused',
+      opened: 'refused',
+      address: 'tendrix://localhost/index.html',
+    });
+    assert.equal((await app.driver.getAllWindowHandles()).length, 1);
+    // Still the same page, still answering.
+    assert.equal((await app.invoke('desktop_state')).user.username, 'dana.buyer');
+  });
+
   test('a real click on the title bar maximises the window and the page hears of it', async () => {
     const { driver } = app;
     await driver.executeScript(`
@@ -86,8 +132,9 @@ describe('a first start on a clean machine, then a day of use', { timeout: 24000
     await driver.wait(async () => (await driver.executeScript('return window.__resized')) > 0, 5000, 'no resize event');
     // The page itself is laid out at the larger size.
     await driver.wait(async () => (await driver.executeScript('return window.innerWidth')) > 1216, 5000, 'the page kept its size');
-    await delay(300);
+    await delay(1000);
     await app.screenshotScreen('spine-maximised');
+    await app.screenshot('spine-maximised-view');
     await app.windowOperation('toggleMaximise');
     await driver.wait(async () => (await app.windowOperation('isMaximised')) === false, 5000, 'the window stayed maximised');
   });
