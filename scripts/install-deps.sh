@@ -7,7 +7,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 packages=(
   build-essential cmake pkg-config git
   libgtk-3-dev libwebkit2gtk-4.1-dev
-  libsqlite3-dev sqlite3 libargon2-dev libcurl4-openssl-dev nlohmann-json3-dev libsodium-dev
+  libsqlite3-dev sqlite3 libargon2-dev libicu-dev libcurl4-openssl-dev nlohmann-json3-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
   xvfb xauth openbox webkit2gtk-driver x11-utils imagemagick
   minisign openssl poppler-utils ca-certificates
