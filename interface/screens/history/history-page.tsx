@@ -74,7 +74,8 @@ export function HistoryPage() {
     if (!revisions || revisions.revisions.length === 0) return;
     const heading = revisionHeading.current;
     heading?.focus({ preventScroll: true });
-    heading?.scrollIntoView?.({ block: 'start', behavior: 'smooth' });
+    const still = typeof window.matchMedia === 'function' && window.matchMedia('(prefers-reduced-motion: reduce)').matches;
+    heading?.scrollIntoView?.({ block: 'start', behavior: still ? 'auto' : 'smooth' });
   }, [revisions]);
 
   const matching = useMemo(() => new Set(matching_comparisons(comparisons, searchQuery)), [comparisons, searchQuery]);
