@@ -1,0 +1,112 @@
+// The page side of the desktop shell: how calls and window operations reach
+// the two message handlers, and what the page sees outside the desktop window.
+
+import { afterEach, describe, expect, it, vi } from 'vitest';
+
+type Post = (message: unknown) => Promise<unknown>;
+
+function installShell(command: Post, windowOperation: Post = async () => null) {
+  (globalThis as Record<string, unknown>).webkit = {
+    messageHandlers: { tendrix: { postMessage: vi.fn(command) }, tendrixWindow: { postMessage: vi.fn(windowOperation) } },
+  };
+}
+
+async function platform() {
+  vi.resetModules();
+  return import('./index');
+}
+
+afterEach(() => {
+  delete (globalThis as Record<string, unknown>).webkit;
+});
+
+describe('invoke', () => {
+  it('posts the command with its arguments, an empty object when there are none', async () => {
+    const posted: unknown[] = [];
+    installShell(async (message) => {
+      posted.push(message);
+      return { hasAccount: false };
+    });
+    const { invoke, inDesktopShell } = await platform();
+    expect(inDesktopShell()).toBe(true);
+    await expect(invoke('desktop_state')).resolves.toEqual({ hasAccount: false });
+    await invoke('login', { username: 'dana', password: 'x' });
+    expect(posted).toEqual([
+      { command: 'desktop_state', args: {} },
+      { command: 'login', args: { username: 'dana', password: 'x' } },
+    ]);
+  });
+
+  it('rejects with exactly the error string, whatever form the rejection takes', async () => {
+    for (const rejection of ['error.rateLimit', new Error('error.rateLimit')]) {
+      installShell(async () => {
+        throw rejection;
+      });
+      const { invoke } = await platform();
+      await expect(invoke('login', { username: 'dana', password: 'x' })).rejects.toBe('error.rateLimit');
+    }
+  });
+
+  it('outside the desktop window rejects with error.desktop', async () => {
+    const { invoke, inDesktopShell } = await platform();
+    expect(inDesktopShell()).toBe(false);
+    await expect(invoke('desktop_state')).rejects.toBe('error.desktop');
+  });
+});
+
+describe('windowControls', () => {
+  it('names each operation for the shell and reads the maximised state', async () => {
+    const operations: unknown[] = [];
+    installShell(
+      async () => null,
+      async (message) => {
+        operations.push(message);
+        return (message as { operation: string }).operation === 'isMaximised' ? true : null;
+      },
+    );
+    const { windowControls } = await platform();
+    await windowControls.minimise();
+    await windowControls.toggleMaximise();
+    await windowControls.close();
+    await expect(windowControls.isMaximised()).resolves.toBe(true);
+    windowControls.startDrag({ button: 0 } as MouseEvent);
+    windowControls.startDrag({ button: 2 } as MouseEvent);
+    expect(operations).toEqual([
+      { operation: 'minimise' },
+      { operation: 'toggleMaximise' },
+      { operation: 'close' },
+      { operation: 'isMaximised' },
+      { operation: 'startDrag' },
+    ]);
+  });
+
+  it('rejects a failed operation so the title bar can say so', async () => {
+    installShell(async () => null, async () => {
+      throw 'Unknown window operation.';
+    });
+    const { windowControls } = await platform();
+    await expect(windowControls.minimise()).rejects.toBe('Unknown window operation.');
+  });
+
+  it('does nothing outside the desktop window', async () => {
+    const { windowControls } = await platform();
+    await expect(windowControls.close()).resolves.toBeUndefined();
+    await expect(windowControls.isMaximised()).resolves.toBe(false);
+  });
+
+  it('tells resize listeners until they unsubscribe', async () => {
+    const target = new EventTarget();
+    vi.stubGlobal('window', target);
+    try {
+      const { windowControls, RESIZED_EVENT } = await platform();
+      const listener = vi.fn();
+      const stop = windowControls.onResized(listener);
+      target.dispatchEvent(new Event(RESIZED_EVENT));
+      stop();
+      target.dispatchEvent(new Event(RESIZED_EVENT));
+      expect(listener).toHaveBeenCalledTimes(1);
+    } finally {
+      vi.unstubAllGlobals();
+    }
+  });
+});
