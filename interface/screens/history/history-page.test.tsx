@@ -294,6 +294,22 @@ describe('HistoryPage price trends', () => {
     expect([...single.querySelectorAll('.history-trend-value')].map((value) => value.textContent)).toEqual(['7', '—']);
   });
 
+  it.each([
+    [[2, 2.1, 2.2], '+10%', 'history-change-rise'],
+    [[2.1, 2], '-4.76%', 'history-change-fall'],
+    [[2, 2], '0%', 'history-change-flat'],
+  ])('shows the change of a like-for-like wire series %j as %s', async (prices, text, tone) => {
+    // A complete wire specification makes the observations like for like.
+    const wire = make_quote({ item: 'Spring steel wire EN 10270-1 SH', source: 'Spring steel wire EN 10270-1 SH\nDiameter: 2.5 mm\nSurface: phosphated', quantity_unit: 'kg' });
+    historyAnswer = async () =>
+      prices.map((price, index) => observation(price, UPDATED + index, { supplier: 'Drátovna a.s.', product: wire.item, unit: 'kg', quote: wire }));
+    renderPage();
+    const card = await screen.findByRole('article', { name: 'Drátovna a.s.' });
+    const change = card.querySelector('.history-trend-change')!;
+    expect(change.textContent).toBe(text);
+    expect(change.classList.contains(tone)).toBe(true);
+  });
+
   it('reloads the price history whenever the list of comparisons changes', async () => {
     const page = renderPage();
     await waitFor(() => expect(calls('supplier_history')).toHaveLength(1));
