@@ -9,7 +9,7 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev
   libsqlite3-dev sqlite3 libargon2-dev libicu-dev libcurl4-openssl-dev nlohmann-json3-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
-  xvfb xauth openbox webkit2gtk-driver x11-utils imagemagick
+  xvfb xauth openbox webkit2gtk-driver x11-utils imagemagick libgl1-mesa-dri
   minisign openssl poppler-utils ca-certificates
   nodejs npm
 )
