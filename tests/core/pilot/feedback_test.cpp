@@ -29,7 +29,9 @@ TEST_F(PilotTest, FeedbackIsValidatedInBytesAfterTrimming) {
     const auto before = service_->requests().size();
     auto outcome = pilot_feedback(*store_, environment_, message, category, email);
     EXPECT_EQ(outcome.has_value(), sent) << name;
-    if (!sent) EXPECT_EQ(outcome.error().key, "pilot.invalid") << name;
+    if (!sent) {
+      EXPECT_EQ(outcome.error().key, "pilot.invalid") << name;
+    }
     EXPECT_EQ(service_->requests().size(), before + (sent ? 1 : 0)) << name;
   }
 }
