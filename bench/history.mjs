@@ -12,6 +12,7 @@
 //     while typing a query and while deleting it back to blank, which shows every
 //     comparison and the price history again.
 
+import { loadavg, cpus } from 'node:os';
 import { By, until } from 'selenium-webdriver';
 import { launchTendrix } from '../tests/e2e/harness/index.mjs';
 
@@ -118,8 +119,12 @@ function summary(steps, member = 'ms') {
   const times = steps.map((step) => step[member]).sort((a, b) => a - b);
   const mean = times.reduce((sum, value) => sum + value, 0) / times.length;
   const p95 = times[Math.min(times.length - 1, Math.floor(times.length * 0.95))];
-  return `mean ${mean.toFixed(1)} ms, p95 ${p95.toFixed(1)} ms, max ${times[times.length - 1].toFixed(1)} ms over ${times.length} keystrokes`;
+  const median = times[Math.floor(times.length / 2)];
+  return `median ${median.toFixed(1)} ms, mean ${mean.toFixed(1)} ms, p95 ${p95.toFixed(1)} ms, max ${times[times.length - 1].toFixed(1)} ms over ${times.length} keystrokes`;
 }
+
+// The figures depend on what else the machine runs: say so with them.
+const load = () => `load average ${loadavg()[0].toFixed(1)} on ${cpus().length} cores`;
 
 const app = await launchTendrix();
 try {
@@ -161,6 +166,7 @@ try {
   console.log(`  of which filtering and rendering: ${summary(deleted, 'scriptMs')}; style and layout: ${summary(deleted, 'layoutMs')}`);
   const idle = await driver.executeAsyncScript(typeQueries, Array(5).fill(''));
   console.log(`for reference, a frame without any change: ${summary(idle)}`);
+  console.log(`machine: ${load()}`);
   console.log(`entries after typing: ${typed[typed.length - 1].entries}; after deleting: ${deleted[deleted.length - 1].entries}`);
 } finally {
   await app.stop();
