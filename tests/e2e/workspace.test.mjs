@@ -16,7 +16,7 @@ import { join } from 'node:path';
 import { performance } from 'node:perf_hooks';
 import { PDFDocument, StandardFonts } from 'pdf-lib';
 import { By, until } from 'selenium-webdriver';
-import { artifactsFolder, launchTendrix, programPath, repositoryRoot } from './harness/index.mjs';
+import { launchTendrix, programPath, repositoryRoot } from './harness/index.mjs';
 
 const modelServer = process.env.TENDRIX_MODEL_SERVER ?? join(repositoryRoot, 'build/tests/doubles/model-server/llama-server');
 const missing = [programPath(), modelServer].filter((path) => !existsSync(path));
@@ -108,9 +108,11 @@ async function signIn(driver) {
   await driver.wait(until.elementLocated(By.css('.shell')), 20_000);
 }
 
-async function screenshot(driver, name) {
-  mkdirSync(artifactsFolder, { recursive: true });
-  writeFileSync(join(artifactsFolder, `workspace-${name}.png`), await driver.takeScreenshot(), 'base64');
+// Waits for two rendering updates first: on a busy machine painting lags behind the page.
+async function screenshot(app, name, settle = 300) {
+  await pause(settle);
+  await app.driver.executeAsyncScript(`const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));`);
+  await app.screenshot(`workspace-${name}`);
 }
 
 async function newComparison(driver) {
@@ -168,13 +170,9 @@ async function autosaveStatus(driver) {
   return driver.findElement(By.css('[data-testid=autosave-status]')).getText();
 }
 
-/** Scrolls the shell's page area so that the element starts near its top. */
+/** Scrolls the page so that the element starts at the top of the view. */
 async function scrollPageTo(driver, element) {
-  await driver.executeScript(
-    `const area = document.querySelector('.shell-page-area');
-     area.scrollTop += arguments[0].getBoundingClientRect().top - area.getBoundingClientRect().top - 16;`,
-    element,
-  );
+  await driver.executeScript(`arguments[0].scrollIntoView({ block: 'start' })`, element);
   await driver.sleep(250);
 }
 
@@ -195,7 +193,7 @@ const quoteFiles = await Promise.all(SUPPLIERS.map(async (quote, index) => ({ na
 describe('comparison workspace with the stand-in model answering', { skip: missing.length ? `missing ${missing.join(', ')}` : false }, () => {
   let application;
   before(async () => {
-    application = await startApplication({ answer: 'quote', delay: 400 });
+    application = await startApplication({ answer: 'quote', delay: 900 });
     await signIn(application.driver);
   });
   after(async () => application?.stop());
@@ -207,15 +205,15 @@ describe('comparison workspace with the stand-in model answering', { skip: missi
     await dropFiles(driver, [...quoteFiles.slice(0, 3), { name: 'terms.docx', data: Buffer.from('not a quote').toString('base64') }]);
     await fileRows(driver, 3);
     assert.equal(await driver.findElement(By.css('.workspace-picker-message')).getAttribute('textContent'), 'Only PDF files can be selected.');
-    await screenshot(driver, 'new-comparison');
+    await screenshot(application.app, 'new-comparison');
 
     await compare(driver);
     await driver.wait(until.elementLocated(By.css('.workspace-progress-done')), 30_000);
-    await screenshot(driver, 'progress');
+    await screenshot(application.app, 'progress', 0);
 
     await waitForResult(driver);
     await driver.sleep(400);
-    await screenshot(driver, 'result-brief');
+    await screenshot(application.app, 'result-brief');
     const priceCard = await driver.findElement(By.css('.workspace-criterion-success')).getText();
     assert.match(priceCard, /Lowest quoted cost/i);
     assert.match(priceCard, /Alpha s\.r\.o\./);
@@ -229,15 +227,15 @@ describe('comparison workspace with the stand-in model answering', { skip: missi
 
     await openDisclosures(driver);
     await scrollPageTo(driver, await driver.findElement(By.xpath(`//details[summary[normalize-space()='Detailed comparison & adjustments']]`)));
-    await screenshot(driver, 'detailed-table');
+    await screenshot(application.app, 'detailed-table');
     const heads = await driver.findElements(By.css('.workspace-table thead th'));
     assert.match(await heads[1].getText(), /^#1 · /);
 
     await driver.findElement(By.xpath(`//button[starts-with(normalize-space(), 'Generate supplier clarification')]`)).click();
     const clarification = await driver.findElement(By.css('.workspace-clarification'));
     assert.match(await clarification.getAttribute('value'), /^Hello, please confirm the following details for your offer:\nA-100\n/);
-    await scrollPageTo(driver, await driver.findElement(By.xpath(`//section[h2[normalize-space()='Generate supplier clarification']]`)));
-    await screenshot(driver, 'clarification');
+    await scrollPageTo(driver, await driver.findElement(By.xpath(`//section[.//h2[normalize-space()='Generate supplier clarification']]`)));
+    await screenshot(application.app, 'clarification');
   });
 
   it('saves a title typed letter by letter once, 250 ms after the last key', async () => {
