@@ -52,10 +52,17 @@ const ListedEntry = memo(function ListedEntry({ hidden, ...entry }: EntryProps &
   );
 });
 
+/** The offer's name, or null for a stored quote that is no object. */
+function quote_name(quote: unknown): string | null {
+  if (quote === null || typeof quote !== 'object') return null;
+  const name: unknown = offer_name(quote as ComparisonDocument['quotes'][number]);
+  return typeof name === 'string' ? name : null;
+}
+
 /** The distinct offer names of a comparison in quote order. */
 export function offer_names(document: ComparisonDocument): string[] {
-  const quotes = Array.isArray(document.quotes) ? document.quotes : [];
-  return [...new Set(quotes.map((quote) => offer_name(quote)).filter((name): name is string => typeof name === 'string'))];
+  const quotes: unknown[] = Array.isArray(document.quotes) ? document.quotes : [];
+  return [...new Set(quotes.map(quote_name).filter((name): name is string => name !== null))];
 }
 
 function basis_key(kind: SummaryKind, t: (key: string) => string): string {
@@ -88,7 +95,10 @@ const ComparisonEntry = memo(function ComparisonEntry({ document, language, onOp
 
   const summary = history_summary(document);
   const quotes = Array.isArray(document.quotes) ? document.quotes : [];
-  const names = summary.indices.map((index) => offer_name(quotes[index])).join(' / ');
+  const names = summary.indices
+    .map((index) => quote_name(quotes[index]))
+    .filter((name) => name !== null)
+    .join(' / ');
   const currency = typeof document.options?.currency === 'string' ? document.options.currency : '';
   const value = summary.cost !== null ? format_amount(language, summary.cost, currency) : t('history.unknown');
   const basis = basis_key(summary.kind, t);
