@@ -183,6 +183,16 @@ describe('HistoryPage list', () => {
     expect(cell.getAttribute('title')).toBe(names ? `${names} · ${basis}` : basis);
   });
 
+  it('lists a stored document with malformed members without breaking the page', () => {
+    const odd = { id: 'c-odd', title: 'Odd', quotes: [null, make_quote({ supplier: 'Kept s.r.o.' })], analysis: { offers: [{}, {}], best: [0, 1] } } as unknown as ComparisonDocument;
+    renderPage({ comparisons: [odd, {} as ComparisonDocument] });
+    const first = screen.getByRole('button', { name: 'Open comparison: Odd' });
+    const second = screen.getByRole('button', { name: 'Open comparison:' });
+    expect(first.querySelector('.history-suppliers')?.textContent).toBe('Kept s.r.o.');
+    expect(first.querySelector('.history-names')?.textContent).toBe('Kept s.r.o.');
+    expect(second.querySelector('.history-amount')?.textContent).toBe('Review available information');
+  });
+
   it('prefixes each cell with its column label for screen readers and hides the column row', () => {
     renderPage();
     const description = document.getElementById(entries()[0].getAttribute('aria-describedby')!)!.textContent!;
