@@ -152,6 +152,20 @@ describe('ResultPage', () => {
     expect(screen.getByText('Copied')).toBeTruthy();
   });
 
+  it('asks for a manual rate per foreign currency and stores what is typed', async () => {
+    const document = comparison();
+    document.quotes[1] = { ...document.quotes[1], currency: 'USD' };
+    renderResult(document);
+    const rate = screen.getByLabelText<HTMLInputElement>('1 USD = EUR');
+    expect(screen.getByText('Manual exchange rates')).toBeTruthy();
+    fireEvent.change(rate, { target: { value: '0.92' } });
+    await waitFor(() => expect(saves()).toHaveLength(1));
+    const sent = (saves()[0][1] as { data: ComparisonDocument }).data;
+    expect(sent.options.rates).toEqual({ USD: 0.92 });
+    expect(sent.options.rateTimestamp).not.toBe(document.options.rateTimestamp);
+    expect(sent.analysis?.offers[1].rate).toBe(0.92);
+  });
+
   it('shows the evaluation failure instead of the brief', async () => {
     const document = comparison();
     document.options.currency = 'EURO';
