@@ -12,15 +12,13 @@
 
 namespace tendrix::engine {
 
-using namespace std::chrono_literals;
-
 // How long the engine waits for the model server. The program uses the
 // defaults; tests shorten them.
 struct Timing {
-  std::chrono::milliseconds startup_budget = 90s;
-  std::chrono::milliseconds poll_interval = 250ms;
-  std::chrono::milliseconds readiness_timeout = 2s;
-  std::chrono::milliseconds request_timeout = 240s;
+  std::chrono::milliseconds startup_budget{90'000};
+  std::chrono::milliseconds poll_interval{250};
+  std::chrono::milliseconds readiness_timeout{2'000};
+  std::chrono::milliseconds request_timeout{240'000};
 };
 
 // Where and how to reach a server that has answered its readiness check.

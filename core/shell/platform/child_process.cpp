@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <condition_variable>
 #include <csignal>
-#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
