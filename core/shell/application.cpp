@@ -27,6 +27,8 @@ struct Shell {
   const ShellHooks& hooks;
   GtkWindow* window = nullptr;
   std::string failure = {};
+  bool stop_requested = false;
+  guint stop_timer = 0;
 };
 
 void report_start_failure(const std::string& failure) {
@@ -59,6 +61,9 @@ void on_activate(GtkApplication* application, gpointer data) {
 
   GtkWidget* window = gtk_application_window_new(application);
   shell.window = GTK_WINDOW(window);
+  g_signal_connect(window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
+                     static_cast<Shell*>(data)->window = nullptr;
+                   }), &shell);
   gtk_widget_set_name(window, "main");
   gtk_window_set_title(shell.window, std::string(config::product_name).c_str());
   gtk_window_set_default_size(shell.window, window_width, window_height);
@@ -84,14 +89,28 @@ void on_activate(GtkApplication* application, gpointer data) {
   gtk_window_present(shell.window);
 }
 
+gboolean close_without_page(gpointer data) {
+  auto& shell = *static_cast<Shell*>(data);
+  shell.stop_timer = 0;
+  if (shell.window) gtk_widget_destroy(GTK_WIDGET(shell.window));
+  return G_SOURCE_REMOVE;
+}
+
+// SIGINT or SIGTERM: the page may save its pending work and close the window
+// itself; if it has not within a few seconds, or on a second signal, the
+// window goes without it. Ending through the window lets WebKit's helper
+// processes end with the program.
 gboolean on_stop_signal(gpointer data) {
   auto& shell = *static_cast<Shell*>(data);
-  // Closing the window ends the loop the ordinary way, so WebKit's helper
-  // processes end with it.
-  if (shell.window) {
-    gtk_window_close(shell.window);
-  } else {
+  if (!shell.window) {
     g_application_quit(g_application_get_default());
+  } else if (shell.stop_requested) {
+    if (shell.stop_timer) g_source_remove(shell.stop_timer);
+    close_without_page(&shell);
+  } else {
+    shell.stop_requested = true;
+    gtk_window_close(shell.window);
+    shell.stop_timer = g_timeout_add_seconds(5, close_without_page, &shell);
   }
   return G_SOURCE_CONTINUE;
 }
@@ -118,6 +137,7 @@ int run_shell(const ShellOptions& options, CommandHandler& handler, const ShellH
 
   g_source_remove(interrupt);
   g_source_remove(terminate);
+  if (shell.stop_timer) g_source_remove(shell.stop_timer);
   // The exit event.
   if (hooks.on_exit) hooks.on_exit();
   g_object_unref(application);

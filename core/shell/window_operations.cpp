@@ -14,7 +14,15 @@ struct WindowState {
   int height = 0;
   bool maximised = false;
   guint pending_notification = 0;
+  // Set once the page has asked to close: the window may go.
+  bool close_confirmed = false;
+  // When the page was last asked to close on the user's behalf.
+  gint64 close_requested_at = 0;
 };
+
+// How long the page has to answer a close request before a second request
+// closes the window without it.
+constexpr gint64 close_request_patience_us = 5 * G_USEC_PER_SEC;
 
 void answer_value(WebKitScriptMessageReply* reply, JSCContext* context, JSCValue* value) {
   webkit_script_message_reply_return_value(reply, value);
@@ -73,6 +81,7 @@ gboolean on_operation(WebKitUserContentManager*, JSCValue* message, WebKitScript
     return TRUE;
   } else if (operation == "close") {
     // The page hears its answer first; the window closes from the main loop.
+    state.close_confirmed = true;
     g_idle_add(close_later, g_object_ref(state.window));
   } else if (operation == "startDrag") {
     answer_value(reply, context, jsc_value_new_boolean(context, start_drag(state.window)));
@@ -119,6 +128,21 @@ gboolean on_window_state(GtkWidget*, GdkEventWindowState* event, gpointer data) 
   return FALSE;
 }
 
+// A close from outside the page (the window manager, a stop signal) first
+// asks the page, which saves pending work and then closes through the
+// "close" operation. A page that has not answered a request within the
+// patience lets the next request close the window.
+gboolean on_delete(GtkWidget*, GdkEvent*, gpointer data) {
+  auto& state = *static_cast<WindowState*>(data);
+  if (state.close_confirmed) return FALSE;
+  gint64 now = g_get_monotonic_time();
+  if (state.close_requested_at && now - state.close_requested_at > close_request_patience_us) return FALSE;
+  if (!state.close_requested_at) state.close_requested_at = now;
+  std::string script = std::string("window.dispatchEvent(new CustomEvent('") + close_requested_event_name + "'));";
+  webkit_web_view_evaluate_javascript(state.view, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+  return TRUE;
+}
+
 void forget_state(gpointer data, GClosure*) {
   auto* state = static_cast<WindowState*>(data);
   if (state->pending_notification) g_source_remove(state->pending_notification);
@@ -133,6 +157,7 @@ void attach_window_operations(WebKitUserContentManager* content, GtkWindow* wind
                    G_CALLBACK(on_operation), state);
   webkit_user_content_manager_register_script_message_handler_with_reply(content, window_handler_name, nullptr);
   g_signal_connect(window, "configure-event", G_CALLBACK(on_configure), state);
+  g_signal_connect(window, "delete-event", G_CALLBACK(on_delete), state);
   // The window owns the state: it goes when the window goes.
   g_signal_connect_data(window, "window-state-event", G_CALLBACK(on_window_state), state, forget_state,
                         GConnectFlags{});

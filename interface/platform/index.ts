@@ -28,6 +28,11 @@ export async function invoke<T>(command: string, args: Record<string, unknown> =
 /** The event the shell dispatches on every change of the window's size or maximised state. */
 export const RESIZED_EVENT = 'tendrix:resized';
 
+/** The event the shell dispatches when the window is asked to close from outside the page (window manager, stop signal). */
+export const CLOSE_REQUESTED_EVENT = 'tendrix:close-requested';
+
+let closeRequestHandler: (() => void) | null = null;
+
 async function windowOperation<T>(operation: string, fallback: T): Promise<T> {
   const handler = windowHandler();
   // Outside the desktop window the window operations do nothing.
@@ -56,7 +61,27 @@ export const windowControls = {
     window.addEventListener(RESIZED_EVENT, handle);
     return () => window.removeEventListener(RESIZED_EVENT, handle);
   },
+  /**
+   * Takes over a close asked for outside the page: the handler runs the
+   * before-close step and then calls close() (or keeps the window open).
+   * Without a handler such a close goes ahead at once. Returns the function
+   * that gives the close back.
+   */
+  onCloseRequested(handler: () => void): () => void {
+    closeRequestHandler = handler;
+    return () => {
+      if (closeRequestHandler === handler) closeRequestHandler = null;
+    };
+  },
 };
+
+function closeRequested(): void {
+  if (closeRequestHandler) {
+    closeRequestHandler();
+  } else {
+    windowControls.close().catch(() => undefined);
+  }
+}
 
 declare global {
   interface Window {
@@ -67,4 +92,5 @@ declare global {
 // End-to-end tests drive commands through this, exactly as the screens do.
 if (typeof window !== 'undefined') {
   window.tendrix = Object.freeze({ invoke });
+  window.addEventListener?.(CLOSE_REQUESTED_EVENT, closeRequested);
 }

@@ -110,3 +110,34 @@ describe('windowControls', () => {
     }
   });
 });
+
+describe('a close asked for outside the page', () => {
+  it('closes at once without a handler, and goes to the handler while one is set', async () => {
+    const target = new EventTarget();
+    vi.stubGlobal('window', target);
+    const operations: unknown[] = [];
+    installShell(async () => null, async (message) => {
+      operations.push(message);
+      return null;
+    });
+    try {
+      const { windowControls, CLOSE_REQUESTED_EVENT } = await platform();
+      target.dispatchEvent(new Event(CLOSE_REQUESTED_EVENT));
+      await Promise.resolve();
+      expect(operations).toEqual([{ operation: 'close' }]);
+
+      const beforeClose = vi.fn();
+      const giveBack = windowControls.onCloseRequested(beforeClose);
+      target.dispatchEvent(new Event(CLOSE_REQUESTED_EVENT));
+      expect(beforeClose).toHaveBeenCalledTimes(1);
+      expect(operations).toHaveLength(1);
+
+      giveBack();
+      target.dispatchEvent(new Event(CLOSE_REQUESTED_EVENT));
+      await Promise.resolve();
+      expect(operations).toHaveLength(2);
+    } finally {
+      vi.unstubAllGlobals();
+    }
+  });
+});
