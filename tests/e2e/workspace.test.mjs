@@ -13,7 +13,6 @@ import { spawn } from 'node:child_process';
 import { copyFileSync, existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { performance } from 'node:perf_hooks';
 import { PDFDocument, StandardFonts } from 'pdf-lib';
 import { By, until } from 'selenium-webdriver';
 import { launchTendrix, programPath, repositoryRoot } from './harness/index.mjs';
@@ -127,6 +126,8 @@ async function newComparison(driver) {
     10_000,
   );
   await driver.wait(until.elementIsEnabled(button), 10_000);
+  // The start-up splash covers the page until it is revealed.
+  await driver.wait(async () => driver.executeScript(`return !document.getElementById('splash')`), 10_000);
   await button.click();
   await driver.wait(until.elementLocated(By.css('[data-testid=drop-area]')), 10_000);
 }
@@ -404,12 +405,16 @@ describe('closing the window', { skip: missing.length ? `missing ${missing.join(
         await fileRows(first.driver, 2);
         await compare(first.driver);
         await waitForResult(first.driver);
-        const title = await first.driver.findElement(By.css('.workspace-title-field input'));
-        const close = await first.driver.findElement(By.css('.title-bar button[aria-label="Close"]'));
-        const start = performance.now();
-        await title.sendKeys('!');
-        await close.click();
-        console.log(`closed ${(performance.now() - start).toFixed(0)} ms after the edit`);
+        // The edit and the press of Close in one go, so that the autosave's 250 ms cannot pass in between.
+        const elapsed = await first.driver.executeScript(`
+          const title = document.querySelector('.workspace-title-field input');
+          const close = document.querySelector('.title-bar button[aria-label="Close"]');
+          const start = performance.now();
+          Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(title, title.value + '!');
+          title.dispatchEvent(new Event('input', { bubbles: true }));
+          close.click();
+          return performance.now() - start;`);
+        console.log(`pressed Close ${Number(elapsed).toFixed(1)} ms after the edit`);
         await pause(1500);
       } finally {
         await first.stop();
