@@ -205,6 +205,9 @@ describe('start-up failures end the program before any window is shown', { timeo
     const run = await runProgram({ dataHome, timeoutMs: 8000 });
     assert.equal(run.timedOut, true);
     assert.equal(run.windowShown, true);
+    // A stop signal goes through the page, which closes the window; the
+    // program then ends normally.
+    assert.deepEqual(run.stopped, { code: 0, signal: null });
     assert.equal(run.stderr.includes('error while running Tendrix'), false);
   });
 });

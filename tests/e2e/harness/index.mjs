@@ -258,8 +258,10 @@ export async function runProgram({ dataHome, args = [], timeoutMs = 15000 } = {}
       await delay(25);
     }
     if (!ended) {
-      await stopProcess(child);
-      return { code: null, signal: null, stdout, stderr, windowShown, timedOut: true };
+      // Still running: ask it to stop as the system would, and report how it ended.
+      await stopProcess(child, 10000);
+      const stopped = await exited;
+      return { code: null, signal: null, stdout, stderr, windowShown, timedOut: true, stopped };
     }
     return { ...ended, stdout, stderr, windowShown, timedOut: false };
   } finally {
