@@ -1,0 +1,681 @@
+// One look across every screen, in the real window: each screen is photographed at
+// 1216 × 820, 1600 × 1000, 1000 × 700 and 900 × 640, once as usual and once with
+// reduced motion asked for by the desktop (GTK's "gtk-enable-animations=false", which
+// the web view reports as prefers-reduced-motion). The run also checks the computed
+// styles that the look depends on, that nothing moves under reduced motion, and that
+// every control is named for assistive technology and reachable by keyboard with a
+// visible focus ring.
+//
+// Needs the program (TENDRIX_PROGRAM, default build/tendrix). With the stand-in model
+// server (TENDRIX_MODEL_SERVER, default build/tests/doubles/model-server/llama-server)
+// the quotes are imported through the new-comparison page and the progress view is
+// photographed too; without it the result page is opened from the history.
+// Pictures: tests/e2e/artifacts/style-<screen>-<width>x<height>[-reduced].png.
+
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { setTimeout as delay } from 'node:timers/promises';
+import { PDFDocument, StandardFonts } from 'pdf-lib';
+import { By, Key, until } from 'selenium-webdriver';
+
+import { Tendrix, programPath, repositoryRoot, temporaryDataHome } from './harness/index.mjs';
+import { startDisplay } from './harness/processes.mjs';
+
+const SIZES = [
+  { width: 1216, height: 820 },
+  { width: 1600, height: 1000 },
+  { width: 1000, height: 700 },
+  { width: 900, height: 640 },
+];
+const DEFAULT_SIZE = SIZES[0];
+
+const modelServer = process.env.TENDRIX_MODEL_SERVER ?? join(repositoryRoot, 'build/tests/doubles/model-server/llama-server');
+const withModelServer = existsSync(modelServer);
+const skip = existsSync(programPath()) ? false : `${programPath()} is missing: build first`;
+
+const account = { name: 'Jana Nováková', username: 'jana', password: 'correct horse battery' };
+
+// ---- Saved comparisons for the history and result pages ----
+
+function quote(supplier, unitPrice, members = {}) {
+  return {
+    supplier,
+    quote_number: `Q-${supplier.slice(0, 2).toUpperCase()}-17`,
+    currency: 'EUR',
+    item: 'Oak boards 27 mm x 150 mm, planed, kiln dried',
+    quantity: 500,
+    quantity_unit: 'pcs',
+    unit_price: unitPrice,
+    total_price: unitPrice * 500,
+    shipping: 50,
+    other_costs: 0,
+    minimum_order_quantity: 100,
+    lead_time: '10 working days after order confirmation',
+    payment_terms: 'Net 30',
+    validity: '2099-12-31',
+    calculated_subtotal: unitPrice * 500,
+    filename: `${supplier.split(' ')[0].toLowerCase()}.pdf`,
+    source: `${supplier}\nQuotation\nOak boards 27 mm x 150 mm, planed, kiln dried\nUnit price: EUR ${unitPrice} / pcs\nFreight: EUR 50.00`,
+    evidence: {},
+    warnings: [],
+    technical_details: null,
+    ...members,
+  };
+}
+
+function comparison(id, title, quotes) {
+  const costs = quotes.map((entry) => Math.round((entry.unit_price * 500 + entry.shipping) * 100) / 100);
+  const cheapest = costs.indexOf(Math.min(...costs));
+  return {
+    id,
+    title,
+    quotes,
+    options: { quantity: 500, unit: 'pcs', currency: 'EUR', rates: {}, rateSource: 'manual', reference: 0, fees: {}, confirmed: [], rateTimestamp: '2026-12-01T08:00:00.000Z' },
+    decisionSummary: 'Alpha chosen for price; confirm freight.',
+    analysis: {
+      offers: costs.map((cost) => ({ comparisonCost: cost, landed: cost })),
+      eligible: [cheapest],
+      recommended: cheapest,
+      best: [cheapest],
+      fastest: [],
+      lowestMoq: [],
+      status: 'comparable',
+    },
+  };
+}
+
+const OAK_ID = '7a1d3c52-8e4b-4f0a-b2c6-5d9e0f1a2b01';
+const WIRE_ID = '7a1d3c52-8e4b-4f0a-b2c6-5d9e0f1a2b02';
+const oak = (alphaPrice) =>
+  comparison(OAK_ID, 'Oak boards Q1', [
+    quote('Alpha s.r.o.', alphaPrice),
+    quote('Beta GmbH', 2.4, { payment_terms: null, lead_time: '12 working days after order confirmation' }),
+    quote('Gamma Ltd', 2.2, { minimum_order_quantity: 800 }),
+  ]);
+const wire = (price) =>
+  comparison(WIRE_ID, 'Spring wire', [quote('Drahtwerk Süd GmbH', price, { item: 'Spring wire DH 2.0 mm', quantity_unit: 'kg' }), quote('Sud Kov a.s.', price + 0.3, { quantity_unit: 'kg' })]);
+
+// ---- Quote PDFs for the import (read by the interface, answered by the stand-in) ----
+
+const SUPPLIERS = [
+  { supplier: 'Alpha s.r.o.', number: 'A-100', unitPrice: '2.00', total: '1,050.00', lead: '10 working days after order confirmation' },
+  { supplier: 'Beta GmbH', number: 'B-200', unitPrice: '2.40', total: '1,250.00', lead: '12 working days after order confirmation', payment: 'Net 60' },
+  { supplier: 'Gamma Ltd', number: 'G-300', unitPrice: '2.20', total: '1,150.00', lead: '8 working days after order confirmation' },
+];
+
+async function quotePdf(entry) {
+  const document = await PDFDocument.create();
+  const font = await document.embedFont(StandardFonts.Helvetica);
+  const page = document.addPage([595, 842]);
+  const lines = [
+    `${entry.supplier}    QUOTATION`,
+    `Supplier: ${entry.supplier}`,
+    `Quote number: ${entry.number}`,
+    'Currency: EUR',
+    'Product: Oak boards 27 mm x 150 mm, planed, kiln dried',
+    'Requested quantity: 500 pcs',
+    `Unit price: EUR ${entry.unitPrice} / pcs`,
+    'Freight: EUR 50.00',
+    'Other costs: EUR 0.00',
+    'MOQ: 100 pcs',
+    `Delivery: ${entry.lead}`,
+    `Payment terms: ${entry.payment ?? 'Net 30'}`,
+    'Valid until: 2099-12-31',
+    `Total / landed offer: EUR ${entry.total}`,
+  ];
+  lines.forEach((line, index) => page.drawText(line, { x: 50, y: 790 - index * 16, size: 10, font }));
+  return { name: `${entry.number}.pdf`, data: Buffer.from(await document.save()).toString('base64') };
+}
+
+// ---- Starting the window ----
+
+/** GTK's own settings file: the desktop's "animations off" is what reduced motion means here. */
+function desktopSettings(reducedMotion) {
+  const folder = mkdtempSync(join(tmpdir(), 'tendrix-style-config-'));
+  mkdirSync(join(folder, 'gtk-3.0'));
+  writeFileSync(join(folder, 'gtk-3.0', 'settings.ini'), `[Settings]\ngtk-enable-animations=${reducedMotion ? 'false' : 'true'}\n`);
+  return folder;
+}
+
+function resourceFolder() {
+  const folder = mkdtempSync(join(tmpdir(), 'tendrix-style-resources-'));
+  mkdirSync(join(folder, 'runtime'), { recursive: true });
+  copyFileSync(modelServer, join(folder, 'runtime', 'llama-server'));
+  writeFileSync(join(folder, 'workspace.gguf'), '');
+  return folder;
+}
+
+/** The program on a screen larger than the largest window size, with a fresh data folder. */
+async function launch({ reducedMotion }) {
+  const configHome = desktopSettings(reducedMotion);
+  const workFolder = mkdtempSync(join(tmpdir(), 'tendrix-style-work-'));
+  let program = programPath();
+  let resources = null;
+  if (withModelServer) {
+    resources = resourceFolder();
+    mkdirSync(join(workFolder, 'program'));
+    program = join(workFolder, 'program', 'tendrix');
+    copyFileSync(programPath(), program);
+    // The program finds its resources beside its own file.
+    symlinkSync(resources, join(workFolder, 'program', 'resources'));
+  }
+  // The harness hands its own environment to the program and the model server.
+  process.env.XDG_CONFIG_HOME = configHome;
+  process.env.TENDRIX_MODEL_SERVER_ANSWER = 'quote';
+  process.env.TENDRIX_MODEL_SERVER_ANSWER_DELAY_MS = '4000';
+  const screen = await startDisplay({ width: 1700, height: 1100 });
+  const app = new Tendrix({ screen, dataHome: temporaryDataHome(), ownsDataHome: true, workFolder, program });
+  const cleanUp = () => {
+    rmSync(configHome, { recursive: true, force: true });
+    if (resources) rmSync(resources, { recursive: true, force: true });
+  };
+  try {
+    await app.open();
+  } catch (error) {
+    await app.stop();
+    cleanUp();
+    throw error;
+  }
+  const stop = async () => {
+    await app.stop();
+    cleanUp();
+  };
+  return { app, driver: app.driver, stop };
+}
+
+async function resize(driver, { width, height }) {
+  await driver.manage().window().setRect({ width, height });
+  await driver.wait(
+    async () => driver.executeScript('return innerWidth === arguments[0] && innerHeight === arguments[1]', width, height),
+    5000,
+    `the window did not take ${width} × ${height}`,
+  );
+}
+
+/** The web view's own picture, once the page has laid itself out and painted. */
+async function picture(app, name, settleMs = 1000) {
+  await app.driver.executeAsyncScript('const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));');
+  await delay(settleMs);
+  return app.screenshot(`style-${name}`);
+}
+
+/** One screen at every window size, then back to the usual size. */
+async function photograph(app, screen, suffix, prepare = async () => {}) {
+  for (const size of SIZES) {
+    await resize(app.driver, size);
+    await prepare(size);
+    await picture(app, `${screen}-${size.width}x${size.height}${suffix}`);
+  }
+  await resize(app.driver, DEFAULT_SIZE);
+}
+
+// ---- Finding things as a user would ----
+
+const literal = (text) => (text.includes("'") ? `concat('${text.split("'").join(`', "'", '`)}')` : `'${text}'`);
+
+async function button(driver, name) {
+  const path = By.xpath(`//button[normalize-space()=${literal(name)} or @aria-label=${literal(name)}]`);
+  let found;
+  await driver.wait(async () => {
+    for (const candidate of await driver.findElements(path)) {
+      if (await candidate.isDisplayed().catch(() => false)) {
+        found = candidate;
+        return true;
+      }
+    }
+    return false;
+  }, 10000, `no button "${name}"`);
+  await driver.wait(until.elementIsEnabled(found), 30000, `button "${name}" stays disabled`);
+  return found;
+}
+
+const press = async (driver, name) => (await button(driver, name)).click();
+
+async function headingShown(driver, text) {
+  await driver.wait(
+    async () => driver.executeScript("return [...document.querySelectorAll('h1, h2')].some((h) => h.textContent.trim() === arguments[0])", text),
+    15000,
+    `no heading "${text}"`,
+  );
+}
+
+async function fill(driver, values) {
+  for (const [label, text] of Object.entries(values)) {
+    const input = await driver.findElement(By.xpath(`//label[span[normalize-space()=${literal(label)}]]/input`));
+    await input.clear();
+    await input.sendKeys(text);
+  }
+}
+
+async function openPage(driver, name) {
+  await driver.executeScript("document.querySelector('.shell-page-area')?.scrollTo(0, 0)");
+  await press(driver, 'Navigation');
+  await delay(350);
+  await press(driver, name);
+  // The rail closes again so that the page has the whole width.
+  await driver.actions().sendKeys(Key.ESCAPE).perform();
+  await delay(350);
+}
+
+async function scrollPageTo(driver, selector) {
+  await driver.executeScript(
+    `const area = document.querySelector('.shell-page-area');
+     const target = document.querySelector(arguments[0]);
+     if (area && target) area.scrollTop += target.getBoundingClientRect().top - area.getBoundingClientRect().top - 12;`,
+    selector,
+  );
+}
+
+async function dropFiles(driver, files) {
+  await driver.executeScript(
+    `const files = arguments[0].map((file) => new File([Uint8Array.from(atob(file.data), (c) => c.charCodeAt(0))], file.name, { type: 'application/pdf' }));
+     const transfer = new DataTransfer();
+     for (const file of files) transfer.items.add(file);
+     document.querySelector('[data-testid=drop-area]').dispatchEvent(new DragEvent('drop', { bubbles: true, cancelable: true, dataTransfer: transfer }));`,
+    files,
+  );
+}
+
+// ---- Checks run inside the page ----
+
+// Every visible control (buttons, fields, choices, links, disclosure summaries) without a
+// name that assistive technology would announce. Hidden ones (collapsed rail, closed
+// sections) are out of reach and out of the list.
+const UNNAMED_CONTROLS = `
+  const controls = document.querySelectorAll(
+    'button, input:not([type=hidden]), select, textarea, a[href], summary, [role=button], [role=link], [role=checkbox], [role=option], [role=combobox], [role=textbox], [role=switch], [role=tab]');
+  // A closed section's content keeps its boxes but is not rendered (content-visibility).
+  const shown = (element) =>
+    element.checkVisibility({ visibilityProperty: true }) &&
+    !element.closest('details:not([open]) > :not(summary), [aria-hidden="true"], [inert]');
+  const text = (element) => {
+    const copy = element.cloneNode(true);
+    copy.querySelectorAll('input, select, textarea, [aria-hidden="true"]').forEach((inner) => inner.remove());
+    return copy.textContent.replace(/\\s+/g, ' ').trim();
+  };
+  const nameOf = (element) => {
+    const labelledBy = element.getAttribute('aria-labelledby');
+    if (labelledBy) {
+      const named = labelledBy.split(/\\s+/).map((id) => document.getElementById(id)).filter(Boolean).map(text).join(' ').trim();
+      if (named) return named;
+    }
+    const label = (element.getAttribute('aria-label') ?? '').trim();
+    if (label) return label;
+    if (element.labels?.length) {
+      const labelled = [...element.labels].map(text).join(' ').trim();
+      if (labelled) return labelled;
+    }
+    if (element.matches('button, a, summary, [role=button], [role=link], [role=option], [role=tab], [role=checkbox], [role=switch]')) {
+      const own = text(element);
+      if (own) return own;
+      const alt = [...element.querySelectorAll('img[alt]')].map((image) => image.alt).join(' ').trim();
+      if (alt) return alt;
+    }
+    if (element.matches('input[type=button], input[type=submit], input[type=reset]') && element.value) return element.value;
+    return (element.getAttribute('title') ?? '').trim();
+  };
+  return [...controls].filter(shown).filter((element) => !nameOf(element))
+    .map((element) => element.outerHTML.replace(/\\s+/g, ' ').slice(0, 160));`;
+
+// Walks the page with Tab: what receives the focus, and whether a focus ring shows.
+const FOCUSED = `
+  const element = document.activeElement;
+  if (!element || element === document.body) return null;
+  const style = getComputedStyle(element);
+  const ring = style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) > 0;
+  return { key: element.dataset.styleWalk ??= String(Math.random()), ring, html: element.outerHTML.replace(/\\s+/g, ' ').slice(0, 160) };`;
+
+// Visible, enabled controls that a keyboard user should reach.
+// (A control taken out of the Tab order on purpose, tabindex -1, is reached through another:
+// the file dialog's hidden field through "Browse files".)
+const REACHABLE = `
+  const controls = document.querySelectorAll(
+    ':is(button:not(:disabled), input:not([type=hidden]):not(:disabled), select:not(:disabled), textarea:not(:disabled), a[href], summary):not([tabindex="-1"])');
+  // A closed section's content keeps its boxes but is not rendered (content-visibility).
+  const shown = (element) =>
+    element.checkVisibility({ visibilityProperty: true }) &&
+    !element.closest('details:not([open]) > :not(summary), [aria-hidden="true"], [inert]');
+  return [...controls].filter(shown).map((element) => ({ key: element.dataset.styleWalk ?? null, html: element.outerHTML.replace(/\\s+/g, ' ').slice(0, 160) }));`;
+
+async function unnamedControls(driver) {
+  return driver.executeScript(UNNAMED_CONTROLS);
+}
+
+/** Tabs through the page until the focus comes round; returns what was missed and what showed no ring. */
+async function keyboardWalk(driver) {
+  await driver.executeScript('document.activeElement?.blur(); window.getSelection()?.removeAllRanges();');
+  const seen = new Map();
+  for (let step = 0; step < 160; step += 1) {
+    await driver.actions().sendKeys(Key.TAB).perform();
+    const focused = await driver.executeScript(FOCUSED);
+    if (!focused) continue;
+    if (seen.has(focused.key)) break;
+    seen.set(focused.key, focused);
+  }
+  const controls = await driver.executeScript(REACHABLE);
+  const missed = controls.filter((control) => !control.key || !seen.has(control.key)).map((control) => control.html);
+  const withoutRing = [...seen.values()].filter((entry) => !entry.ring).map((entry) => entry.html);
+  await driver.executeScript('document.activeElement?.blur()');
+  return { reached: seen.size, missed, withoutRing };
+}
+
+// Animations and transitions that would move or fade something; the greeting's own short
+// fade is the one allowed under reduced motion.
+const MOVING = `
+  const seconds = (text) => Math.max(...text.split(',').map((part) => parseFloat(part) || 0));
+  const found = [];
+  for (const element of document.querySelectorAll('*')) {
+    const style = getComputedStyle(element);
+    const animation = seconds(style.animationDuration) + seconds(style.animationDelay);
+    if (style.animationName !== 'none' && animation > 0) {
+      const greeting = element.matches('.dashboard-greeting, .dashboard-name, .dashboard-options') && style.animationName === 'fade-in' && seconds(style.animationDuration) <= 0.12;
+      if (!greeting) found.push(element.className + ': animation ' + style.animationName + ' ' + style.animationDuration);
+    }
+    if (seconds(style.transitionDuration) + seconds(style.transitionDelay) > 0) found.push(element.className + ': transition ' + style.transitionProperty + ' ' + style.transitionDuration);
+  }
+  return found;`;
+
+async function checkScreen(driver, screen, { walk = true } = {}) {
+  const unnamed = await unnamedControls(driver);
+  assert.deepEqual(unnamed, [], `${screen}: controls without an accessible name`);
+  if (!walk) return;
+  const { reached, missed, withoutRing } = await keyboardWalk(driver);
+  assert.ok(reached > 0, `${screen}: Tab reaches nothing`);
+  assert.deepEqual(missed, [], `${screen}: controls that Tab never reaches`);
+  assert.deepEqual(withoutRing, [], `${screen}: controls that show no focus ring`);
+}
+
+const computed = (driver, element, properties) =>
+  driver.executeScript(
+    'const style = getComputedStyle(arguments[0]); return Object.fromEntries(arguments[1].map((name) => [name, style.getPropertyValue(name)]));',
+    element,
+    properties,
+  );
+
+// ---- The walk through every screen ----
+
+/**
+ * From a first start to the settings page, photographing each screen at every size.
+ * `each(screen)` runs on every screen at the usual size after its pictures.
+ */
+async function tour({ app, driver }, suffix, each) {
+  // Onboarding: language, then account.
+  await headingShown(driver, 'Select your language');
+  await photograph(app, 'onboarding-language', suffix);
+  await each('onboarding-language');
+  await press(driver, 'Continue →');
+  await headingShown(driver, 'Create your local account');
+  await fill(driver, { 'Your name': account.name, 'Username or email': account.username });
+  await photograph(app, 'onboarding-account', suffix);
+  await each('onboarding-account');
+
+  // The account exists and was signed out: the sign-in form.
+  await app.invoke('create_account', account);
+  await app.invoke('logout');
+  await driver.navigate().refresh();
+  await app.waitForPage();
+  await app.waitForInterface();
+  await headingShown(driver, 'Welcome — Tendrix');
+  await fill(driver, { 'Username or email': account.username });
+  await photograph(app, 'sign-in', suffix);
+  await each('sign-in');
+  await fill(driver, { Password: account.password });
+  await press(driver, 'Sign in →');
+
+  // Signed in, not onboarded: the privacy step shows the database path.
+  await headingShown(driver, 'Your data. On this device.');
+  for (const price of [2.1, 2]) await app.invoke('save_comparison', { data: oak(price) });
+  await delay(1100);
+  for (const price of [3.1, 3.25, 3.2]) await app.invoke('save_comparison', { data: wire(price) });
+  await photograph(app, 'onboarding-privacy', suffix);
+  await press(driver, 'Continue →');
+  await headingShown(driver, 'Your workspace is ready');
+  await press(driver, 'Open workspace →');
+
+  // Dashboard, then with the navigation rail open.
+  await driver.wait(until.elementLocated(By.css('.dashboard')), 15000);
+  await delay(1300);
+  await photograph(app, 'dashboard', suffix);
+  await each('dashboard');
+  await press(driver, 'Navigation');
+  await photograph(app, 'dashboard-navigation', suffix);
+  await each('dashboard-navigation');
+  await driver.actions().sendKeys(Key.ESCAPE).perform();
+
+  // New comparison: empty, then with three chosen files.
+  await press(driver, 'New comparison ↗');
+  await driver.wait(until.elementLocated(By.css('[data-testid=drop-area]')), 10000);
+  await photograph(app, 'new-comparison', suffix);
+  await each('new-comparison');
+  const files = await Promise.all(SUPPLIERS.map(quotePdf));
+  await dropFiles(driver, files);
+  await driver.wait(async () => (await driver.findElements(By.css('.workspace-file'))).length === files.length, 5000);
+  await photograph(app, 'new-comparison-files', suffix);
+  await each('new-comparison-files');
+
+  if (withModelServer) {
+    // The import runs one file after another; each answer takes four seconds.
+    await press(driver, 'Compare quotes →');
+    await driver.wait(until.elementLocated(By.css('.workspace-progress')), 10000);
+    await photograph(app, 'progress', suffix, async () => delay(100));
+    await each('progress');
+    await driver.wait(until.elementLocated(By.css('.workspace-brief')), 60000);
+  } else {
+    await openPage(driver, 'History');
+    await driver.wait(until.elementLocated(By.css('.history-entry')), 10000);
+    await press(driver, 'Open comparison: Oak boards Q1');
+    await driver.wait(until.elementLocated(By.css('.workspace-brief')), 10000);
+  }
+
+  // Result page: the top, then the detailed table with every section open.
+  await photograph(app, 'result', suffix, async () => scrollPageTo(driver, '.shell-page-area > *'));
+  await each('result');
+  await driver.executeScript("document.querySelectorAll('.workspace-result details').forEach((section) => { section.open = true; })");
+  await photograph(app, 'result-offers', suffix, async () => scrollPageTo(driver, '.workspace-offers'));
+  await photograph(app, 'result-table', suffix, async () => scrollPageTo(driver, '.workspace-table'));
+  await each('result-open');
+
+  // History, with the revisions of one comparison on display.
+  await openPage(driver, 'History');
+  await driver.wait(until.elementLocated(By.css('.history-entry')), 10000);
+  await photograph(app, 'history', suffix);
+  await each('history');
+  const revisions = await driver.findElement(By.xpath("//li[contains(@class,'history-entry')][button[@aria-label='Open comparison: Spring wire']]//button[contains(@class,'history-revisions')]"));
+  await revisions.click();
+  await driver.wait(until.elementLocated(By.css('.history-revision-panel')), 10000);
+  await photograph(app, 'history-revisions', suffix, async () => scrollPageTo(driver, '.history-revision-panel'));
+
+  // Settings, top and bottom.
+  await openPage(driver, 'Settings');
+  await headingShown(driver, 'Account');
+  await delay(500);
+  await photograph(app, 'settings', suffix);
+  await each('settings');
+  await photograph(app, 'settings-end', suffix, async () =>
+    driver.executeScript("const area = document.querySelector('.shell-page-area'); area.scrollTop = area.scrollHeight;"));
+}
+
+describe('every screen, as usual', { skip, timeout: 600000 }, () => {
+  let session;
+  const checked = [];
+  before(async () => {
+    session = await launch({ reducedMotion: false });
+  });
+  after(async () => {
+    await session?.stop();
+  });
+
+  test('every screen at four sizes; every control named and reachable with a focus ring', async () => {
+    const { driver } = session;
+    assert.equal(await driver.executeScript("return matchMedia('(prefers-reduced-motion: reduce)').matches"), false);
+    await tour(session, '', async (screen) => {
+      // The import moves on while the progress view shows: no Tab walk there.
+      await checkScreen(driver, screen, { walk: screen !== 'progress' });
+      checked.push(screen);
+    });
+    assert.ok(checked.includes('settings'), `the tour ended early: ${checked.join(', ')}`);
+  });
+
+  test('the title bar is 34 px high in a window 700 px high, 38 px otherwise', async () => {
+    const { driver } = session;
+    const titleBar = await driver.findElement(By.css('.title-bar'));
+    const height = async () => driver.executeScript('return arguments[0].getBoundingClientRect().height', titleBar);
+    for (const [size, expected] of [
+      [{ width: 1216, height: 700 }, 34],
+      [{ width: 1000, height: 720 }, 34],
+      [{ width: 1216, height: 721 }, 38],
+      [DEFAULT_SIZE, 38],
+    ]) {
+      await resize(driver, size);
+      assert.equal(await height(), expected, `${size.width} × ${size.height}`);
+    }
+  });
+
+  test('a window 700 px high lets the page scroll instead of squeezing it', async () => {
+    const { driver } = session;
+    await resize(driver, { width: 1000, height: 700 });
+    const area = await driver.findElement(By.css('.shell-page-area'));
+    const sizes = await driver.executeScript('return { scroll: arguments[0].scrollHeight, client: arguments[0].clientHeight, overflow: getComputedStyle(arguments[0]).overflowY }', area);
+    assert.ok(sizes.scroll > sizes.client, `the settings page fits in ${sizes.client} px: nothing to scroll`);
+    assert.match(sizes.overflow, /auto|scroll/);
+    await resize(driver, DEFAULT_SIZE);
+  });
+
+  test('window buttons: the close button turns white on #b3404c, the others show only the faint veil', async () => {
+    const { driver } = session;
+    const expectations = [
+      ['Close', 'rgb(179, 64, 76)'],
+      ['Minimize', 'rgba(255, 255, 255, 0.047)'],
+      ['Maximize', 'rgba(255, 255, 255, 0.047)'],
+    ];
+    for (const [name, background] of expectations) {
+      const windowButton = await driver.findElement(By.css(`.title-bar button[aria-label='${name}']`));
+      await driver.actions().move({ origin: windowButton }).perform();
+      await delay(400);
+      const style = await computed(driver, windowButton, ['background-color', 'color', 'width']);
+      assert.equal(style['background-color'].replace(/0\.04\d+/, '0.047'), background, `${name} under the pointer`);
+      assert.equal(style.width, '46px');
+      if (name === 'Close') assert.equal(style.color, 'rgb(255, 255, 255)');
+    }
+    await driver.actions().move({ x: 600, y: 400 }).perform();
+  });
+
+  test('the primary button: dark text on a light pill, white and lifted under the pointer', async () => {
+    const { driver } = session;
+    await openPage(driver, 'Dashboard');
+    await delay(1200);
+    const primary = await button(driver, 'New comparison ↗');
+    const resting = await computed(driver, primary, ['color', 'background-color', 'border-top-color', 'border-top-left-radius', 'padding-top', 'padding-left', 'font-size', 'transition-duration']);
+    assert.deepEqual(resting, {
+      color: 'rgb(34, 38, 48)',
+      'background-color': 'rgb(230, 233, 241)',
+      'border-top-color': resting['border-top-color'],
+      'border-top-left-radius': '22px',
+      'padding-top': '11px',
+      'padding-left': '19px',
+      'font-size': '12px',
+      'transition-duration': resting['transition-duration'],
+    });
+    assert.match(resting['border-top-color'], /^rgba\(255, 255, 255, 0\.(19|188)\d*\)$/);
+    assert.match(resting['transition-duration'], /^0\.18s/);
+    await driver.actions().move({ origin: primary }).perform();
+    // The change takes 0.18 s; a busy machine may start it late.
+    const hovered = async () => computed(driver, primary, ['background-color', 'transform']);
+    await driver
+      .wait(async () => (await hovered())['background-color'] === 'rgb(255, 255, 255)', 3000)
+      .catch(async () => assert.fail(`under the pointer: ${JSON.stringify(await hovered())}`));
+    assert.equal((await hovered()).transform, 'matrix(1, 0, 0, 1, 0, -1)');
+    await driver.actions().move({ x: 20, y: 600 }).perform();
+  });
+
+  test('keyboard focus: 2 px #bec9e3 outline 4 px away on buttons; fields 1 px #9ca8ba 3 px away', async () => {
+    const { driver } = session;
+    // The header's first button; the window buttons draw their ring inside the window's edge.
+    await driver.executeScript('document.activeElement?.blur()');
+    let focusedButton = null;
+    for (let step = 0; step < 12 && !focusedButton; step += 1) {
+      await driver.actions().sendKeys(Key.TAB).perform();
+      focusedButton = await driver.executeScript("return document.activeElement.matches('.shell-header button') ? document.activeElement : null");
+    }
+    assert.ok(focusedButton, 'Tab reaches the header');
+    assert.deepEqual(await computed(driver, focusedButton, ['outline-style', 'outline-width', 'outline-color', 'outline-offset']), {
+      'outline-style': 'solid',
+      'outline-width': '2px',
+      'outline-color': 'rgb(190, 201, 227)',
+      'outline-offset': '4px',
+    });
+    await openPage(driver, 'Settings');
+    const message = await driver.findElement(By.css('textarea'));
+    await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', message);
+    await message.click();
+    assert.deepEqual(await computed(driver, message, ['outline-style', 'outline-width', 'outline-color', 'outline-offset']), {
+      'outline-style': 'solid',
+      'outline-width': '1px',
+      'outline-color': 'rgb(156, 168, 186)',
+      'outline-offset': '3px',
+    });
+  });
+
+  test('text is not selectable except in fields and selectable elements; images and buttons are not draggable', async () => {
+    const { driver } = session;
+    const rules = await driver.executeScript(`
+      const userSelect = (selector) => { const element = document.querySelector(selector); return element && getComputedStyle(element).webkitUserSelect; };
+      const drag = (selector) => [...document.querySelectorAll(selector)].map((element) => getComputedStyle(element).webkitUserDrag);
+      return {
+        heading: userSelect('h2'), paragraph: userSelect('p'), button: userSelect('button'),
+        field: userSelect('textarea'), input: userSelect('input[type=email], input[type=text], input:not([type])'), path: userSelect('.selectable'),
+        images: [...new Set(drag('img'))], buttons: [...new Set(drag('button'))],
+      };`);
+    assert.deepEqual(rules, {
+      heading: 'none', paragraph: 'none', button: 'none', field: 'text', input: 'text', path: 'text',
+      images: rules.images.length ? ['none'] : [], buttons: ['none'],
+    });
+  });
+
+  test('the page enters with its 0.25 s rise, so the reduced-motion run below has something to switch off', async () => {
+    const { driver } = session;
+    const page = await driver.findElement(By.css('.page'));
+    const style = await computed(driver, page, ['animation-name', 'animation-duration']);
+    assert.deepEqual(style, { 'animation-name': 'page-in', 'animation-duration': '0.25s' });
+  });
+});
+
+describe('every screen, with reduced motion asked for by the desktop', { skip, timeout: 600000 }, () => {
+  let session;
+  before(async () => {
+    session = await launch({ reducedMotion: true });
+  });
+  after(async () => {
+    await session?.stop();
+  });
+
+  test('nothing moves on any screen; only the greeting fades in over 0.12 s', async () => {
+    const { driver } = session;
+    assert.equal(await driver.executeScript("return matchMedia('(prefers-reduced-motion: reduce)').matches"), true);
+    const moving = {};
+    await tour(session, '-reduced', async (screen) => {
+      // Pointer and focus on a navigation item would start its icon's animation.
+      const found = await driver.executeScript(MOVING);
+      if (found.length) moving[screen] = found;
+    });
+    assert.deepEqual(moving, {});
+  });
+
+  test('the navigation icons stay still under the pointer and the greeting only fades', async () => {
+    const { driver } = session;
+    await press(driver, 'Navigation');
+    for (const name of ['Dashboard', 'Comparisons', 'History', 'Settings']) {
+      const item = await driver.findElement(By.css(`.rail button[aria-label='${name}']`));
+      await driver.actions().move({ origin: item }).perform();
+      await delay(150);
+      assert.deepEqual(await driver.executeScript(MOVING), [], `${name} under the pointer`);
+    }
+    await press(driver, 'Dashboard');
+    const greeting = await driver.wait(until.elementLocated(By.css('.dashboard-greeting')), 5000);
+    const style = await computed(driver, greeting, ['animation-name', 'animation-duration', 'animation-delay']);
+    assert.deepEqual(style, { 'animation-name': 'fade-in', 'animation-duration': '0.12s', 'animation-delay': '0s' });
+  });
+});
