@@ -11,6 +11,8 @@ export interface AutosaveHost<D, S> {
   /** The form sent to the core (the document with its fresh analysis). */
   savedForm(document: D): S;
   send(saved: S): Promise<void>;
+  /** The text two saved forms are compared by; the JSON text without `updatedAt` when not given. */
+  savedText?(saved: S): string;
   /** Reloads the saved comparisons after a save; its failure counts as a failed save. */
   reloadList(): Promise<void>;
   onStatus(status: AutosaveStatus): void;
@@ -23,7 +25,7 @@ export class Autosave<D extends object, S extends object> {
   private readonly queue: SaveQueue<S>;
 
   constructor(private readonly host: AutosaveHost<D, S>) {
-    this.queue = new SaveQueue((saved) => host.send(saved));
+    this.queue = new SaveQueue((saved) => host.send(saved), host.savedText && ((saved) => host.savedText!(saved)));
   }
 
   get pending(): D | null {
@@ -49,6 +51,11 @@ export class Autosave<D extends object, S extends object> {
     if (previous && previous !== document) this.persist(previous).catch(() => {});
     this.pendingDocument = document;
     return this.persist(document);
+  }
+
+  /** A document the core already holds as it is: saving it unchanged sends nothing. */
+  markSaved(document: D): void {
+    this.queue.remember(this.host.savedForm(document)).catch(() => {});
   }
 
   async persist(document: D): Promise<void> {

@@ -129,6 +129,14 @@ describe('ResultPage', () => {
     }
   });
 
+  it('reports an opened, unchanged comparison as saved without sending it', async () => {
+    const user = userEvent.setup();
+    renderResult({ ...comparison(), updatedAt: 1767600000000 });
+    await user.click(screen.getByRole('button', { name: 'Save comparison' }));
+    expect(await screen.findByText('Saved locally')).toBeTruthy();
+    expect(saves()).toHaveLength(0);
+  });
+
   it('disables saving for an empty title and reports the refused autosave', async () => {
     invoke.mockImplementation(async (command, args) => {
       if (command === 'save_comparison' && !(args?.data as ComparisonDocument).title.trim()) throw 'error.input';

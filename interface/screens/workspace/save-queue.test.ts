@@ -63,6 +63,32 @@ describe('SaveQueue', () => {
     else await expect(queue.flush()).resolves.toBeUndefined();
   });
 
+  it('does not send a remembered document again until it changes', async () => {
+    const send = vi.fn(async (_document: { id: string; title: string; updatedAt?: number }) => {});
+    const queue = new SaveQueue(send);
+    await queue.remember({ id: 'a', title: 'Opened', updatedAt: 1234 });
+    await queue.save({ id: 'a', title: 'Opened' });
+    await queue.save({ id: 'a', title: 'Edited' });
+    expect(send.mock.calls.map(([document]) => document.title)).toEqual(['Edited']);
+  });
+
+  it('compares by the text it is given', async () => {
+    const send = vi.fn(async (_document: { id: string; title: string }) => {});
+    const queue = new SaveQueue(send, (document) => document.id);
+    await queue.remember({ id: 'a', title: 'One' });
+    await queue.save({ id: 'a', title: 'Two' });
+    expect(send).not.toHaveBeenCalled();
+  });
+
+  it('still fails the flush for a failed save queued before a remembered document', async () => {
+    const queue = new SaveQueue<{ title: string }>(async () => {
+      throw 'error.storage';
+    });
+    queue.save({ title: 'Edited' }).catch(() => {});
+    await queue.remember({ title: 'Opened' });
+    await expect(queue.flush()).rejects.toBe('error.storage');
+  });
+
   it('flushes at once when nothing was queued', async () => {
     await expect(new SaveQueue(async () => {}).flush()).resolves.toBeUndefined();
   });

@@ -1,7 +1,7 @@
 // The workspace's state for as long as the shell lives: the open comparison, the
 // import's progress and the autosave. Screens subscribe to it; it knows no React.
 
-import type { ComparisonDocument, SavedComparison } from '../../analysis';
+import { comparison_text, type ComparisonDocument, type SavedComparison } from '../../analysis';
 import type { ExtractedQuote, FileLike } from '../../intake';
 import { Autosave, type AutosaveStatus } from './autosave';
 import { runImport, type ImportSteps, type ProgressRecord } from './import-run';
@@ -37,6 +37,7 @@ export class WorkspaceSession {
     this.autosave = new Autosave({
       savedForm: (document) => host.savedForm(document),
       send: (saved) => host.saveComparison(saved),
+      savedText: comparison_text,
       reloadList: () => host.reloadComparisons(),
       onStatus: (autosaveStatus) => this.update({ autosaveStatus }),
     });
@@ -53,9 +54,14 @@ export class WorkspaceSession {
     return this.state.progress !== null;
   }
 
-  /** Opens a saved comparison (from the history) as a copy of its own. */
+  /**
+   * Opens a saved comparison (from the history) as a copy of its own. The core holds
+   * it as it is, so saving it before any change sends nothing.
+   */
   open(document: ComparisonDocument): void {
-    this.update({ document: structuredClone(document), autosaveStatus: 'history.autosaved' });
+    const copy = structuredClone(document);
+    this.autosave.markSaved(copy);
+    this.update({ document: copy, autosaveStatus: 'history.autosaved' });
   }
 
   /** Every change of the open document goes through here and is saved shortly after. */

@@ -1,0 +1,83 @@
+import { describe, expect, it, vi } from 'vitest';
+import { complete_quote, make_options } from '../../analysis/quote_fixture';
+import type { ComparisonDocument, SavedComparison } from '../../analysis';
+import { WorkspaceSession } from './session';
+import { withTitle } from './options';
+import { savedForm } from './wiring';
+
+function comparison(): ComparisonDocument {
+  return {
+    id: '0f8b1a52-6c1e-4a57-9d0b-5b7c1d2e3f40',
+    title: 'Oak boards',
+    quotes: [
+      complete_quote({ supplier: 'Alpha s.r.o.', unit_price: 2, total_price: 1050 }),
+      complete_quote({ supplier: 'Beta GmbH', unit_price: 2.2, total_price: 1150 }),
+    ],
+    options: make_options({ unit: 'pcs' }),
+    decisionSummary: 'Alpha, if the delivery holds',
+  };
+}
+
+/** Members sorted by name at every level, as a store that keeps JSON objects sorted gives them back. */
+function sortedMembers(value: unknown): unknown {
+  if (Array.isArray(value)) return value.map(sortedMembers);
+  if (value === null || typeof value !== 'object') return value;
+  return Object.fromEntries(
+    Object.keys(value)
+      .sort()
+      .map((key) => [key, sortedMembers((value as Record<string, unknown>)[key])]),
+  );
+}
+
+/** A comparison as the saved list returns it: saved earlier, with its stored analysis and `updatedAt`. */
+function listed(document: ComparisonDocument): ComparisonDocument {
+  return sortedMembers({ ...savedForm(document), updatedAt: 1767600000000 }) as ComparisonDocument;
+}
+
+function setup() {
+  const saveComparison = vi.fn(async (_saved: SavedComparison) => {});
+  const reloadComparisons = vi.fn(async () => {});
+  const session = new WorkspaceSession({ savedForm, saveComparison, reloadComparisons });
+  return { session, saveComparison, reloadComparisons };
+}
+
+describe('WorkspaceSession', () => {
+  it('sends nothing when an opened comparison is saved unchanged, and sends the first change', async () => {
+    const { session, saveComparison } = setup();
+    session.open(listed(comparison()));
+    await session.save();
+    expect(saveComparison).not.toHaveBeenCalled();
+    expect(session.snapshot().autosaveStatus).toBe('history.autosaved');
+
+    session.edit(withTitle(session.snapshot().document!, 'Oak boards, second round'));
+    await session.save();
+    expect(saveComparison).toHaveBeenCalledTimes(1);
+    expect(saveComparison.mock.calls[0][0].title).toBe('Oak boards, second round');
+    session.dispose();
+  });
+
+  it('compares an opened comparison by what a save would send, not by the analysis it was stored with', async () => {
+    const { session, saveComparison } = setup();
+    const stale = listed(comparison());
+    stale.analysis = { ...stale.analysis!, best: [1] };
+    session.open(stale);
+    await session.save();
+    expect(saveComparison).not.toHaveBeenCalled();
+    session.dispose();
+  });
+
+  it('records the opened comparison only after a save still in flight has ended', async () => {
+    const { session, saveComparison } = setup();
+    let finishSlowSave!: () => void;
+    saveComparison.mockImplementationOnce(() => new Promise<void>((resolve) => (finishSlowSave = resolve)));
+    const slowSave = session.autosave.persist({ ...comparison(), title: 'Steel wire' });
+    session.open(listed(comparison()));
+    const save = session.save();
+    await vi.waitFor(() => expect(saveComparison).toHaveBeenCalledTimes(1));
+    finishSlowSave();
+    await slowSave;
+    await save;
+    expect(saveComparison.mock.calls.map(([saved]) => saved.title)).toEqual(['Steel wire']);
+    session.dispose();
+  });
+});
