@@ -7,6 +7,7 @@ import type { ComparisonDocument } from '../../analysis';
 import { LanguageProvider } from '../language/language';
 import { ShellContext, type ShellContextValue } from '../shell/shell-state';
 import { useWorkspace, WorkspaceProvider } from './context';
+import { quotePdf, THREE_SUPPLIERS } from './quote-fixtures';
 import { ResultPage } from './result-page';
 
 const invoke = vi.hoisted(() => vi.fn<(command: string, args?: Record<string, unknown>) => Promise<unknown>>());
@@ -15,7 +16,7 @@ vi.mock('../../platform', () => ({ invoke }));
 function shellValue(): ShellContextValue {
   return {
     registerBeforeClose: () => () => {},
-    reloadComparisons: async () => {},
+    reloadComparisons: () => invoke('list_comparisons', {}).then(() => undefined),
     setSearchOpen: () => {},
     openPage: () => {},
   } as unknown as ShellContextValue;
@@ -51,6 +52,19 @@ function renderResult(document = comparison()) {
   );
 }
 
+// Answers like a model that copies the labelled lines of a quote.
+function labelledAnswer(text: string) {
+  const value = (label: string) => new RegExp(`^${label}:\\s*(.+)$`, 'm').exec(text)?.[1]?.trim() ?? null;
+  return { supplier_legal_name: value('Supplier'), quote_number: value('Quote number'), currency_code: value('Currency') };
+}
+
+async function pdfFile(lines: (typeof THREE_SUPPLIERS)[number], name: string): Promise<File> {
+  const file = await quotePdf(lines, name);
+  // jsdom's File cannot give its bytes back; the web view's can.
+  return Object.assign(new File([await file.arrayBuffer()], name, { type: 'application/pdf' }), { arrayBuffer: file.arrayBuffer });
+}
+
+const commands = () => invoke.mock.calls.map(([command]) => command);
 const saves = () => invoke.mock.calls.filter(([command]) => command === 'save_comparison');
 const autosaveStatus = () => screen.getByTestId('autosave-status').textContent;
 
@@ -172,6 +186,20 @@ describe('ResultPage', () => {
     expect(sent.options.rates).toEqual({ USD: 0.92 });
     expect(sent.options.rateTimestamp).not.toBe(document.options.rateTimestamp);
     expect(sent.analysis?.offers[1].rate).toBe(0.92);
+  });
+
+  it('refuses a revised PDF of another supplier, keeps the saved state and reloads the saved list', async () => {
+    invoke.mockImplementation(async (command, args) => (command === 'extract_quote' ? labelledAnswer(args?.text as string) : null));
+    const user = userEvent.setup();
+    renderResult();
+    await user.upload(screen.getByLabelText('Replace with revised PDF · Beta GmbH'), await pdfFile(THREE_SUPPLIERS[2], 'gamma.pdf'));
+    expect(
+      await screen.findByText('This document names a different supplier. Start a new comparison instead of replacing this offer.', undefined, { timeout: 5000 }),
+    ).toBeTruthy();
+    expect(commands()).toEqual(['save_comparison', 'list_comparisons', 'extract_quote']);
+    expect((saves()[0][1] as { data: ComparisonDocument }).data.quotes[1].supplier).toBe('Beta GmbH');
+    expect(screen.queryByText('Gamma Ltd')).toBeNull();
+    expect(autosaveStatus()).toBe('Automatically saved');
   });
 
   it('shows the evaluation failure instead of the brief', async () => {

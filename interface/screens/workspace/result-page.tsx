@@ -5,7 +5,6 @@
 import { useMemo, useState } from 'react';
 import type { ComparisonDocument, FieldDifference } from '../../analysis';
 import { formatters } from '../../catalogue';
-import { invoke } from '../../platform';
 import { error_text } from '../frame/error-text';
 import { useLanguage } from '../language/language';
 import { Brief } from './brief';
@@ -30,7 +29,7 @@ import {
 } from './options';
 import { runPipeline } from './pipeline';
 import { replaceOffer, withReplacedQuote } from './replace-offer';
-import { briefOf, clarificationOf, differences, evaluateDocument, pipelineSteps, savedForm } from './wiring';
+import { briefOf, clarificationOf, differences, evaluateDocument, pipelineSteps } from './wiring';
 import './workspace.css';
 
 const FIELD_LABELS: Record<FieldDifference['field'], string> = {
@@ -104,7 +103,7 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
     setStatus('Processing…');
     try {
       const outcome = await replaceOffer(document, index, file, {
-        saveDirectly: (current) => invoke<null>('save_comparison', { data: savedForm(current) }).then(() => undefined),
+        saveDirectly: (current) => session.saveDirectly(current),
         process: (chosen) => runPipeline(chosen, pipelineSteps),
         difference: differences,
       });

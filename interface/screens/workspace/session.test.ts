@@ -80,4 +80,18 @@ describe('WorkspaceSession', () => {
     expect(saveComparison.mock.calls.map(([saved]) => saved.title)).toEqual(['Steel wire']);
     session.dispose();
   });
+
+  it('reloads the saved list after a direct save, and not when the save fails', async () => {
+    const { session, saveComparison, reloadComparisons } = setup();
+    const order: string[] = [];
+    saveComparison.mockImplementation(async () => void order.push('save'));
+    reloadComparisons.mockImplementation(async () => void order.push('reload'));
+    await session.saveDirectly(comparison());
+    expect(order).toEqual(['save', 'reload']);
+    expect(saveComparison.mock.calls[0][0].analysis).toBeDefined();
+
+    saveComparison.mockRejectedValueOnce('error.storage');
+    await expect(session.saveDirectly(comparison())).rejects.toBe('error.storage');
+    expect(order).toEqual(['save', 'reload']);
+  });
 });

@@ -77,6 +77,15 @@ export class WorkspaceSession {
     return this.autosave.persist(document);
   }
 
+  /**
+   * Sends the document at once, outside the save queue (the state kept before an
+   * offer is replaced), then reloads the saved list as after every save.
+   */
+  async saveDirectly(document: ComparisonDocument): Promise<void> {
+    await this.host.saveComparison(this.host.savedForm(document));
+    await this.host.reloadComparisons();
+  }
+
   beforeClose = (): Promise<void> => this.autosave.beforeClose();
 
   dispose(): void {
