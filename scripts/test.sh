@@ -18,7 +18,7 @@ cmake --build "$top/build" -j "$(nproc)" || { echo "The build failed." >&2; exit
 failed=()
 
 section "Core tests (CTest)"
-ctest --test-dir "$top/build" --output-on-failure -j "$(nproc)" || failed+=("core tests")
+ctest --test-dir "$top/build" --output-on-failure --timeout 300 -j "$(nproc)" || failed+=("core tests")
 
 section "Interface tests (Vitest)"
 npx vitest run || failed+=("interface tests")
