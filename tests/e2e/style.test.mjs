@@ -406,6 +406,12 @@ async function tour({ app, driver }, suffix, each) {
   await headingShown(driver, 'Select your language');
   await photograph(app, 'onboarding-language', suffix);
   await each('onboarding-language');
+  // The language menu, open.
+  await press(driver, 'Language');
+  await driver.wait(until.elementLocated(By.css('[role=listbox]')), 5000);
+  await photograph(app, 'onboarding-language-menu', suffix);
+  await each('onboarding-language-menu');
+  await driver.actions().sendKeys(Key.ESCAPE).perform();
   await press(driver, 'Continue →');
   await headingShown(driver, 'Create your local account');
   await fill(driver, { 'Your name': account.name, 'Username or email': account.username });
@@ -487,6 +493,12 @@ async function tour({ app, driver }, suffix, each) {
   await revisions.click();
   await driver.wait(until.elementLocated(By.css('.history-revision-panel')), 10000);
   await photograph(app, 'history-revisions', suffix, async () => scrollPageTo(driver, '.history-revision-panel'));
+  // The header's search, opened with Ctrl+K, narrowing the list.
+  await driver.actions().keyDown(Key.CONTROL).sendKeys('k').keyUp(Key.CONTROL).perform();
+  const search = await driver.wait(until.elementLocated(By.css('input[type=search]')), 5000);
+  await search.sendKeys('oak');
+  await photograph(app, 'history-search', suffix, async () => scrollPageTo(driver, '.history-page'));
+  await each('history-search');
 
   // Settings, top and bottom.
   await openPage(driver, 'Settings');
@@ -554,11 +566,13 @@ describe('every screen, as usual', { skip, timeout: 600000 }, () => {
     for (const [name, background] of expectations) {
       const windowButton = await driver.findElement(By.css(`.title-bar button[aria-label='${name}']`));
       await driver.actions().move({ origin: windowButton }).perform();
-      await delay(400);
-      const style = await computed(driver, windowButton, ['background-color', 'color', 'width']);
-      assert.equal(style['background-color'].replace(/0\.04\d+/, '0.047'), background, `${name} under the pointer`);
-      assert.equal(style.width, '46px');
-      if (name === 'Close') assert.equal(style.color, 'rgb(255, 255, 255)');
+      // The change takes 0.18 s; a busy machine may start it late.
+      const style = async () => computed(driver, windowButton, ['background-color', 'color', 'width']);
+      const shown = async () => (await style())['background-color'].replace(/0\.04\d+/, '0.047');
+      await driver.wait(async () => (await shown()) === background, 3000).catch(() => {});
+      assert.equal(await shown(), background, `${name} under the pointer`);
+      assert.equal((await style()).width, '46px');
+      if (name === 'Close') assert.equal((await style()).color, 'rgb(255, 255, 255)');
     }
     await driver.actions().move({ x: 600, y: 400 }).perform();
   });
@@ -640,6 +654,7 @@ describe('every screen, as usual', { skip, timeout: 600000 }, () => {
     const page = await driver.findElement(By.css('.page'));
     const style = await computed(driver, page, ['animation-name', 'animation-duration']);
     assert.deepEqual(style, { 'animation-name': 'page-in', 'animation-duration': '0.25s' });
+    assert.notDeepEqual(await driver.executeScript(MOVING), [], 'the check for motion finds the usual motion');
   });
 });
 

@@ -74,7 +74,7 @@ export function ShellHeader(props: ShellHeaderProps) {
         </button>
         {page !== 'New comparison' && page !== 'Dashboard' && (
           // The full-width plus is missing from most typefaces: it stays in the name and is drawn.
-          <button type="button" className="button-primary" aria-label={`＋ ${t('New comparison')}`} disabled={busy} onClick={props.onNewComparison}>
+          <button type="button" className="button-primary toolbar-action shell-new-comparison" aria-label={`＋ ${t('New comparison')}`} disabled={busy} onClick={props.onNewComparison}>
             <PlusIcon />
             {t('New comparison')}
           </button>
