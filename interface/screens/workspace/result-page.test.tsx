@@ -4,6 +4,7 @@ import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { complete_quote, make_options } from '../../analysis/quote_fixture';
 import type { ComparisonDocument } from '../../analysis';
+import { read_pdf_text, verify_quote } from '../../intake';
 import { LanguageProvider } from '../language/language';
 import { ShellContext, type ShellContextValue } from '../shell/shell-state';
 import { useWorkspace, WorkspaceProvider } from './context';
@@ -62,6 +63,12 @@ async function pdfFile(lines: (typeof THREE_SUPPLIERS)[number], name: string): P
   const file = await quotePdf(lines, name);
   // jsdom's File cannot give its bytes back; the web view's can.
   return Object.assign(new File([await file.arrayBuffer()], name, { type: 'application/pdf' }), { arrayBuffer: file.arrayBuffer });
+}
+
+/** A quote as the import made it from the PDF of these lines. */
+async function importedQuote(lines: (typeof THREE_SUPPLIERS)[number], name: string) {
+  const text = await read_pdf_text(await quotePdf(lines, name));
+  return verify_quote(labelledAnswer(text), text, name);
 }
 
 const commands = () => invoke.mock.calls.map(([command]) => command);
@@ -200,6 +207,40 @@ describe('ResultPage', () => {
     expect((saves()[0][1] as { data: ComparisonDocument }).data.quotes[1].supplier).toBe('Beta GmbH');
     expect(screen.queryByText('Gamma Ltd')).toBeNull();
     expect(autosaveStatus()).toBe('Automatically saved');
+  });
+
+  it('replaces an offer by a revised PDF of the same supplier and lists what changed', async () => {
+    const [alpha, beta] = THREE_SUPPLIERS;
+    const document: ComparisonDocument = {
+      ...comparison(),
+      // The first import found no MOQ; the revision states one.
+      quotes: [{ ...(await importedQuote(alpha, 'alpha.pdf')), minimum_order_quantity: null }, await importedQuote(beta, 'beta.pdf')],
+      options: make_options({ unit: 'pcs', confirmed: [0, 1], fees: { '0': 12, '1': 8 } }),
+    };
+    const revised = { ...alpha, number: 'A-100-2', unitPrice: '1.90', total: '1,000.00', lead: '7 working days after order confirmation', payment: 'Net 45' };
+    invoke.mockImplementation(async (command, args) => (command === 'extract_quote' ? labelledAnswer(args?.text as string) : null));
+    const user = userEvent.setup();
+    renderResult(document);
+    await user.upload(screen.getByLabelText('Replace with revised PDF · Alpha s.r.o.'), await pdfFile(revised, 'alpha-rev2.pdf'));
+
+    const changed = await screen.findByRole('list', { name: 'Offer revisions' }, { timeout: 5000 });
+    expect(within(changed).getAllByRole('listitem').map((line) => line.textContent)).toEqual([
+      'Unit price: 2 → 1.9',
+      'Delivery: 10 working days after order confirmation → 7 working days after order confirmation',
+      'Payment terms: Net 30 → Net 45',
+      'MOQ: Not specified → 100',
+    ]);
+    expect(within(changed).getAllByRole('listitem')[0].querySelector('strong')?.textContent).toBe('1.9');
+
+    // The state before the replacement went out first; the replaced document follows through the autosave.
+    await waitFor(() => expect(saves()).toHaveLength(2));
+    const [before, after] = saves().map(([, args]) => (args as { data: ComparisonDocument }).data);
+    expect(before.quotes[0]).toMatchObject({ filename: 'alpha.pdf', unit_price: 2 });
+    expect(after.quotes.map((quote) => quote.filename)).toEqual(['alpha-rev2.pdf', 'beta.pdf']);
+    expect(after.quotes[0]).toMatchObject({ supplier: 'Alpha s.r.o.', quote_number: 'A-100-2', unit_price: 1.9, payment_terms: 'Net 45' });
+    expect(after.options.confirmed).toEqual([1]);
+    expect(after.options.fees).toEqual({ '1': 8 });
+    expect(screen.queryByText('Processing…')).toBeNull();
   });
 
   it('shows the evaluation failure instead of the brief', async () => {
