@@ -28,12 +28,10 @@ void send(PendingReply& pending, const Answer& answer) {
     webkit_script_message_reply_return_error_message(pending.reply, answer.error().c_str());
     return;
   }
+  // The result crosses to the page as JSON text, which the page parses: a
+  // structured value would lose the order of object members on the way.
   std::string text = answer->dump(-1, ' ', false, Json::error_handler_t::replace);
-  JSCValue* value = jsc_value_new_from_json(pending.context, text.c_str());
-  if (!value) {
-    webkit_script_message_reply_return_error_message(pending.reply, "error.storage");
-    return;
-  }
+  JSCValue* value = jsc_value_new_string(pending.context, text.c_str());
   webkit_script_message_reply_return_value(pending.reply, value);
   g_object_unref(value);
 }

@@ -19,7 +19,9 @@ export async function invoke<T>(command: string, args: Record<string, unknown> =
   const handler = commandHandler();
   if (!handler) throw 'error.desktop';
   try {
-    return (await handler.postMessage({ command, args })) as T;
+    // Results come as JSON text, so that object members keep their order.
+    const text = await handler.postMessage({ command, args });
+    return (typeof text === 'string' ? JSON.parse(text) : text) as T;
   } catch (reason) {
     throw errorText(reason);
   }

@@ -25,11 +25,11 @@ describe('invoke', () => {
     const posted: unknown[] = [];
     installShell(async (message) => {
       posted.push(message);
-      return { hasAccount: false };
+      return '{"hasAccount":false,"user":null}';
     });
     const { invoke, inDesktopShell } = await platform();
     expect(inDesktopShell()).toBe(true);
-    await expect(invoke('desktop_state')).resolves.toEqual({ hasAccount: false });
+    await expect(invoke('desktop_state')).resolves.toEqual({ hasAccount: false, user: null });
     await invoke('login', { username: 'dana', password: 'x' });
     expect(posted).toEqual([
       { command: 'desktop_state', args: {} },
@@ -51,6 +51,14 @@ describe('invoke', () => {
     const { invoke, inDesktopShell } = await platform();
     expect(inDesktopShell()).toBe(false);
     await expect(invoke('desktop_state')).rejects.toBe('error.desktop');
+  });
+
+  it('keeps the order of object members as the core wrote them', async () => {
+    installShell(async () => '{"quote_validity":null,"supplier_legal_name":"Acme","10":1,"currency_code":"EUR"}');
+    const { invoke } = await platform();
+    const fields = await invoke<Record<string, unknown>>('extract_quote', { text: 'x' });
+    // Integer-like keys aside, members stay in the order of the text.
+    expect(Object.keys(fields).filter((key) => !/^\d+$/.test(key))).toEqual(['quote_validity', 'supplier_legal_name', 'currency_code']);
   });
 });
 
