@@ -446,6 +446,14 @@ async function tour({ app, driver }, suffix, each) {
   await delay(1300);
   await photograph(app, 'dashboard', suffix);
   await each('dashboard');
+  // The keyboard's focus ring on the first dashboard button.
+  await driver.executeScript('document.activeElement?.blur()');
+  for (let step = 0; step < 12; step += 1) {
+    await driver.actions().sendKeys(Key.TAB).perform();
+    if (await driver.executeScript("return document.activeElement.matches('.dashboard button')")) break;
+  }
+  await picture(app, `dashboard-focus-${DEFAULT_SIZE.width}x${DEFAULT_SIZE.height}${suffix}`);
+  await driver.executeScript('document.activeElement?.blur()');
   await press(driver, 'Navigation');
   await photograph(app, 'dashboard-navigation', suffix);
   await each('dashboard-navigation');
@@ -647,6 +655,36 @@ describe('every screen, as usual', { skip, timeout: 600000 }, () => {
       heading: 'none', paragraph: 'none', button: 'none', field: 'text', input: 'text', path: 'text',
       images: rules.images.length ? ['none'] : [], buttons: ['none'],
     });
+  });
+
+  test('motion: the greeting, the menu toggle, the rail and the language chevron take their set times', async () => {
+    const { driver } = session;
+    await openPage(driver, 'Dashboard');
+    const timing = async (selector) =>
+      driver.executeScript(
+        `const style = getComputedStyle(document.querySelector(arguments[0]));
+         return [style.animationName, style.animationDuration, style.animationDelay, style.transitionDuration, style.transitionTimingFunction].join(' | ');`,
+        selector,
+      );
+    const cases = [
+      ['.dashboard-greeting', /^rise-in \| 0\.48s \| 0s \|/],
+      ['.dashboard-name', /^rise-in \| 0\.62s \| 0\.22s \|/],
+      ['.dashboard-options', /^rise-in \| 0\.45s \| 0\.4s \|/],
+      ['.menu-button .icon', /\| 0\.25s \| /],
+      ['.rail', /\| 0\.26s, 0\.26s, 0\.26s, 0\.26s \| cubic-bezier\(0\.22, 1, 0\.36, 1\)/],
+      ['.button-secondary', /\| 0\.18s, 0\.18s, 0\.18s, 0\.18s, 0\.18s \| ease/],
+    ];
+    for (const [selector, expected] of cases) assert.match(await timing(selector), expected, selector);
+
+    // Open, the menu toggle's icon stands turned by 90° and the rail is 188 px wide.
+    await press(driver, 'Navigation');
+    await delay(600);
+    const open = await driver.executeScript(
+      "return [getComputedStyle(document.querySelector('.menu-button .icon')).transform, document.querySelector('.rail').getBoundingClientRect().width]");
+    const [cos, sin] = open[0].slice('matrix('.length, -1).split(',').map(Number);
+    assert.ok(Math.abs(cos) < 0.01 && Math.abs(sin - 1) < 0.01, `the icon stands at ${open[0]}`);
+    assert.equal(open[1], 188);
+    await driver.actions().sendKeys(Key.ESCAPE).perform();
   });
 
   test('the page enters with its 0.25 s rise, so the reduced-motion run below has something to switch off', async () => {
