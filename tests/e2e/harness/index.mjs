@@ -101,16 +101,20 @@ export class Tendrix {
       .build();
     await this.driver.manage().setTimeouts({ script: 30000, implicit: 0 });
     await this.waitForPage();
-    await this.waitForInterface();
   }
 
-  /** Waits until the interface has loaded and exposes its command bridge. */
+  /**
+   * Waits until the interface has loaded, exposes its command bridge and its
+   * start-up splash has gone (so clicks reach the interface). Call it again
+   * after a reload.
+   */
   async waitForPage(timeoutMs = 20000) {
     await this.driver.wait(
       async () => this.driver.executeScript('return document.readyState === "complete" && !!window.tendrix'),
       timeoutMs,
       'the interface did not load',
     );
+    await this.waitForInterface(timeoutMs);
   }
 
   /** Waits until the start-up splash has gone and the interface is what the user sees. */
