@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <chrono>
+
 #include <fstream>
 #include <stdexcept>
 
@@ -32,6 +34,8 @@ PilotService::PilotService(const std::filesystem::path& certificate, const std::
   port_ = server_->bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("pilot service: no port");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // A stop before the server listens would be lost and leave it running.
+  while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 PilotService::~PilotService() {
