@@ -225,7 +225,10 @@ describe('settings page', { skip, timeout: 300_000 }, () => {
     await driver.wait(until.elementIsVisible(history), 5_000);
     await history.click();
     await menu.click();
-    await (await driver.wait(until.elementLocated(By.css(`button[aria-label='Open comparison: Oak boards']`)), 10_000)).click();
+    const open = await driver.wait(until.elementLocated(By.css(`li.history-entry:not([hidden]) button[aria-label='Open comparison: Oak boards']`)), 10_000);
+    await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', open);
+    await driver.wait(until.elementIsVisible(open), 10_000);
+    await open.click();
     await driver.wait(until.elementLocated(By.css('.workspace-title-field input')), 10_000);
 
     // The autosave would save the edit 250 ms after it; on a loaded machine the way to the
