@@ -150,7 +150,7 @@ describe('extract_quote with the stand-in model server', { skip, timeout: 180000
 
   // The core sends the members in the model's order; the window's reply
   // channel hands the page an object whose members come in another order.
-  test('the page receives the members in the model\'s order', { todo: 'the command channel reorders members' }, async () => {
+  test('the page receives the members in the model\'s order', async () => {
     // Read in the page: WebDriver's own transport does not keep the order.
     const keys = await app.driver.executeAsyncScript(`
       const [text, done] = arguments;
