@@ -35,7 +35,21 @@ export const windowControls = {
     resizeListeners.add(listener);
     return () => resizeListeners.delete(listener);
   }),
+  onCloseRequested: vi.fn((handler: () => void) => {
+    closeRequestHandler = handler;
+    return () => {
+      if (closeRequestHandler === handler) closeRequestHandler = null;
+    };
+  }),
 };
+
+let closeRequestHandler: (() => void) | null = null;
+
+/** A close asked for by the window manager, as the core announces it. */
+export function requestClose(): void {
+  if (closeRequestHandler) closeRequestHandler();
+  else void windowControls.close();
+}
 
 export function resize(): void {
   resizeListeners.forEach((listener) => listener());
@@ -64,6 +78,7 @@ export function reset_platform(): void {
   handlers.clear();
   calls.length = 0;
   resizeListeners.clear();
+  closeRequestHandler = null;
   windowState.maximised = false;
   inDesktopShell.mockImplementation(() => true);
   invoke.mockClear();

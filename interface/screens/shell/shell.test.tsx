@@ -10,6 +10,8 @@ import { shortcut_action } from './shortcuts';
 
 vi.mock('../../platform', () => import('../frame/fake-platform'));
 
+const { pendingSave } = vi.hoisted(() => ({ pendingSave: vi.fn(async () => {}) }));
+
 // The real pages belong to other screens; this one shows what the shell hands a page.
 vi.mock('./pages', async () => {
   const { useShell } = await import('./shell-state');
@@ -24,6 +26,9 @@ vi.mock('./pages', async () => {
           <p>page {page}</p>
           <button type="button" onClick={() => shell.setBusy(!shell.busy)}>
             toggle processing
+          </button>
+          <button type="button" onClick={() => shell.registerBeforeClose(pendingSave)}>
+            keep a pending save
           </button>
           <button type="button" onClick={() => shell.openPage('Result')}>
             show result
@@ -137,6 +142,26 @@ describe('keyboard', () => {
     for (const item of screen.getAllByRole('button', { hidden: true }).filter((button) => button.classList.contains('rail-item'))) {
       expect((item as HTMLButtonElement).disabled).toBe(true);
     }
+  });
+});
+
+describe('a close asked for outside the page', () => {
+  it('saves pending work first, and keeps the window open when that save fails', async () => {
+    const user = userEvent.setup();
+    show_shell();
+    await user.click(screen.getByRole('button', { name: 'Navigation' }));
+    await user.click(screen.getByRole('button', { name: 'Comparisons' }));
+    await user.click(screen.getByRole('button', { name: 'keep a pending save' }));
+
+    await act(async () => platform.requestClose());
+    expect(pendingSave).toHaveBeenCalledTimes(1);
+    expect(platform.windowControls.close).toHaveBeenCalledTimes(1);
+    expect(pendingSave.mock.invocationCallOrder[0]).toBeLessThan(platform.windowControls.close.mock.invocationCallOrder[0]);
+
+    pendingSave.mockRejectedValueOnce(new Error('error.storage'));
+    await act(async () => platform.requestClose());
+    expect(platform.windowControls.close).toHaveBeenCalledTimes(1);
+    expect(screen.getByText('Not saved. Try Save comparison again.')).toBeTruthy();
   });
 });
 

@@ -4,7 +4,7 @@
 
 import { useCallback, useEffect, useId, useMemo, useRef, useState } from 'react';
 import type { ComparisonDocument } from '../../analysis/types';
-import { invoke } from '../../platform';
+import { invoke, windowControls } from '../../platform';
 import type { DesktopState, RefreshDesktopState } from '../frame/desktop-state';
 import { error_text } from '../frame/error-text';
 import { useLanguage } from '../language/language';
@@ -76,6 +76,19 @@ export function Shell({ desktop, refresh }: ShellProps) {
   const beforeClose = useCallback(async () => {
     for (const step of [...beforeCloseSteps.current]) await step();
   }, []);
+
+  // A close from the window manager or a stop signal saves pending work first,
+  // like the title bar's close; a failed save keeps the window open.
+  useEffect(
+    () =>
+      windowControls.onCloseRequested(() => {
+        beforeClose().then(
+          () => windowControls.close(),
+          () => setErrors([tRef.current('history.saveError')]),
+        );
+      }),
+    [beforeClose],
+  );
 
   const busyRef = useRef(busy);
   busyRef.current = busy;
