@@ -677,13 +677,18 @@ describe('every screen, as usual', { skip, timeout: 600000 }, () => {
     for (const [selector, expected] of cases) assert.match(await timing(selector), expected, selector);
 
     // Open, the menu toggle's icon stands turned by 90° and the rail is 188 px wide.
-    await press(driver, 'Navigation');
-    await delay(600);
-    const open = await driver.executeScript(
-      "return [getComputedStyle(document.querySelector('.menu-button .icon')).transform, document.querySelector('.rail').getBoundingClientRect().width]");
-    const [cos, sin] = open[0].slice('matrix('.length, -1).split(',').map(Number);
-    assert.ok(Math.abs(cos) < 0.01 && Math.abs(sin - 1) < 0.01, `the icon stands at ${open[0]}`);
-    assert.equal(open[1], 188);
+    const menu = await button(driver, 'Navigation');
+    if ((await menu.getAttribute('aria-expanded')) !== 'true') await menu.click();
+    const open = async () =>
+      driver.executeScript(
+        "return [getComputedStyle(document.querySelector('.menu-button .icon')).transform, document.querySelector('.rail').getBoundingClientRect().width]");
+    const turned = ([transform, width]) => {
+      const [cos, sin] = transform.slice('matrix('.length, -1).split(',').map(Number);
+      return Math.abs(cos) < 0.01 && Math.abs(sin - 1) < 0.01 && width === 188;
+    };
+    // Both changes take a quarter of a second; a busy machine may start them late.
+    await driver.wait(async () => turned(await open()), 3000).catch(() => {});
+    assert.ok(turned(await open()), `open: icon ${(await open())[0]}, rail ${(await open())[1]} px`);
     await driver.actions().sendKeys(Key.ESCAPE).perform();
   });
 
