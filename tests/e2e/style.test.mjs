@@ -657,7 +657,7 @@ describe('every screen, as usual', { skip, timeout: 600000 }, () => {
     });
   });
 
-  test('motion: the greeting, the menu toggle, the rail and the language chevron take their set times', async () => {
+  test('motion: the greeting, the menu toggle, the rail and the buttons take their set times', async () => {
     const { driver } = session;
     await openPage(driver, 'Dashboard');
     const timing = async (selector) =>
