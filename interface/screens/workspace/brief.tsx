@@ -73,7 +73,14 @@ function OfferSummary({ offer }: { offer: BriefOfferSummary }) {
   );
 }
 
-export function Brief({ brief }: { brief: DecisionBrief }) {
+// The price card is the ranking card while at least one offer is ranked;
+// otherwise it says plainly that nothing could be ranked.
+function criterionClass(kind: string, tone: string, ranked: boolean): string {
+  const status = kind === 'price' ? (ranked ? ' ranking-card' : ' no-ranking') : '';
+  return `card-criterion workspace-criterion workspace-criterion-${ranked || kind !== 'price' ? tone : 'neutral'}${status}`;
+}
+
+export function Brief({ brief, ranked }: { brief: DecisionBrief; ranked: boolean }) {
   const { conclusion } = brief;
   return (
     <section className="workspace-brief" aria-label={brief.title}>
@@ -83,9 +90,9 @@ export function Brief({ brief }: { brief: DecisionBrief }) {
       </header>
       <div className="workspace-criteria">
         {brief.cards.map((card) => (
-          <article key={card.kind} className={`card-criterion workspace-criterion workspace-criterion-${card.tone}`} aria-label={card.label}>
-            <p className="eyebrow">{card.label}</p>
-            <p className="workspace-criterion-value">{card.value}</p>
+          <article key={card.kind} className={criterionClass(card.kind, card.tone, ranked)} aria-label={card.label}>
+            <p className={card.kind === 'price' && ranked ? 'eyebrow ranking-title' : 'eyebrow'}>{card.label}</p>
+            <p className={card.kind === 'price' && ranked ? 'workspace-criterion-value ranking-price' : 'workspace-criterion-value'}>{card.value}</p>
             <p className="small-print">{card.offers}</p>
           </article>
         ))}

@@ -38,7 +38,7 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
   const reference = analysis.offers[options.reference]?.spec;
   const unknown = t('common.unknown');
 
-  const rows: Array<{ label: string; cell: Cell; highlightBest?: boolean }> = [
+  const rows: Array<{ label: string; cell: Cell; highlightBest?: boolean; total?: boolean }> = [
     { label: t('Quote number'), cell: (quote) => plainValue(quote.quote_number, format) },
     { label: t('Product'), cell: (quote) => plainValue(quote.item, format) },
     { label: t('Currency'), cell: (quote) => plainValue(quote.currency, format) },
@@ -84,6 +84,7 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
     {
       label: t('comparison.totalCost'),
       highlightBest: true,
+      total: true,
       cell: (_quote, offer) => (offer.landed === null ? t('comparison.incomplete') : format.amount(offer.landed, base)),
     },
     {
@@ -185,7 +186,7 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
           </thead>
           <tbody>
             {rows.map((row) => (
-              <tr key={row.label}>
+              <tr key={row.label} className={row.total ? 'table-total' : undefined}>
                 <th scope="row">{row.label}</th>
                 {quotes.map((quote, index) => (
                   <td key={index} className={row.highlightBest && best.has(index) ? 'workspace-cell-best' : undefined}>

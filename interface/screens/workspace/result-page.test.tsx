@@ -115,6 +115,26 @@ describe('ResultPage', () => {
     expect(within(table).getAllByText('€2.00').length).toBeGreaterThan(0);
   });
 
+  it('shows the price card as the ranking card only while an offer is ranked', () => {
+    const priceCard = () => screen.getByRole('article', { name: 'Lowest quoted cost' });
+    const ranked = comparison();
+    ranked.quotes = [
+      complete_quote({ supplier: 'Alpha s.r.o.', unit_price: 2, total_price: 1050 }),
+      complete_quote({ supplier: 'Beta GmbH', unit_price: 2.2, total_price: 1150, quote_number: 'B-7' }),
+    ];
+    renderResult(ranked);
+    expect(priceCard().classList.contains('ranking-card')).toBe(true);
+    expect(screen.getByRole('row', { name: /^Estimated landed cost/ }).classList.contains('table-total')).toBe(true);
+    cleanup();
+
+    const unpriced = comparison();
+    unpriced.quotes = unpriced.quotes.map((quote) => ({ ...quote, unit_price: null, total_price: null }));
+    renderResult(unpriced);
+    expect(priceCard().classList.contains('ranking-card')).toBe(false);
+    expect(priceCard().classList.contains('no-ranking')).toBe(true);
+    expect(priceCard().className).not.toContain('workspace-criterion-success');
+  });
+
   it('clears both review marks when the unit changes', async () => {
     const user = userEvent.setup();
     renderResult();

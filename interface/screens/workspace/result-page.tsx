@@ -218,7 +218,7 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
 
       {evaluation.ok && brief && (
         <>
-          <Brief brief={brief} />
+          <Brief brief={brief} ranked={evaluation.analysis.best.length > 0} />
           <DetailTable
             document={document}
             analysis={evaluation.analysis}
