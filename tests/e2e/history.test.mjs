@@ -181,7 +181,11 @@ describe('history page', { skip: missing, timeout: 240_000 }, () => {
   });
 
   test('reopens a comparison on the result page without saving it again', async () => {
-    await (await entry('Brackets 2025')).findElement(By.css('.history-open')).click();
+    // Entries out of view skip layout, and WebDriver cannot press what is not laid out.
+    const open = await (await entry('Brackets 2025')).findElement(By.css('.history-open'));
+    await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', open);
+    await driver.wait(until.elementIsVisible(open), 10_000);
+    await open.click();
     await driver.wait(until.elementLocated(By.css('.workspace-brief')), 10_000);
     assert.equal(await textOf(driver.findElement(By.css('.shell-title'))), 'Comparison result');
     assert.equal((await driver.findElements(By.css('.shell-search'))).length, 0);
