@@ -11,7 +11,7 @@ import type {
   SpecRecord,
 } from './types';
 import { cent_amount } from './rounding';
-import { spec_record } from './spec_record';
+import { spec_record } from './technical_attributes';
 import { technical_match } from './technical';
 import {
   destination_of,

@@ -1,6 +1,6 @@
 // Decides whether an offer is for the same goods as the reference offer.
 import type { ComparisonQuote, SpecRecord, TechnicalMatch } from './types';
-import { SPEC_MEMBERS, spec_record } from './spec_record';
+import { SPEC_MEMBERS, spec_record } from './technical_attributes';
 import { loose_form, normal_form, shortest_decimal, word_pattern } from './text';
 
 const WIRE_WORD = word_pattern('\\b(?:wire|draht|drát)\\b', 'i');

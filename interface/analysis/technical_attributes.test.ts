@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { make_quote } from './quote_fixture';
-import { SPEC_MEMBERS, spec_record } from './spec_record';
+import { SPEC_MEMBERS, spec_record } from './technical_attributes';
 import { like_for_like_key, product_family, product_key, technical_match } from './technical';
 import type { ComparisonQuote } from './types';
 
