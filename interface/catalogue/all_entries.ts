@@ -2,12 +2,13 @@
 // groups' own layouts. The checks of completeness and wording walk this list.
 
 import { COMPLETE_GROUP } from './complete_group';
+import { FEATURE_ENTRIES } from './features';
 import type { Language } from './languages';
 import { PHRASE_LIST, PHRASE_TRANSLATIONS } from './phrase_list';
 import { SENTENCE_GROUP } from './sentence_group';
 import { SPLIT_GROUP } from './split_group';
 
-export type GroupName = 'complete' | 'split' | 'phrase' | 'sentence';
+export type GroupName = 'complete' | 'feature' | 'split' | 'phrase' | 'sentence';
 
 export interface CatalogueEntry {
   readonly key: string;
@@ -18,6 +19,7 @@ export interface CatalogueEntry {
 export function all_entries(): CatalogueEntry[] {
   const entries: CatalogueEntry[] = [];
   for (const [key, texts] of Object.entries(COMPLETE_GROUP)) entries.push({ key, group: 'complete', texts });
+  for (const [key, texts] of Object.entries(FEATURE_ENTRIES)) entries.push({ key, group: 'feature', texts });
   for (const [key, [[en, cs, de], [sk, it, es]]] of Object.entries(SPLIT_GROUP)) {
     entries.push({ key, group: 'split', texts: { en, cs, sk, de, it, es } });
   }

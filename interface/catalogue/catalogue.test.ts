@@ -65,10 +65,10 @@ describe('groups', () => {
     }
   });
 
-  it('use message keys for the complete and split groups and English sentences for the others', () => {
+  it('use message keys for the complete, feature and split groups and English sentences for the others', () => {
     for (const entry of entries) {
       const shaped = message_key.test(entry.key);
-      expect(shaped, entry.key).toBe(entry.group === 'complete' || entry.group === 'split');
+      expect(shaped, entry.key).toBe(entry.group !== 'phrase' && entry.group !== 'sentence');
     }
   });
 });

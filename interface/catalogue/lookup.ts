@@ -3,6 +3,7 @@
 // so a lookup never fails.
 
 import { COMPLETE_GROUP } from './complete_group';
+import { FEATURE_ENTRIES } from './features';
 import type { Language, TranslatedLanguage } from './languages';
 import { PHRASE_LIST, PHRASE_TRANSLATIONS } from './phrase_list';
 import { SENTENCE_GROUP } from './sentence_group';
@@ -21,6 +22,9 @@ function own<T>(table: Readonly<Record<string, T>>, key: string): T | undefined 
 export function text_of(language: Language, key: string): string {
   const complete = own(COMPLETE_GROUP, key);
   if (complete) return complete[language];
+
+  const feature = own(FEATURE_ENTRIES, key);
+  if (feature) return feature[language];
 
   const split = own(SPLIT_GROUP, key);
   if (split) {
