@@ -9,16 +9,31 @@
 
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { PDFDocument, StandardFonts } from 'pdf-lib';
 import { By, until } from 'selenium-webdriver';
-import { launchTendrix, programPath, repositoryRoot } from './harness/index.mjs';
+import {
+  autosaveStatus,
+  command,
+  compare,
+  comparisonIds,
+  dropFiles,
+  fileRows,
+  importedComparison,
+  missingForImport,
+  newComparison,
+  openDisclosures,
+  pause,
+  quotePdf,
+  screenshot,
+  scrollPageTo,
+  signIn,
+  startApplication,
+  waitForResult,
+} from './harness/workspace.mjs';
 
-const modelServer = process.env.TENDRIX_MODEL_SERVER ?? join(repositoryRoot, 'build/tests/doubles/model-server/llama-server');
-const missing = [programPath(), modelServer].filter((path) => !existsSync(path));
+const missing = missingForImport;
 
 // ---- Quote PDFs ----
 
@@ -28,158 +43,6 @@ const SUPPLIERS = [
   { supplier: 'Gamma Ltd', number: 'G-300', unitPrice: '2.20', total: '1,150.00', lead: '8 working days after order confirmation' },
   { supplier: 'Omega Wood AG', number: 'O-900', unitPrice: '1.80', total: '950.00', lead: '9 working days after order confirmation' },
 ];
-
-function quoteLines(quote) {
-  return [
-    `${quote.supplier}    QUOTATION`,
-    `Supplier: ${quote.supplier}`,
-    `Quote number: ${quote.number}`,
-    'Currency: EUR',
-    'Product: Oak boards 27 mm x 150 mm, planed, kiln dried',
-    'Requested quantity: 500 pcs',
-    `Unit price: EUR ${quote.unitPrice} / pcs`,
-    'Freight: EUR 50.00',
-    'Other costs: EUR 0.00',
-    'MOQ: 100 pcs',
-    `Delivery: ${quote.lead}`,
-    `Payment terms: ${quote.payment ?? 'Net 30'}`,
-    'Valid until: 2099-12-31',
-    'Incoterm: DAP Brno',
-    `Total / landed offer: EUR ${quote.total}`,
-    'Notes: prices exclude VAT',
-  ];
-}
-
-async function quotePdf(quote) {
-  const document = await PDFDocument.create();
-  const font = await document.embedFont(StandardFonts.Helvetica);
-  const page = document.addPage([595, 842]);
-  quoteLines(quote).forEach((line, index) => page.drawText(line, { x: 50, y: 790 - index * 16, size: 10, font }));
-  return Buffer.from(await document.save()).toString('base64');
-}
-
-// ---- The program in a virtual display ----
-
-const pause = (milliseconds) => new Promise((done) => setTimeout(done, milliseconds));
-
-/** A resource folder holding the stand-in model server and an empty model file. */
-function resourceFolder() {
-  const folder = mkdtempSync(join(tmpdir(), 'tendrix-workspace-resources-'));
-  mkdirSync(join(folder, 'runtime'), { recursive: true });
-  copyFileSync(modelServer, join(folder, 'runtime', 'llama-server'));
-  writeFileSync(join(folder, 'workspace.gguf'), '');
-  return folder;
-}
-
-/** Starts the program with a stand-in model server answering as told. */
-async function startApplication({ answer = 'quote', delay = 0, dataHome } = {}) {
-  // The program passes its environment on to the model server it starts.
-  process.env.TENDRIX_MODEL_SERVER_ANSWER = answer;
-  process.env.TENDRIX_MODEL_SERVER_ANSWER_DELAY_MS = String(delay);
-  const resources = resourceFolder();
-  const app = await launchTendrix({ dataHome, resourceFolder: resources });
-  const stop = async () => {
-    await app.stop();
-    rmSync(resources, { recursive: true, force: true });
-  };
-  return { app, driver: app.driver, stop };
-}
-
-async function command(driver, name, args = {}) {
-  const outcome = await driver.executeAsyncScript(
-    `const done = arguments[arguments.length - 1];
-     window.tendrix.invoke(arguments[0], arguments[1]).then((value) => done({ value }), (error) => done({ error: String(error) }));`,
-    name,
-    args,
-  );
-  if ('error' in outcome) throw new Error(`${name}: ${outcome.error}`);
-  return outcome.value;
-}
-
-async function signIn(driver) {
-  const state = await command(driver, 'desktop_state');
-  if (!state.user) {
-    if (!state.hasAccount) await command(driver, 'create_account', { name: 'Jana Nováková', username: 'jana', password: 'correct horse battery' });
-    await command(driver, 'login', { username: 'jana', password: 'correct horse battery' }).catch(() => {});
-  }
-  if (!state.onboarded) await command(driver, 'finish_onboarding');
-  await driver.navigate().refresh();
-  await driver.wait(until.elementLocated(By.css('.shell')), 20_000);
-}
-
-// Waits for two rendering updates first: on a busy machine painting lags behind the page.
-async function screenshot(app, name, settle = 300) {
-  await pause(settle);
-  await app.driver.executeAsyncScript(`const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));`);
-  await app.screenshot(`workspace-${name}`);
-}
-
-async function newComparison(driver) {
-  await driver.executeScript(`document.querySelector('.shell-page-area')?.scrollTo(0, 0)`);
-  if ((await driver.findElements(By.css('[data-testid=drop-area]'))).length > 0) {
-    // Already there: start from an empty choice.
-    for (const remove of await driver.findElements(By.css('.workspace-file-remove'))) await remove.click();
-    return;
-  }
-  const button = await driver.wait(
-    until.elementLocated(By.xpath(`//button[@aria-label='＋ New comparison' or normalize-space()='＋ New comparison' or normalize-space()='New comparison ↗']`)),
-    10_000,
-  );
-  await driver.wait(until.elementIsEnabled(button), 10_000);
-  // The start-up splash covers the page until it is revealed.
-  await driver.wait(async () => driver.executeScript(`return !document.getElementById('splash')`), 10_000);
-  await button.click();
-  await driver.wait(until.elementLocated(By.css('[data-testid=drop-area]')), 10_000);
-}
-
-async function comparisonIds(driver) {
-  return new Set((await command(driver, 'list_comparisons')).map((comparison) => comparison.id));
-}
-
-/** The comparison that an import created: the one id that was not there before. */
-async function importedComparison(driver, before) {
-  const created = (await command(driver, 'list_comparisons')).filter((comparison) => !before.has(comparison.id));
-  assert.equal(created.length, 1, 'one new comparison');
-  return created[0];
-}
-
-async function fileRows(driver, count) {
-  await driver.wait(async () => (await driver.findElements(By.css('.workspace-file'))).length === count, 5_000);
-}
-
-/** Drops files on the drop area as the system's drag and drop would. */
-async function dropFiles(driver, files) {
-  await driver.executeScript(
-    `const files = arguments[0].map((file) => new File([Uint8Array.from(atob(file.data), (c) => c.charCodeAt(0))], file.name, { type: 'application/pdf' }));
-     const transfer = new DataTransfer();
-     for (const file of files) transfer.items.add(file);
-     document.querySelector('[data-testid=drop-area]').dispatchEvent(new DragEvent('drop', { bubbles: true, cancelable: true, dataTransfer: transfer }));`,
-    files,
-  );
-}
-
-async function compare(driver) {
-  await driver.findElement(By.css('.workspace-compare')).click();
-}
-
-async function waitForResult(driver) {
-  await driver.wait(until.elementLocated(By.css('.workspace-brief')), 60_000);
-  await driver.wait(async () => (await autosaveStatus(driver)) === 'Automatically saved', 10_000);
-}
-
-async function autosaveStatus(driver) {
-  return driver.findElement(By.css('[data-testid=autosave-status]')).getText();
-}
-
-/** Scrolls the page so that the element starts at the top of the view. */
-async function scrollPageTo(driver, element) {
-  await driver.executeScript(`arguments[0].scrollIntoView({ block: 'start' })`, element);
-  await driver.sleep(250);
-}
-
-async function openDisclosures(driver) {
-  await driver.executeScript(`document.querySelectorAll('.workspace-result details').forEach((section) => { section.open = true; })`);
-}
 
 // The comparison open on the result page, identified when it was imported.
 let openId = null;
