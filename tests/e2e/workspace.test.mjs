@@ -108,9 +108,14 @@ describe('comparison workspace with the stand-in model answering', { skip: missi
     const saved = await openComparison(driver);
     const before = (await command(driver, 'comparison_revisions', { id: saved.id })).length;
     const title = await driver.findElement(By.css('.workspace-title-field input'));
+    // Every status the page shows is recorded: on a busy machine the save may end before a read.
+    await driver.executeScript(`
+      const status = document.querySelector('[data-testid=autosave-status]');
+      window.shownStatuses = [];
+      new MutationObserver(() => window.shownStatuses.push(status.textContent)).observe(status, { subtree: true, childList: true, characterData: true });`);
     await title.sendKeys(' oak');
-    assert.equal(await autosaveStatus(driver), 'Saving…');
     await driver.wait(async () => (await autosaveStatus(driver)) === 'Automatically saved', 5_000);
+    assert.ok((await driver.executeScript('return window.shownStatuses')).includes('Saving…'));
     const after = await command(driver, 'comparison_revisions', { id: saved.id });
     assert.equal(after.length, before + 1);
     assert.equal((await openComparison(driver)).title, 'Quote comparison oak');
