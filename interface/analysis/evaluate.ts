@@ -147,7 +147,8 @@ function evaluate_offer(
     missing.push('missing.incoterm');
     reasons.push('risk.incoterm');
   }
-  if (quote.payment_terms === null || quote.payment_terms === undefined) missing.push('missing.payment');
+  // Blank terms, as quotes saved by earlier versions may hold them, state nothing.
+  if (is_blank(quote.payment_terms)) missing.push('missing.payment');
 
   const technical = technical_match(reference.spec, spec);
   if (technical === 'hard') reasons.push('risk.specHard');
