@@ -26,6 +26,7 @@ describe('spring-wire grade', () => {
     ['the grade beside the standard', 'Spring steel wire EN 10270-1 SH', 'SH'],
     ['the standard and grade in lower case', 'Spring steel wire en 10270 - 1 dm', 'DM'],
     ['the grade on its own line of a wire quote', 'Spring steel wire\nStandard: EN 10270-1\nGrade: SL', 'SL'],
+    ['a wire quote citing its certificate standard first', 'Spring steel wire SM\nCertificate EN 10204 3.1\nEN 10270-1', 'SM'],
   ])('%s', (_case, source, grade) => {
     const item = source.split('\n')[0];
     expect(spec_record(make_quote({ item, source })).grade).toBe(grade);

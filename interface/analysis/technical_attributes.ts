@@ -51,6 +51,7 @@ const CERTIFICATION = word_pattern('\\b(?:PEFC|FSC|CE|ISO\\s*9001)\\b');
 const MODEL = word_pattern('(?:^|\\n)(?:Model|Part number|SKU)(?:[ \\t]*:[ \\t]*|[ \\t]{2,})([^\\r\\n]*)', 'i');
 const STANDARD = word_pattern('\\bEN\\s*\\d{4,6}(?:\\s*-\\s*\\d+)?\\b', 'i');
 const GRADE = word_pattern('\\b(?:DH|SH|SL|SM|DM)\\b', 'i');
+const WIRE_STANDARD = word_pattern('\\bEN\\s*10270\\b', 'i');
 const ALL_SPACE = word_pattern('\\s+', 'g');
 
 const DIAMETER = labelled_pattern('Diameter');
@@ -127,8 +128,8 @@ export function spec_record(quote: ComparisonQuote): SpecRecord {
   const combined = `${item}\n${details}`;
   const labelled = `${item}\n${source}`;
   const standard = STANDARD.exec(labelled)?.[0] ?? null;
-  // Two letters such as "dm" or "SM" mean a spring-wire grade only in a text that names the wire standard.
-  const grade = standard?.replace(ALL_SPACE, '').toUpperCase().startsWith('EN10270') ? (GRADE.exec(labelled)?.[0] ?? null) : null;
+  // Two letters such as "dm" or "SM" name a spring-wire grade only in a text that names the wire standard.
+  const grade = WIRE_STANDARD.test(labelled) ? (GRADE.exec(labelled)?.[0] ?? null) : null;
   const trimmed_details = trim_space(details);
   return {
     material: material_of(combined),
