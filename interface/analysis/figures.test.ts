@@ -63,6 +63,7 @@ describe('lead times in every interface language and in French and Dutch', () =>
     ['3 weken', { min: 21, max: 21, basis: 'calendar', trigger: 'unspecified' }],
     ['10 pracovných dní po potvrdení objednávky', { min: 10, max: 10, basis: 'working', trigger: 'confirmation' }],
     ["10 giorni lavorativi dalla conferma d'ordine", { min: 10, max: 10, basis: 'working', trigger: 'confirmation' }],
+    ['10 giorni lavorativi dal ricevimento dell’ordine', { min: 10, max: 10, basis: 'working', trigger: 'receipt' }],
     ['10 días hábiles tras el pago', { min: 10, max: 10, basis: 'working', trigger: 'payment' }],
     ['10 jours ouvrés après confirmation de commande', { min: 10, max: 10, basis: 'working', trigger: 'confirmation' }],
     ['10 werkdagen na ontvangst van de bestelling', { min: 10, max: 10, basis: 'working', trigger: 'receipt' }],

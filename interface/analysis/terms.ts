@@ -37,7 +37,8 @@ const STARTING_EVENTS = [
   'po potvrzení objednávky', 'od potvrzení objednávky', 'po zaplacení', 'po úhradě', 'od přijetí objednávky', 'od obdržení objednávky',
   'po potvrdení objednávky', 'od potvrdenia objednávky', 'po zaplatení', 'po úhrade', 'od prijatia objednávky',
   'nach Auftragsbestätigung', 'nach Bestellbestätigung', 'nach Zahlungseingang', 'nach Zahlung', 'nach Auftragseingang', 'nach Bestelleingang',
-  "dalla conferma d'ordine", "dalla conferma dell'ordine", 'dal pagamento', 'dopo il pagamento', "dal ricevimento dell'ordine",
+  // Italian elisions are written with a straight or a typographic apostrophe.
+  "dalla conferma d['’]ordine", "dalla conferma dell['’]ordine", 'dal pagamento', 'dopo il pagamento', "dal ricevimento dell['’]ordine",
   'desde la confirmación del pedido', 'tras la confirmación del pedido', 'tras el pago', 'después del pago', 'desde la recepción del pedido',
   'après confirmation de commande', 'après confirmation de la commande', 'après paiement', 'après réception de la commande', 'à réception de commande',
   'na orderbevestiging', 'na betaling', 'na ontvangst van de bestelling', 'na ontvangst van de order',
