@@ -10,6 +10,8 @@ import type {
   PriceScope,
   SpecRecord,
 } from './types';
+import { is_currency_code } from '../intake/currency';
+import { has_warning } from '../intake/warnings';
 import { cent_amount } from './rounding';
 import { spec_record } from './technical_attributes';
 import { technical_match } from './technical';
@@ -21,7 +23,7 @@ import {
   parse_payment_shares,
   parse_validity,
 } from './terms';
-import { is_blank, loose_form } from './text';
+import { is_blank, loose_form, text_member } from './text';
 import { summarise } from './ranking';
 
 const LARGEST_QUANTITY = 1_000_000_000;
@@ -32,13 +34,7 @@ const TOTAL_TOLERANCE = 0.02;
 const REPRESENTATION_SLACK = 1e-9;
 const NOT_COMPARABLE = ['risk.specHard', 'risk.unitMismatch', 'risk.moq', 'risk.expired'];
 
-let currency_codes: ReadonlySet<string> | undefined;
-
-/** True for an ISO 4217 code known to the internationalisation facility. */
-export function is_currency_code(code: unknown): boolean {
-  currency_codes ??= new Set(Intl.supportedValuesOf('currency'));
-  return typeof code === 'string' && currency_codes.has(code);
-}
+export { is_currency_code };
 
 function is_record(value: unknown): value is Record<string, unknown> {
   return typeof value === 'object' && value !== null && !Array.isArray(value);
@@ -91,12 +87,12 @@ function evaluate_offer(
   const reasons: string[] = [];
   const missing: string[] = [];
   const requested = options.quantity;
-  const source = quote.source ?? '';
+  const source = text_member(quote.source) ?? '';
 
   const rate = rate_of(quote, options);
   if (rate === null) reasons.push('risk.fx');
 
-  const unit = quote.quantity_unit ?? null;
+  const unit = text_member(quote.quantity_unit);
   if (unit !== null && unit !== options.unit) reasons.push('risk.unitMismatch');
   if (unit === null) {
     reasons.push('risk.unit');
@@ -151,7 +147,8 @@ function evaluate_offer(
     missing.push('missing.incoterm');
     reasons.push('risk.incoterm');
   }
-  if (quote.payment_terms === null || quote.payment_terms === undefined) missing.push('missing.payment');
+  // Blank terms, as quotes saved by earlier versions may hold them, state nothing.
+  if (is_blank(quote.payment_terms)) missing.push('missing.payment');
 
   const technical = technical_match(reference.spec, spec);
   if (technical === 'hard') reasons.push('risk.specHard');
@@ -163,10 +160,9 @@ function evaluate_offer(
 
   const confirmed = Array.isArray(options.confirmed) && options.confirmed.includes(index);
   if (!confirmed) reasons.push('risk.review');
-  const warnings = Array.isArray(quote.warnings) ? quote.warnings : [];
-  const total_conflict = warnings.some((warning) => typeof warning === 'string' && warning.startsWith('Quoted total differs'));
+  const total_conflict = has_warning(quote.warnings, 'review.totalDiffers');
   if (total_conflict) reasons.push('risk.total');
-  if (warnings.includes('review.multipleItems')) reasons.push('risk.multipleItems');
+  if (has_warning(quote.warnings, 'review.multipleItems')) reasons.push('risk.multipleItems');
 
   const total_price = known(quote.total_price) ? quote.total_price : null;
   let quoted_landed: number | null = null;
@@ -226,7 +222,7 @@ function evaluate_offer(
 function duplicate_indices(quotes: readonly ComparisonQuote[]): (number | null)[] {
   const first_with: Map<string, number> = new Map();
   return quotes.map((quote, index) => {
-    const source = quote.source ?? '';
+    const source = text_member(quote.source) ?? '';
     if (is_blank(source)) return null;
     const form = loose_form(source);
     const first = first_with.get(form);
@@ -247,7 +243,7 @@ export function evaluate_offers(
   if (!options_valid(quotes, options)) return null;
   const specs = quotes.map((quote) => spec_record(quote));
   const reference_quote = quotes[options.reference];
-  const reference_source = reference_quote.source ?? '';
+  const reference_source = text_member(reference_quote.source) ?? '';
   const reference: ReferenceFacts = {
     spec: specs[options.reference],
     destination: destination_of(reference_source),

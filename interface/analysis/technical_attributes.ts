@@ -1,6 +1,6 @@
 // Reads the technical attributes of a quote out of its description and source text.
 import type { ComparisonQuote, SpecRecord } from './types';
-import { normal_form, shortest_decimal, trim_space, word_pattern } from './text';
+import { normal_form, shortest_decimal, text_member, trim_space, word_pattern } from './text';
 
 /** The members of a spec record in display order. */
 export const SPEC_MEMBERS = [
@@ -51,6 +51,7 @@ const CERTIFICATION = word_pattern('\\b(?:PEFC|FSC|CE|ISO\\s*9001)\\b');
 const MODEL = word_pattern('(?:^|\\n)(?:Model|Part number|SKU)(?:[ \\t]*:[ \\t]*|[ \\t]{2,})([^\\r\\n]*)', 'i');
 const STANDARD = word_pattern('\\bEN\\s*\\d{4,6}(?:\\s*-\\s*\\d+)?\\b', 'i');
 const GRADE = word_pattern('\\b(?:DH|SH|SL|SM|DM)\\b', 'i');
+const WIRE_STANDARD = word_pattern('\\bEN\\s*10270\\b', 'i');
 const ALL_SPACE = word_pattern('\\s+', 'g');
 
 const DIAMETER = labelled_pattern('Diameter');
@@ -112,21 +113,23 @@ function lower_capture(pattern: RegExp, text: string): string | null {
 
 /** The description lines under the item table's header, else the intake's technical details. */
 function details_of(quote: ComparisonQuote): string {
-  const source = quote.source ?? '';
+  const source = text_member(quote.source) ?? '';
   // The header must name "Unit price"; checking that first spares long texts the full pattern.
   const table = source.includes('Unit price') ? first_capture(ITEM_TABLE, source) : null;
-  return table ?? quote.technical_details ?? '';
+  return table ?? text_member(quote.technical_details) ?? '';
 }
 
-/** The sixteen technical attributes of a quote. */
+/** The sixteen technical attributes of a quote; a stored member of the wrong type counts as absent. */
 export function spec_record(quote: ComparisonQuote): SpecRecord {
-  const source = quote.source ?? '';
-  const item = quote.item ?? '';
+  const source = text_member(quote.source) ?? '';
+  const product = text_member(quote.item);
+  const item = product ?? '';
   const details = details_of(quote);
   const combined = `${item}\n${details}`;
   const labelled = `${item}\n${source}`;
   const standard = STANDARD.exec(labelled)?.[0] ?? null;
-  const grade = GRADE.exec(labelled)?.[0] ?? null;
+  // Two letters such as "dm" or "SM" name a spring-wire grade only in a text that names the wire standard.
+  const grade = WIRE_STANDARD.test(labelled) ? (GRADE.exec(labelled)?.[0] ?? null) : null;
   const trimmed_details = trim_space(details);
   return {
     material: material_of(combined),
@@ -143,7 +146,7 @@ export function spec_record(quote: ComparisonQuote): SpecRecord {
     diameter: line_value(DIAMETER, labelled),
     tolerance: line_value(TOLERANCE, labelled),
     coating: line_value(COATING, labelled),
-    unit: quote.quantity_unit,
-    product: quote.item,
+    unit: text_member(quote.quantity_unit),
+    product,
   };
 }

@@ -5,18 +5,76 @@ import { ascii_word_pattern, trim_space } from './text';
 const INCOTERMS = 'EXW|FCA|CPT|CIP|DAP|DPU|DDP|FAS|FOB|CFR|CIF';
 const INCOTERM = new RegExp(`\\b(?:${INCOTERMS})\\b`);
 const DESTINATION = ascii_word_pattern(`(?:^|\\n)[ \\t]*Incoterm[ \\t:]*(?:${INCOTERMS})[ \\t]+([^\\r\\n]+)`, 'i');
+// Lead times and net terms as quotes write them in the interface languages and in
+// French and Dutch. Longer spellings come first, so that "working days" is not read as "days".
+const WORKING_DAY_WORDS = [
+  'working days', 'business days', 'work days',
+  'pracovních dní', 'pracovních dnů', 'pracovní dny',
+  'pracovných dní', 'pracovné dni',
+  'Werktagen', 'Werktage', 'Arbeitstagen', 'Arbeitstage',
+  'giorni lavorativi',
+  'días hábiles', 'días laborables',
+  'jours ouvrés', 'jours ouvrables',
+  'werkdagen',
+];
+const CALENDAR_DAY_WORDS = [
+  'calendar days', 'days', 'day',
+  'kalendářních dní', 'kalendářních dnů', 'dnů', 'dní', 'dny',
+  'kalendárnych dní', 'dni',
+  'Kalendertagen', 'Kalendertage', 'Tagen', 'Tage',
+  'giorni di calendario', 'giorni solari', 'giorni',
+  'días naturales', 'días',
+  'jours calendaires', 'jours',
+  'kalenderdagen', 'dagen',
+];
+const WEEK_WORDS = [
+  'weeks', 'week', 'týdnů', 'týdny', 'týden', 'týždňov', 'týždne', 'týždeň',
+  'Wochen', 'Woche', 'settimane', 'settimana', 'semanas', 'semana', 'semaines', 'semaine', 'weken',
+];
+const STARTING_EVENTS = [
+  'after order confirmation', 'after confirmation', 'from order confirmation',
+  'after receipt of order', 'from receipt of order', 'from written order', 'after payment',
+  'po potvrzení objednávky', 'od potvrzení objednávky', 'po zaplacení', 'po úhradě', 'od přijetí objednávky', 'od obdržení objednávky',
+  'po potvrdení objednávky', 'od potvrdenia objednávky', 'po zaplatení', 'po úhrade', 'od prijatia objednávky',
+  'nach Auftragsbestätigung', 'nach Bestellbestätigung', 'nach Zahlungseingang', 'nach Zahlung', 'nach Auftragseingang', 'nach Bestelleingang',
+  // Italian elisions are written with a straight or a typographic apostrophe.
+  "dalla conferma d['’]ordine", "dalla conferma dell['’]ordine", 'dal pagamento', 'dopo il pagamento', "dal ricevimento dell['’]ordine",
+  'desde la confirmación del pedido', 'tras la confirmación del pedido', 'tras el pago', 'después del pago', 'desde la recepción del pedido',
+  'après confirmation de commande', 'après confirmation de la commande', 'après paiement', 'après réception de la commande', 'à réception de commande',
+  'na orderbevestiging', 'na betaling', 'na ontvangst van de bestelling', 'na ontvangst van de order',
+];
+const WORKING_WORDS = new Set(WORKING_DAY_WORDS.map((word) => word.toLowerCase()));
+const WEEK_WORD_SET = new Set(WEEK_WORDS.map((word) => word.toLowerCase()));
 const LEAD_TIME = ascii_word_pattern(
-  '^(\\d+)(?:\\s*[-–]\\s*(\\d+))?\\s+(working days|calendar days|days|pracovních dní|pracovních dnů|dnů|dní|Werktage|Arbeitstage|Tage)' +
-    '(?:\\s+(after order confirmation|after confirmation|after receipt of order|from written order|after payment|po potvrzení objednávky|nach Auftragsbestätigung))?\\s*$',
+  `^(\\d+)(?:\\s*[-–]\\s*(\\d+))?\\s+(${[...WORKING_DAY_WORDS, ...CALENDAR_DAY_WORDS, ...WEEK_WORDS].join('|')})` +
+    `(?:\\s+(${STARTING_EVENTS.join('|')}))?\\s*$`,
   'i',
 );
-const NET_DAYS = ascii_word_pattern(
-  '^(?:(\\d+)\\s+(?:days?\\s+net|dn[íů]\\s+(?:netto|splatnost))|net\\s+(\\d+)|(?:splatnost|Zahlungsziel)\\s+(\\d+)\\s*(?:dn[íů]|Tage))\\s*$',
-  'i',
-);
+const CONFIRMATION_EVENT = /confirm|potvrzen|potvrden|bestätigung|conferma|confirmación|bevestiging/;
+const PAYMENT_EVENT = /payment|zaplacen|úhrad|zaplaten|zahlung|pagamento|pago|paiement|betaling/;
+const RECEIPT_EVENT = /receipt|written order|přijetí|obdržení|prijatia|eingang|ricevimento|recepción|réception|ontvangst/;
+
+// Each form captures the net days once.
+const NET_DAY_FORMS = [
+  '(\\d+)\\s+(?:days?\\s+net|dn[íů]\\s+(?:netto|splatnost))',
+  'net\\s+(\\d+)(?:\\s+days)?',
+  'payment\\s+within\\s+(\\d+)\\s+days(?:\\s+net)?',
+  '(?:splatnost|Zahlungsziel)\\s+(\\d+)\\s*(?:dn[íů]|Tage)',
+  'splatnosť\\s+(\\d+)\\s*dní',
+  '(\\d+)\\s+dní\\s+(?:netto|splatnosť)',
+  '(\\d+)\\s+Tage\\s+netto',
+  '(\\d+)\\s+giorni\\s+(?:data\\s+fattura|netto|d\\.f\\.)',
+  'pagamento\\s+a\\s+(\\d+)\\s+giorni(?:\\s+data\\s+fattura)?',
+  'pago\\s+a\\s+(\\d+)\\s+días(?:\\s+fecha\\s+factura)?',
+  '(\\d+)\\s+días\\s+(?:netos|fecha\\s+factura)',
+  'paiement\\s+à\\s+(\\d+)\\s+jours(?:\\s+nets?)?',
+  '(\\d+)\\s+jours\\s+(?:nets?|date\\s+de\\s+facture)',
+  'betaling\\s+binnen\\s+(\\d+)\\s+dagen',
+  '(\\d+)\\s+dagen\\s+netto',
+];
+const NET_DAYS = ascii_word_pattern(`^(?:${NET_DAY_FORMS.join('|')})\\s*$`, 'i');
 const ADVANCE = ascii_word_pattern('(\\d+(?:\\.\\d+)?)\\s*%\\s*(?:advance|upfront|předem|záloha)', 'i');
 const BALANCE = ascii_word_pattern('(\\d+(?:\\.\\d+)?)\\s*%\\s*within\\s*(\\d+)\\s*days\\s*after\\s*delivery', 'i');
-const WORKING_BASIS = /working|pracovn|Werktage|Arbeitstage/i;
 const LONGEST_LEAD_TIME = 3650;
 
 /** The first Incoterm code in a text, case-sensitive. */
@@ -32,23 +90,25 @@ export function destination_of(text: string): string | null {
   return place === '' ? null : place;
 }
 
-/** "10-15 working days after order confirmation" gives 10, 15, working, confirmation. */
+/** "10-15 working days after order confirmation" gives 10, 15, working, confirmation; "2 weeks" 14 calendar days. */
 export function parse_lead_time(lead_time: string | null): DeliveryTerms | null {
   if (lead_time === null) return null;
   const match = LEAD_TIME.exec(trim_space(lead_time));
   if (match === null) return null;
-  const min = Number(match[1]);
-  const max = match[2] === undefined ? min : Number(match[2]);
+  const weeks = WEEK_WORD_SET.has(match[3].toLowerCase());
+  const min = Number(match[1]) * (weeks ? 7 : 1);
+  const max = match[2] === undefined ? min : Number(match[2]) * (weeks ? 7 : 1);
   if (max < min || max > LONGEST_LEAD_TIME) return null;
-  const phrase = (match[4] ?? '').toLowerCase();
-  const trigger = /confirmation|potvrzení|auftragsbestätigung/.test(phrase)
+  const event = (match[4] ?? '').toLowerCase();
+  const trigger = CONFIRMATION_EVENT.test(event)
     ? 'confirmation'
-    : phrase.includes('payment')
+    : PAYMENT_EVENT.test(event)
       ? 'payment'
-      : /receipt|written order/.test(phrase)
+      : RECEIPT_EVENT.test(event)
         ? 'receipt'
         : 'unspecified';
-  return { min, max, basis: WORKING_BASIS.test(match[3]) ? 'working' : 'calendar', trigger };
+  // Weeks are counted as calendar weeks.
+  return { min, max, basis: WORKING_WORDS.has(match[3].toLowerCase()) ? 'working' : 'calendar', trigger };
 }
 
 /** "30 days net", "Net 30", "splatnost 14 dní": the net days; anything more gives null. */
@@ -56,7 +116,7 @@ export function parse_net_days(payment_terms: string | null): number | null {
   if (payment_terms === null) return null;
   const match = NET_DAYS.exec(trim_space(payment_terms));
   if (match === null) return null;
-  return Number(match[1] ?? match[2] ?? match[3]);
+  return Number(match.slice(1).find((days) => days !== undefined));
 }
 
 export interface PaymentShares {

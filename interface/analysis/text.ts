@@ -56,8 +56,13 @@ export function normal_form(text: string): string {
   return collapse_space(text.normalize('NFKC').toLowerCase().replace(/[\u2013\u2212]/g, '-'));
 }
 
-export function is_blank(text: string | null | undefined): boolean {
-  return text == null || trim_space(text) === '';
+/** A stored member read as text: anything but a string (older or hand-edited data) counts as absent. */
+export function text_member(value: unknown): string | null {
+  return typeof value === 'string' ? value : null;
+}
+
+export function is_blank(text: unknown): boolean {
+  return typeof text !== 'string' || trim_space(text) === '';
 }
 
 /** A number rounded to 6 decimals in its shortest decimal writing (25, 0.5, 2000). */

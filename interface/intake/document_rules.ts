@@ -1,3 +1,4 @@
+import { is_currency_code } from './currency';
 import { all_matches, labelled_value, single_match } from './matching';
 import { NOT_SPACE, SPACE, trim_white_space } from './text';
 import type { FieldName, RawValues } from './types';
@@ -55,6 +56,7 @@ const SINGLE_MATCHES: ReadonlyArray<readonly [FieldName, RegExp]> = [
 const CODE_BEFORE_SLASH = new RegExp(`\\b([A-Z]{3})${SPACE}*\\/`);
 const CODE_BEFORE_AMOUNT = new RegExp(`^([A-Z]{3})${SPACE}+\\d`);
 
+const LEADING_LETTERS = /^[A-Za-z]{3}/;
 const TOTAL_LABELS = ['GRAND TOTAL', 'TOTAL QUOTED', 'Total', 'Order value at MOQ'];
 
 const QTY_WORD = /\bQty\b/i;
@@ -161,14 +163,19 @@ function apply_form_b(text: string, working: Working): void {
 function apply_labelled_totals(text: string, working: Working): void {
   for (const label of TOTAL_LABELS) {
     const pattern = new RegExp(`(?:^|\\n)[ \\t]*${label}[ \\t]+((?:[A-Z]{3}[ \\t]*)?\\d[\\d., ]*)`, 'gi');
-    const matches = all_matches(text, pattern);
+    // The label is matched in any letter case, but only an upper-case currency code may
+    // stand before the amount: "Total VAT 21 %" and "Total pcs 500" are not totals.
+    const matches = all_matches(text, pattern).filter((match) => {
+      const code = LEADING_LETTERS.exec(match[1]);
+      return code === null || is_currency_code(code[0]);
+    });
     if (matches.length === 0) continue;
     const amounts = new Set(matches.map((match) => trim_white_space(match[1])));
     if (amounts.size === 1) {
       working.raw.total_price = amounts.values().next().value;
     } else {
       working.raw.total_price = null;
-      working.warnings.push('total_price: conflicting labelled totals; review source');
+      working.warnings.push('review.conflictingTotals');
     }
     return;
   }

@@ -12,7 +12,10 @@ export type {
 export { FIELDS, FIELD_NAMES, NUMERIC_FIELDS, TEXT_FIELDS } from './fields';
 export { map_fields } from './map_fields';
 export { canonical_unit, display_unit } from './units';
-export { grounding_form } from './grounding';
+export { grounding_form, holds_same_number } from './grounding';
+export { CURRENCY_CODES, is_currency_code } from './currency';
+export { field_warning, has_warning, read_warning } from './warnings';
+export type { ReviewWarning, WarningCode } from './warnings';
 export { read_number, calculated_subtotal } from './numbers';
 export { verify_field } from './verify_field';
 export { labelled_value, single_match } from './matching';

@@ -2,6 +2,7 @@ import { is_currency_code } from './currency';
 import { is_numeric_field, is_quantity_field } from './fields';
 import { is_grounded } from './grounding';
 import { read_number } from './numbers';
+import { field_warning } from './warnings';
 import { SPACE, collapse_white_space, trim_white_space } from './text';
 import type { FieldName, FieldVerification } from './types';
 import { canonical_unit } from './units';
@@ -21,18 +22,21 @@ export function verify_field(
   document_text: string,
   quantity_unit: string | null,
 ): FieldVerification {
-  if (raw === null || raw === undefined || raw === '') return { value: null, evidence: false, warnings: [] };
-  if (typeof raw !== 'string' || raw.length > LONGEST_VALUE) {
-    return { value: null, evidence: false, warnings: [`${field}: invalid type or length`] };
+  // A blank value says nothing, and its empty form would be found in any document.
+  if (raw === null || raw === undefined || (typeof raw === 'string' && trim_white_space(raw) === '')) {
+    return { value: null, evidence: false, warnings: [] };
   }
-  if (!is_grounded(raw, document_text)) {
-    return { value: null, evidence: false, warnings: [`${field}: not grounded in source; discarded`] };
+  if (typeof raw !== 'string' || raw.length > LONGEST_VALUE) {
+    return { value: null, evidence: false, warnings: [field_warning('review.invalidValue', field)] };
+  }
+  if (!is_grounded(raw, document_text, is_numeric_field(field))) {
+    return { value: null, evidence: false, warnings: [field_warning('review.notGrounded', field)] };
   }
   if (is_numeric_field(field)) return verify_number(field, raw, quantity_unit);
   if (field === 'currency') {
     const code = trim_white_space(raw).toUpperCase();
     if (is_currency_code(code)) return { value: code, evidence: true, warnings: [] };
-    return { value: null, evidence: true, warnings: ['currency: ambiguous; not inferred'] };
+    return { value: null, evidence: true, warnings: ['review.currencyAmbiguous'] };
   }
   return { value: collapse_white_space(raw), evidence: true, warnings: [] };
 }
@@ -63,7 +67,7 @@ function verify_number(field: FieldName, raw: string, quantity_unit: string | nu
   const result: FieldVerification = {
     value,
     evidence: true,
-    warnings: value === null ? [`${field}: not a clear numeric value`] : [],
+    warnings: value === null ? [field_warning('review.notNumeric', field)] : [],
   };
   if (learned_unit !== undefined) result.learned_unit = learned_unit;
   return result;

@@ -4,10 +4,9 @@ import type { ExtractedQuote } from './index';
 
 const lines = (...text: string[]) => text.join('\n') + '\n';
 
-const SHIPPING_FLAG = 'Shipping is not specified numerically; no landed total is assumed.';
-const QUANTITY_FLAG = 'Order quantity is not specified; MOQ is not treated as quantity.';
-const TOTAL_FLAG =
-  'Quoted total differs from quantity × unit price + shipping + specified other costs. Check tax, discounts and source.';
+const SHIPPING_FLAG = 'review.shippingUnspecified';
+const QUANTITY_FLAG = 'review.quantityUnspecified';
+const TOTAL_FLAG = 'review.totalDiffers';
 
 function verify(text: string, answer: Record<string, unknown> = {}): ExtractedQuote {
   return verify_quote(answer, text, 'quote.pdf');
@@ -168,7 +167,7 @@ describe('verify_quote: labelled totals', () => {
   ])('%s', (_case, text, total_price, flagged) => {
     const quote = verify(text, { quoted_total_or_order_value: '1,200.00' });
     expect(quote.total_price).toBe(total_price);
-    expect(quote.warnings.includes('total_price: conflicting labelled totals; review source')).toBe(flagged);
+    expect(quote.warnings.includes('review.conflictingTotals')).toBe(flagged);
   });
 });
 
@@ -259,8 +258,8 @@ describe('verify_quote: final checks', () => {
       payment_terms: 'on request',
     });
     expect(quote.warnings).toEqual([
-      'shipping: not grounded in source; discarded',
-      'payment_terms: not grounded in source; discarded',
+      'review.notGrounded:shipping',
+      'review.notGrounded:payment_terms',
       SHIPPING_FLAG,
     ]);
   });
@@ -277,8 +276,8 @@ describe('verify_quote: the record', () => {
     ]);
     expect(quote).toMatchObject({ filename: 'quote.pdf', source: text, evidence: { payment_terms: '30 days' } });
     expect(quote.warnings).toEqual([
-      'currency: not grounded in source; discarded',
-      'quantity: invalid type or length',
+      'review.notGrounded:currency',
+      'review.invalidValue:quantity',
       SHIPPING_FLAG,
       QUANTITY_FLAG,
     ]);

@@ -61,18 +61,16 @@ export function verify_quote(answer: unknown, document_text: string, filename: s
   quote.calculated_subtotal = calculated_subtotal(quote.quantity, quote.unit_price);
 
   if (quote.shipping === null) {
-    quote.warnings.push('Shipping is not specified numerically; no landed total is assumed.');
+    quote.warnings.push('review.shippingUnspecified');
   }
   if (quote.quantity === null) {
-    quote.warnings.push('Order quantity is not specified; MOQ is not treated as quantity.');
+    quote.warnings.push('review.quantityUnspecified');
   }
   if (quote.total_price !== null && quote.calculated_subtotal !== null && quote.shipping !== null) {
     const expected = quote.calculated_subtotal + quote.shipping + (quote.other_costs ?? 0);
     // Binary fractions must not turn an exact two-cent difference into more than two cents.
     if (Math.abs(quote.total_price - expected) - TOTAL_TOLERANCE > ROUNDING_NOISE) {
-      quote.warnings.push(
-        'Quoted total differs from quantity × unit price + shipping + specified other costs. Check tax, discounts and source.',
-      );
+      quote.warnings.push('review.totalDiffers');
     }
   }
   return quote;

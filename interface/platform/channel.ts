@@ -23,9 +23,12 @@ export function windowHandler(): ShellHandler | undefined {
   return handlers()?.tendrixWindow;
 }
 
-/** The shell rejects with its error text; keep exactly that string. */
+/**
+ * The message key of a failure. The shell rejects with its error text: keep exactly that
+ * string; an interface error carries its key as message; anything else has no text of its own.
+ */
 export function errorText(reason: unknown): string {
   if (typeof reason === 'string') return reason;
   if (reason instanceof Error) return reason.message;
-  return String(reason);
+  return 'error.unexpected';
 }

@@ -261,6 +261,70 @@ describe('comparison workspace when the model step fails', { skip: missing.lengt
   });
 });
 
+describe('figures on a quote with a VAT line and a total the model cut short', { skip: missing.length ? `missing ${missing.join(', ')}` : false }, () => {
+  let application;
+  before(async () => {
+    application = await startApplication({ answer: 'quote-cut-total' });
+    await signIn(application.driver);
+  });
+  after(async () => application?.stop());
+
+  // 500 × 12.40 + 50.00 freight = 6,250.00; the model answers the grand total as "EUR 6,2".
+  const nordic = [
+    'Nordic Steel s.r.o.    QUOTATION',
+    'Supplier: Nordic Steel s.r.o.',
+    'Quote number: N-500',
+    'Currency: EUR',
+    'Product: Oak boards 27 mm x 150 mm, planed, kiln dried',
+    'Requested quantity: 500 pcs',
+    'Unit price: EUR 12.40 / pcs',
+    'Freight: EUR 50.00',
+    'Other costs: EUR 0.00',
+    'MOQ: 100 pcs',
+    'Delivery: 10 working days after order confirmation',
+    'Payment terms: Net 30',
+    'Valid until: 2099-12-31',
+    'Incoterm: DAP Brno',
+    'Grand total: EUR 6,250.00',
+    'Total VAT 21 %: EUR 1,312.50',
+  ];
+
+  it('ranks the offer on its own figures: no total of 21, no total of 6.2', async () => {
+    const { driver } = application;
+    await newComparison(driver);
+    const before = await comparisonIds(driver);
+    await dropFiles(driver, [quoteFiles[0], { name: 'nordic.pdf', data: await quotePdf(nordic) }]);
+    await fileRows(driver, 2);
+    await compare(driver);
+    await waitForResult(driver);
+
+    const saved = await importedComparison(driver, before);
+    const quote = saved.quotes[1];
+    assert.equal(quote.supplier, 'Nordic Steel s.r.o.');
+    assert.equal(quote.unit_price, 12.4);
+    assert.equal(quote.total_price, null);
+    assert.ok(quote.warnings.includes('review.notGrounded:total_price'), quote.warnings.join(' | '));
+    assert.ok(!quote.warnings.includes('review.totalDiffers'));
+    assert.deepEqual(saved.analysis.eligible, [0, 1]);
+    assert.equal(saved.analysis.offers[1].comparisonCost, 6250);
+
+    const ranks = await driver.findElements(By.css('.workspace-offer .workspace-offer-head .workspace-badge'));
+    assert.deepEqual(await Promise.all(ranks.map((badge) => badge.getText())), ['#1 · cost', '#2 · cost']);
+    const card = await driver.findElement(By.xpath(`//*[contains(@class, 'workspace-offer')][.//*[normalize-space()='Nordic Steel s.r.o.']]`));
+    assert.match(await card.getText(), /€6,250\.00/);
+    const page = await driver.findElement(By.css('.workspace-result')).getText();
+    assert.doesNotMatch(page, /Quoted total conflicts with calculated values/);
+    assert.doesNotMatch(page, /€21\.00|€6\.20/);
+
+    await openDisclosures(driver);
+    const note = await driver.findElement(
+      By.xpath(`//*[contains(@class, 'workspace-review-notes')]//li[normalize-space()='Quoted total: the value read does not occur in the document and was discarded.']`),
+    );
+    await scrollPageTo(driver, note);
+    await screenshot(application.app, 'review-notes');
+  });
+});
+
 describe('closing the window', { skip: missing.length ? `missing ${missing.join(', ')}` : false }, () => {
   it('saves an edit made less than 250 ms before closing', async () => {
     const dataHome = mkdtempSync(join(tmpdir(), 'tendrix-close-'));

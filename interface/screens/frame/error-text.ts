@@ -1,7 +1,79 @@
-// A failure reaches the screens as a rejected promise; its text is usually a message key.
+// Errors and review flags reach the screens as reason codes; this is the one place
+// that turns them into text. A failure is usually a message key (a rejected command
+// answers with one); a stored flag is a reason code or, in older quotes, an English
+// sentence that is read back into its code.
 
+import { read_warning, type FieldName, type ReviewWarning } from '../../intake';
+import { errorText } from '../../platform/channel';
+
+type Translate = (key: string) => string;
+
+/** The message key of a failure, kept so that it can be shown again in another language. */
 export function error_text(failure: unknown): string {
-  if (typeof failure === 'string') return failure;
-  if (failure instanceof Error) return failure.message;
-  return 'error.storage';
+  return errorText(failure);
+}
+
+function field_name(field: FieldName, t: Translate): string {
+  switch (field) {
+    case 'supplier':
+      return t('Supplier');
+    case 'quote_number':
+      return t('Quote number');
+    case 'currency':
+      return t('Currency');
+    case 'item':
+      return t('Product');
+    case 'quantity':
+      return t('Quantity');
+    case 'unit_price':
+      return t('Unit price');
+    case 'total_price':
+      return t('Quoted total');
+    case 'shipping':
+      return t('Shipping');
+    case 'other_costs':
+      return t('intake.otherCosts');
+    case 'minimum_order_quantity':
+      return t('MOQ');
+    case 'lead_time':
+      return t('Delivery');
+    case 'payment_terms':
+      return t('Payment terms');
+    case 'validity':
+      return t('Validity');
+  }
+}
+
+function warning_text(warning: ReviewWarning, t: Translate): string {
+  const field = warning.field === undefined ? '' : field_name(warning.field, t);
+  switch (warning.code) {
+    case 'review.multipleItems':
+      return t('risk.multipleItems');
+    case 'review.conflictingTotals':
+      return t('intake.conflictingTotals');
+    case 'review.invalidValue':
+      return t('intake.invalidValue').replace('{field}', field);
+    case 'review.notGrounded':
+      return t('intake.notGrounded').replace('{field}', field);
+    case 'review.notNumeric':
+      return t('intake.notNumeric').replace('{field}', field);
+    case 'review.currencyAmbiguous':
+      return t('intake.currencyAmbiguous');
+    case 'review.shippingUnspecified':
+      return t('intake.shippingUnspecified');
+    case 'review.quantityUnspecified':
+      return t('intake.quantityUnspecified');
+    case 'review.totalDiffers':
+      return t('intake.totalDiffers');
+  }
+}
+
+/**
+ * The text of a failure or of a stored review flag in the current language. A flag
+ * this version does not know is shown as stored rather than dropped.
+ */
+export function reason_text(reason: unknown, t: Translate): string {
+  const warning = read_warning(reason);
+  if (warning !== null) return warning_text(warning, t);
+  return t(error_text(reason));
 }

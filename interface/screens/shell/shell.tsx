@@ -6,7 +6,7 @@ import { useCallback, useEffect, useId, useMemo, useRef, useState } from 'react'
 import type { ComparisonDocument } from '../../analysis/types';
 import { invoke, windowControls } from '../../platform';
 import type { DesktopState, RefreshDesktopState } from '../frame/desktop-state';
-import { error_text } from '../frame/error-text';
+import { reason_text } from '../frame/error-text';
 import { useLanguage } from '../language/language';
 import { TitleBar } from '../title-bar/title-bar';
 import { GREETING_REFRESH_MS } from './greeting';
@@ -50,7 +50,7 @@ export function Shell({ desktop, refresh }: ShellProps) {
   }, []);
 
   useEffect(() => {
-    reloadComparisons().catch((failure) => setErrors([tRef.current(error_text(failure))]));
+    reloadComparisons().catch((failure) => setErrors([reason_text(failure, tRef.current)]));
   }, [reloadComparisons]);
 
   const openPage = useCallback((next: Page) => setPage(next), []);

@@ -2,7 +2,8 @@
 // every step, and an error line for every file that yields no quote.
 
 import type { ExtractedQuote, FileLike } from '../../intake';
-import { failureKey, runPipeline, type PipelineSteps, type Stage } from './pipeline';
+import { reason_text } from '../frame/error-text';
+import { runPipeline, type PipelineSteps, type Stage } from './pipeline';
 
 /** Files above this size are refused unread by the PDF reader, so they are not hashed either. */
 const LARGEST_FILE = 15_728_640;
@@ -56,7 +57,7 @@ export async function runImport(files: readonly FileLike[], steps: ImportSteps):
         quotes.push(quote);
       }
     } catch (failure) {
-      errors.push(`${file.name}: ${steps.translate(failureKey(failure))}`);
+      errors.push(`${file.name}: ${reason_text(failure, steps.translate)}`);
       report({ failed: [...progress.failed, file.name] });
     }
     report({ finished: index + 1 });

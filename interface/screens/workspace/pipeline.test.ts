@@ -48,10 +48,20 @@ describe('runPipeline', () => {
     expect(quote.processingIssue).toBe('Error: Quote processing returned an invalid result.');
   });
 
-  it.each(['error.loginRequired', 'Session expired', 'UNAUTHORIZED', 'auth.failed'])(
-    'ends the file on the sign-in failure %s',
+  it('ends the file on the core\'s sign-in failure, with no fall-back', async () => {
+    const verify = vi.fn(() => quoteOf({ filename: 'a.pdf' }));
+    await expect(runPipeline(fileOf('a.pdf', 'text'), steps(() => Promise.reject('error.loginRequired'), verify))).rejects.toBe(
+      'error.loginRequired',
+    );
+    expect(verify).not.toHaveBeenCalled();
+  });
+
+  // Only the core's exact key means the session ended; words that merely look like it do not.
+  it.each(['Session expired', 'UNAUTHORIZED', 'auth.failed', 'error.login', 'Error: error.loginRequired', 'error.loginRequired '])(
+    'falls back on %j like on any other model failure',
     async (failure) => {
-      await expect(runPipeline(fileOf('a.pdf', 'text'), steps(() => Promise.reject(failure)))).rejects.toBe(failure);
+      const quote = await runPipeline(fileOf('a.pdf', 'text'), steps(() => Promise.reject(failure)));
+      expect(quote.processingIssue).toBe(failure);
     },
   );
 

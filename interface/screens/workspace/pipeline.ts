@@ -18,18 +18,9 @@ export function failureText(failure: unknown): string {
   return String(failure);
 }
 
-/** The message key to translate for an error line. */
-export function failureKey(failure: unknown): string {
-  if (typeof failure === 'string') return failure;
-  if (failure instanceof Error) return failure.message;
-  return String(failure);
-}
-
-const SIGN_IN_WORDS = ['login', 'session', 'unauthorized', 'auth.'];
-
+/** The core's one answer when the session has ended: that failure ends the import, with no fall-back. */
 export function isSignInFailure(failure: unknown): boolean {
-  const text = failureText(failure).toLowerCase();
-  return SIGN_IN_WORDS.some((word) => text.includes(word));
+  return failure === 'error.loginRequired';
 }
 
 export async function runPipeline(

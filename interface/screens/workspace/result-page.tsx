@@ -29,6 +29,7 @@ import {
 } from './options';
 import { runPipeline } from './pipeline';
 import { replaceOffer, withReplacedQuote } from './replace-offer';
+import { ReviewNotes } from './review-notes';
 import { briefOf, clarificationOf, differences, evaluateDocument, pipelineSteps } from './wiring';
 import './workspace.css';
 
@@ -266,6 +267,7 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
           <section key={index} className="workspace-source">
             <h3>{quote.filename}</h3>
             <pre className="source-text selectable">{quote.source}</pre>
+            <ReviewNotes warnings={quote.warnings} />
           </section>
         ))}
       </details>

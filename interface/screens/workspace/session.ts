@@ -5,7 +5,7 @@ import { comparison_text, type ComparisonDocument, type SavedComparison } from '
 import type { ExtractedQuote, FileLike } from '../../intake';
 import { Autosave, type AutosaveStatus } from './autosave';
 import { runImport, type ImportSteps, type ProgressRecord } from './import-run';
-import { failureKey } from './pipeline';
+import { reason_text } from '../frame/error-text';
 
 export interface WorkspaceState {
   /** The import's progress while one runs, else null. */
@@ -109,7 +109,7 @@ export class WorkspaceSession {
       }
     } catch (failure) {
       // Nothing of the run may fail silently.
-      context.setErrors([...errors, context.translate(failureKey(failure))]);
+      context.setErrors([...errors, reason_text(failure, context.translate)]);
     } finally {
       this.update({ progress: null });
       context.setBusy(false);

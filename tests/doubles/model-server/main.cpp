@@ -15,7 +15,9 @@
 //                                     "content-string", "content-number",
 //                                     "content-not-text", "length", "fixed",
 //                                     "refuse" (closes its port once it has
-//                                     answered its first readiness check)
+//                                     answered its first readiness check),
+//                                     "quote-cut-total" (as "quote", with the
+//                                     quoted total cut short: "EUR 6,2")
 //   TENDRIX_MODEL_SERVER_CONTENT      the content text for "fixed"
 //   TENDRIX_MODEL_SERVER_ANSWER_DELAY_MS  wait before answering a completion
 //   TENDRIX_MODEL_SERVER_BODY_BYTES   pad the completion body with trailing
@@ -164,7 +166,10 @@ Json content_for(const std::string& answer, const std::string& prompt) {
   // The document follows the template, which ends with the first "\n}\n".
   const std::size_t end = prompt.find("\n}\n");
   const std::string document = end == std::string::npos ? prompt : prompt.substr(end + 3);
-  return quote_fields(document).dump();
+  auto fields = quote_fields(document);
+  auto& total = fields["quoted_total_or_order_value"];
+  if (answer == "quote-cut-total" && total.is_string()) total = cut_short(total.get<std::string>());
+  return fields.dump();
 }
 
 }  // namespace

@@ -90,3 +90,13 @@ nlohmann::ordered_json quote_fields(std::string_view document_text) {
   }
   return answer;
 }
+
+std::string cut_short(std::string_view value) {
+  for (std::size_t i = 1; i + 1 < value.size(); ++i) {
+    const bool separator = value[i] == ',' || value[i] == '.';
+    if (separator && std::isdigit(static_cast<unsigned char>(value[i - 1])) &&
+        std::isdigit(static_cast<unsigned char>(value[i + 1])))
+      return std::string(value.substr(0, i + 2));
+  }
+  return std::string(value);
+}
