@@ -10,6 +10,8 @@ import { CUSTOMER_LABELS, DETAIL_WORDS, SUPPLIER_LABELS, THIRD_PARTY_NAME, clean
 import type { Line } from './lines';
 
 const BLOCK_LINES = 6;
+// A customer's block names one company; an address may follow, another company does not belong to it.
+const CUSTOMER_BLOCK_LINES = 4;
 const DETAIL_START = new RegExp(`^(?:${DETAIL_WORDS})(?![\\p{L}])`, 'iu');
 const LABEL_COLON = /^([^:\d]{2,60}?)\s*:\s*(.*)$/u;
 
@@ -33,9 +35,10 @@ function customer_lines(lines: readonly Line[]): Set<number> {
   filled.forEach((line, position) => {
     if (!line.cells.some(is_customer_cell)) return;
     marked.add(line.index);
-    for (let next = position + 1; next < Math.min(filled.length, position + 1 + BLOCK_LINES); next += 1) {
+    for (let next = position + 1; next < Math.min(filled.length, position + 1 + CUSTOMER_BLOCK_LINES); next += 1) {
       if (filled[next].cells.some(is_supplier_cell)) break;
       marked.add(filled[next].index);
+      if (filled[next].cells.some((cell) => cell_names(cell).length > 0)) break;
     }
   });
   return marked;
@@ -45,9 +48,9 @@ function customer_lines(lines: readonly Line[]): Set<number> {
 function cell_names(cell: string): string[] {
   if (DETAIL_START.test(cell)) return [];
   const colon = LABEL_COLON.exec(cell);
-  // "Regd. office: Name" names after its label; "Name :" before an empty value is the name itself.
-  const text = colon !== null && colon[2].trim() !== '' ? colon[2] : colon !== null ? colon[1] : cell;
-  return company_names(text).filter((name) => !THIRD_PARTY_NAME.test(name));
+  // "Regd. office: Name", "Name, Managing director: …" and "Name :" all name the company beside the colon.
+  const names = colon === null ? company_names(cell) : [...company_names(colon[1]), ...company_names(colon[2])];
+  return names.filter((name) => !THIRD_PARTY_NAME.test(name));
 }
 
 function labelled_supplier(lines: readonly Line[]): string | undefined {
