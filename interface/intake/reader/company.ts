@@ -16,20 +16,36 @@ const FORMS = [
 ];
 
 /** A name of one to eight words that ends in a legal form. */
+const WORD = "[\\p{Lu}\\p{Lt}\\d&][\\p{L}\\d&'’.\\-]*";
+// A comma may stand only right before the legal form ("Northwind Traders, Inc.").
 const NAME = new RegExp(
-  `(?:^|(?<=[\\s,;:|•●·–—]))((?:[\\p{Lu}\\p{Lt}\\d&][\\p{L}\\d&'’.\\-]*[ \\u00a0]){1,8}?(?:${FORMS.join('|')}))(?=$|[\\s,;:|•●·–—)])`,
+  `(?:^|(?<=[\\s,;:|•●·–—]))((?:${WORD}[ \\u00a0]){0,7}?${WORD},?[ \\u00a0](?:${FORMS.join('|')}))(?=$|[\\s,;:|•●·–—)])`,
   'gu',
 );
 
-/** The company names in a piece of text, in order. */
-export function company_names(text: string): string[] {
+const FORM_AT_END = new RegExp(`(?:${FORMS.join('|')})$`, 'u');
+// Pieces of a line: between bars, bullets, dashes and commas (not the comma of "Acme, Inc.").
+const SEPARATOR = new RegExp(`\\s[|•●·–—-]\\s|[|•●·;]|,\\s(?!(?:${FORMS.join('|')}))`, 'gu');
+// A whole piece of a line that ends in a legal form may hold words in lower case ("Au bon moulin SARL").
+const STANDALONE = new RegExp(`^[\\p{Lu}\\p{Lt}][\\p{L}&'’.\\-]*(?: [\\p{L}&'’.\\-]+){0,4} (?:${FORMS.join('|')})$`, 'u');
+
+function names_by_capitals(text: string): string[] {
   const names: string[] = [];
   for (const match of text.matchAll(NAME)) {
     const name = match[1].trim();
     // The legal form alone or after a figure ("SARL au capital de", "12 GmbH") names nobody.
-    if (!/\p{L}{2,}/u.test(name.replace(new RegExp(`(?:${FORMS.join('|')})$`, 'u'), ''))) continue;
+    if (!/\p{L}{2,}/u.test(name.replace(FORM_AT_END, ''))) continue;
     if (/\d{4,}/u.test(name)) continue;
     names.push(name);
   }
   return names;
+}
+
+/** The company names in a piece of text, in order. */
+export function company_names(text: string): string[] {
+  return text.split(SEPARATOR).flatMap((piece) => {
+    const names = names_by_capitals(piece);
+    const whole = piece.trim();
+    return names.length === 0 && STANDALONE.test(whole) ? [whole] : names;
+  });
 }

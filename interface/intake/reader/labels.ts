@@ -155,9 +155,16 @@ export const MINIMUM_ORDER_LABELS = family(
   'minimálny odber', 'quantità minima', 'ordine minimo', 'pedido mínimo', 'cantidad mínima', 'minimalne zamówienie',
 );
 
+const whole_label = new Map<string, RegExp>();
+
 /** True when the whole label, without a trailing colon, belongs to the family. */
 export function is_label(label: string, family_pattern: string): boolean {
-  return new RegExp(`^(?:${family_pattern})$`, 'iu').test(clean_label(label));
+  let pattern = whole_label.get(family_pattern);
+  if (pattern === undefined) {
+    pattern = new RegExp(`^(?:${family_pattern})$`, 'iu');
+    whole_label.set(family_pattern, pattern);
+  }
+  return pattern.test(clean_label(label));
 }
 
 const TRAILING_CURRENCY = /(?:^|\s+)(?:\(\s*)?([A-Z]{3}|€|\$|£|Kč|zł)(?:\s*\))?$/u;

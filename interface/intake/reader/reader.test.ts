@@ -49,6 +49,8 @@ describe('supplier', () => {
       'Acme Tools GmbH',
     ],
     ['a Czech customer block', text('Odběratel:', 'Stavby Brno s.r.o.', 'Dodavatel:', 'Kovo Plus a.s.'), 'Kovo Plus a.s.'],
+    ['a name with words in lower case, alone between dashes', text('Au bon moulin SARL - 1242 chemin de l\'olive - 84340 Malaucène', 'Invoice FA-2017-0008'), 'Au bon moulin SARL'],
+    ['a comma before the legal form', text('Northwind Traders, Inc. | 12 Harbour Road', 'Quote no. 77'), 'Northwind Traders, Inc.'],
     ['the name printed in letterhead and footer', text('Hetzner Online GmbH   Industriestr. 25', 'Usegroup', 'Hetzner Online GmbH • Industriestr. 25'), 'Hetzner Online GmbH'],
   ])('%s', (_case, document, supplier) => {
     expect(reader_answer(document, 'quote.pdf').supplier_legal_name).toBe(supplier);
