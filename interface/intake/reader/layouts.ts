@@ -29,7 +29,8 @@ function same_line_pairs(line: Line): Pair[] {
     const colon = COLON_LABEL.exec(cell);
     if (colon !== null) pairs.push({ label: colon[1], value: colon[2], line: line.index, layout: 'same line' });
     else if (LABEL_ONLY.test(cell) && next !== undefined) pairs.push({ label: cell, value: next, line: line.index, layout: 'same line' });
-    else if (column === 0 && next !== undefined && !/\d/.test(cell)) pairs.push({ label: cell, value: next, line: line.index, layout: 'same line' });
+    // Two cells and no colon: "Netto   87,39 €". A row of three or more such cells is a table's header.
+    else if (column === 0 && line.cells.length === 2 && !/\d/.test(cell)) pairs.push({ label: cell, value: line.cells[1], line: line.index, layout: 'same line' });
   });
   return pairs;
 }

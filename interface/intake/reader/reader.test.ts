@@ -152,6 +152,17 @@ describe('single priced line and terms', () => {
   });
 });
 
+describe('terms that are not labelled as such', () => {
+  it.each([
+    ['a table header beginning with the label', text('Payment   Date   Amount', 'SEPA transfer   11/17/2017   623.00 €')],
+    ['two lines that disagree', text('Payment terms: 30 days net', 'Payment terms: 50 % advance')],
+    ['a label for another thing', text('Delivery address:   12 Harbour Road')],
+  ])('reads none from %s', (_case, document) => {
+    const answer = reader_answer(document, 'quote.pdf');
+    expect([answer.payment_terms, answer.delivery_lead_time]).toEqual([null, null]);
+  });
+});
+
 describe('read_quote_without_model', () => {
   it('fails as verification fails when the document states nothing it can read', () => {
     expect(() => read(text('Thank you for your enquiry.', 'We will be in touch.'))).toThrow('No verifiable quote fields were extracted.');
