@@ -55,7 +55,7 @@ describe.skipIf(!present)('reader on real documents', () => {
       if (quote.quote_number !== null && expected.number !== null && key(quote.quote_number) === key(expected.number)) right.number += 1;
       if (quote.total_price !== null && quote.total_price === (expected.net_total ?? expected.gross_total)) right.total += 1;
     }
-    expect(right.supplier).toBeGreaterThanOrEqual(8);
+    expect(right.supplier).toBeGreaterThanOrEqual(11);
     expect(right.number).toBeGreaterThanOrEqual(13);
     expect(right.total).toBeGreaterThanOrEqual(13);
   }, 60_000);

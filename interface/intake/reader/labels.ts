@@ -179,3 +179,10 @@ export function clean_label(label: string): string {
   text = text.replace(TRAILING_NOTE, '').replace(/\s*:$/u, '');
   return text.replace(/\s+/gu, ' ').trim();
 }
+
+/** Who receives the payment: the issuer, named in its bank details. */
+export const PAYEE_LABELS = family(
+  'account holder', 'account name', 'beneficiary', 'payee', 'kontoinhaber', 'titulaire du compte', 'titulaire',
+  'rekeninghouder', 'ten name van', 'majitel účtu', 'majiteľ účtu', 'intestatario', 'beneficiario', 'titular de la cuenta',
+  'posiadacz rachunku', 'odbiorca przelewu',
+);

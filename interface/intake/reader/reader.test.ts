@@ -51,6 +51,12 @@ describe('supplier', () => {
     ['a Czech customer block', text('Odběratel:', 'Stavby Brno s.r.o.', 'Dodavatel:', 'Kovo Plus a.s.'), 'Kovo Plus a.s.'],
     ['a name with words in lower case, alone between dashes', text('Au bon moulin SARL - 1242 chemin de l\'olive - 84340 Malaucène', 'Invoice FA-2017-0008'), 'Au bon moulin SARL'],
     ['a comma before the legal form', text('Northwind Traders, Inc. | 12 Harbour Road', 'Quote no. 77'), 'Northwind Traders, Inc.'],
+    ['the payee in the bank details', text('Facture n° 2022089083', 'Virement   BRED BANQUE POPULAIRE – Titulaire du compte : NETPRESSE'), 'NETPRESSE'],
+    [
+      'a name spelled like the web address',
+      text('Invoice INV/2023/03/0008', 'Global Wholesaler', 'Azure Interior', '4557 De Silva St', 'azure.Interior24@example.com   http://www.azure-interior.com'),
+      'Azure Interior',
+    ],
     ['the name printed in letterhead and footer', text('Hetzner Online GmbH   Industriestr. 25', 'Usegroup', 'Hetzner Online GmbH • Industriestr. 25'), 'Hetzner Online GmbH'],
   ])('%s', (_case, document, supplier) => {
     expect(reader_answer(document, 'quote.pdf').supplier_legal_name).toBe(supplier);
@@ -62,6 +68,9 @@ describe('supplier', () => {
     ['a bank in the details', text('Bankverbindung:   Deutsche Bank AG', 'Rechnung Nr. 42')],
     ['two companies named once each, no label', text('Alpha Trading GmbH', 'Beta Handel GmbH', 'Rechnung Nr. 42')],
     ['only the legal notice', text('SARL au capital de 10 000 €', 'Facture n° 2022089083')],
+    ["a customer's name spelled like the customer's web address", text('Bill to:', 'Taylor Store', 'www.taylorstore.com', 'Invoice no. 1001')],
+    ['a mail service for a domain', text('Sammy Maystone', 'sammymaystone@gmail.com', 'Invoice no. 1001')],
+    ['two companies tied, with a payee beside them', text('Alpha Trading GmbH', 'Beta Handel GmbH', 'Account holder: Gamma')],
   ])('reads none from %s', (_case, document) => {
     expect(reader_answer(document, 'quote.pdf').supplier_legal_name).toBeNull();
   });

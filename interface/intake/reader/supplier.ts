@@ -4,9 +4,9 @@
 // (an issuer prints its name in the letterhead and again in the footer), and a
 // tie is settled only by the file's name.
 
-import { choice_key } from './choice';
+import { choice_key, unique_choice } from './choice';
 import { company_names } from './company';
-import { CUSTOMER_LABELS, DETAIL_WORDS, SUPPLIER_LABELS, THIRD_PARTY_NAME, clean_label, is_label } from './labels';
+import { CUSTOMER_LABELS, DETAIL_WORDS, PAYEE_LABELS, SUPPLIER_LABELS, THIRD_PARTY_NAME, clean_label, is_label } from './labels';
 import type { Line } from './lines';
 
 const BLOCK_LINES = 6;
@@ -82,11 +82,47 @@ function plain_name(text: string): boolean {
   return /^[\p{L}][\p{L}&'’.\- ]{1,58}$/u.test(text) && !DETAIL_START.test(text) && clean_label(text) === text.trim();
 }
 
+const PAYEE = new RegExp(`(?:^|[^\\p{L}])(?:${PAYEE_LABELS})\\s*:\\s*([^:]+)$`, 'iu');
+
+/** The payee named in the bank details, when it is one plain name. */
+function payee(lines: readonly Line[], customer: ReadonlySet<number>): string | undefined {
+  const names = lines
+    .filter((line) => !customer.has(line.index))
+    .flatMap((line) => line.cells.map((cell) => PAYEE.exec(cell)?.[1].trim()))
+    .filter((name): name is string => name !== undefined && plain_name(name));
+  return unique_choice(names, '');
+}
+
+// Mail services and placeholders name no company.
+const SHARED_DOMAINS = /^(?:gmail|googlemail|yahoo|outlook|hotmail|live|icloud|gmx|web|t-online|aol|proton|protonmail|seznam|email|centrum|wp|onet|orange|free|example|localhost|fake|mail)$/iu;
+const DOMAIN = /(?:www\.|@|https?:\/\/(?:www\.)?)([a-z0-9-]+)\.[a-z]{2,}/giu;
+const letters = (text: string) => text.toLowerCase().replace(/[^\p{L}\d]/gu, '');
+
+/** A line that is just a name spelled like the web or mail domain printed outside the customer's block. */
+function name_of_domain(lines: readonly Line[], customer: ReadonlySet<number>): string | undefined {
+  const outside = lines.filter((line) => !customer.has(line.index));
+  const domains = new Set(
+    outside.flatMap((line) => [...line.text.matchAll(DOMAIN)].map((match) => match[1]).filter((name) => !SHARED_DOMAINS.test(name)).map(letters)),
+  );
+  const names = outside
+    .filter((line) => line.cells.length === 1 && plain_name(line.text) && line.text.split(/\s+/u).length <= 5)
+    .map((line) => line.text)
+    .filter((name) => domains.has(letters(name)));
+  return unique_choice(names, '');
+}
+
 export function read_supplier(lines: readonly Line[], filename: string): string | undefined {
   const labelled = labelled_supplier(lines);
   if (labelled !== undefined) return labelled;
 
   const customer = customer_lines(lines);
+  const by_form = named_with_legal_form(lines, customer, filename);
+  if (by_form !== 'none') return by_form;
+  return payee(lines, customer) ?? name_of_domain(lines, customer);
+}
+
+/** The most frequent company name; 'none' when there is no name at all, undefined when names tie. */
+function named_with_legal_form(lines: readonly Line[], customer: ReadonlySet<number>, filename: string): string | undefined | 'none' {
   const counts = new Map<string, { name: string; count: number }>();
   for (const line of lines) {
     if (customer.has(line.index)) continue;
@@ -99,7 +135,7 @@ export function read_supplier(lines: readonly Line[], filename: string): string 
     }
   }
   const ranked = [...counts.values()].sort((left, right) => right.count - left.count);
-  if (ranked.length === 0) return undefined;
+  if (ranked.length === 0) return 'none';
   const best = ranked.filter((entry) => entry.count === ranked[0].count);
   if (best.length === 1) return best[0].name;
   const file = filename.toLowerCase();
