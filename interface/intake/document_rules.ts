@@ -71,6 +71,8 @@ const QUANTITY_LINE =
 
 const HEADER_CUT = new RegExp(`${SPACE}{2,}(?:QUOTATION|Offer\\b)`, 'i');
 const COMPANY_FORM = /(?:GmbH\b|s\.r\.o\.|a\.s\.|Ltd\b|Inc\b|LLC\b|EUROPE\b)/i;
+// A first line that opens with a label ("Telefon:") or holds a phone or tax number is a detail line, not a name.
+const DETAIL_LINE = /^[^:\d]{1,30}:|\d{4,}/;
 const CAPITAL_QUOTATION = new RegExp(`${SPACE}{2,}QUOTATION\\b`);
 
 const MINIMUM_ORDER_LINE = new RegExp(`(?:^|\\n)${SPACE}*Minimum order${SPACE}`, 'i');
@@ -190,7 +192,7 @@ function apply_supplier_header(text: string, working: Working): void {
   const first = lines[0];
   const cut = HEADER_CUT.exec(first);
   const name = trim_white_space(cut === null ? first : first.slice(0, cut.index));
-  if (name !== '' && (COMPANY_FORM.test(name) || CAPITAL_QUOTATION.test(first))) working.raw.supplier = name;
+  if (name !== '' && !DETAIL_LINE.test(name) && (COMPANY_FORM.test(name) || CAPITAL_QUOTATION.test(first))) working.raw.supplier = name;
   // A legal form broken onto its own line above the title.
   if (lines[1] === 'GmbH' && lines[2] === 'QUOTATION') working.raw.supplier = `${first}\nGmbH`;
 }

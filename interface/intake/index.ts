@@ -28,3 +28,4 @@ export {
   NO_READABLE_TEXT,
   PASSWORD_PROTECTED,
 } from './read_pdf_text';
+export { read_quote_without_model } from './reader/read_quote_without_model';

@@ -255,9 +255,9 @@ describe('comparison workspace when the model step fails', { skip: missing.lengt
     assert.equal(warnings.length, 2);
     const saved = await importedComparison(driver, before);
     assert.equal(saved.quotes[0].processingIssue, 'error.engineResponse');
-    // The labelled lines survive; the quote number was the model's alone.
+    // Without the model the reader still reads the labelled lines and the quote number.
     assert.equal(saved.quotes[0].unit_price, 2);
-    assert.equal(saved.quotes[0].quote_number, null);
+    assert.equal(saved.quotes[0].quote_number, 'A-100');
   });
 });
 

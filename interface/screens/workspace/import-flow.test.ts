@@ -2,7 +2,7 @@
 // and analysis; only the model step is a stand-in.
 import { describe, expect, it } from 'vitest';
 import { create_comparison, evaluate } from '../../analysis';
-import { read_pdf_text, verify_quote, type FileLike } from '../../intake';
+import { read_pdf_text, read_quote_without_model, verify_quote, type FileLike } from '../../intake';
 import { runImport, type ImportSteps } from './import-run';
 import { quotePdf, THREE_SUPPLIERS } from './quote-fixtures';
 
@@ -17,6 +17,7 @@ function steps(extract: ImportSteps['extract']): ImportSteps {
     readText: (file: FileLike) => read_pdf_text(file),
     extract,
     verify: verify_quote,
+    readWithoutModel: read_quote_without_model,
     translate: (key) => key,
     onProgress: () => {},
   };
@@ -46,13 +47,13 @@ describe('import to a ranked comparison', () => {
     expect(outcome.errors).toEqual([]);
     const [alpha] = outcome.quotes;
     expect(alpha.processingIssue).toBe('error.engineResponse');
-    // The labelled lines and the header survive; the quote number came from the model alone.
+    // Without the model, the reader still reads the labelled lines, the header and the quote number.
     expect(alpha).toMatchObject({
       supplier: 'Alpha s.r.o.',
       unit_price: 2,
       shipping: 50,
       lead_time: '10 working days after order confirmation',
-      quote_number: null,
+      quote_number: 'A-100',
     });
   });
 });

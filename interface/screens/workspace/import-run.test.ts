@@ -8,6 +8,7 @@ function steps(overrides: Partial<ImportSteps> = {}) {
     readText: async (file) => new TextDecoder().decode(await file.arrayBuffer()),
     extract: async (text) => ({ supplier_legal_name: text }),
     verify: (answer, text, filename) => quoteOf({ filename, source: text, supplier: (answer as { supplier_legal_name?: string }).supplier_legal_name ?? null }),
+    readWithoutModel: (text, filename) => quoteOf({ filename, source: text }),
     translate: (key) => (key === 'No readable text found. Use a PDF with selectable text.' ? 'Kein lesbarer Text.' : key),
     onProgress: (record) => progress.push(record),
     ...overrides,

@@ -2,8 +2,13 @@ import { describe, expect, it, vi } from 'vitest';
 import { runPipeline, type PipelineSteps, type Stage } from './pipeline';
 import { fileOf, quoteOf } from './test-quotes';
 
-// The stand-in verifier keeps the model's supplier, and a document-text rule finds the price.
-function steps(extract: PipelineSteps['extract'], verify?: PipelineSteps['verify']): PipelineSteps {
+// The stand-in verifier keeps the model's supplier, and a document-text rule finds the price;
+// the stand-in reader without the model finds the price alone.
+function steps(
+  extract: PipelineSteps['extract'],
+  verify?: PipelineSteps['verify'],
+  readWithoutModel?: PipelineSteps['readWithoutModel'],
+): PipelineSteps {
   return {
     readText: async (file) => new TextDecoder().decode(await file.arrayBuffer()),
     extract,
@@ -13,6 +18,7 @@ function steps(extract: PipelineSteps['extract'], verify?: PipelineSteps['verify
         const supplier = (answer as { supplier_legal_name?: string }).supplier_legal_name ?? null;
         return quoteOf({ filename, source: text, supplier, unit_price: 2.4 });
       }),
+    readWithoutModel: readWithoutModel ?? ((text, filename) => quoteOf({ filename, source: text, unit_price: 2.4 })),
   };
 }
 
@@ -38,13 +44,14 @@ describe('runPipeline', () => {
     expect(quote).toMatchObject({ supplier: null, unit_price: 2.4, processingIssue: issue });
   });
 
-  it('falls back when verifying the model answer fails', async () => {
-    const verify = vi.fn((answer: unknown, text: string, filename: string) => {
-      if (answer === 'garbage') throw new Error('Quote processing returned an invalid result.');
-      return quoteOf({ filename, source: text });
+  it('falls back to the reader without the model when verifying the model answer fails', async () => {
+    const verify = vi.fn(() => {
+      throw new Error('Quote processing returned an invalid result.');
     });
-    const quote = await runPipeline(fileOf('a.pdf', 'text'), steps(async () => 'garbage', verify));
-    expect(verify).toHaveBeenLastCalledWith({}, 'text', 'a.pdf');
+    const readWithoutModel = vi.fn((text: string, filename: string) => quoteOf({ filename, source: text }));
+    const quote = await runPipeline(fileOf('a.pdf', 'text'), steps(async () => 'garbage', verify, readWithoutModel));
+    expect(verify).toHaveBeenCalledTimes(1);
+    expect(readWithoutModel).toHaveBeenCalledWith('text', 'a.pdf');
     expect(quote.processingIssue).toBe('Error: Quote processing returned an invalid result.');
   });
 
@@ -65,11 +72,11 @@ describe('runPipeline', () => {
     },
   );
 
-  it('ends the file with the first error when the empty answer does not verify either', async () => {
-    const verify = () => {
+  it('ends the file with the first error when the reader without the model finds nothing either', async () => {
+    const readWithoutModel = () => {
       throw new Error('No verifiable quote fields were extracted.');
     };
-    await expect(runPipeline(fileOf('a.pdf', 'text'), steps(() => Promise.reject('error.engineStart'), verify))).rejects.toBe(
+    await expect(runPipeline(fileOf('a.pdf', 'text'), steps(() => Promise.reject('error.engineStart'), undefined, readWithoutModel))).rejects.toBe(
       'error.engineStart',
     );
   });

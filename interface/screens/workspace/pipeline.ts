@@ -1,6 +1,6 @@
 // One file's way to a quote: read the PDF text, have the local model extract the
 // fields, verify them against the text. When the model step fails for a reason other
-// than sign-in, the quote keeps only what the document text yields by itself.
+// than sign-in, the quote keeps what the reader finds in the document text without the model.
 
 import type { ExtractedQuote, FileLike } from '../../intake';
 
@@ -10,6 +10,7 @@ export interface PipelineSteps {
   readText(file: FileLike): Promise<string>;
   extract(text: string): Promise<unknown>;
   verify(answer: unknown, text: string, filename: string): ExtractedQuote;
+  readWithoutModel(text: string, filename: string): ExtractedQuote;
 }
 
 /** The text an error is known by: a core key or sentence as it came, an own error as "Error: message". */
@@ -43,7 +44,7 @@ export async function runPipeline(
   onStage('Validating');
   let quote: ExtractedQuote;
   try {
-    quote = steps.verify({}, text, file.name);
+    quote = steps.readWithoutModel(text, file.name);
   } catch {
     throw firstFailure;
   }

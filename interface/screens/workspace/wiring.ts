@@ -15,7 +15,7 @@ import {
   type SavedComparison,
 } from '../../analysis';
 import { formatters, translator, type Language } from '../../catalogue';
-import { read_pdf_text, verify_quote, type ExtractedQuote, type FileLike } from '../../intake';
+import { read_pdf_text, read_quote_without_model, verify_quote, type ExtractedQuote, type FileLike } from '../../intake';
 import { invoke } from '../../platform';
 import type { PipelineSteps } from './pipeline';
 
@@ -55,6 +55,7 @@ export const pipelineSteps: PipelineSteps = {
   readText: (file: FileLike) => read_pdf_text(file),
   extract: (text: string) => invoke<unknown>('extract_quote', { text }),
   verify: (answer: unknown, text: string, filename: string) => verify_quote(answer, text, filename),
+  readWithoutModel: (text: string, filename: string) => read_quote_without_model(text, filename),
 };
 
 /** The comparison defaults of the desktop state, with safe fall-backs. */

@@ -49,21 +49,21 @@ export async function quotePdf(quoteOrLines) {
 
 export const pause = (milliseconds) => new Promise((done) => setTimeout(done, milliseconds));
 
-/** A resource folder holding the stand-in model server and an empty model file. */
-export function resourceFolder() {
+/** A resource folder holding the stand-in model server and, unless told otherwise, an empty model file. */
+export function resourceFolder({ model = true } = {}) {
   const folder = mkdtempSync(join(tmpdir(), 'tendrix-workspace-resources-'));
   mkdirSync(join(folder, 'runtime'), { recursive: true });
   copyFileSync(modelServer, join(folder, 'runtime', 'llama-server'));
-  writeFileSync(join(folder, 'workspace.gguf'), '');
+  if (model) writeFileSync(join(folder, 'workspace.gguf'), '');
   return folder;
 }
 
-/** Starts the program with a stand-in model server answering as told. */
-export async function startApplication({ answer = 'quote', delay = 0, dataHome } = {}) {
+/** Starts the program with a stand-in model server answering as told, or with no model file at all. */
+export async function startApplication({ answer = 'quote', delay = 0, dataHome, model = true } = {}) {
   // The program passes its environment on to the model server it starts.
   process.env.TENDRIX_MODEL_SERVER_ANSWER = answer;
   process.env.TENDRIX_MODEL_SERVER_ANSWER_DELAY_MS = String(delay);
-  const resources = resourceFolder();
+  const resources = resourceFolder({ model });
   const app = await launchTendrix({ dataHome, resourceFolder: resources });
   const stop = async () => {
     await app.stop();

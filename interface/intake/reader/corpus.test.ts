@@ -1,0 +1,62 @@
+// The reader over the real documents beside the repository (../shared/corpus):
+// what it proposes is never a wrong value, and what verification keeps of it
+// does not fall behind what it reads today. Skipped, with a note, where the
+// documents are not there.
+import { existsSync, readFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { describe, expect, it } from 'vitest';
+import { read_number, read_pdf_text, read_quote_without_model } from '../index';
+import { reader_answer } from './read_quote_without_model';
+
+const corpus = resolve(fileURLToPath(new URL('../../../', import.meta.url)), '../shared/corpus');
+const present = existsSync(join(corpus, 'truth.json'));
+if (!present) console.warn(`Real-document tests skipped: no corpus at ${corpus}`);
+
+interface Truth {
+  supplier: string | null;
+  number: string | null;
+  currency: string | null;
+  net_total: number | null;
+  gross_total: number | null;
+}
+
+const key = (value: string) => value.normalize('NFKC').replace(/\s+/g, ' ').trim().toLowerCase().replace(/[.,;:]+$/, '');
+
+async function document_text(name: string): Promise<string> {
+  const bytes = new Uint8Array(readFileSync(join(corpus, name)));
+  return read_pdf_text({ name, size: bytes.byteLength, arrayBuffer: async () => bytes.slice().buffer });
+}
+
+describe.skipIf(!present)('reader on real documents', () => {
+  const truth: Record<string, Truth> = present ? JSON.parse(readFileSync(join(corpus, 'truth.json'), 'utf8')) : {};
+
+  it('proposes no wrong supplier, number, currency or total', async () => {
+    const wrong: string[] = [];
+    for (const [name, expected] of Object.entries(truth)) {
+      const answer = reader_answer(await document_text(name), name);
+      const total = answer.quoted_total_or_order_value;
+      const checks: Array<[string, string | null, boolean]> = [
+        ['supplier', answer.supplier_legal_name, expected.supplier !== null && key(answer.supplier_legal_name ?? '') === key(expected.supplier)],
+        ['number', answer.quote_number, expected.number !== null && key(answer.quote_number ?? '') === key(expected.number)],
+        ['currency', answer.currency_code, answer.currency_code === expected.currency],
+        ['total', total, total !== null && read_number(total, false, false) === (expected.net_total ?? expected.gross_total)],
+      ];
+      for (const [field, value, right] of checks) if (value !== null && !right) wrong.push(`${name} ${field}: ${value}`);
+    }
+    expect(wrong).toEqual([]);
+  }, 60_000);
+
+  it('keeps after verification at least what it reads today', async () => {
+    const right = { supplier: 0, number: 0, total: 0 };
+    for (const [name, expected] of Object.entries(truth)) {
+      const quote = read_quote_without_model(await document_text(name), name);
+      if (quote.supplier !== null && expected.supplier !== null && key(quote.supplier) === key(expected.supplier)) right.supplier += 1;
+      if (quote.quote_number !== null && expected.number !== null && key(quote.quote_number) === key(expected.number)) right.number += 1;
+      if (quote.total_price !== null && quote.total_price === (expected.net_total ?? expected.gross_total)) right.total += 1;
+    }
+    expect(right.supplier).toBeGreaterThanOrEqual(11);
+    expect(right.number).toBeGreaterThanOrEqual(13);
+    expect(right.total).toBeGreaterThanOrEqual(13);
+  }, 60_000);
+});

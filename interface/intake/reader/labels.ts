@@ -1,0 +1,188 @@
+import { is_currency_code } from '../currency';
+
+// Label families in the languages quotes arrive in: English, German, French,
+// Dutch, Czech, Slovak, Italian, Spanish and Polish. Each family is a pattern
+// body matched against a whole label, case-insensitively, with Unicode letters.
+
+const family = (...phrases: string[]) => phrases.join('|');
+
+/** Words naming the document itself, whose number is the one to read. */
+export const DOCUMENT_WORDS = family(
+  'quotation', 'quote', 'offer', 'proposal', 'estimate', 'pro[ -]?forma(?: invoice)?', 'invoice', 'bill',
+  '\\p{L}*rechnung', 'angebot', 'kostenvoranschlag',
+  'devis', 'facture', 'offre',
+  'offerte', 'factuur', 'prijsopgave',
+  'nabídka', 'cenová nabídka', 'faktura', 'ponuka', 'cenová ponuka',
+  'offerta', 'preventivo', 'fattura',
+  'presupuesto', 'cotización', 'factura', 'oferta',
+);
+
+/** What stands between the document word and its number: "no.", "#", "Nr.", "n°", "č."… */
+export const NUMBER_MARKS = family(
+  'no\\.?', 'nr\\.?', 'n[°º]\\.?', 'n\\.', '#', 'number', 'num(?:ber)?\\.?', 'nummer', 'numéro', 'número', 'numero', 'núm\\.?',
+  'č\\.', 'číslo', 'ref\\.?',
+);
+
+/** A document word written together with its number word: "Rechnungsnummer", "Factuurnummer". */
+export const COMPOUND_NUMBER_LABELS = family(
+  '\\p{L}*rechnungs-?nummer', 'angebotsnummer', 'angebots-nr\\.?', 'rechnungs-nr\\.?', 'factuurnummer', 'offertenummer',
+  'číslo faktury', 'číslo nabídky', 'číslo dokladu', 'numéro de facture', 'numéro de devis', 'número de factura',
+  'número de presupuesto', 'numero fattura', 'numero offerta', 'numer faktury', 'numer oferty',
+  'invoice number', 'quotation number', 'quote number', 'offer number',
+);
+
+/** Labels that open the customer's block: what follows is never the supplier. */
+export const CUSTOMER_LABELS = family(
+  'bill(?:ed)? to', 'invoice to', 'ship(?:ped)? to', 'sold to', 'deliver(?:y|ed)? to', 'customer', 'client', 'buyer',
+  'billing address', 'shipping address', 'delivery address', 'invoicing(?: and shipping)? address', 'invoice address',
+  'kunde', 'käufer', 'rechnungsempfänger', '\\p{L}*empfänger', 'lieferanschrift', 'lieferadresse', 'rechnungsadresse',
+  'besteller', 'auftraggeber', 'käufer/leistungsempfänger',
+  'destinataire', 'facturé à', 'livré à', 'adresse de (?:livraison|facturation)', 'pour', 'acheteur',
+  'klant', 'factuuradres', 'afleveradres', 'koper', 'afnemer',
+  'odběratel', 'příjemce', 'odberateľ', 'konečný příjemce', 'kupující', 'kupujúci',
+  'cliente', 'destinatario', 'indirizzo di (?:consegna|fatturazione)', 'spett\\.?le',
+  'facturar a', 'enviar a', 'envie a', 'cobrar a', 'comprador', 'dirección de (?:entrega|envío|facturación)',
+  'nabywca', 'odbiorca', 'kupujący', 'adres dostawy',
+);
+
+/** Labels that name the issuing company. */
+export const SUPPLIER_LABELS = family(
+  'seller', 'supplier', 'vendor', 'from', 'sold by', 'issued by', 'company',
+  'verkäufer', 'lieferant', 'anbieter', 'auftragnehmer', 'absender', 'rechnungssteller',
+  'fournisseur', 'vendeur', 'émetteur', 'de',
+  'leverancier', 'verkoper', 'afzender',
+  'dodavatel', 'prodávající', 'dodávateľ', 'predávajúci',
+  'fornitore', 'venditore', 'cedente', 'mittente',
+  'proveedor', 'vendedor', 'emisor',
+  'sprzedawca', 'dostawca', 'wystawca',
+);
+
+/** Lines of contact, tax and bank details: a name on them is not read as the supplier. */
+export const DETAIL_WORDS = family(
+  'tel(?:efon|ephone|éfono|efono|\\.)?', 'phone', 'mobil(?:e)?', 'fax', 'e-?mail', 'web', 'www', 'http',
+  'vat(?:[ -]?id)?', 'tax(?: ?id)?', 'ust(?:-?id)?', 'ust\\.?-?idnr\\.?', 'steuer\\p{L}*', 'mwst', 'tva', 'btw', 'siret', 'siren',
+  'iva', 'nif', 'cif', 'dič', 'ičo?', 'ič dph', 'nip', 'regon', 'kvk', 'hrb?', 'cin', 'gstin?', 'pan',
+  'iban', 'bic', 'swift', 'bank\\p{L}*', 'banque', 'banca', 'banco', 'konto', 'account', 'compte',
+  'register\\p{L}*', 'registergericht', 'geschäftsführ\\p{L}*', 'sitz', 'rcs',
+);
+
+/** Names of banks and other third parties that appear in a supplier's details. */
+export const THIRD_PARTY_NAME = /\b(?:bank|banque|banca|banco|sparkasse|volksbank|raiffeisen\p{L}*)\b/iu;
+
+/** Totals before tax. */
+export const NET_TOTAL_LABELS = family(
+  'total (?:without|before|excl\\.?|excluding|exclusive of|net of) (?:vat|tax(?:es)?|gst)', 'net total', 'total net',
+  'net amount', 'amount (?:excl\\.?|excluding|before) (?:vat|tax)', 'untaxed amount', 'total excl\\.? vat', 'net',
+  'summe netto', 'netto(?:betrag|summe|gesamt)?', 'gesamt(?:betrag|summe)? netto', 'nettorechnungsbetrag',
+  'rechnungssumme ohne (?:ust|mwst)\\.?', 'summe ohne (?:ust|mwst)\\.?', 'gesamtbetrag ohne (?:ust|mwst)\\.?',
+  'total ht', 'montant (?:total )?ht', 'total hors taxes?', 'prix total ht', 'net ht',
+  'totaal excl(?:\\.|usief)? btw', 'exclusief btw', 'excl\\.? btw', 'netto bedrag',
+  'celkem bez dph', 'cena bez dph', 'základ(?: daně)? celkem', 'celkom bez dph', 'spolu bez dph',
+  'imponibile', 'totale imponibile', 'totale netto', 'netto a pagare',
+  'base imponible', 'total sin iva', 'importe neto', 'subtotal sin iva',
+  'razem netto', 'wartość netto', 'suma netto', 'netto razem',
+);
+
+/** Sums of lines before tax that may also close one section of a table. */
+export const SUBTOTAL_LABELS = family(
+  'sub-?total', 'zwischensumme', 'sous-total', 'subtotaal', 'mezisoučet', 'medzisúčet', 'subtotale', 'totale parziale',
+  'total parcial', 'suma częściowa',
+);
+
+/** The amount payable, tax included. */
+export const GROSS_TOTAL_LABELS = family(
+  'total', 'grand total', 'total amount', 'total due', 'amount due', 'balance due', 'total payable', 'amount payable',
+  'invoice total', 'total (?:incl\\.?|including|inclusive of) (?:vat|tax(?:es)?|gst)', 'total to pay', 'order total',
+  'gesamt', 'gesamtbetrag', 'gesamtsumme', 'summe gesamt', 'summe', 'rechnungsbetrag', 'endbetrag', 'brutto(?:betrag|summe)?',
+  'gesamtbetrag brutto', 'summe brutto',
+  'total ttc', 'montant (?:total )?ttc', 'net à payer', 'montant total', 'total à payer',
+  'totaal', 'totaal incl\\.? btw', 'te betalen', 'totaalbedrag',
+  'celkem', 'celkem k úhradě', 'k úhradě', 'celkem s dph', 'celkom', 'spolu', 'na úhradu', 'celkom k úhrade',
+  'totale', 'totale documento', 'totale fattura', 'totale da pagare',
+  'importe total', 'total a pagar', 'total factura', 'saldo adeudado',
+  'razem', 'do zapłaty', 'razem brutto', 'wartość brutto', 'suma',
+);
+
+/** Tax amounts: never the total, but they show whether a subtotal is the amount before tax. */
+export const TAX_LABELS = family(
+  '(?:total )?(?:vat|tax(?:es)?|gst|cst|sales tax)(?: total| amount)?', 'mwst\\.?', 'ust\\.?', 'umsatzsteuer', 'steuer(?:betrag)?',
+  'tva', 'taxe(?: sur la valeur ajoutée)?', 'btw', 'dph', 'daň', 'iva', 'ptu', 'podatek(?: vat)?', 'total impuestos', 'impuestos?',
+  'total iva', 'montant tva', 'total tva', 'mehrwertsteuer',
+);
+
+/** Amounts already paid or still open after a payment: never the total. */
+export const PAID_LABELS = family(
+  'paid', 'amount paid', 'prepa(?:id|yment)', 'deposit', 'advance(?: payment)?', 'residual', 'balance',
+  'anzahlung(?:en)?', 'erhaltene anzahlungen', 'zahlbetrag', 'bereits bezahlt',
+  'acompte', 'déjà payé', 'reste à payer', 'aanbetaling', 'záloha', 'zaplaceno', 'acconto', 'anticipo', 'zaliczka',
+);
+
+/** A tax word beside a rate shows that the document charges tax. */
+export const TAX_WORDS = '(?:vat|tax|mwst|ust|umsatzsteuer|tva|btw|dph|iva|gst|cst|ptu|vat)';
+
+export const CURRENCY_LABELS = family('currency', 'währung', 'devise', 'monnaie', 'valuta', 'měna', 'mena', 'moneda', 'divisa', 'waluta');
+
+export const LEAD_TIME_LABELS = family(
+  'lead time', 'delivery time', 'delivery', 'delivery period', 'lieferzeit', 'lieferfrist', 'liefertermin',
+  'délai de livraison', 'délai', 'levertijd', 'dodací lhůta', 'termín dodání', 'dodacia lehota', 'termín dodania',
+  'tempi di consegna', 'termine di consegna', 'consegna', 'plazo de entrega', 'entrega', 'termin dostawy', 'czas dostawy',
+);
+
+export const PAYMENT_LABELS = family(
+  'payment terms', 'terms of payment', 'payment', 'zahlungsbedingungen', 'zahlungsziel', 'zahlungskonditionen',
+  'conditions de paiement', 'modalités de paiement', 'conditions de règlement', 'betalingsvoorwaarden', 'betalingstermijn',
+  'platební podmínky', 'splatnost', 'platobné podmienky', 'splatnosť', 'condizioni di pagamento', 'pagamento',
+  'términos de pago', 'condiciones de pago', 'forma de pago', 'warunki płatności', 'termin płatności',
+);
+
+export const VALIDITY_LABELS = family(
+  'valid until', 'validity', 'valid till', 'offer valid until', 'quote valid until', 'expiry date', 'expires',
+  'gültig bis', 'gültigkeit', 'angebot gültig bis', 'bindefrist',
+  'valable jusqu\'au', 'validité', 'date de validité', 'geldig tot', 'geldigheid',
+  'platnost nabídky', 'platnost do', 'platí do', 'platnosť ponuky', 'platnosť do',
+  'valida fino al', 'validità', 'válido hasta', 'validez', 'ważna do', 'ważność oferty',
+);
+
+export const SHIPPING_LABELS = family(
+  'shipping', 'freight', 'shipping costs?', 'delivery costs?', 'carriage', 'versandkosten', 'fracht', 'frachtkosten', 'versand',
+  'frais de port', 'frais de livraison', 'transport', 'verzendkosten', 'dopravné', 'doprava', 'poštovné',
+  'spese di spedizione', 'trasporto', 'gastos de envío', 'envío', 'porte', 'koszt dostawy', 'wysyłka',
+);
+
+export const MINIMUM_ORDER_LABELS = family(
+  'moq', 'minimum order(?: quantity)?', 'min\\.? order(?: qty| quantity)?', 'mindestbestellmenge', 'mindestmenge',
+  'minimum de commande', 'quantité minimum', 'minimale bestelhoeveelheid', 'minimální odběr', 'minimální objednávka',
+  'minimálny odber', 'quantità minima', 'ordine minimo', 'pedido mínimo', 'cantidad mínima', 'minimalne zamówienie',
+);
+
+const whole_label = new Map<string, RegExp>();
+
+/** True when the whole label, without a trailing colon, belongs to the family. */
+export function is_label(label: string, family_pattern: string): boolean {
+  let pattern = whole_label.get(family_pattern);
+  if (pattern === undefined) {
+    pattern = new RegExp(`^(?:${family_pattern})$`, 'iu');
+    whole_label.set(family_pattern, pattern);
+  }
+  return pattern.test(clean_label(label));
+}
+
+const TRAILING_CURRENCY = /(?:^|\s+)(?:\(\s*)?([A-Z]{3}|€|\$|£|Kč|zł)(?:\s*\))?$/u;
+const TRAILING_NOTE = /\s*\([^)]*\)$/u;
+const RATE = /\s*\d+(?:[.,]\d+)?\s*%/gu;
+
+/** A label as written, without its colon, a currency it names or a note in brackets. */
+export function clean_label(label: string): string {
+  let text = label.trim().replace(/\s*:$/u, '').replace(RATE, '').trim();
+  // "Total EUR" and "Netto (EUR)" are totals; "Exclusief BTW" keeps its tax word.
+  text = text.replace(TRAILING_CURRENCY, (whole, sign: string) => (/^[A-Z]{3}$/u.test(sign) && !is_currency_code(sign) ? whole : ''));
+  text = text.replace(TRAILING_NOTE, '').replace(/\s*:$/u, '');
+  return text.replace(/\s+/gu, ' ').trim();
+}
+
+/** Who receives the payment: the issuer, named in its bank details. */
+export const PAYEE_LABELS = family(
+  'account holder', 'account name', 'beneficiary', 'payee', 'kontoinhaber', 'titulaire du compte', 'titulaire',
+  'rekeninghouder', 'ten name van', 'majitel účtu', 'majiteľ účtu', 'intestatario', 'beneficiario', 'titular de la cuenta',
+  'posiadacz rachunku', 'odbiorca przelewu',
+);

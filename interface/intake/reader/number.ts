@@ -1,0 +1,61 @@
+// The document's own number: after a word naming the document ("Quotation no.",
+// "Rechnung Nr.", "Facture n°", "Nabídka č."), in a compound label
+// ("Rechnungsnummer:"), under a label line, or before its label in a reversed cell.
+
+import { COMPOUND_NUMBER_LABELS, DOCUMENT_WORDS, NUMBER_MARKS } from './labels';
+import type { Line } from './lines';
+import { unique_choice } from './choice';
+
+// The whole token, and not one cut out of a number broken by spaces ("RE-20 201121 /50 8").
+const VALUE = '#?[ \\t]*([\\p{L}\\d][\\p{L}\\d/_.\\-]*)(?![\\p{L}\\d/_.\\-])(?![ \\t]+[\\d/])';
+const AFTER_WORD = new RegExp(
+  `(?:^|[^\\p{L}])(?:${DOCUMENT_WORDS})(?![\\p{L}])(?:[ \\t]*\\([^)\\n]{0,12}\\))?[ \\t]*(?:(${NUMBER_MARKS})[ \\t]*)?:?[ \\t]*${VALUE}`,
+  'giu',
+);
+const AFTER_COMPOUND = new RegExp(`(?:^|[^\\p{L}])(?:${COMPOUND_NUMBER_LABELS})[ \\t]*:?[ \\t]*${VALUE}`, 'giu');
+const BEFORE_LABEL = new RegExp(
+  `^#?([\\p{L}\\d][\\p{L}\\d/_.\\-]*)[ \\t]+(?:${COMPOUND_NUMBER_LABELS}|(?:${DOCUMENT_WORDS})[ \\t]*(?:${NUMBER_MARKS})?)[ \\t]*:$`,
+  'iu',
+);
+const LABEL_LINE = new RegExp(`^(?:${DOCUMENT_WORDS})(?:[ \\t]*(?:${NUMBER_MARKS}))?[ \\t]*:?\\.?$`, 'iu');
+const UNDER_VALUE = new RegExp(`^${VALUE}$`, 'u');
+
+const DATE = /^\d{1,4}[./-]\d{1,2}[./-]\d{1,4}$/;
+const AMOUNT = /^\d{1,3}(?:[.,]\d{3})*[.,]\d{2}$/;
+
+function clean(value: string): string | undefined {
+  const text = value.replace(/[.,:;\-/]+$/u, '');
+  if (!/\d/.test(text) || DATE.test(text) || AMOUNT.test(text)) return undefined;
+  return text;
+}
+
+/** The number candidates on each line, in the order of the document. */
+function candidates(lines: readonly Line[]): string[] {
+  const found: string[] = [];
+  const filled = lines.filter((line) => line.text !== '');
+  filled.forEach((line, position) => {
+    for (const match of line.text.matchAll(AFTER_WORD)) {
+      const value = clean(match[2]);
+      // Without "no." or "#" a short figure may be a count ("offer 30 days").
+      if (value !== undefined && (match[1] !== undefined || value.length >= 4)) found.push(value);
+    }
+    for (const match of line.text.matchAll(AFTER_COMPOUND)) {
+      const value = clean(match[1]);
+      if (value !== undefined) found.push(value);
+    }
+    const reversed = BEFORE_LABEL.exec(line.text);
+    const reversed_value = reversed === null ? undefined : clean(reversed[1]);
+    if (reversed_value !== undefined) found.push(reversed_value);
+    const next = filled[position + 1];
+    if (LABEL_LINE.test(line.text) && next !== undefined) {
+      const under = UNDER_VALUE.exec(next.cells[0] ?? '');
+      const under_value = under === null ? undefined : clean(under[1]);
+      if (under_value !== undefined) found.push(under_value);
+    }
+  });
+  return found;
+}
+
+export function read_number(lines: readonly Line[], filename: string): string | undefined {
+  return unique_choice(candidates(lines), filename);
+}

@@ -1,0 +1,109 @@
+// The quoted total: the amount before tax when the document states it, else the
+// amount payable when no tax is charged on top. Never a tax amount, an amount
+// already paid or still open after a payment, a line total or the subtotal of
+// one section of the table.
+
+import { amounts_in, only_amount, same_amount, type Amount } from './amounts';
+import { GROSS_TOTAL_LABELS, NET_TOTAL_LABELS, PAID_LABELS, SUBTOTAL_LABELS, TAX_LABELS, TAX_WORDS, clean_label, is_label } from './labels';
+import type { Line } from './lines';
+
+interface Figure {
+  label: string;
+  amount: Amount;
+  /** The line holding the amount. */
+  line: number;
+}
+
+/** Label-and-amount pairs on one line: each amount is labelled by the text before it. */
+function line_figures(line: Line): Figure[] {
+  const found = amounts_in(line.text);
+  const figures: Figure[] = [];
+  let from = 0;
+  for (const amount of found) {
+    const label = line.text.slice(from, amount.start).trim();
+    from = amount.end;
+    // An unlabelled amount after another one: a row of figures, such as a table's totals row.
+    if (clean_label(label) === '') return found.length > 1 ? [] : figures;
+    figures.push({ label, amount, line: line.index });
+  }
+  return figures;
+}
+
+const TOTALS_FAMILY = [NET_TOTAL_LABELS, SUBTOTAL_LABELS, GROSS_TOTAL_LABELS, TAX_LABELS, PAID_LABELS].join('|');
+// "Tax: 0.4%" is a label with its value; "Taxe sur la valeur ajoutée 20%" and "Subtotal:" wait for theirs.
+const is_label_only = (line: Line) =>
+  amounts_in(line.text).length === 0 && !/:\s*\S/u.test(line.text) && is_label(line.text, TOTALS_FAMILY);
+
+/** A column of labels beside a column of amounts, or one amount under its label. */
+function stacked_figures(lines: readonly Line[]): Figure[] {
+  const filled = lines.filter((line) => line.cells.length > 0);
+  const figures: Figure[] = [];
+  for (let at = 0; at < filled.length; at += 1) {
+    if (!is_label_only(filled[at])) continue;
+    let end = at;
+    while (end + 1 < filled.length && is_label_only(filled[end + 1])) end += 1;
+    const count = end - at + 1;
+    for (const block of [filled.slice(end + 1, end + 1 + count), filled.slice(Math.max(0, at - count), at)]) {
+      const amounts = block.map((line) => only_amount(line.text));
+      if (block.length === count && amounts.every((amount) => amount !== undefined)) {
+        filled.slice(at, end + 1).forEach((label, index) =>
+          figures.push({ label: label.text, amount: amounts[index]!, line: block[index].index }),
+        );
+        break;
+      }
+    }
+    at = end;
+  }
+  return figures;
+}
+
+/** The amounts labelled by the family, in the order of the document. */
+function of_family(figures: readonly Figure[], family: string): Amount[] {
+  return figures
+    .filter((figure) => is_label(figure.label, family))
+    .sort((left, right) => left.line - right.line || left.amount.start - right.amount.start)
+    .map((figure) => figure.amount);
+}
+
+function distinct(amounts: readonly Amount[]): Amount[] {
+  return amounts.filter((amount, index) => amounts.findIndex((other) => same_amount(other.value, amount.value)) === index);
+}
+
+const sum = (amounts: readonly Amount[]) => amounts.reduce((total, amount) => total + amount.value, 0);
+
+/** The subtotal of the whole document: the only one, or the last when it adds up the sections above it. */
+function document_subtotal(subtotals: readonly Amount[]): Amount | undefined {
+  const values = distinct(subtotals);
+  if (values.length === 1) return values[0];
+  const last = subtotals[subtotals.length - 1];
+  const sections = subtotals.slice(0, -1);
+  return sections.length > 0 && same_amount(sum(sections), last.value) ? last : undefined;
+}
+
+const TAX_WORD = new RegExp(`\\b${TAX_WORDS}\\b`, 'iu');
+const NON_ZERO_RATE = /(?<![\d.,])(?!0+(?:[.,]0+)?\s*%)\d{1,2}(?:[.,]\d{1,2})?\s*%/u;
+
+export function read_total(lines: readonly Line[]): string | undefined {
+  const figures = [...lines.flatMap(line_figures), ...stacked_figures(lines)];
+  const taxes = distinct(of_family(figures, TAX_LABELS));
+  const gross = distinct(of_family(figures, GROSS_TOTAL_LABELS));
+
+  const net = distinct(of_family(figures, NET_TOTAL_LABELS));
+  if (net.length === 1) return net[0].text;
+  if (net.length > 1) return undefined;
+
+  const subtotals = of_family(figures, SUBTOTAL_LABELS);
+  const subtotal = subtotals.length > 0 ? document_subtotal(subtotals) : undefined;
+  if (subtotals.length > 0) {
+    if (subtotal === undefined) return undefined;
+    // With tax and a total printed, the subtotal must be what the tax is added to.
+    if (gross.length === 1 && taxes.length > 0 && !same_amount(subtotal.value + sum(taxes), gross[0].value)) return undefined;
+    return subtotal.text;
+  }
+
+  if (gross.length !== 1) return undefined;
+  const text = lines.map((line) => line.text).join('\n');
+  // A tax word and a rate anywhere (a tax column, a rate under it) mean the payable amount includes tax.
+  const tax_charged = taxes.some((tax) => tax.value > 0) || (TAX_WORD.test(text) && NON_ZERO_RATE.test(text));
+  return tax_charged ? undefined : gross[0].text;
+}
