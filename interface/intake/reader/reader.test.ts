@@ -187,6 +187,6 @@ describe('read_quote_without_model', () => {
   it('keeps a currency read from its sign only where verification finds the code in the document', () => {
     const quote = read(text('Rechnung Nr. 42', 'Netto   87,39 €'));
     expect(quote).toMatchObject({ currency: null, total_price: 87.39 });
-    expect(quote.warnings).toContain('currency: not grounded in source; discarded');
+    expect(quote.warnings).toContain('review.notGrounded:currency');
   });
 });
