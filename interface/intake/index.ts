@@ -25,3 +25,5 @@ export {
   NO_READABLE_TEXT,
   PASSWORD_PROTECTED,
 } from './read_pdf_text';
+export { evidence_place, grounding_places, mapped_grounding_form, verification_accepts } from './evidence_place';
+export type { EvidencePlace, GroundingPlace, PlaceAcceptance, UnplacedReason } from './evidence_place';
