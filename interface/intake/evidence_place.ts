@@ -35,80 +35,80 @@ export interface MappedGroundingForm {
   ends: number[];
 }
 
-interface Origin {
-  unit: string;
-  start: number;
-  end: number;
-  white: boolean;
+const WHITE = new RegExp(`^${SPACE}$`);
+// Marks and characters that compose with a preceding letter all lie above U+02FF.
+const FIRST_JOINING = 0x300;
+const MARK = /^\p{M}/u;
+
+let white_codes: Set<number> | undefined;
+/** The white-space characters, read once from the pattern the intake rules share. */
+function is_white(code: number): boolean {
+  white_codes ??= new Set(Array.from({ length: 0x3001 }, (_, code) => code).filter((code) => WHITE.test(String.fromCharCode(code))));
+  return white_codes.has(code);
 }
 
-const MARK = /^\p{M}/u;
-const WHITE = new RegExp(`^${SPACE}$`);
-
-/**
- * Pieces of the text that normalise independently: a piece starts at a character
- * that is no combining mark and does not compose with what precedes it (Hangul
- * syllables, for one, are composed from several letters).
- */
-function normalised_pieces(text: string): Array<{ start: number; end: number; normalised: string }> {
-  const pieces: Array<{ start: number; end: number; normalised: string }> = [];
-  let start = 0;
-  let position = 0;
-  const close = (end: number) => pieces.push({ start, end, normalised: text.slice(start, end).normalize('NFKC') });
-  for (const character of text) {
-    if (position > 0) {
-      const plain = character.charCodeAt(0) < 0x80 && text.charCodeAt(position - 1) < 0x80;
-      const separate =
-        plain ||
-        (!MARK.test(character) &&
-          text.slice(start, position + character.length).normalize('NFKC') ===
-            text.slice(start, position).normalize('NFKC') + character.normalize('NFKC'));
-      if (separate) {
-        close(position);
-        start = position;
-      }
-    }
-    position += character.length;
+/** Where a piece of the text that normalises on its own ends, from its first character at `start`. */
+function piece_end(text: string, start: number): number {
+  let end = start + (text.codePointAt(start)! > 0xffff ? 2 : 1);
+  while (end < text.length && text.charCodeAt(end) >= FIRST_JOINING) {
+    const next = String.fromCodePoint(text.codePointAt(end)!);
+    // A mark always belongs to what precedes it; another character only when it composes with it.
+    const joins =
+      MARK.test(next) ||
+      text.slice(start, end + next.length).normalize('NFKC') !== text.slice(start, end).normalize('NFKC') + next.normalize('NFKC');
+    if (!joins) break;
+    end += next.length;
   }
-  if (position > 0) close(position);
-  return pieces;
+  return end;
 }
 
 /**
  * The grounding form of a text, built piece by piece so that every character of
- * it knows its origin; null when the pieces do not add up to the form of the whole.
+ * it knows the original range it came from; null when the pieces do not add up
+ * to the form of the whole text.
  */
 export function mapped_grounding_form(text: string): MappedGroundingForm | null {
-  // Compatibility normalisation.
-  const normal: Origin[] = [];
-  for (const piece of normalised_pieces(text)) {
-    for (const unit of piece.normalised) normal.push({ unit, start: piece.start, end: piece.end, white: WHITE.test(unit) });
-  }
-  // White-space runs become one space; the ends are trimmed.
-  const collapsed: Origin[] = [];
-  for (const entry of normal) {
-    const last = collapsed[collapsed.length - 1];
-    if (!entry.white) collapsed.push(entry);
-    else if (last?.white) last.end = entry.end;
-    else collapsed.push({ ...entry, unit: ' ' });
-  }
-  if (collapsed[0]?.white) collapsed.shift();
-  if (collapsed[collapsed.length - 1]?.white) collapsed.pop();
-
-  // Lower case, character by character for the lengths; the whole text's own lower
-  // case only differs where a letter's form depends on its neighbours (final sigma).
+  const parts: string[] = [];
   const starts: number[] = [];
   const ends: number[] = [];
-  let joined = '';
-  for (const entry of collapsed) {
-    const lower = entry.unit.toLowerCase();
-    joined += entry.unit;
-    for (let index = 0; index < lower.length; index += 1) {
-      starts.push(entry.start);
-      ends.push(entry.end);
+  let white_run = false;
+  // One character of the form before lower case, with its origin.
+  const emit = (character: string, start: number, end: number) => {
+    if (is_white(character.charCodeAt(0))) {
+      if (white_run) {
+        ends[ends.length - 1] = end;
+        return;
+      }
+      if (parts.length === 0) return;
+      white_run = true;
+      character = ' ';
+    } else {
+      white_run = false;
     }
+    parts.push(character);
+    // Lower case may lengthen a character (İ): every unit keeps the same origin.
+    const units = character.charCodeAt(0) < 0x80 ? 1 : character.toLowerCase().length;
+    for (let unit = units; unit > 0; unit -= 1) {
+      starts.push(start);
+      ends.push(end);
+    }
+  };
+  for (let start = 0; start < text.length; ) {
+    const code = text.charCodeAt(start);
+    const plain = code < 0x80 && !(text.charCodeAt(start + 1) >= FIRST_JOINING);
+    const end = plain ? start + 1 : piece_end(text, start);
+    if (plain) emit(text[start], start, end);
+    else for (const character of text.slice(start, end).normalize('NFKC')) emit(character, start, end);
+    start = end;
   }
-  const form = joined.toLowerCase();
+  if (white_run) {
+    parts.pop();
+    starts.pop();
+    ends.pop();
+  }
+  // The whole text's own lower case differs from a character's only where the
+  // letter depends on its neighbours (final sigma), never in length.
+  const form = parts.join('').toLowerCase();
   if (form.length !== starts.length || form !== grounding_form(text)) return null;
   return { form, starts, ends };
 }
@@ -124,6 +124,10 @@ export function grounding_places(form: string, field: FieldName, value: string):
   return places;
 }
 
+// A figure is usually looked up again in the same document.
+let last_source: string | undefined;
+let last_mapped: MappedGroundingForm | null = null;
+
 /**
  * The range of the source text where verification found the value: the first
  * place that `accepts` counts, mapped back to the original characters.
@@ -135,7 +139,11 @@ export function evidence_place(
   accepts: PlaceAcceptance = verification_accepts,
 ): EvidencePlace {
   if (grounding_form(value) === '') return { found: false, reason: 'evidence.blank' };
-  const mapped = mapped_grounding_form(source);
+  if (source !== last_source) {
+    last_mapped = mapped_grounding_form(source);
+    last_source = source;
+  }
+  const mapped = last_mapped;
   const places = grounding_places(mapped?.form ?? grounding_form(source), field, value);
   if (places.length === 0) return { found: false, reason: 'evidence.notFound' };
   const place = places.find(accepts);
