@@ -66,6 +66,11 @@ describe('figures shown where they were read', { skip: missingForImport.length ?
       until.elementLocated(By.xpath(`//table//button[@aria-label="Show €2.40 in Alpha s.r.o.'s document"]`)),
       10_000,
     );
+    // Computed figures say how they came about instead.
+    const landed = await driver.findElement(By.css('.workspace-table tr.table-total'));
+    assert.match(await landed.getText(), /Computed: €1,200\.00 \+ €50\.00 \+ €0\.00/);
+    await driver.executeScript(`arguments[0].scrollIntoView({ block: 'center' })`, landed);
+    await screenshot(application.app, 'evidence-computed');
     await driver.executeScript(`arguments[0].scrollIntoView({ block: 'center' })`, price);
     await screenshot(application.app, 'evidence-table');
     await price.click();
