@@ -197,7 +197,9 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
                       {isBest ? '#1 · ' : ''}
                       {t(STATUS_KEYS[offer.status])}
                     </span>
-                    <span className="workspace-column-name">{offerName(quote)}</span>
+                    <span className="workspace-column-name">
+                      <Figure index={index} field="supplier" text={offerName(quote)} />
+                    </span>
                     <span className="workspace-cell-note">{quote.filename}</span>
                   </th>
                 );

@@ -173,8 +173,8 @@ describe('figures shown in their document', () => {
       .filter((name) => name.includes('Alpha s.r.o.'));
     const expected = text_of(language, 'evidence.show').replace('{supplier}', 'Alpha s.r.o.');
     const [before, after] = expected.split('{value}');
-    // Item, currency, quantity, unit price, shipping, MOQ, delivery and payment terms were read.
-    expect(names.filter((name) => name.startsWith(before) && name.endsWith(after))).toHaveLength(8);
+    // Supplier, item, currency, quantity, unit price, shipping, MOQ, delivery and payment terms were read.
+    expect(names.filter((name) => name.startsWith(before) && name.endsWith(after))).toHaveLength(9);
     expect(new Set(names).size).toBe(names.length);
     expect(names.join('\n')).not.toMatch(/\{\w+\}/);
   });
