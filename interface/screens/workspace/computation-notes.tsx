@@ -4,7 +4,7 @@
 import type { ComparisonDocument, OfferEvaluation } from '../../analysis';
 import type { ExtractedQuote } from '../../intake';
 import { displayUnit, type ValueFormat } from './display';
-import { filled } from './evidence-figure';
+import { filled } from './filled-text';
 
 export interface ComputationNotes {
   converted: string | null;

@@ -6,12 +6,8 @@ import type { FieldName } from '../../intake';
 import { useTranslator } from '../language/language';
 import { offerName } from './display';
 import { evidenceOf, useEvidence } from './evidence-context';
+import { filled } from './filled-text';
 import './evidence.css';
-
-/** A catalogue text with its {name} parts filled in. */
-export function filled(text: string, parts: Readonly<Record<string, string>>): string {
-  return text.replace(/\{(\w+)\}/g, (whole, name: string) => parts[name] ?? whole);
-}
 
 interface FigureProps {
   /** Index of the quote the figure belongs to. */
