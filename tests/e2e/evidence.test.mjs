@@ -66,6 +66,8 @@ describe('figures shown where they were read', { skip: missingForImport.length ?
       until.elementLocated(By.xpath(`//table//button[@aria-label="Show €2.40 in Alpha s.r.o.'s document"]`)),
       10_000,
     );
+    const supplier = await driver.findElement(By.xpath(`//thead//button[@aria-label="Show Alpha s.r.o. in Alpha s.r.o.'s document"]`));
+    assert.equal(await supplier.getText(), 'Alpha s.r.o.');
     // Computed figures say how they came about instead.
     const landed = await driver.findElement(By.css('.workspace-table tr.table-total'));
     assert.match(await landed.getText(), /Computed: €1,200\.00 \+ €50\.00 \+ €0\.00/);
