@@ -217,8 +217,8 @@ describe('offer summaries', () => {
       terms: 'Not specified',
     });
     expect(summary.conditions.lines).toEqual([
-      { label: 'Validity', value: 'Not specified' },
-      { label: 'MOQ', value: 'Not specified' },
+      { label: 'Validity', value: 'Not specified', field: 'validity' },
+      { label: 'MOQ', value: 'Not specified', field: 'minimum_order_quantity' },
       {
         label: 'Missing information',
         value: 'other costs, including any applicable tax or duties, minimum order quantity, Incoterm, payment terms, offer validity date',

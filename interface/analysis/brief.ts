@@ -131,8 +131,9 @@ function offer_summary(
       label: t('brief.priceSection'),
       value: price_value,
       difference,
+      ...(offer.comparisonCost === null ? { field: 'total_price' as const } : {}),
       lines: [
-        { label: t('Unit price'), value: unit_price },
+        { label: t('Unit price'), value: unit_price, field: 'unit_price' },
         { label: t('comparison.goods'), value: amount(offer.goods) },
         { label: t('Shipping'), value: amount(offer.shipping) },
         { label: t('comparison.fees'), value: amount(offer.fees) },
@@ -162,9 +163,10 @@ function offer_summary(
     conditions: {
       label: t('brief.conditions'),
       lines: [
-        { label: t('Validity'), value: quote.validity ?? unknown },
+        { label: t('Validity'), value: quote.validity ?? unknown, field: 'validity' },
         {
           label: t('MOQ'),
+          field: 'minimum_order_quantity',
           value: moq === null ? unknown : `${language.number(moq)}${unit ? ` ${display_unit(unit)}` : ''}`,
         },
         { label: t('missing.title'), value: offer.missing.length > 0 ? offer.missing.map(t).join(', ') : t('common.none') },

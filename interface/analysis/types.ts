@@ -1,5 +1,5 @@
 // Plain data shared by the comparison analysis and the screens that show it.
-import type { ExtractedQuote } from '../intake/types';
+import type { ExtractedQuote, FieldName } from '../intake/types';
 
 /** A quote as the comparison holds it (the import's `processingIssue` and `duplicateFiles` included). */
 export type ComparisonQuote = ExtractedQuote;
@@ -170,6 +170,8 @@ export interface BriefSegment {
 export interface BriefLine {
   label: string;
   value: string;
+  /** The quote field the value was read from, when it was read from the document. */
+  field?: FieldName;
 }
 
 export interface BriefCard {
@@ -205,6 +207,8 @@ export interface BriefOfferSummary {
     value: string;
     /** "+difference above lowest quoted cost", or null */
     difference: string | null;
+    /** Set when the value is the quoted total as read from the document. */
+    field?: FieldName;
     lines: BriefLine[];
   };
   product: {

@@ -29,3 +29,5 @@ export {
   PASSWORD_PROTECTED,
 } from './read_pdf_text';
 export { read_quote_without_model } from './reader/read_quote_without_model';
+export { evidence_place, grounding_places, mapped_grounding_form, verification_accepts } from './evidence_place';
+export type { EvidencePlace, GroundingPlace, PlaceAcceptance, UnplacedReason } from './evidence_place';

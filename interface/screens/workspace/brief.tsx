@@ -2,18 +2,19 @@
 // and formatted from the comparison analysis; this only lays them out.
 
 import type { BriefBadge, BriefLine, BriefOfferSummary, DecisionBrief } from '../../analysis';
+import { Figure } from './evidence-figure';
 
 function Badge({ badge }: { badge: BriefBadge }) {
   return <span className={`workspace-badge tone-${badge.tone}`}>{badge.text}</span>;
 }
 
-function Lines({ lines }: { lines: BriefLine[] }) {
+function Lines({ lines, index }: { lines: BriefLine[]; index: number }) {
   return (
     <dl className="workspace-brief-lines">
       {lines.map((line) => (
         <div key={line.label}>
           <dt>{line.label}</dt>
-          <dd>{line.value}</dd>
+          <dd>{line.field ? <Figure index={index} field={line.field} text={line.value} /> : line.value}</dd>
         </div>
       ))}
     </dl>
@@ -37,32 +38,40 @@ function OfferSummary({ offer }: { offer: BriefOfferSummary }) {
       <div className="workspace-offer-panes">
         <section className="workspace-offer-pane">
           <h4 className="eyebrow">{offer.price.label}</h4>
-          <p className="workspace-offer-price">{offer.price.value}</p>
+          <p className="workspace-offer-price">
+            {offer.price.field ? <Figure index={offer.index} field={offer.price.field} text={offer.price.value} /> : offer.price.value}
+          </p>
           {offer.price.difference && <p className="workspace-attention">{offer.price.difference}</p>}
-          <Lines lines={offer.price.lines} />
+          <Lines lines={offer.price.lines} index={offer.index} />
         </section>
         <section className="workspace-offer-pane">
           <h4 className="eyebrow">{offer.product.label}</h4>
-          <p>{offer.product.item}</p>
+          <p>
+            <Figure index={offer.index} field="item" text={offer.product.item} />
+          </p>
           {offer.product.details && <p className="workspace-details selectable">{offer.product.details}</p>}
           <Badge badge={offer.product.badge} />
           {offer.product.warning && <Warning text={offer.product.warning} />}
         </section>
         <section className="workspace-offer-pane">
           <h4 className="eyebrow">{offer.delivery.label}</h4>
-          <p>{offer.delivery.leadTime}</p>
+          <p>
+            <Figure index={offer.index} field="lead_time" text={offer.delivery.leadTime} />
+          </p>
           <p className="small-print">{offer.delivery.trigger}</p>
           <p className="small-print">{offer.delivery.terms}</p>
         </section>
         <section className="workspace-offer-pane">
           <h4 className="eyebrow">{offer.payment.label}</h4>
-          <p>{offer.payment.terms}</p>
+          <p>
+            <Figure index={offer.index} field="payment_terms" text={offer.payment.terms} />
+          </p>
           {offer.payment.advance && <Badge badge={offer.payment.advance} />}
         </section>
       </div>
       <details className="workspace-disclosure">
         <summary>{offer.conditions.label}</summary>
-        <Lines lines={offer.conditions.lines} />
+        <Lines lines={offer.conditions.lines} index={offer.index} />
         <p className={offer.conditions.sourceConditionsFound ? 'workspace-conditions selectable' : 'small-print'}>{offer.conditions.sourceConditions}</p>
       </details>
       {offer.processingWarning && <Warning text={offer.processingWarning} />}

@@ -6,6 +6,8 @@ import type { ExtractedQuote } from '../../intake';
 import { useTranslator } from '../language/language';
 import { baseAmount, displayUnit, offerName, plainValue, quoteAmount, type ValueFormat } from './display';
 import { NumberField } from './number-field';
+import { Computation, computationNotes } from './computation-notes';
+import { Figure } from './evidence-figure';
 
 const STATUS_KEYS = { comparable: 'comparison.complete', partial: 'comparison.partial', not: 'comparison.not' } as const;
 const CRITICAL_RISKS = new Set(['risk.specHard', 'risk.moq', 'risk.unitMismatch']);
@@ -39,33 +41,46 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
   const unknown = t('common.unknown');
 
   const rows: Array<{ label: string; cell: Cell; highlightBest?: boolean; total?: boolean }> = [
-    { label: t('Quote number'), cell: (quote) => plainValue(quote.quote_number, format) },
-    { label: t('Product'), cell: (quote) => plainValue(quote.item, format) },
-    { label: t('Currency'), cell: (quote) => plainValue(quote.currency, format) },
-    { label: t('Quantity'), cell: (quote) => plainValue(quote.quantity, format) },
+    { label: t('Quote number'), cell: (quote, _offer, index) => <Figure index={index} field="quote_number" text={plainValue(quote.quote_number, format)} /> },
+    { label: t('Product'), cell: (quote, _offer, index) => <Figure index={index} field="item" text={plainValue(quote.item, format)} /> },
+    { label: t('Currency'), cell: (quote, _offer, index) => <Figure index={index} field="currency" text={plainValue(quote.currency, format)} /> },
+    { label: t('Quantity'), cell: (quote, _offer, index) => <Figure index={index} field="quantity" text={plainValue(quote.quantity, format)} /> },
     { label: t('comparison.unit'), cell: (quote) => (quote.quantity_unit ? displayUnit(quote.quantity_unit) : unknown) },
-    { label: t('Unit price'), cell: (quote) => quoteAmount(quote.unit_price, quote, format) },
-    { label: t('Quoted total'), cell: (quote) => quoteAmount(quote.total_price, quote, format) },
-    { label: t('Shipping'), cell: (quote) => quoteAmount(quote.shipping, quote, format) },
-    { label: t('MOQ'), cell: (quote) => plainValue(quote.minimum_order_quantity, format) },
-    { label: t('Delivery'), cell: (quote) => plainValue(quote.lead_time, format) },
-    { label: t('Payment terms'), cell: (quote) => plainValue(quote.payment_terms, format) },
-    { label: t('Validity'), cell: (quote) => plainValue(quote.validity, format) },
+    { label: t('Unit price'), cell: (quote, _offer, index) => <Figure index={index} field="unit_price" text={quoteAmount(quote.unit_price, quote, format)} /> },
+    { label: t('Quoted total'), cell: (quote, _offer, index) => <Figure index={index} field="total_price" text={quoteAmount(quote.total_price, quote, format)} /> },
+    { label: t('Shipping'), cell: (quote, _offer, index) => <Figure index={index} field="shipping" text={quoteAmount(quote.shipping, quote, format)} /> },
+    { label: t('MOQ'), cell: (quote, _offer, index) => <Figure index={index} field="minimum_order_quantity" text={plainValue(quote.minimum_order_quantity, format)} /> },
+    { label: t('Delivery'), cell: (quote, _offer, index) => <Figure index={index} field="lead_time" text={plainValue(quote.lead_time, format)} /> },
+    { label: t('Payment terms'), cell: (quote, _offer, index) => <Figure index={index} field="payment_terms" text={plainValue(quote.payment_terms, format)} /> },
+    { label: t('Validity'), cell: (quote, _offer, index) => <Figure index={index} field="validity" text={plainValue(quote.validity, format)} /> },
     {
       label: t('comparison.converted'),
-      cell: (quote, offer) =>
-        quote.unit_price !== null && offer.rate !== null ? format.amount(quote.unit_price * offer.rate, base, { maximumFractionDigits: 6 }) : unknown,
+      cell: (quote, offer) => (
+        <>
+          {quote.unit_price !== null && offer.rate !== null ? format.amount(quote.unit_price * offer.rate, base, { maximumFractionDigits: 6 }) : unknown}
+          <Computation text={computationNotes(quote, offer, options, format).converted} />
+        </>
+      ),
     },
     {
       label: `${t('comparison.goods')} · ${format.number(options.quantity)} ${displayUnit(options.unit)}`,
-      cell: (_quote, offer) => (
+      cell: (quote, offer) => (
         <>
           {baseAmount(offer.goods, base, format)}
+          <Computation text={computationNotes(quote, offer, options, format).goods} />
           {offer.normalized && <span className="workspace-cell-note">{t('comparison.normalized')}</span>}
         </>
       ),
     },
-    { label: `${t('comparison.shipping')} · ${base}`, cell: (_quote, offer) => baseAmount(offer.shipping, base, format) },
+    {
+      label: `${t('comparison.shipping')} · ${base}`,
+      cell: (quote, offer) => (
+        <>
+          {baseAmount(offer.shipping, base, format)}
+          <Computation text={computationNotes(quote, offer, options, format).shipping} />
+        </>
+      ),
+    },
     {
       label: t('comparison.fees'),
       cell: (quote, _offer, index) => (
@@ -85,7 +100,12 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
       label: t('comparison.totalCost'),
       highlightBest: true,
       total: true,
-      cell: (_quote, offer) => (offer.landed === null ? t('comparison.incomplete') : format.amount(offer.landed, base)),
+      cell: (quote, offer) => (
+        <>
+          {offer.landed === null ? t('comparison.incomplete') : format.amount(offer.landed, base)}
+          <Computation text={computationNotes(quote, offer, options, format).landed} />
+        </>
+      ),
     },
     {
       label: t('brief.risk'),
@@ -177,7 +197,9 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
                       {isBest ? '#1 · ' : ''}
                       {t(STATUS_KEYS[offer.status])}
                     </span>
-                    <span className="workspace-column-name">{offerName(quote)}</span>
+                    <span className="workspace-column-name">
+                      <Figure index={index} field="supplier" text={offerName(quote)} />
+                    </span>
                     <span className="workspace-cell-note">{quote.filename}</span>
                   </th>
                 );

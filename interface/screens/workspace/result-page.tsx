@@ -10,6 +10,7 @@ import { useLanguage } from '../language/language';
 import { Brief } from './brief';
 import { useWorkspace, useWorkspaceState } from './context';
 import { DetailTable } from './detail-table';
+import { EvidenceProvider } from './evidence-context';
 import { displayUnit, offerName, type ValueFormat } from './display';
 import { NumberField } from './number-field';
 import {
@@ -30,6 +31,7 @@ import {
 import { runPipeline } from './pipeline';
 import { replaceOffer, withReplacedQuote } from './replace-offer';
 import { ReviewNotes } from './review-notes';
+import { SourceTexts } from './source-texts';
 import { briefOf, clarificationOf, differences, evaluateDocument, pipelineSteps } from './wiring';
 import './workspace.css';
 
@@ -125,6 +127,7 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
     value === null || value === undefined || value === '' ? t('common.unknown') : typeof value === 'number' ? format.number(value) : value;
 
   return (
+    <EvidenceProvider quotes={document.quotes}>
     <div className="workspace-result">
       <aside className="workspace-inspector">
       <p
@@ -261,16 +264,7 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
         />
       </label>
 
-      <details className="workspace-section workspace-disclosure">
-        <summary>{t('Source text & verified details')}</summary>
-        {document.quotes.map((quote, index) => (
-          <section key={index} className="workspace-source">
-            <h3>{quote.filename}</h3>
-            <pre className="source-text selectable">{quote.source}</pre>
-            <ReviewNotes warnings={quote.warnings} />
-          </section>
-        ))}
-      </details>
+      <SourceTexts quotes={document.quotes} />
 
       <details className="workspace-section workspace-disclosure">
         <summary>{t('revision.title')}</summary>
@@ -309,5 +303,6 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
       </details>
       </div>
     </div>
+    </EvidenceProvider>
   );
 }

@@ -1,0 +1,55 @@
+// How a computed figure of the table came about: the figures it was made of, in the
+// base currency, and the exchange rate used when the offer is in another currency.
+
+import type { ComparisonDocument, OfferEvaluation } from '../../analysis';
+import type { ExtractedQuote } from '../../intake';
+import { displayUnit, type ValueFormat } from './display';
+import { filled } from './filled-text';
+
+export interface ComputationNotes {
+  converted: string | null;
+  goods: string | null;
+  shipping: string | null;
+  landed: string | null;
+}
+
+const CONVERTED_DIGITS = { maximumFractionDigits: 6 };
+
+export function computationNotes(
+  quote: ExtractedQuote,
+  offer: OfferEvaluation,
+  options: ComparisonDocument['options'],
+  format: ValueFormat,
+): ComputationNotes {
+  const base = options.currency;
+  const { rate } = offer;
+  const foreign = rate !== null && quote.currency !== null && quote.currency !== base;
+  const rateText = foreign
+    ? filled(format.t('evidence.rateUsed'), {
+        currency: quote.currency as string,
+        rate: format.amount(rate, base, CONVERTED_DIGITS),
+      })
+    : null;
+  const withRate = (figures: string) => (rateText ? `${figures} · ${rateText}` : figures);
+  const own = (value: number) => format.amount(value, quote.currency ?? base);
+  const computed = format.t('evidence.computed');
+
+  const converted = rate !== null && quote.unit_price !== null ? quote.unit_price * rate : null;
+  return {
+    converted: foreign && quote.unit_price !== null ? withRate(own(quote.unit_price)) : null,
+    goods:
+      offer.goods !== null && converted !== null
+        ? withRate(`${computed}: ${format.number(options.quantity)} ${displayUnit(options.unit)} × ${format.amount(converted, base, CONVERTED_DIGITS)}`)
+        : null,
+    shipping: foreign && offer.shipping !== null && quote.shipping !== null ? withRate(own(quote.shipping)) : null,
+    landed:
+      offer.landed !== null && offer.goods !== null && offer.shipping !== null && offer.fees !== null
+        ? `${computed}: ${[offer.goods, offer.shipping, offer.fees].map((value) => format.amount(value, base)).join(' + ')}`
+        : null,
+  };
+}
+
+/** A computation note under a figure of the table. */
+export function Computation({ text }: { text: string | null }) {
+  return text === null ? null : <span className="workspace-cell-note workspace-computation">{text}</span>;
+}

@@ -1,0 +1,51 @@
+// A figure read from a supplier's document: activating it shows the place in the
+// document's text. Without a place to show it is plain text.
+
+import { useId, useRef, type ReactNode } from 'react';
+import type { FieldName } from '../../intake';
+import { useTranslator } from '../language/language';
+import { offerName } from './display';
+import { evidenceOf, useEvidence } from './evidence-context';
+import { filled } from './filled-text';
+import './evidence.css';
+
+interface FigureProps {
+  /** Index of the quote the figure belongs to. */
+  index: number;
+  field: FieldName;
+  /** The figure as the page shows it; also what the accessible name says. */
+  text: string;
+  children?: ReactNode;
+}
+
+export function Figure({ index, field, text, children }: FigureProps) {
+  const t = useTranslator();
+  const evidence = useEvidence();
+  const button = useRef<HTMLButtonElement>(null);
+  const noteId = useId();
+  const quote = evidence?.quotes[index];
+  if (!evidence || !quote || evidenceOf(quote, field) === null) return <>{children ?? text}</>;
+
+  const { shown } = evidence;
+  const active = shown !== null && shown.index === index && shown.field === field;
+  const unplaced = active && !shown.place.found && shown.origin === button.current ? shown.place : null;
+  return (
+    <>
+      <button
+        ref={button}
+        type="button"
+        className={active ? 'evidence-figure evidence-figure-active' : 'evidence-figure'}
+        aria-label={filled(t('evidence.show'), { value: text, supplier: offerName(quote) })}
+        aria-describedby={unplaced ? noteId : undefined}
+        onClick={(event) => evidence.show(index, field, event.currentTarget)}
+      >
+        {children ?? text}
+      </button>
+      {unplaced && !unplaced.found && (
+        <span id={noteId} className="evidence-note" role="status">
+          {t(unplaced.reason)}
+        </span>
+      )}
+    </>
+  );
+}
