@@ -1,4 +1,6 @@
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -7,7 +9,9 @@
 #include "engine/engine.hpp"
 #include "shell/application.hpp"
 #include "shell/background.hpp"
+#include "shell/platform/diagnostic_log.hpp"
 #include "shell/platform/folders.hpp"
+#include "shell/platform/private_files.hpp"
 #include "storage/store.hpp"
 
 namespace {
@@ -35,20 +39,38 @@ int main(int argc, char** argv) {
   Result<std::filesystem::path> data_folder = platform::data_folder();
   if (data_folder) options.web_data_folder = *data_folder;
 
-  // Both shared states live until the process ends.
-  engine::Engine engine;
+  // Both shared states live until the process ends. Background commands
+  // hold references to them and to the command table.
+  auto engine = std::make_unique<tendrix::engine::Engine>();
   std::unique_ptr<storage::Store> store;
-  CommandHandler handler(command_table(), shell::run_in_background);
+  auto handler = std::make_unique<CommandHandler>(command_table(), shell::run_in_background);
 
   shell::ShellHooks hooks;
   hooks.set_up = [&]() -> Result<CommandContext> {
     if (!data_folder) return std::unexpected(data_folder.error());
+    // The log lives in the data folder, so it starts once the folder exists.
+    if (platform::create_private_folder(*data_folder)) platform::start_diagnostic_log(*data_folder / "tendrix.log");
     Result<std::unique_ptr<storage::Store>> opened = storage::Store::open(*data_folder);
-    if (!opened) return std::unexpected(opened.error());
+    if (!opened) {
+      platform::log_failure("start", opened.error());
+      return std::unexpected(opened.error());
+    }
     store = std::move(*opened);
-    return CommandContext{*store, engine, platform::resource_folder().value_or(std::filesystem::path())};
+    return CommandContext{*store, *engine, platform::resource_folder().value_or(std::filesystem::path())};
   };
-  hooks.on_exit = [&] { engine.stop(); };
+  // Stopping the server ends a running extraction at once with its error.
+  hooks.on_exit = [&] { engine->shut_down(); };
 
-  return shell::run_shell(options, handler, hooks);
+  const int status = shell::run_shell(options, *handler, hooks);
+
+  if (!shell::background_work_ended(std::chrono::seconds(2))) {
+    // A request still runs on a worker thread (a slow pilot service, an
+    // update download) and holds the shared states: end the process without
+    // destroying them under it. The database stays consistent; SQLite's
+    // journal covers a write cut short.
+    platform::log_event("closed with background work still running");
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
+  return status;
 }
