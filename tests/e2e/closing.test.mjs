@@ -12,30 +12,11 @@ import { existsSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { launchTendrix } from './harness/index.mjs';
-import { missingForImport, pause, resourceFolder } from './harness/workspace.mjs';
+import { ended, missingForImport, pause, recorded, resourceFolder } from './harness/workspace.mjs';
 
 const skip = missingForImport.length ? `missing ${missingForImport.join(', ')}` : false;
 
 const quoteText = ['Beta GmbH    QUOTATION', 'Quote number: B-200', 'Unit price: EUR 2.40 / pcs', 'Valid until: 2099-12-31'].join('\n');
-
-function recorded(file, kind) {
-  if (!existsSync(file)) return [];
-  return readFileSync(file, 'utf8')
-    .split('\n')
-    .filter(Boolean)
-    .map((line) => JSON.parse(line))
-    .filter((event) => event.event === kind);
-}
-
-/** True while the process exists and is not a zombie. */
-function running(pid) {
-  try {
-    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
-    return stat.slice(stat.lastIndexOf(')') + 2, stat.lastIndexOf(')') + 3) !== 'Z';
-  } catch {
-    return false;
-  }
-}
 
 async function waitFor(condition, timeoutMs, what) {
   const deadline = Date.now() + timeoutMs;
@@ -83,13 +64,13 @@ describe('closing the window during an extraction', { skip, timeout: 180000 }, (
       'the extraction request to reach the server',
     );
     const server = recorded(record, 'start')[0].pid;
-    assert.equal(running(server), true);
+    assert.equal(ended(server), false);
 
     await app.windowOperation('close');
     // A clean exit takes a moment; a hang lasts as long as the extraction.
     await waitFor(() => existsSync(app.exitStatusFile), 20000, 'the program to exit');
     assert.equal(readFileSync(app.exitStatusFile, 'utf8').trim(), '0');
-    assert.equal(running(server), false, 'the model server outlived the program');
+    assert.equal(ended(server), true, 'the model server outlived the program');
 
     const database = join(app.dataFolder, 'tendrix.sqlite3');
     const check = execFileSync('sqlite3', [database, 'PRAGMA integrity_check'], { encoding: 'utf8' });

@@ -3,7 +3,7 @@
 // dropping files on the new-comparison page and waiting for the result page.
 
 import assert from 'node:assert/strict';
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { PDFDocument, StandardFonts } from 'pdf-lib';
@@ -56,6 +56,26 @@ export function resourceFolder() {
   copyFileSync(modelServer, join(folder, 'runtime', 'llama-server'));
   writeFileSync(join(folder, 'workspace.gguf'), '');
   return folder;
+}
+
+/** The stand-in model server's record (TENDRIX_MODEL_SERVER_RECORD): its events of one kind. */
+export function recorded(file, kind) {
+  if (!existsSync(file)) return [];
+  return readFileSync(file, 'utf8')
+    .split('\n')
+    .filter(Boolean)
+    .map((line) => JSON.parse(line))
+    .filter((event) => event.event === kind);
+}
+
+/** True once the process is gone or a zombie. */
+export function ended(pid) {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+    return stat.slice(stat.lastIndexOf(')') + 2, stat.lastIndexOf(')') + 3) === 'Z';
+  } catch {
+    return true;
+  }
 }
 
 /** Starts the program with a stand-in model server answering as told. */
