@@ -11,7 +11,6 @@
 #include "shell/background.hpp"
 #include "shell/platform/diagnostic_log.hpp"
 #include "shell/platform/folders.hpp"
-#include "shell/platform/private_files.hpp"
 #include "storage/store.hpp"
 
 namespace {
@@ -48,14 +47,15 @@ int main(int argc, char** argv) {
   shell::ShellHooks hooks;
   hooks.set_up = [&]() -> Result<CommandContext> {
     if (!data_folder) return std::unexpected(data_folder.error());
-    // The log lives in the data folder, so it starts once the folder exists.
-    if (platform::create_private_folder(*data_folder)) platform::start_diagnostic_log(*data_folder / "tendrix.log");
     Result<std::unique_ptr<storage::Store>> opened = storage::Store::open(*data_folder);
     if (!opened) {
-      platform::log_failure("start", opened.error());
+      // A failed start leaves the data folder as it was, so its cause goes
+      // to the terminal rather than into the log.
+      if (!opened.error().detail.empty()) std::fprintf(stderr, "%s\n", opened.error().detail.c_str());
       return std::unexpected(opened.error());
     }
     store = std::move(*opened);
+    platform::start_diagnostic_log(*data_folder / "tendrix.log");
     return CommandContext{*store, *engine, platform::resource_folder().value_or(std::filesystem::path())};
   };
   // Stopping the server ends a running extraction at once with its error.

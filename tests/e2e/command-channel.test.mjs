@@ -75,7 +75,7 @@ describe('the command channel', { skip, timeout: 120000 }, () => {
     const refusals = await app.driver.executeAsyncScript(
       `const done = arguments[0];
        const post = (message) => window.webkit.messageHandlers.tendrix.postMessage(message).then(
-         (value) => 'answered ' + value, (error) => String(error));
+         (value) => 'answered ' + value, (error) => (error instanceof Error ? error.message : String(error)));
        Promise.all([post({ command: 'desktop_state', args: {} }), post('{"command":'), post('[1]')]).then(done);`,
     );
     for (const refusal of refusals) assert.match(refusal, /^A call must be the JSON text of an object/);
