@@ -18,8 +18,11 @@ using HttpClient = testing::PilotTest;
 
 TEST_F(HttpClient, TellsEachKindOfFailureApart) {
   const auto& authority = testing::test_authority_folder() / "authority.pem";
+  // The stand-in answers POST and DELETE.
   const auto request = [&](std::string url) {
     http::Request built;
+    built.method = "POST";
+    built.body = "{}";
     built.url = std::move(url);
     built.timeout = 2s;
     built.certificate_authority = authority;
