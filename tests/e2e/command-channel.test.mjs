@@ -1,12 +1,13 @@
 // The command channel in the real window: a document crosses from the page to
-// the store and back with its members in the order the page wrote them.
+// the store and back with its members in the order the page wrote them, and
+// a failure's cause reaches the diagnostic log, not the page.
 //
 // Needs the program (TENDRIX_PROGRAM, default build/tendrix) and sqlite3.
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { launchTendrix, programPath } from './harness/index.mjs';
@@ -69,6 +70,17 @@ describe('the command channel', { skip, timeout: 120000 }, () => {
       encoding: 'utf8',
     });
     assert.equal(stored.trimEnd(), documentText);
+  });
+
+  test('a failed command leaves its cause in tendrix.log, never what was typed', async () => {
+    const typed = 'wrong horse battery staple';
+    assert.deepEqual(await app.call('login', { username: 'jana', password: typed }), { ok: false, error: 'error.login' });
+    const log = join(app.dataFolder, 'tendrix.log');
+    const text = readFileSync(log, 'utf8');
+    assert.match(text, /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ WARNING login: error\.login$/m);
+    assert.equal(text.includes(typed), false);
+    assert.equal(text.includes(documentText), false);
+    assert.equal(statSync(log).mode & 0o777, 0o600);
   });
 
   test('a call that is not JSON text is refused before any command runs', async () => {
