@@ -8,11 +8,10 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { existsSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { launchTendrix } from './harness/index.mjs';
-import { ended, missingForImport, pause, recorded, resourceFolder } from './harness/workspace.mjs';
+import { ended, missingForImport, pause, recorded, startApplication } from './harness/workspace.mjs';
 
 const skip = missingForImport.length ? `missing ${missingForImport.join(', ')}` : false;
 
@@ -28,24 +27,16 @@ async function waitFor(condition, timeoutMs, what) {
 
 describe('closing the window during an extraction', { skip, timeout: 180000 }, () => {
   let app;
-  let resources;
+  let stop;
   let record;
 
   before(async () => {
-    resources = resourceFolder();
-    record = join(resources, 'record.jsonl');
-    // The program hands its environment on to the server it starts: it
-    // answers only after four minutes, as a slow model would.
-    process.env.TENDRIX_MODEL_SERVER_RECORD = record;
-    process.env.TENDRIX_MODEL_SERVER_ANSWER = 'quote';
-    process.env.TENDRIX_MODEL_SERVER_ANSWER_DELAY_MS = '240000';
-    app = await launchTendrix({ resourceFolder: resources, recordExit: true });
+    // The stand-in answers only after four minutes, as a slow model would.
+    ({ app, stop, recordFile: record } = await startApplication({ delay: 240000, record: 'record.jsonl', recordExit: true }));
   });
 
   after(async () => {
-    await app?.stop();
-    for (const name of ['RECORD', 'ANSWER', 'ANSWER_DELAY_MS']) delete process.env[`TENDRIX_MODEL_SERVER_${name}`];
-    if (resources) rmSync(resources, { recursive: true, force: true });
+    await stop?.();
   });
 
   test('exits with status 0, stops the server and leaves the database intact', async () => {
@@ -66,7 +57,8 @@ describe('closing the window during an extraction', { skip, timeout: 180000 }, (
     const server = recorded(record, 'start')[0].pid;
     assert.equal(ended(server), false);
 
-    await app.windowOperation('close');
+    // The window may be gone before WebDriver has read the answer.
+    await app.windowOperation('close').catch(() => undefined);
     // A clean exit takes a moment; a hang lasts as long as the extraction.
     await waitFor(() => existsSync(app.exitStatusFile), 20000, 'the program to exit');
     assert.equal(readFileSync(app.exitStatusFile, 'utf8').trim(), '0');

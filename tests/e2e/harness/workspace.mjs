@@ -78,18 +78,25 @@ export function ended(pid) {
   }
 }
 
-/** Starts the program with a stand-in model server answering as told. */
-export async function startApplication({ answer = 'quote', delay = 0, dataHome } = {}) {
+/**
+ * Starts the program with a stand-in model server answering as told.
+ * With `record`, the server's events go to the file `record` names in the
+ * resource folder (read them with recorded); `recordExit` as launchTendrix.
+ */
+export async function startApplication({ answer = 'quote', delay = 0, dataHome, record = null, recordExit = false } = {}) {
   // The program passes its environment on to the model server it starts.
   process.env.TENDRIX_MODEL_SERVER_ANSWER = answer;
   process.env.TENDRIX_MODEL_SERVER_ANSWER_DELAY_MS = String(delay);
   const resources = resourceFolder();
-  const app = await launchTendrix({ dataHome, resourceFolder: resources });
+  const recordFile = record ? join(resources, record) : null;
+  if (recordFile) process.env.TENDRIX_MODEL_SERVER_RECORD = recordFile;
+  const app = await launchTendrix({ dataHome, resourceFolder: resources, recordExit });
   const stop = async () => {
     await app.stop();
+    if (recordFile) delete process.env.TENDRIX_MODEL_SERVER_RECORD;
     rmSync(resources, { recursive: true, force: true });
   };
-  return { app, driver: app.driver, stop };
+  return { app, driver: app.driver, stop, recordFile };
 }
 
 export async function command(driver, name, args = {}) {
