@@ -1,4 +1,6 @@
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -7,6 +9,7 @@
 #include "engine/engine.hpp"
 #include "shell/application.hpp"
 #include "shell/background.hpp"
+#include "shell/platform/diagnostic_log.hpp"
 #include "shell/platform/folders.hpp"
 #include "storage/store.hpp"
 
@@ -35,20 +38,39 @@ int main(int argc, char** argv) {
   Result<std::filesystem::path> data_folder = platform::data_folder();
   if (data_folder) options.web_data_folder = *data_folder;
 
-  // Both shared states live until the process ends.
-  engine::Engine engine;
+  // Both shared states live until the process ends. Background commands
+  // hold references to them and to the command table.
+  auto engine = std::make_unique<tendrix::engine::Engine>();
   std::unique_ptr<storage::Store> store;
-  CommandHandler handler(command_table(), shell::run_in_background);
+  auto handler = std::make_unique<CommandHandler>(command_table(), shell::run_in_background);
 
   shell::ShellHooks hooks;
   hooks.set_up = [&]() -> Result<CommandContext> {
     if (!data_folder) return std::unexpected(data_folder.error());
     Result<std::unique_ptr<storage::Store>> opened = storage::Store::open(*data_folder);
-    if (!opened) return std::unexpected(opened.error());
+    if (!opened) {
+      // A failed start leaves the data folder as it was, so its cause goes
+      // to the terminal rather than into the log.
+      if (!opened.error().detail.empty()) std::fprintf(stderr, "%s\n", opened.error().detail.c_str());
+      return std::unexpected(opened.error());
+    }
     store = std::move(*opened);
-    return CommandContext{*store, engine, platform::resource_folder().value_or(std::filesystem::path())};
+    platform::start_diagnostic_log(*data_folder / "tendrix.log");
+    return CommandContext{*store, *engine, platform::resource_folder().value_or(std::filesystem::path())};
   };
-  hooks.on_exit = [&] { engine.stop(); };
+  // Stopping the server ends a running extraction at once with its error.
+  hooks.on_exit = [&] { engine->shut_down(); };
 
-  return shell::run_shell(options, handler, hooks);
+  const int status = shell::run_shell(options, *handler, hooks);
+
+  if (!shell::background_work_ended(std::chrono::seconds(2))) {
+    // A request still runs on a worker thread (a slow pilot service, an
+    // update download) and holds the shared states: end the process without
+    // destroying them under it. The database stays consistent; SQLite's
+    // journal covers a write cut short.
+    platform::log_event("closed with background work still running");
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
+  return status;
 }

@@ -33,6 +33,21 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_command[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# The interface's build tools (Vite 7) need Node.js 20.19 or later on the
+# 20 line, or 22.12 or later; Debian 12's own package is 18.
+node_version=$(node -p 'process.versions.node' 2>/dev/null || echo none)
+node_supported() {
+  local major minor
+  IFS=. read -r major minor _ <<<"$1"
+  [[ "$major" =~ ^[0-9]+$ && "$minor" =~ ^[0-9]+$ ]] || return 1
+  ((major == 20 && minor >= 19)) || ((major == 22 && minor >= 12)) || ((major >= 23))
+}
+if ! node_supported "$node_version"; then
+  echo "Tendrix needs Node.js 20.19 or later (or 22.12 or later); this machine has: $node_version." >&2
+  echo "Install a current Node.js LTS with npm (for example from https://deb.nodesource.com or with nvm), then run this again." >&2
+  exit 1
+fi
+
 if [[ ! -d "$top/node_modules" || "$top/package-lock.json" -nt "$top/node_modules/.package-lock.json" ]]; then
   echo "Installing npm modules"
   (cd "$top" && npm ci --no-audit --no-fund)

@@ -1,8 +1,11 @@
 #include "app/dispatch.hpp"
 
 #include <exception>
+#include <typeinfo>
 #include <string>
 #include <utility>
+
+#include "shell/platform/diagnostic_log.hpp"
 
 namespace tendrix {
 
@@ -52,13 +55,20 @@ std::optional<std::string> refusal(const Command* command, std::string_view name
 }
 
 Answer run_guarded(const Command& command, CommandContext& context, const Json& arguments) {
+  // The log names the command, never its arguments: they may hold a
+  // password or a quote.
   try {
     Result<Json> result = command.run(context, arguments);
     if (result) return std::move(*result);
+    platform::log_failure(command.name, result.error());
     return std::unexpected(std::move(result.error().key));
+  } catch (const std::exception& exception) {
+    // Only the kind: an exception's text may quote the input it failed on.
+    platform::log_failure(command.name, Error{std::string(internal_failure_key), typeid(exception).name()});
   } catch (...) {
-    return std::unexpected(std::string(internal_failure_key));
+    platform::log_failure(command.name, Error{std::string(internal_failure_key), "an unknown exception"});
   }
+  return std::unexpected(std::string(internal_failure_key));
 }
 
 CommandHandler::CommandHandler(CommandTable table, BackgroundRunner run_in_background)

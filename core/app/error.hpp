@@ -10,14 +10,19 @@ namespace tendrix {
 // ("error.storage") or, in the few places that say so, an English sentence.
 struct Error {
   std::string key;
-  bool operator==(const Error&) const = default;
+  // What went wrong underneath, for the diagnostic log only: the SQLite code
+  // and message, the system error, the HTTP status. It never reaches the
+  // page and never holds a password, key, document text or quote value.
+  std::string detail = {};
+  // Two failures are the same when the page sees the same.
+  bool operator==(const Error& other) const { return key == other.key; }
 };
 
 template <class T>
 using Result = std::expected<T, Error>;
 
-inline std::unexpected<Error> failure(std::string key) {
-  return std::unexpected(Error{std::move(key)});
+inline std::unexpected<Error> failure(std::string key, std::string detail = {}) {
+  return std::unexpected(Error{std::move(key), std::move(detail)});
 }
 
 }  // namespace tendrix

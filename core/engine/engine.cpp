@@ -67,6 +67,10 @@ bool Engine::process_running() {
 Result<ServerDetails> Engine::start_server(const std::filesystem::path& resource_folder, HttpClient& client) {
   server_.reset();
   stop();
+  {
+    std::lock_guard guard(process_lock_);
+    if (shut_down_) return failure("error.engineStart", "the program is closing");
+  }
 
   if (resource_folder.empty()) return failure("error.engineMissing");
   const std::filesystem::path folder = std::filesystem::absolute(resource_folder).lexically_normal();
@@ -85,6 +89,10 @@ Result<ServerDetails> Engine::start_server(const std::filesystem::path& resource
   const auto started_at = std::chrono::steady_clock::now();
   {
     std::lock_guard guard(process_lock_);
+    if (shut_down_) {
+      child->kill_and_wait();
+      return failure("error.engineStart", "the program is closing");
+    }
     process_ = std::move(*child);
   }
 
@@ -100,6 +108,14 @@ Result<ServerDetails> Engine::start_server(const std::filesystem::path& resource
     }
     std::this_thread::sleep_for(timing_.poll_interval);
   }
+}
+
+void Engine::shut_down() {
+  {
+    std::lock_guard guard(process_lock_);
+    shut_down_ = true;
+  }
+  stop();
 }
 
 void Engine::stop() {

@@ -70,6 +70,11 @@ class Engine {
   // idle; the next extraction starts a new server.
   void stop();
 
+  // At exit: kills the server, which ends a running extraction with its
+  // error, and makes every later start fail, so that no server outlives the
+  // program.
+  void shut_down();
+
  private:
   Result<ServerDetails> start_server(const std::filesystem::path& resource_folder, HttpClient& client);
   bool process_running();
@@ -81,6 +86,7 @@ class Engine {
 
   std::mutex process_lock_;
   std::optional<platform::ChildProcess> process_;
+  bool shut_down_ = false;  // under process_lock_
 };
 
 }  // namespace tendrix::engine

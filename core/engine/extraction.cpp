@@ -99,10 +99,15 @@ Result<Json> extract(Engine& engine, const std::filesystem::path& resource_folde
   const auto answer = lease->client().post_json(lease->server().base_url + "/v1/chat/completions",
                                                 lease->server().api_key, body, answer_body_limit);
   if (!answer) {
-    if (answer.error() == HttpFailure::no_response) return failure("error.engineTimeout");
-    return failure("error.engineResponse");
+    const auto kind = answer.error().kind;
+    // A body too large or cut off is an answer that cannot be read; every
+    // other failure means no answer came.
+    if (kind == http::FailureKind::too_large || kind == http::FailureKind::broken_answer)
+      return failure("error.engineResponse", http::describe(answer.error()));
+    return failure("error.engineTimeout", http::describe(answer.error()));
   }
-  if (answer->status < 200 || answer->status > 299) return failure("error.engineResponse");
+  if (answer->status < 200 || answer->status > 299)
+    return failure("error.engineResponse", "status " + std::to_string(answer->status));
   return read_answer(answer->body);
 }
 

@@ -2,38 +2,25 @@
 
 #include <chrono>
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "app/error.hpp"
+#include "shell/platform/http.hpp"
 
 namespace tendrix::engine {
 
-// What came back from the model server.
-struct HttpAnswer {
-  long status = 0;
-  std::string body;
-};
+// What came back from the model server, and why nothing usable came.
+using HttpAnswer = http::Response;
+using HttpFailure = http::Failure;
 
-// Why a request gave no usable answer.
-enum class HttpFailure {
-  no_response,    // not sent, refused, broken, or timed out before a status arrived
-  body_too_large, // the body grew beyond the caller's limit
-  body_unreadable // a status arrived but the body could not be read to its end
-};
-
-// An HTTP client for the local model server, built anew for every
-// extraction: plain HTTP only, no redirects, no proxy (the documents never
-// leave this machine), a bearer key on every request.
+// The program's HTTP client as the local model server needs it, built anew
+// for every extraction: plain HTTP only, no redirects, no proxy (the
+// documents never leave this machine), a bearer key on every request.
 class HttpClient {
  public:
   // Fails with "error.engineStart" when libcurl cannot give a handle.
   static Result<HttpClient> create(std::chrono::milliseconds default_timeout);
-
-  HttpClient(HttpClient&&) noexcept;
-  HttpClient& operator=(HttpClient&&) noexcept;
-  ~HttpClient();
 
   std::expected<HttpAnswer, HttpFailure> get(const std::string& url, std::string_view api_key,
                                              std::chrono::milliseconds timeout);
@@ -44,10 +31,10 @@ class HttpClient {
                                                    const std::string& body, std::size_t body_limit);
 
  private:
-  struct Handle;
-  explicit HttpClient(std::unique_ptr<Handle> handle, std::chrono::milliseconds default_timeout);
+  HttpClient(http::Client client, std::chrono::milliseconds default_timeout)
+      : client_(std::move(client)), default_timeout_(default_timeout) {}
 
-  std::unique_ptr<Handle> handle_;
+  http::Client client_;
   std::chrono::milliseconds default_timeout_;
 };
 

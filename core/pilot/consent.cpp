@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "pilot/connection.hpp"
+#include "shell/platform/diagnostic_log.hpp"
 #include "pilot/pilot.hpp"
 #include "pilot/settings.hpp"
 #include "storage/store.hpp"
@@ -45,7 +46,9 @@ Result<void> pilot_consent(storage::Store& store, const Environment& environment
   if (!service) return {};
   auto id = installation_id(store);
   if (!id) return {};
-  send_json(*service, "DELETE", "/events", nlohmann::json{{"id", *id}}.dump(), events_time_out);
+  if (auto sent = send_json(*service, "DELETE", "/events", nlohmann::json{{"id", *id}}.dump(), events_time_out); !sent) {
+    platform::log_failure("pilot_consent", offline(sent.error()));
+  }
   return {};
 }
 
@@ -69,7 +72,9 @@ Result<void> pilot_country_consent(storage::Store& store, const Environment& env
   auto id = installation_id(store);
   if (!id) return std::unexpected(id.error());
   const auto body = nlohmann::json{{"countryOnly", true}, {"id", *id}}.dump();
-  if (!send_json(*service, "DELETE", "/events", body, events_time_out)) return failure("pilot.offline");
+  if (auto sent = send_json(*service, "DELETE", "/events", body, events_time_out); !sent) {
+    return std::unexpected(offline(sent.error()));
+  }
   return {};
 }
 

@@ -55,6 +55,9 @@ std::optional<std::string> usable_endpoint(std::string text) {
 }
 
 std::optional<std::string> read_endpoint(const std::filesystem::path& resource_folder) {
+  // Without the program's own folder there is no configuration: a relative
+  // path would read whatever the working folder holds.
+  if (!resource_folder.is_absolute()) return std::nullopt;
   std::ifstream file(resource_folder / "cloud-config.json", std::ios::binary);
   if (!file) return std::nullopt;
   std::ostringstream contents;

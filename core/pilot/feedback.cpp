@@ -41,7 +41,9 @@ Result<void> pilot_feedback(storage::Store& store, const Environment& environmen
                                    {"message", std::string(text::trim(message))},
                                    {"version", std::string(config::version)}}
                         .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (!send_json(*service, "POST", "/feedback", body, feedback_time_out)) return failure("pilot.offline");
+  if (auto sent = send_json(*service, "POST", "/feedback", body, feedback_time_out); !sent) {
+    return std::unexpected(offline(sent.error()));
+  }
   return {};
 }
 

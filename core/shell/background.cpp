@@ -2,12 +2,25 @@
 
 #include <gio/gio.h>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace tendrix::shell {
 
 namespace {
+
+// How many works are running or waiting for a worker thread.
+std::mutex running_lock;
+std::condition_variable running_changed;
+int running = 0;
+
+void work_ended() {
+  std::lock_guard guard(running_lock);
+  --running;
+  running_changed.notify_all();
+}
 
 struct BackgroundCall {
   std::function<Answer()> work;
@@ -22,6 +35,8 @@ void run_work(GTask* task, gpointer, gpointer task_data, GCancellable*) {
   } catch (...) {
     call->answer = std::unexpected(std::string("error.storage"));
   }
+  // From here on the thread touches only the answer, never a shared state.
+  work_ended();
   g_task_return_boolean(task, TRUE);
 }
 
@@ -33,6 +48,10 @@ void work_finished(GObject*, GAsyncResult* result, gpointer) {
 }  // namespace
 
 void run_in_background(std::function<Answer()> work, Reply reply) {
+  {
+    std::lock_guard guard(running_lock);
+    ++running;
+  }
   auto* call = new BackgroundCall{std::move(work), std::move(reply), std::nullopt};
   // The callback runs in the thread-default main context of the caller: the
   // main loop.
@@ -40,6 +59,11 @@ void run_in_background(std::function<Answer()> work, Reply reply) {
   g_task_set_task_data(task, call, [](gpointer data) { delete static_cast<BackgroundCall*>(data); });
   g_task_run_in_thread(task, run_work);
   g_object_unref(task);
+}
+
+bool background_work_ended(std::chrono::milliseconds limit) {
+  std::unique_lock hold(running_lock);
+  return running_changed.wait_for(hold, limit, [] { return running == 0; });
 }
 
 }  // namespace tendrix::shell

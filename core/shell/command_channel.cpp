@@ -40,11 +40,17 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
   auto& handler = *static_cast<CommandHandler*>(data);
   auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(message));
 
-  char* text = jsc_value_to_json(message, 0);
-  Json call = text ? Json::parse(text, nullptr, false) : Json();
-  g_free(text);
+  // The call arrives as JSON text, parsed here in order: WebKit's structured
+  // values do not keep the order of object members, which a stored document
+  // must keep.
+  Json call;
+  if (jsc_value_is_string(message)) {
+    char* text = jsc_value_to_string(message);
+    call = text ? Json::parse(text, nullptr, false) : Json();
+    g_free(text);
+  }
   if (call.is_discarded() || !call.is_object() || !call.contains("command") || !call["command"].is_string()) {
-    send(*pending, std::unexpected(std::string("A call must be an object with a command name.")));
+    send(*pending, std::unexpected(std::string("A call must be the JSON text of an object with a command name.")));
     return TRUE;
   }
   Json arguments = call.contains("args") ? call["args"] : Json();

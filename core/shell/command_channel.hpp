@@ -7,7 +7,7 @@
 namespace tendrix::shell {
 
 // The name under which the page posts its calls:
-// window.webkit.messageHandlers.tendrix.postMessage({command, args}).
+// window.webkit.messageHandlers.tendrix.postMessage(JSON.stringify({command, args})).
 inline constexpr char command_handler_name[] = "tendrix";
 
 // Hands every call of the page to the handler and answers it exactly once:

@@ -10,15 +10,24 @@ thread_local bool busy_file = false;
 // Remembers whether a failure came from another connection's lock.
 void note_outcome(int code) { busy_file = (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 
+// The failure with SQLite's code and message for the diagnostic log. The
+// message names tables and columns, never a bound value.
+std::unexpected<Error> sqlite_failure(sqlite3* connection, int code) {
+  std::string detail = "SQLite " + std::to_string(code) + " " + sqlite3_errstr(code);
+  if (connection != nullptr) detail += ": " + std::string(sqlite3_errmsg(connection));
+  return failure("error.storage", std::move(detail));
+}
+
 }  // namespace
 
 bool failed_on_busy_file() { return busy_file; }
 
 Result<Statement> Statement::prepare(sqlite3* connection, std::string_view sql) {
   sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
+  if (const int code = sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
+      code != SQLITE_OK) {
     sqlite3_finalize(statement);
-    return failure("error.storage");
+    return sqlite_failure(connection, code);
   }
   return Statement(statement);
 }
@@ -54,7 +63,7 @@ Statement& Statement::bind(const std::optional<std::int64_t>& number) {
 }
 
 Result<bool> Statement::step() {
-  if (bind_failed_) return failure("error.storage");
+  if (bind_failed_) return failure("error.storage", "a parameter could not be bound");
   const int code = sqlite3_step(statement_);
   switch (code) {
     case SQLITE_ROW:
@@ -63,7 +72,7 @@ Result<bool> Statement::step() {
       return false;
     default:
       note_outcome(code);
-      return failure("error.storage");
+      return sqlite_failure(sqlite3_db_handle(statement_), code);
   }
 }
 
@@ -86,7 +95,7 @@ Result<void> execute(sqlite3* connection, const char* sql) {
   const int code = sqlite3_exec(connection, sql, nullptr, nullptr, nullptr);
   if (code != SQLITE_OK) {
     note_outcome(code);
-    return failure("error.storage");
+    return sqlite_failure(connection, code);
   }
   return {};
 }

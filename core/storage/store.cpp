@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "app/config.hpp"
+#include "shell/platform/private_files.hpp"
 #include "storage/database.hpp"
 #include "storage/statement.hpp"
 
@@ -35,9 +36,9 @@ Result<std::unique_ptr<Store>> Store::open(const std::filesystem::path& data_fol
   std::filesystem::path database_path = data_folder / config::database_file_name;
   const std::filesystem::path folder = database_path.parent_path();
   if (folder.empty()) return failure("error.storage");
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) return failure("error.storage");
+  // Password hashes and quotes are for this user alone.
+  if (auto created = platform::create_private_folder(folder); !created) return std::unexpected(created.error());
+  if (auto made = platform::make_private_file(database_path); !made) return std::unexpected(made.error());
 
   auto connection = open_database(database_path);
   if (!connection) return std::unexpected(connection.error());

@@ -25,6 +25,23 @@ std::string architecture() {
 #endif
 }
 
+// Whether an update is newer is decided by the version its signature
+// vouches for; the manifest's own version is not signed and must agree, so a
+// service cannot offer an older signed build as a new one.
+Result<void> check_signed_version(const Update& update, const Configuration& configuration) {
+  auto comment = verified_trusted_comment(update.signature, configuration.public_key);
+  if (!comment) return std::unexpected(comment.error());
+  const auto vouched = signed_version(*comment);
+  if (!vouched) return failure(keys::invalid, "the signature's trusted comment names no version");
+  if (vouched != parse_version(update.version)) {
+    return failure(keys::invalid, "the manifest's version " + update.version + " is not the signed version");
+  }
+  if (*vouched <= parse_version(config::version).value_or(std::array<unsigned long, 3>{})) {
+    return failure(keys::invalid, "the signed version is not newer than the running one");
+  }
+  return {};
+}
+
 std::string without_trailing_slashes(std::string address) {
   while (address.ends_with('/')) address.pop_back();
   return address;
@@ -45,19 +62,26 @@ Result<std::optional<Update>> check(const Configuration& configuration) {
                     configuration.certificate_authority);
   if (!answer) return std::unexpected(answer.error());
   if (answer->status == 204) return std::optional<Update>();
-  if (answer->status != 200) return failure(keys::unreachable);
-  return read_manifest(answer->body, config::version);
+  if (answer->status != 200) return failure(keys::unreachable, "status " + std::to_string(answer->status));
+  auto found = read_manifest(answer->body, config::version);
+  if (!found || !*found) return found;
+  if (auto agreed = check_signed_version(**found, configuration); !agreed) return std::unexpected(agreed.error());
+  return found;
 }
 
 Result<void> install(const Configuration& configuration, const Update& update) {
   if (configuration.program_file.empty()) return failure(keys::install);
   auto package = get(update.url, configuration.download_time_out, largest_package, configuration.certificate_authority);
   if (!package) return std::unexpected(package.error());
-  if (package->status != 200 || package->body.empty()) return failure(keys::unreachable);
-  // Nothing is written unless the package verifies against the built-in key.
+  if (package->status != 200 || package->body.empty()) {
+    return failure(keys::unreachable, "package status " + std::to_string(package->status));
+  }
+  // Nothing is written unless the package verifies against the built-in key
+  // and its signed version is the newer one offered.
   if (auto verified = verify_signature(package->body, update.signature, configuration.public_key); !verified) {
     return verified;
   }
+  if (auto agreed = check_signed_version(update, configuration); !agreed) return agreed;
   return replace_file(configuration.program_file, package->body);
 }
 

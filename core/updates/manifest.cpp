@@ -1,5 +1,6 @@
 #include "updates/manifest.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 #include <nlohmann/json.hpp>
@@ -44,6 +45,25 @@ Result<std::optional<Update>> read_manifest(std::string_view body, std::string_v
   if (!update.url.starts_with("https://")) return failure(keys::invalid);
   if (*offered <= *running) return std::optional<Update>();
   return std::optional<Update>(std::move(update));
+}
+
+std::optional<std::array<unsigned long, 3>> signed_version(std::string_view trusted_comment) {
+  constexpr std::string_view prefix = "version:";
+  constexpr std::string_view white_space = " \t";
+  std::optional<std::array<unsigned long, 3>> found;
+  while (!trusted_comment.empty()) {
+    const auto start = trusted_comment.find_first_not_of(white_space);
+    if (start == std::string_view::npos) break;
+    trusted_comment.remove_prefix(start);
+    const auto end = std::min(trusted_comment.find_first_of(white_space), trusted_comment.size());
+    const std::string_view word = trusted_comment.substr(0, end);
+    trusted_comment.remove_prefix(end);
+    if (!word.starts_with(prefix)) continue;
+    const auto version = parse_version(word.substr(prefix.size()));
+    if (!version || found) return std::nullopt;
+    found = version;
+  }
+  return found;
 }
 
 }  // namespace tendrix::updates

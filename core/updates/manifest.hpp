@@ -18,4 +18,9 @@ std::optional<std::array<unsigned long, 3>> parse_version(std::string_view text)
 // address that is not https).
 Result<std::optional<Update>> read_manifest(std::string_view body, std::string_view running_version);
 
+// The version a package's signature vouches for: the one "version:X.Y.Z"
+// among the white-space separated words of its trusted comment. Nothing when
+// the comment names none, names one that is no version, or names several.
+std::optional<std::array<unsigned long, 3>> signed_version(std::string_view trusted_comment);
+
 }  // namespace tendrix::updates

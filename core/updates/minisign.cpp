@@ -99,14 +99,35 @@ std::optional<Signature> read_signature(std::string_view file) {
   return signature;
 }
 
+// The trusted comment is covered by the global signature over the content
+// signature followed by the comment.
+bool trusted_comment_verifies(const Signature& signature, const PublicKey& key) {
+  std::vector<unsigned char> signed_comment(signature.signature.begin(), signature.signature.end());
+  signed_comment.insert(signed_comment.end(), signature.trusted_comment.begin(), signature.trusted_comment.end());
+  return crypto_sign_verify_detached(signature.global_signature.data(), signed_comment.data(), signed_comment.size(),
+                                     key.key.data()) == 0;
+}
+
 }  // namespace
+
+Result<std::string> verified_trusted_comment(std::string_view signature_file, std::string_view public_key_file_base64) {
+  if (sodium_init() < 0) return failure(keys::signature);
+  const auto key = read_public_key(public_key_file_base64);
+  const auto signature = read_signature(signature_file);
+  if (!key || !signature || key->id != signature->key_id || !trusted_comment_verifies(*signature, *key)) {
+    return failure(keys::signature, "the trusted comment does not verify");
+  }
+  return std::string(signature->trusted_comment);
+}
 
 Result<void> verify_signature(std::string_view content, std::string_view signature_file,
                               std::string_view public_key_file_base64) {
   if (sodium_init() < 0) return failure(keys::signature);
   const auto key = read_public_key(public_key_file_base64);
   const auto signature = read_signature(signature_file);
-  if (!key || !signature || key->id != signature->key_id) return failure(keys::signature);
+  if (!key || !signature || key->id != signature->key_id) {
+    return failure(keys::signature, "a malformed key or signature, or another key");
+  }
 
   const auto* content_bytes = reinterpret_cast<const unsigned char*>(content.data());
   int verified = -1;
@@ -119,16 +140,8 @@ Result<void> verify_signature(std::string_view content, std::string_view signatu
   } else {
     verified = crypto_sign_verify_detached(signature->signature.data(), content_bytes, content.size(), key->key.data());
   }
-  if (verified != 0) return failure(keys::signature);
-
-  // The trusted comment is covered by the global signature over the content
-  // signature followed by the comment.
-  std::vector<unsigned char> signed_comment(signature->signature.begin(), signature->signature.end());
-  signed_comment.insert(signed_comment.end(), signature->trusted_comment.begin(), signature->trusted_comment.end());
-  if (crypto_sign_verify_detached(signature->global_signature.data(), signed_comment.data(), signed_comment.size(),
-                                  key->key.data()) != 0) {
-    return failure(keys::signature);
-  }
+  if (verified != 0) return failure(keys::signature, "the package does not verify");
+  if (!trusted_comment_verifies(*signature, *key)) return failure(keys::signature, "the trusted comment does not verify");
   return {};
 }
 

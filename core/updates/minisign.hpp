@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "app/error.hpp"
@@ -14,5 +15,10 @@ namespace tendrix::updates {
 // "update.signature".
 Result<void> verify_signature(std::string_view content, std::string_view signature_file,
                               std::string_view public_key_file_base64);
+
+// The trusted comment of a signature file, once its global signature has
+// verified against the key (the package itself is not needed for that).
+// "update.signature" when it does not.
+Result<std::string> verified_trusted_comment(std::string_view signature_file, std::string_view public_key_file_base64);
 
 }  // namespace tendrix::updates

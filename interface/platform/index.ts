@@ -19,8 +19,9 @@ export async function invoke<T>(command: string, args: Record<string, unknown> =
   const handler = commandHandler();
   if (!handler) throw 'error.desktop';
   try {
-    // Results come as JSON text, so that object members keep their order.
-    const text = await handler.postMessage({ command, args });
+    // Calls and results cross as JSON text: a structured value would lose the
+    // order of object members, which a saved document must keep.
+    const text = await handler.postMessage(JSON.stringify({ command, args }));
     return (typeof text === 'string' ? JSON.parse(text) : text) as T;
   } catch (reason) {
     throw errorText(reason);

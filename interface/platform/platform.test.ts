@@ -21,7 +21,7 @@ afterEach(() => {
 });
 
 describe('invoke', () => {
-  it('posts the command with its arguments, an empty object when there are none', async () => {
+  it('posts the command with its arguments as JSON text, an empty object when there are none', async () => {
     const posted: unknown[] = [];
     installShell(async (message) => {
       posted.push(message);
@@ -32,8 +32,8 @@ describe('invoke', () => {
     await expect(invoke('desktop_state')).resolves.toEqual({ hasAccount: false, user: null });
     await invoke('login', { username: 'dana', password: 'x' });
     expect(posted).toEqual([
-      { command: 'desktop_state', args: {} },
-      { command: 'login', args: { username: 'dana', password: 'x' } },
+      '{"command":"desktop_state","args":{}}',
+      '{"command":"login","args":{"username":"dana","password":"x"}}',
     ]);
   });
 
@@ -51,6 +51,17 @@ describe('invoke', () => {
     const { invoke, inDesktopShell } = await platform();
     expect(inDesktopShell()).toBe(false);
     await expect(invoke('desktop_state')).rejects.toBe('error.desktop');
+  });
+
+  it('sends object members in the order the caller wrote them', async () => {
+    const posted: unknown[] = [];
+    installShell(async (message) => {
+      posted.push(message);
+      return 'null';
+    });
+    const { invoke } = await platform();
+    await invoke('save_comparison', { data: { title: 'T', id: 'c1', quotes: [{ unit_price: 2, supplier: 'Z' }] } });
+    expect(posted).toEqual(['{"command":"save_comparison","args":{"data":{"title":"T","id":"c1","quotes":[{"unit_price":2,"supplier":"Z"}]}}}']);
   });
 
   it('keeps the order of object members as the core wrote them', async () => {

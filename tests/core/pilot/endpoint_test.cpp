@@ -60,5 +60,21 @@ TEST(PilotEndpoint, ReadsTheConfigurationFileEveryTime) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(PilotEndpoint, NeverReadsTheWorkingFolder) {
+  // A usable configuration in the working folder must not count when the
+  // program's own folder is unknown (empty) or given relative.
+  const auto folder = std::filesystem::temp_directory_path() / ("tendrix-working-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder / "resources");
+  for (const auto& file : {folder / "cloud-config.json", folder / "resources" / "cloud-config.json"})
+    std::ofstream(file) << R"({"endpoint":"https://pilot.example.com"})";
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  EXPECT_EQ(read_endpoint(""), std::nullopt);
+  EXPECT_EQ(read_endpoint("resources"), std::nullopt);
+  EXPECT_EQ(read_endpoint(folder / "resources"), "https://pilot.example.com");
+  std::filesystem::current_path(previous);
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace tendrix::pilot

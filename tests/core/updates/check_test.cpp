@@ -37,6 +37,41 @@ TEST_F(UpdateCheck, FindsANewerVersionWithItsPackage) {
   EXPECT_EQ(**found, offer("0.3.4", "tendrix-0.3.4", signature));
 }
 
+TEST_F(UpdateCheck, DecidesByTheSignedVersionAndRefusesAManifestThatDisagrees) {
+  struct Case {
+    const char* name;
+    const char* manifest_version;
+    const char* trusted_comment;
+    const char* key;  // nullptr: the update is found
+  };
+  const Case cases[] = {
+      {"the signed version, separated by spaces", "0.3.4", "timestamp:1800000000 version:0.3.4", nullptr},
+      {"an older signed build offered as new", "0.3.4", "timestamp:1800000000\tversion:0.3.2", keys::invalid},
+      {"the running build offered as new", "0.3.4", "version:0.3.3", keys::invalid},
+      {"a newer signed version than the manifest says", "0.3.4", "version:0.3.5", keys::invalid},
+      {"no version in the trusted comment", "0.3.4", "timestamp:1800000000\tfile:tendrix", keys::invalid},
+      {"two versions in the trusted comment", "0.3.4", "version:0.3.4 version:0.3.2", keys::invalid},
+      {"a version word that is no version", "0.3.4", "version:0.3.4-beta", keys::invalid},
+  };
+  for (const auto& entry : cases) {
+    const auto signature = publish("tendrix-0.3.4", "the new program", Signing::prehashed, "maker", entry.trusted_comment);
+    put_manifest({{"version", entry.manifest_version},
+                  {"url", service_->address() + "/packages/tendrix-0.3.4"},
+                  {"signature", signature}});
+    auto found = check(configuration_);
+    if (entry.key == nullptr) {
+      ASSERT_TRUE(found.has_value()) << entry.name << ": " << found.error().key;
+      EXPECT_TRUE(found->has_value()) << entry.name;
+    } else {
+      EXPECT_EQ(found, failure(entry.key)) << entry.name;
+    }
+  }
+  // A trusted comment that does not verify counts as no signature at all.
+  auto signature = publish("tendrix-0.3.4", "the new program", Signing::prehashed, "other");
+  put_manifest({{"version", "0.3.4"}, {"url", service_->address() + "/packages/tendrix-0.3.4"}, {"signature", signature}});
+  EXPECT_EQ(check(configuration_), failure(keys::signature));
+}
+
 TEST_F(UpdateCheck, FailsWithAClearKey) {
   struct Case {
     const char* name;

@@ -26,6 +26,22 @@ TEST(UpdateVersion, ReadsOnlyThreeDecimalNumbers) {
   for (const auto& entry : cases) EXPECT_EQ(parse_version(entry.text), entry.expected) << entry.text;
 }
 
+TEST(UpdateVersion, ReadsTheOneVersionOfATrustedComment) {
+  using Version = std::array<unsigned long, 3>;
+  const std::pair<const char*, std::optional<Version>> cases[] = {
+      {"timestamp:1800000000\tfile:tendrix-0.3.4\tversion:0.3.4", Version{0, 3, 4}},
+      {"version:1.0.0", Version{1, 0, 0}},
+      {"  version:0.3.4  hashed", Version{0, 3, 4}},
+      {"timestamp:1800000000\tfile:tendrix-0.3.4\thashed", std::nullopt},
+      {"version:0.3.4 version:0.3.4", std::nullopt},
+      {"version:0.3", std::nullopt},
+      {"version: 0.3.4", std::nullopt},
+      {"myversion:0.3.4", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [comment, expected] : cases) EXPECT_EQ(signed_version(comment), expected) << comment;
+}
+
 nlohmann::json manifest(const std::string& version) {
   return {{"version", version}, {"url", "https://updates.example/packages/tendrix"},
           {"signature", "untrusted comment: x\n…"}, {"notes", "Faster imports."}};

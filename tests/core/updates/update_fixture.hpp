@@ -105,14 +105,16 @@ class UpdateTest : public ::testing::Test {
   }
 
   // Puts a package on the service and answers its signature file's text.
+  // The maker signs the version into the trusted comment.
   std::string publish(const std::string& name, const std::string& content, Signing signing = Signing::prehashed,
-                      const std::string& key = "maker") {
+                      const std::string& key = "maker",
+                      const std::string& trusted_comment = "timestamp:1800000000\tfile:tendrix\tversion:0.3.4") {
     const auto package = folder_ / "service" / name;
     write_text(package, content);
     const auto signature = folder_ / (name + ".minisig");
     run("minisign -S " + std::string(signing == Signing::legacy ? "-l " : "") + "-s '" +
         (material_folder() / (key + ".key")).string() + "' -m '" + package.string() + "' -x '" + signature.string() +
-        "' </dev/null >/dev/null 2>&1");
+        "' -t \"$(printf '" + trusted_comment + "')\" </dev/null >/dev/null 2>&1");
     return read_text(signature);
   }
 

@@ -47,6 +47,26 @@ function programWithResources(resourceFolder, workFolder) {
   return program;
 }
 
+// A launcher that runs the program and writes its exit status to a file,
+// since WebKitWebDriver starts the program and keeps its status to itself.
+function programRecordingExit(program, workFolder) {
+  const launcher = join(workFolder, 'tendrix-recording-exit');
+  const statusFile = join(workFolder, 'exit-status');
+  const quoted = (text) => `'${text.replaceAll("'", "'\\''")}'`;
+  const script = [
+    '#!/bin/sh',
+    `${quoted(program)} "$@" &`,
+    'child=$!',
+    // A stop meant for the program reaches it; the launcher waits for its end.
+    "trap 'kill -TERM $child 2>/dev/null' TERM INT HUP",
+    'while :; do wait $child; status=$?; kill -0 $child 2>/dev/null || break; done',
+    `echo $status > ${quoted(statusFile)}`,
+    '',
+  ].join('\n');
+  writeFileSync(launcher, script, { mode: 0o755 });
+  return { launcher, statusFile };
+}
+
 function environmentFor(display, dataHome) {
   const env = { ...process.env, DISPLAY: display, XDG_DATA_HOME: dataHome, NO_AT_BRIDGE: '1' };
   delete env.WAYLAND_DISPLAY;
@@ -201,18 +221,24 @@ export class Tendrix {
  * Starts Xvfb, openbox, WebKitWebDriver and `tendrix --automation`.
  * dataHome: an XDG_DATA_HOME to use (kept afterwards); default a fresh temporary one (removed by stop).
  * resourceFolder: the folder the program sees as its "resources"; default build/resources.
+ * recordExit: write the program's exit status to app.exitStatusFile when it ends.
  */
-export async function launchTendrix({ dataHome, resourceFolder } = {}) {
+export async function launchTendrix({ dataHome, resourceFolder, recordExit = false } = {}) {
   if (!existsSync(programPath())) throw new Error(`${programPath()} is missing: build first`);
   const workFolder = mkdtempSync(join(tmpdir(), 'tendrix-e2e-work-'));
   const screen = await startDisplay();
+  let program = programWithResources(resourceFolder, workFolder);
+  let exitStatusFile = null;
+  if (recordExit) ({ launcher: program, statusFile: exitStatusFile } = programRecordingExit(program, workFolder));
   const app = new Tendrix({
     screen,
     dataHome: dataHome ?? temporaryDataHome(),
     ownsDataHome: !dataHome,
     workFolder,
-    program: programWithResources(resourceFolder, workFolder),
+    program,
   });
+  // With recordExit: the file that receives the program's exit status once it has ended.
+  app.exitStatusFile = exitStatusFile;
   try {
     await app.open();
   } catch (error) {

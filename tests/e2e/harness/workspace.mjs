@@ -3,7 +3,7 @@
 // dropping files on the new-comparison page and waiting for the result page.
 
 import assert from 'node:assert/strict';
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { PDFDocument, StandardFonts } from 'pdf-lib';
@@ -58,18 +58,45 @@ export function resourceFolder({ model = true } = {}) {
   return folder;
 }
 
-/** Starts the program with a stand-in model server answering as told, or with no model file at all. */
-export async function startApplication({ answer = 'quote', delay = 0, dataHome, model = true } = {}) {
+/** The stand-in model server's record (TENDRIX_MODEL_SERVER_RECORD): its events of one kind. */
+export function recorded(file, kind) {
+  if (!existsSync(file)) return [];
+  return readFileSync(file, 'utf8')
+    .split('\n')
+    .filter(Boolean)
+    .map((line) => JSON.parse(line))
+    .filter((event) => event.event === kind);
+}
+
+/** True once the process is gone or a zombie. */
+export function ended(pid) {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+    return stat.slice(stat.lastIndexOf(')') + 2, stat.lastIndexOf(')') + 3) === 'Z';
+  } catch {
+    return true;
+  }
+}
+
+/**
+ * Starts the program with a stand-in model server answering as told, or with no model file at all.
+ * With `record`, the server's events go to the file `record` names in the
+ * resource folder (read them with recorded); `recordExit` as launchTendrix.
+ */
+export async function startApplication({ answer = 'quote', delay = 0, dataHome, record = null, recordExit = false, model = true } = {}) {
   // The program passes its environment on to the model server it starts.
   process.env.TENDRIX_MODEL_SERVER_ANSWER = answer;
   process.env.TENDRIX_MODEL_SERVER_ANSWER_DELAY_MS = String(delay);
   const resources = resourceFolder({ model });
-  const app = await launchTendrix({ dataHome, resourceFolder: resources });
+  const recordFile = record ? join(resources, record) : null;
+  if (recordFile) process.env.TENDRIX_MODEL_SERVER_RECORD = recordFile;
+  const app = await launchTendrix({ dataHome, resourceFolder: resources, recordExit });
   const stop = async () => {
     await app.stop();
+    if (recordFile) delete process.env.TENDRIX_MODEL_SERVER_RECORD;
     rmSync(resources, { recursive: true, force: true });
   };
-  return { app, driver: app.driver, stop };
+  return { app, driver: app.driver, stop, recordFile };
 }
 
 export async function command(driver, name, args = {}) {

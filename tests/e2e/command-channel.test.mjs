@@ -1,0 +1,95 @@
+// The command channel in the real window: a document crosses from the page to
+// the store and back with its members in the order the page wrote them, and
+// a failure's cause reaches the diagnostic log, not the page.
+//
+// Needs the program (TENDRIX_PROGRAM, default build/tendrix) and sqlite3.
+
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, readFileSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+
+import { launchTendrix, programPath } from './harness/index.mjs';
+
+const skip = existsSync(programPath()) ? false : `missing ${programPath()}`;
+
+// Members deliberately out of alphabetical order at every level, so that a
+// channel that sorts, hashes or shuffles them is caught.
+const documentText = JSON.stringify({
+  title: 'Order kept',
+  id: '5b0e3c1a-7f41-4c55-9d2e-0a6f2f1b9c33',
+  quotes: [
+    {
+      warnings: [],
+      unit_price: 2.4,
+      supplier: 'Zeta s.r.o.',
+      quantity_unit: 'pcs',
+      quantity: 500,
+      item: 'Oak boards',
+      currency: 'EUR',
+      evidence: { unit_price: 'EUR 2.40', supplier: 'Zeta s.r.o.' },
+      source: 'Zeta s.r.o.\nUnit price: EUR 2.40',
+      filename: 'zeta.pdf',
+      technical_details: null,
+    },
+  ],
+  options: { unit: 'pcs', quantity: 500, currency: 'EUR', rates: { USD: 1.1, CZK: 25 }, reference: 0, fees: {}, confirmed: [] },
+  decisionSummary: 'Zeta first',
+  analysis: { status: 'incomplete', offers: [{ landed: null, comparisonCost: null }], eligible: [] },
+});
+
+describe('the command channel', { skip, timeout: 120000 }, () => {
+  let app;
+
+  before(async () => {
+    app = await launchTendrix();
+    await app.invoke('create_account', { name: 'Jana Nováková', username: 'jana', password: 'correct horse battery' });
+  });
+
+  after(async () => {
+    await app?.stop();
+  });
+
+  test('a document saved from the page is stored and listed as the identical text', async () => {
+    // Both steps run in the page, through the same invoke the screens use.
+    const listedText = await app.driver.executeAsyncScript(
+      `const [text, done] = arguments;
+       window.tendrix
+         .invoke('save_comparison', { data: JSON.parse(text) })
+         .then(() => window.tendrix.invoke('list_comparisons'))
+         .then((list) => {
+           const { updatedAt, ...document } = list[0];
+           done(typeof updatedAt === 'number' ? JSON.stringify(document) : 'updatedAt is missing');
+         }, (error) => done('failed: ' + error));`,
+      documentText,
+    );
+    assert.equal(listedText, documentText);
+
+    const stored = execFileSync('sqlite3', [join(app.dataFolder, 'tendrix.sqlite3'), 'SELECT data FROM comparisons'], {
+      encoding: 'utf8',
+    });
+    assert.equal(stored.trimEnd(), documentText);
+  });
+
+  test('a failed command leaves its cause in tendrix.log, never what was typed', async () => {
+    const typed = 'wrong horse battery staple';
+    assert.deepEqual(await app.call('login', { username: 'jana', password: typed }), { ok: false, error: 'error.login' });
+    const log = join(app.dataFolder, 'tendrix.log');
+    const text = readFileSync(log, 'utf8');
+    assert.match(text, /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ WARNING login: error\.login$/m);
+    assert.equal(text.includes(typed), false);
+    assert.equal(text.includes(documentText), false);
+    assert.equal(statSync(log).mode & 0o777, 0o600);
+  });
+
+  test('a call that is not JSON text is refused before any command runs', async () => {
+    const refusals = await app.driver.executeAsyncScript(
+      `const done = arguments[0];
+       const post = (message) => window.webkit.messageHandlers.tendrix.postMessage(message).then(
+         (value) => 'answered ' + value, (error) => (error instanceof Error ? error.message : String(error)));
+       Promise.all([post({ command: 'desktop_state', args: {} }), post('{"command":'), post('[1]')]).then(done);`,
+    );
+    for (const refusal of refusals) assert.match(refusal, /^A call must be the JSON text of an object/);
+  });
+});
