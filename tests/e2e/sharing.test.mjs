@@ -106,14 +106,20 @@ describe('sharing the decision', { skip: missing.length ? `missing ${missing.joi
     await compare(driver);
     await waitForResult(driver);
     const title = await driver.findElement(By.css('.workspace-title-field input'));
-    await title.sendKeys(Key.chord(Key.CONTROL, 'a'), TITLE);
+    await driver.executeScript('arguments[0].select()', title);
+    await title.sendKeys(TITLE);
     await driver.wait(async () => (await driver.findElement(By.css('[data-testid=autosave-status]')).getText()) === 'Automatically saved', 20_000);
 
+    const shown = async (selector) => {
+      const found = await driver.findElements(By.css(selector));
+      assert.ok(found.length > 0, `the page shows ${selector}`);
+      return Promise.all(found.map(async (element) => flat(await text(element))));
+    };
     page = {
-      suppliers: await Promise.all((await driver.findElements(By.css('.workspace-table thead .workspace-column-name'))).map(text)),
-      totals: await Promise.all((await driver.findElements(By.css('.workspace-table tr.table-total td'))).map(text)),
-      headline: flat(await text(await driver.findElement(By.css('.workspace-conclusion .workspace-headline')))),
-      conclusion: flat(await text(await driver.findElement(By.css('.workspace-conclusion .workspace-badge')))),
+      suppliers: await shown('.workspace-table thead .workspace-column-name'),
+      totals: await shown('.workspace-table tr.table-total td'),
+      headline: (await shown('.workspace-conclusion .workspace-headline'))[0],
+      conclusion: (await shown('.workspace-conclusion .workspace-badge'))[0],
     };
     assert.deepEqual(page.suppliers, SUPPLIERS.map((quote) => quote.supplier));
   });
@@ -129,6 +135,9 @@ describe('sharing the decision', { skip: missing.length ? `missing ${missing.joi
     await clickButton('Save as PDF…');
     const path = await savedPath();
     assert.equal(path, join(exportFolder, `${TITLE} ${today()}.pdf`));
+    // Pictures of the pages for a person to look at.
+    mkdirSync(artifactsFolder, { recursive: true });
+    execFileSync('pdftoppm', ['-r', '70', '-png', path, join(artifactsFolder, 'sharing-pdf-page')]);
 
     const info = execFileSync('pdfinfo', [path], { encoding: 'utf8' });
     assert.match(info, /Page size:\s+595(\.\d+)? x 842(\.\d+)? pts \(A4\)/);
@@ -150,9 +159,6 @@ describe('sharing the decision', { skip: missing.length ? `missing ${missing.joi
       assert.ok(pageText.includes(`Page ${number} / ${pages}`), `page number on page ${number}`);
     }
 
-    // Pictures of the pages for a person to look at.
-    mkdirSync(artifactsFolder, { recursive: true });
-    execFileSync('pdftoppm', ['-r', '70', '-png', path, join(artifactsFolder, 'sharing-pdf-page')]);
     assert.equal(readdirSync(exportFolder).filter((name) => name.endsWith('.part')).length, 0);
   });
 

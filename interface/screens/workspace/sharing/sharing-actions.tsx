@@ -2,7 +2,7 @@
 // files; the core asks the desktop where they go and writes them. The print
 // layout is mounted only while a PDF or a print is being made.
 
-import { useCallback, useMemo, useRef, useState } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import type { ComparisonDocument, DecisionBrief, Analysis } from '../../../analysis';
 import { formatters, moment_of_seconds, type Language } from '../../../catalogue';
 import { invoke } from '../../../platform';
@@ -56,8 +56,18 @@ export function SharingActions({ document, analysis, brief, language, t, session
   const format = useMemo(() => formatters(language), [language]);
   const table = useMemo(() => export_table(document, analysis, t), [document, analysis, t]);
   const onReady = useCallback(() => ready.current?.(), []);
+  // The buttons are disabled while a file is made, which takes the focus away;
+  // a keyboard user gets it back where it was.
+  const returnFocus = useRef<HTMLElement | null>(null);
+  useEffect(() => {
+    if (busy || !returnFocus.current) return;
+    const active = globalThis.document.activeElement;
+    if (!active || active === globalThis.document.body) returnFocus.current.focus();
+    returnFocus.current = null;
+  }, [busy]);
 
   const run = async (work: () => Promise<string | null>) => {
+    returnFocus.current = globalThis.document.activeElement instanceof HTMLElement ? globalThis.document.activeElement : null;
     setBusy(true);
     setOutcome(null);
     try {
