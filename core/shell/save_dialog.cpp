@@ -1,5 +1,9 @@
 #include "shell/save_dialog.hpp"
 
+#include <string>
+
+#include "app/config.hpp"
+
 namespace tendrix::shell {
 
 namespace {
@@ -25,8 +29,8 @@ Filter filter_of(ExportFormat format) {
 
 std::optional<std::filesystem::path> choose_save_path(GtkWindow* parent, ExportFormat format,
                                                       const std::string& suggested_name) {
-  GtkFileChooserNative* dialog =
-      gtk_file_chooser_native_new(nullptr, parent, GTK_FILE_CHOOSER_ACTION_SAVE, nullptr, nullptr);
+  GtkFileChooserNative* dialog = gtk_file_chooser_native_new(std::string(config::product_name).c_str(), parent,
+                                                             GTK_FILE_CHOOSER_ACTION_SAVE, nullptr, nullptr);
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
   gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
   gtk_file_chooser_set_current_name(chooser, suggested_name.c_str());
