@@ -1,6 +1,7 @@
 #include "shell/page_printing.hpp"
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace tendrix::shell {
@@ -42,6 +43,33 @@ bool looks_like_pdf(const std::filesystem::path& file) {
   return stream.gcount() == sizeof head && std::string(head, sizeof head) == "%PDF-";
 }
 
+// WebKit prints asynchronously; the command waits for it in a loop of its
+// own so that the page keeps being served meanwhile, and the page keeps its
+// print layout until every page is drawn. `start` begins printing and says
+// whether anything is printed at all. True when printing finished without a
+// failure, or nothing was to be printed.
+bool print_and_wait(WebKitPrintOperation* operation, const std::function<bool()>& start) {
+  Printing printing{g_main_loop_new(nullptr, FALSE)};
+  g_signal_connect(operation, "failed", G_CALLBACK(+[](WebKitPrintOperation*, GError*, gpointer data) {
+                     static_cast<Printing*>(data)->failed = true;
+                   }), &printing);
+  g_signal_connect(operation, "finished", G_CALLBACK(+[](WebKitPrintOperation*, gpointer data) {
+                     auto& state = *static_cast<Printing*>(data);
+                     state.finished = true;
+                     g_main_loop_quit(state.loop);
+                   }), &printing);
+  guint patience = g_timeout_add_seconds(print_patience_seconds, +[](gpointer data) -> gboolean {
+    g_main_loop_quit(static_cast<Printing*>(data)->loop);
+    return G_SOURCE_REMOVE;
+  }, &printing);
+  bool printing_started = start();
+  if (printing_started && !printing.finished) g_main_loop_run(printing.loop);
+  if (!printing_started || printing.finished) g_source_remove(patience);
+  g_signal_handlers_disconnect_by_data(operation, &printing);
+  g_main_loop_unref(printing.loop);
+  return !printing_started || (printing.finished && !printing.failed);
+}
+
 }  // namespace
 
 Result<void> print_page_to_file(WebKitWebView* view, const std::filesystem::path& file) {
@@ -63,37 +91,25 @@ Result<void> print_page_to_file(WebKitWebView* view, const std::filesystem::path
   webkit_print_operation_set_print_settings(operation, settings);
   g_object_unref(settings);
 
-  // WebKit prints asynchronously; the command waits for it in a loop of its
-  // own so that the page keeps being served meanwhile.
-  Printing printing{g_main_loop_new(nullptr, FALSE)};
-  g_signal_connect(operation, "failed", G_CALLBACK(+[](WebKitPrintOperation*, GError*, gpointer data) {
-                     static_cast<Printing*>(data)->failed = true;
-                   }), &printing);
-  g_signal_connect(operation, "finished", G_CALLBACK(+[](WebKitPrintOperation*, gpointer data) {
-                     auto& state = *static_cast<Printing*>(data);
-                     state.finished = true;
-                     g_main_loop_quit(state.loop);
-                   }), &printing);
-  guint patience = g_timeout_add_seconds(print_patience_seconds, +[](gpointer data) -> gboolean {
-    g_main_loop_quit(static_cast<Printing*>(data)->loop);
-    return G_SOURCE_REMOVE;
-  }, &printing);
-  webkit_print_operation_print(operation);
-  if (!printing.finished) g_main_loop_run(printing.loop);
-  if (printing.finished) g_source_remove(patience);
-  g_signal_handlers_disconnect_by_data(operation, &printing);
+  bool printed = print_and_wait(operation, [operation] {
+    webkit_print_operation_print(operation);
+    return true;
+  });
   g_object_unref(operation);
-  g_main_loop_unref(printing.loop);
 
-  if (!printing.finished || printing.failed || !looks_like_pdf(file)) return failure(storage_failure);
+  if (!printed || !looks_like_pdf(file)) return failure(storage_failure);
   return {};
 }
 
 Result<void> print_page_with_dialog(WebKitWebView* view, GtkWindow* parent) {
   WebKitPrintOperation* operation = a4_operation(view);
-  // The dialog is modal; the printing itself goes on after it has closed.
-  webkit_print_operation_run_dialog(operation, parent);
+  // The dialog is modal; the printing itself goes on after it has closed,
+  // and is waited for.
+  bool printed = print_and_wait(operation, [operation, parent] {
+    return webkit_print_operation_run_dialog(operation, parent) == WEBKIT_PRINT_OPERATION_RESPONSE_PRINT;
+  });
   g_object_unref(operation);
+  if (!printed) return failure(storage_failure);
   return {};
 }
 
