@@ -10,6 +10,7 @@ CommandTable command_table() {
   add_engine_commands(table);
   add_pilot_commands(table);
   add_update_commands(table);
+  add_export_commands(table);
   return table;
 }
 

@@ -29,6 +29,7 @@ import {
   withUnit,
 } from './options';
 import { runPipeline } from './pipeline';
+import { SharingActions } from './sharing/sharing-actions';
 import { replaceOffer, withReplacedQuote } from './replace-offer';
 import { ReviewNotes } from './review-notes';
 import { SourceTexts } from './source-texts';
@@ -222,6 +223,7 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
 
       {evaluation.ok && brief && (
         <>
+          <SharingActions document={document} analysis={evaluation.analysis} brief={brief} language={language} t={t} session={session} />
           <Brief brief={brief} ranked={evaluation.analysis.best.length > 0} />
           <DetailTable
             document={document}

@@ -122,10 +122,10 @@ export async function signIn(driver) {
 }
 
 // Waits for two rendering updates first: on a busy machine painting lags behind the page.
-export async function screenshot(app, name, settle = 300) {
+export async function screenshot(app, name, settle = 300, prefix = 'workspace') {
   await pause(settle);
   await app.driver.executeAsyncScript(`const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));`);
-  await app.screenshot(`workspace-${name}`);
+  await app.screenshot(`${prefix}-${name}`);
 }
 
 export async function newComparison(driver) {

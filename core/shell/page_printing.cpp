@@ -1,0 +1,116 @@
+#include "shell/page_printing.hpp"
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace tendrix::shell {
+
+namespace {
+
+constexpr const char* storage_failure = "error.storage";
+
+// Printing a few pages takes a second or two; this only ends a print that
+// never reports back.
+constexpr guint print_patience_seconds = 120;
+
+WebKitPrintOperation* a4_operation(WebKitWebView* view) {
+  WebKitPrintOperation* operation = webkit_print_operation_new(view);
+  GtkPageSetup* setup = gtk_page_setup_new();
+  GtkPaperSize* a4 = gtk_paper_size_new(GTK_PAPER_NAME_A4);
+  gtk_page_setup_set_paper_size(setup, a4);
+  gtk_page_setup_set_orientation(setup, GTK_PAGE_ORIENTATION_PORTRAIT);
+  for (auto set_margin : {gtk_page_setup_set_top_margin, gtk_page_setup_set_bottom_margin,
+                          gtk_page_setup_set_left_margin, gtk_page_setup_set_right_margin}) {
+    set_margin(setup, 0, GTK_UNIT_MM);
+  }
+  webkit_print_operation_set_page_setup(operation, setup);
+  gtk_paper_size_free(a4);
+  g_object_unref(setup);
+  return operation;
+}
+
+struct Printing {
+  GMainLoop* loop;
+  bool failed = false;
+  bool finished = false;
+};
+
+bool looks_like_pdf(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  char head[5] = {};
+  stream.read(head, sizeof head);
+  return stream.gcount() == sizeof head && std::string(head, sizeof head) == "%PDF-";
+}
+
+// WebKit prints asynchronously; the command waits for it in a loop of its
+// own so that the page keeps being served meanwhile, and the page keeps its
+// print layout until every page is drawn. `start` begins printing and says
+// whether anything is printed at all. True when printing finished without a
+// failure, or nothing was to be printed.
+bool print_and_wait(WebKitPrintOperation* operation, const std::function<bool()>& start) {
+  Printing printing{g_main_loop_new(nullptr, FALSE)};
+  g_signal_connect(operation, "failed", G_CALLBACK(+[](WebKitPrintOperation*, GError*, gpointer data) {
+                     static_cast<Printing*>(data)->failed = true;
+                   }), &printing);
+  g_signal_connect(operation, "finished", G_CALLBACK(+[](WebKitPrintOperation*, gpointer data) {
+                     auto& state = *static_cast<Printing*>(data);
+                     state.finished = true;
+                     g_main_loop_quit(state.loop);
+                   }), &printing);
+  guint patience = g_timeout_add_seconds(print_patience_seconds, +[](gpointer data) -> gboolean {
+    g_main_loop_quit(static_cast<Printing*>(data)->loop);
+    return G_SOURCE_REMOVE;
+  }, &printing);
+  bool printing_started = start();
+  if (printing_started && !printing.finished) g_main_loop_run(printing.loop);
+  if (!printing_started || printing.finished) g_source_remove(patience);
+  g_signal_handlers_disconnect_by_data(operation, &printing);
+  g_main_loop_unref(printing.loop);
+  return !printing_started || (printing.finished && !printing.failed);
+}
+
+}  // namespace
+
+Result<void> print_page_to_file(WebKitWebView* view, const std::filesystem::path& file) {
+  WebKitPrintOperation* operation = a4_operation(view);
+  GtkPrintSettings* settings = gtk_print_settings_new();
+  gtk_print_settings_set_printer(settings, "Print to File");
+  gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+  gtk_print_settings_set_paper_size(settings, gtk_page_setup_get_paper_size(webkit_print_operation_get_page_setup(operation)));
+  GError* error = nullptr;
+  char* address = g_filename_to_uri(file.c_str(), nullptr, &error);
+  if (!address) {
+    g_clear_error(&error);
+    g_object_unref(settings);
+    g_object_unref(operation);
+    return failure(storage_failure);
+  }
+  gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, address);
+  g_free(address);
+  webkit_print_operation_set_print_settings(operation, settings);
+  g_object_unref(settings);
+
+  bool printed = print_and_wait(operation, [operation] {
+    webkit_print_operation_print(operation);
+    return true;
+  });
+  g_object_unref(operation);
+
+  if (!printed || !looks_like_pdf(file)) return failure(storage_failure);
+  return {};
+}
+
+Result<void> print_page_with_dialog(WebKitWebView* view, GtkWindow* parent) {
+  WebKitPrintOperation* operation = a4_operation(view);
+  // The dialog is modal; the printing itself goes on after it has closed,
+  // and is waited for.
+  bool printed = print_and_wait(operation, [operation, parent] {
+    return webkit_print_operation_run_dialog(operation, parent) == WEBKIT_PRINT_OPERATION_RESPONSE_PRINT;
+  });
+  g_object_unref(operation);
+  if (!printed) return failure(storage_failure);
+  return {};
+}
+
+}  // namespace tendrix::shell

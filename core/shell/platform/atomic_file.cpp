@@ -1,0 +1,88 @@
+#include "shell/platform/atomic_file.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "shell/platform/random.hpp"
+
+namespace tendrix::platform {
+
+namespace {
+
+constexpr std::string_view storage_failure = "error.storage";
+
+// A new, empty file beside the target under a name nobody else uses. The
+// leading dot keeps it out of the user's sight while it is written.
+Result<std::filesystem::path> reserve_temporary(const std::filesystem::path& target) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    auto suffix = random_hex_32();
+    if (!suffix) return std::unexpected(suffix.error());
+    std::filesystem::path temporary =
+        target.parent_path() / ("." + target.filename().string() + "." + suffix->substr(0, 12) + ".part");
+    // 0666 before the umask: the finished file gets the user's usual mode.
+    int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor >= 0) {
+      ::close(descriptor);
+      return temporary;
+    }
+    if (errno != EEXIST) break;
+  }
+  return failure(std::string(storage_failure));
+}
+
+bool sync_file(const std::filesystem::path& path, int flags) {
+  int descriptor = ::open(path.c_str(), flags | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  bool synced = ::fsync(descriptor) == 0;
+  return ::close(descriptor) == 0 && synced;
+}
+
+bool write_all(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+Result<void> replace_file(const std::filesystem::path& target,
+                          const std::function<Result<void>(const std::filesystem::path& temporary)>& fill) {
+  if (target.filename().empty()) return failure(std::string(storage_failure));
+  auto temporary = reserve_temporary(target);
+  if (!temporary) return std::unexpected(temporary.error());
+
+  auto give_up = [&](Error error) -> Result<void> {
+    ::unlink(temporary->c_str());
+    return std::unexpected(std::move(error));
+  };
+  if (auto filled = fill(*temporary); !filled) return give_up(filled.error());
+  // The bytes must be on the disk before the name points at them, or a crash
+  // could leave an empty file under the target's name.
+  if (!sync_file(*temporary, O_RDONLY)) return give_up(Error{std::string(storage_failure)});
+  if (::rename(temporary->c_str(), target.c_str()) != 0) return give_up(Error{std::string(storage_failure)});
+  sync_file(target.parent_path().empty() ? "." : target.parent_path(), O_RDONLY | O_DIRECTORY);
+  return {};
+}
+
+Result<void> replace_file_with_bytes(const std::filesystem::path& target, std::string_view bytes) {
+  return replace_file(target, [bytes](const std::filesystem::path& temporary) -> Result<void> {
+    int descriptor = ::open(temporary.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (descriptor < 0) return failure(std::string(storage_failure));
+    bool written = write_all(descriptor, bytes);
+    if (::close(descriptor) != 0 || !written) return failure(std::string(storage_failure));
+    return {};
+  });
+}
+
+}  // namespace tendrix::platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+#include "app/error.hpp"
+
+namespace tendrix::platform {
+
+// Writes `target` so that it is either as it was or complete: `fill` writes a
+// temporary file beside it, which is then renamed into place. Whatever goes
+// wrong, no temporary file stays behind. Failures are "error.storage".
+Result<void> replace_file(const std::filesystem::path& target,
+                          const std::function<Result<void>(const std::filesystem::path& temporary)>& fill);
+
+// The same with the bytes given.
+Result<void> replace_file_with_bytes(const std::filesystem::path& target, std::string_view bytes);
+
+}  // namespace tendrix::platform

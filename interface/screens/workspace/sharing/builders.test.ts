@@ -1,0 +1,165 @@
+// The shared table and the two spreadsheet files built from it: what a finance
+// colleague's spreadsheet program will read.
+
+import readXlsxFile from 'read-excel-file/node';
+import { describe, expect, it } from 'vitest';
+import { evaluate } from '../../../analysis';
+import { translator } from '../../../catalogue';
+import { documentOf } from '../test-document';
+import { comparison_csv, plain_number } from './csv';
+import { export_table, type ExportTable } from './export-table';
+import { comparison_workbook } from './workbook';
+
+// Two suppliers, one in US dollars with a manual rate, one with a name that would
+// need quoting and a total the analysis cannot complete (no shipping stated).
+function comparison(language: 'en' | 'de' = 'en') {
+  const document = documentOf(
+    [
+      { filename: 'alpha.pdf', supplier: 'Alpha, s.r.o.', currency: 'EUR', quantity: 500, quantity_unit: 'kg', unit_price: 2.5, total_price: 1300, shipping: 50, other_costs: 0 },
+      { filename: 'beta.pdf', supplier: 'Beta "Holz" GmbH', currency: 'USD', quantity: 500, quantity_unit: 'kg', unit_price: 2.2, total_price: 1100, shipping: null, other_costs: null },
+    ],
+    { rates: { USD: 0.9 }, confirmed: [0] },
+  );
+  const evaluation = evaluate(document.quotes, document.options, '2026-01-10');
+  if (!evaluation.ok) throw new Error(evaluation.error);
+  return { document, analysis: evaluation.analysis, table: export_table(document, evaluation.analysis, translator(language)) };
+}
+
+function rowOf(table: ExportTable, label: string) {
+  const row = table.rows.find((candidate) => candidate.label === label);
+  if (!row) throw new Error(`no row ${label}`);
+  return row;
+}
+
+/** A small RFC 4180 reader, enough to read back what the builder wrote. */
+function parseCsv(text: string): string[][] {
+  const rows: string[][] = [];
+  let row: string[] = [];
+  let field = '';
+  let quoted = false;
+  for (let index = 0; index < text.length; index += 1) {
+    const character = text[index];
+    if (quoted) {
+      if (character === '"' && text[index + 1] === '"') {
+        field += '"';
+        index += 1;
+      } else if (character === '"') quoted = false;
+      else field += character;
+    } else if (character === '"') quoted = true;
+    else if (character === ',') {
+      row.push(field);
+      field = '';
+    } else if (character === '\r' && text[index + 1] === '\n') {
+      row.push(field);
+      rows.push(row);
+      row = [];
+      field = '';
+      index += 1;
+    } else field += character;
+  }
+  return rows;
+}
+
+describe('the export table', () => {
+  it('has one column per offer and keeps every figure as a number, unknown values as text', () => {
+    const { table, analysis } = comparison();
+    expect(table.offers).toEqual(['Alpha, s.r.o.', 'Beta "Holz" GmbH']);
+    for (const row of table.rows) expect(row.values).toHaveLength(2);
+    expect(rowOf(table, 'Base currency').values).toEqual([{ kind: 'text', text: 'EUR' }, { kind: 'text', text: 'EUR' }]);
+    expect(rowOf(table, 'Unit price').values).toEqual([
+      { kind: 'number', value: 2.5, currency: 'EUR', fractionDigits: undefined },
+      { kind: 'number', value: 2.2, currency: 'USD', fractionDigits: undefined },
+    ]);
+    const total = rowOf(table, 'Estimated landed cost');
+    expect(total.total).toBe(true);
+    expect(total.values[0]).toMatchObject({ kind: 'number', value: analysis.offers[0].landed });
+    // Unknown shipping: the total stays incomplete, never a number that leaves it out.
+    expect(analysis.offers[1].landed).toBeNull();
+    expect(total.values[1]).toEqual({ kind: 'text', text: 'Total cost incomplete' });
+    expect(rowOf(table, 'Shipping').values[1]).toEqual({ kind: 'text', text: 'Not specified' });
+    expect(rowOf(table, 'Exchange rate · EUR').values.map((value) => (value.kind === 'number' ? value.value : null))).toEqual([1, 0.9]);
+    expect(rowOf(table, 'Review required').values).toEqual([
+      { kind: 'text', text: 'Verified against the source' },
+      { kind: 'text', text: 'Not verified' },
+    ]);
+  });
+
+  it('takes its labels from the interface language', () => {
+    const { table } = comparison('de');
+    expect(table.rows.map((row) => row.label)).toContain('Geschätzte Einstandskosten');
+  });
+});
+
+describe('the CSV file', () => {
+  it('starts with a byte-order mark, ends lines in CRLF and reads back as the table', () => {
+    const { table } = comparison();
+    const csv = comparison_csv(table);
+    expect(csv.startsWith('\uFEFF')).toBe(true);
+    expect(csv.endsWith('\r\n')).toBe(true);
+    const rows = parseCsv(csv.slice(1));
+    expect(rows[0]).toEqual(['Quote details', 'Alpha, s.r.o.', 'Beta "Holz" GmbH']);
+    expect(rows).toHaveLength(table.rows.length + 1);
+    for (const row of rows) expect(row).toHaveLength(3);
+    const byLabel = new Map(rows.map((row) => [row[0], row.slice(1)]));
+    expect(byLabel.get('Base currency')).toEqual(['EUR', 'EUR']);
+    expect(byLabel.get('Unit price')).toEqual(['2.5', '2.2']);
+    expect(byLabel.get('Estimated landed cost')).toEqual([String(comparison().analysis.offers[0].landed), 'Total cost incomplete']);
+  });
+
+  it('writes numbers plainly with a dot in every language', () => {
+    const { table } = comparison('de');
+    const rows = parseCsv(comparison_csv(table).slice(1));
+    expect(rows.find((row) => row[0] === 'Stückpreis')?.slice(1)).toEqual(['2.5', '2.2']);
+    expect(comparison_csv(table)).not.toMatch(/\d\.\d{3},\d/);
+  });
+
+  it.each([
+    [1300, '1300'],
+    [0.1 + 0.2, '0.30000000000000004'],
+    [1234567.891, '1234567.891'],
+    [-0, '0'],
+    [1e-7, '0.0000001'],
+    [1e21, '1000000000000000000000'],
+  ])('writes %s as %s', (value, written) => {
+    expect(plain_number(value)).toBe(written);
+  });
+
+  it('quotes what needs quoting and defuses texts that a spreadsheet would run as formulas', () => {
+    const table: ExportTable = {
+      heading: 'Quote details',
+      offers: ['=HYPERLINK("http://x","y")', '+1 Supplies', 'Plain'],
+      rows: [{ label: 'Note', values: [{ kind: 'text', text: ' padded ' }, { kind: 'text', text: 'two\nlines' }, { kind: 'number', value: -5 }] }],
+    };
+    const rows = parseCsv(comparison_csv(table).slice(1));
+    expect(rows).toEqual([
+      ['Quote details', `'=HYPERLINK("http://x","y")`, "'+1 Supplies", 'Plain'],
+      ['Note', ' padded ', 'two\nlines', '-5'],
+    ]);
+  });
+});
+
+describe('the workbook', () => {
+  it('reads back with the same rows, numbers as numbers and texts as texts', async () => {
+    const { table } = comparison();
+    const bytes = await comparison_workbook(table, 'Comparison');
+    expect(Array.from(bytes.slice(0, 4))).toEqual([0x50, 0x4b, 0x03, 0x04]);
+    const sheets = await readXlsxFile(Buffer.from(bytes));
+    const [sheet] = sheets;
+    expect(sheet.sheet).toBe('Comparison');
+    const rows = sheet.data;
+    expect(rows[0]).toEqual(['Quote details', 'Alpha, s.r.o.', 'Beta "Holz" GmbH']);
+    expect(rows).toHaveLength(table.rows.length + 1);
+    const byLabel = new Map(rows.map((row) => [row[0], row.slice(1)]));
+    expect(byLabel.get('Unit price')).toEqual([2.5, 2.2]);
+    expect(byLabel.get('Quantity')).toEqual([500, 500]);
+    expect(byLabel.get('Estimated landed cost')).toEqual([comparison().analysis.offers[0].landed, 'Total cost incomplete']);
+    expect(byLabel.get('Base currency')).toEqual(['EUR', 'EUR']);
+  });
+
+  it('names its sheet within the limits of the format', async () => {
+    const { table } = comparison();
+    const [sheet] = await readXlsxFile(Buffer.from(await comparison_workbook(table, 'Quotes: [oak/beech] * a very long name indeed')));
+    expect(sheet.sheet.length).toBeLessThanOrEqual(31);
+    expect(sheet.sheet).not.toMatch(/[[\]:*?/\\]/);
+  });
+});

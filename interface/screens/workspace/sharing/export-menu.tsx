@@ -1,0 +1,105 @@
+// "Export table…": a small menu with the two spreadsheet formats. Arrow keys move
+// between them, Escape closes it and gives the focus back to the button.
+
+import { useEffect, useId, useRef, useState, type KeyboardEvent } from 'react';
+
+export type TableFormat = 'csv' | 'xlsx';
+
+interface ExportMenuProps {
+  t: (key: string) => string;
+  disabled: boolean;
+  onChoose: (format: TableFormat) => void;
+}
+
+const FORMATS: Array<{ format: TableFormat; key: string }> = [
+  { format: 'csv', key: 'sharing.csv' },
+  { format: 'xlsx', key: 'sharing.xlsx' },
+];
+
+export function ExportMenu({ t, disabled, onChoose }: ExportMenuProps) {
+  const [open, setOpen] = useState(false);
+  const button = useRef<HTMLButtonElement>(null);
+  const items = useRef<Array<HTMLButtonElement | null>>([]);
+  const container = useRef<HTMLDivElement>(null);
+  const menuId = useId();
+
+  useEffect(() => {
+    if (open) items.current[0]?.focus();
+  }, [open]);
+
+  // A click anywhere else closes the menu.
+  useEffect(() => {
+    if (!open) return undefined;
+    const close = (event: MouseEvent) => {
+      if (!container.current?.contains(event.target as Node)) setOpen(false);
+    };
+    globalThis.document.addEventListener('mousedown', close);
+    return () => globalThis.document.removeEventListener('mousedown', close);
+  }, [open]);
+
+  const closeAndFocus = () => {
+    setOpen(false);
+    button.current?.focus();
+  };
+
+  const onMenuKey = (event: KeyboardEvent) => {
+    const focused = items.current.findIndex((item) => item === globalThis.document.activeElement);
+    const move = (next: number) => {
+      event.preventDefault();
+      items.current[(next + FORMATS.length) % FORMATS.length]?.focus();
+    };
+    if (event.key === 'ArrowDown') move(focused + 1);
+    else if (event.key === 'ArrowUp') move(focused - 1);
+    else if (event.key === 'Home') move(0);
+    else if (event.key === 'End') move(FORMATS.length - 1);
+    else if (event.key === 'Escape') {
+      event.preventDefault();
+      closeAndFocus();
+    } else if (event.key === 'Tab') setOpen(false);
+  };
+
+  return (
+    <div className="sharing-menu" ref={container}>
+      <button
+        ref={button}
+        type="button"
+        className="button-secondary"
+        aria-haspopup="menu"
+        aria-expanded={open}
+        aria-controls={open ? menuId : undefined}
+        disabled={disabled}
+        onClick={() => setOpen((shown) => !shown)}
+        onKeyDown={(event) => {
+          if (event.key === 'ArrowDown' && !open) {
+            event.preventDefault();
+            setOpen(true);
+          }
+        }}
+      >
+        {t('sharing.exportTable')}
+      </button>
+      {open && (
+        <div id={menuId} role="menu" aria-label={t('sharing.formats')} className="sharing-menu-list menu-surface" onKeyDown={onMenuKey}>
+          {FORMATS.map(({ format, key }, index) => (
+            <button
+              key={format}
+              ref={(element) => {
+                items.current[index] = element;
+              }}
+              type="button"
+              role="menuitem"
+              className="sharing-menu-item"
+              data-format={format}
+              onClick={() => {
+                closeAndFocus();
+                onChoose(format);
+              }}
+            >
+              {t(key)}
+            </button>
+          ))}
+        </div>
+      )}
+    </div>
+  );
+}

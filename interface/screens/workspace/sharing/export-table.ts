@@ -1,0 +1,94 @@
+// The comparison table as shared files carry it: one column per offer, one row per
+// row of the result page's table, each value either a number or a text. Numbers stay
+// numbers here; each file decides how to write them.
+
+import type { Analysis, ComparisonDocument } from '../../../analysis';
+import { display_unit } from '../../../intake';
+
+export type TableValue =
+  | { readonly kind: 'number'; readonly value: number; readonly currency?: string; readonly fractionDigits?: number }
+  | { readonly kind: 'text'; readonly text: string };
+
+export interface TableRow {
+  readonly label: string;
+  readonly values: readonly TableValue[];
+  /** The row with each offer's total cost, emphasised in print. */
+  readonly total?: boolean;
+}
+
+export interface ExportTable {
+  /** The first column's heading, then one offer name per column. */
+  readonly heading: string;
+  readonly offers: readonly string[];
+  readonly rows: readonly TableRow[];
+}
+
+const STATUS_KEYS = { comparable: 'comparison.complete', partial: 'comparison.partial', not: 'comparison.not' } as const;
+
+const text = (value: string): TableValue => ({ kind: 'text', text: value });
+
+export function export_table(document: ComparisonDocument, analysis: Analysis, t: (key: string) => string): ExportTable {
+  const { options, quotes } = document;
+  const base = options.currency;
+  const unknown = text(t('common.unknown'));
+  const number = (value: number | null, currency?: string | null, fractionDigits?: number): TableValue =>
+    value === null || !Number.isFinite(value) ? unknown : { kind: 'number', value, currency: currency ?? undefined, fractionDigits };
+  const plain = (value: string | null): TableValue => (value === null || value.trim() === '' ? unknown : text(value));
+  const row = (label: string, value: (index: number) => TableValue, total = false): TableRow => ({
+    label,
+    values: quotes.map((_quote, index) => value(index)),
+    total,
+  });
+  const offer = (index: number) => analysis.offers[index];
+  const best = new Set(analysis.best);
+
+  return {
+    heading: t('Quote details'),
+    offers: quotes.map((quote) => quote.supplier ?? quote.filename),
+    rows: [
+      row(t('sharing.file'), (index) => text(quotes[index].filename)),
+      row(t('sharing.status'), (index) =>
+        text(`${best.has(index) ? '#1 · ' : ''}${t(STATUS_KEYS[offer(index).status])}`),
+      ),
+      row(t('comparison.currency'), () => text(base)),
+      row(t('Quote number'), (index) => plain(quotes[index].quote_number)),
+      row(t('Product'), (index) => plain(quotes[index].item)),
+      row(t('Currency'), (index) => plain(quotes[index].currency)),
+      row(t('Quantity'), (index) => number(quotes[index].quantity)),
+      row(t('comparison.unit'), (index) => (quotes[index].quantity_unit ? text(display_unit(quotes[index].quantity_unit ?? '')) : unknown)),
+      row(t('Unit price'), (index) => number(quotes[index].unit_price, quotes[index].currency)),
+      row(t('Quoted total'), (index) => number(quotes[index].total_price, quotes[index].currency)),
+      row(t('Shipping'), (index) => number(quotes[index].shipping, quotes[index].currency)),
+      row(t('MOQ'), (index) => number(quotes[index].minimum_order_quantity)),
+      row(t('Delivery'), (index) => plain(quotes[index].lead_time)),
+      row(t('Payment terms'), (index) => plain(quotes[index].payment_terms)),
+      row(t('Validity'), (index) => plain(quotes[index].validity)),
+      row(`${t('sharing.rate')} · ${base}`, (index) => number(offer(index).rate, null, 6)),
+      row(t('comparison.converted'), (index) => {
+        const { unit_price } = quotes[index];
+        const { rate } = offer(index);
+        return unit_price === null || rate === null ? unknown : number(unit_price * rate, base, 6);
+      }),
+      row(`${t('comparison.goods')} · ${String(options.quantity)} ${display_unit(options.unit)}`, (index) => number(offer(index).goods, base)),
+      row(`${t('comparison.shipping')} · ${base}`, (index) => number(offer(index).shipping, base)),
+      row(t('comparison.fees'), (index) => number(options.fees[String(index)] ?? quotes[index].other_costs, quotes[index].currency)),
+      row(
+        t('comparison.totalCost'),
+        (index) => (offer(index).landed === null ? text(t('comparison.incomplete')) : number(offer(index).landed, base)),
+        true,
+      ),
+      row(t('brief.risk'), (index) => {
+        const reasons = offer(index).reasons.map((reason) => t(reason));
+        return reasons.length > 0 ? text(reasons.join('\n')) : text(t('common.none'));
+      }),
+      row(t('missing.title'), (index) => {
+        const missing = offer(index).missing.map((key) => t(key));
+        return text(missing.length > 0 ? missing.join(' · ') : t('common.none'));
+      }),
+      row(t('Review required'), (index) => {
+        const reviewed = options.confirmed.includes(index) ? t('sharing.reviewed') : t('sharing.notReviewed');
+        return text(document.selectedOffer === String(index) ? `${reviewed} · ${t('comparison.selected')}` : reviewed);
+      }),
+    ],
+  };
+}

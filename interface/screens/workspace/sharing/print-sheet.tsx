@@ -1,0 +1,293 @@
+// The printed comparison: a light A4 document with the brief's cards and
+// conclusion, every offer's figures, risks and review marks, the exchange rates and
+// their time, and a footer on every page. It is laid out out of sight, measured,
+// cut into pages, and only then printed.
+
+import { useLayoutEffect, useRef, useState, type ReactNode } from 'react';
+import { createPortal } from 'react-dom';
+import type { ComparisonDocument, DecisionBrief } from '../../../analysis';
+import type { LocaleFormatters } from '../../../catalogue';
+import type { ExportTable, TableValue } from './export-table';
+import { paginate, type PagePiece, type PrintBlock } from './print-pages';
+import './print.css';
+
+// The page's text area: A4 less the margins and the footer, as print.css lays it out.
+const MILLIMETRE = 96 / 25.4;
+const TEXT_HEIGHT = (296 - 14 - 12 - 14) * MILLIMETRE;
+
+export interface PrintFacts {
+  /** The saved revision the print shows, or null when the comparison could not be saved. */
+  revision: { number: number; made: Date } | null;
+}
+
+interface PrintSheetProps {
+  document: ComparisonDocument;
+  brief: DecisionBrief;
+  table: ExportTable;
+  facts: PrintFacts;
+  format: LocaleFormatters;
+  t: (key: string) => string;
+  /** Called once the pages are laid out and may be printed. */
+  onReady: () => void;
+}
+
+function tableValue(value: TableValue, format: LocaleFormatters): string {
+  if (value.kind === 'text') return value.text;
+  const digits = value.fractionDigits ? { maximumFractionDigits: value.fractionDigits } : undefined;
+  return value.currency ? format.amount(value.value, value.currency, digits) : format.number(value.value, digits);
+}
+
+function Brief({ brief }: { brief: DecisionBrief }) {
+  const { conclusion } = brief;
+  return (
+    <>
+      <div className="print-block print-criteria">
+        {brief.cards.map((card) => (
+          <div key={card.kind} className="print-card">
+            <p className="print-eyebrow">{card.label}</p>
+            <p className="print-card-value">{card.value}</p>
+            <p className="print-small">{card.offers}</p>
+          </div>
+        ))}
+      </div>
+      <div className="print-block">
+        <div className="print-conclusion">
+        <p className="print-eyebrow">{conclusion.badge.text}</p>
+        <h2>{conclusion.headline}</h2>
+        <p>
+          {conclusion.paragraph.map((segment, index) => (segment.strong ? <strong key={index}>{segment.text}</strong> : <span key={index}>{segment.text}</span>))}
+        </p>
+        {conclusion.advanceWarning && <p className="print-warning">{conclusion.advanceWarning}</p>}
+        {conclusion.quotedScope && <p className="print-small">{conclusion.quotedScope}</p>}
+        {conclusion.deliveryScope && <p className="print-small">{conclusion.deliveryScope}</p>}
+        </div>
+      </div>
+    </>
+  );
+}
+
+function OfferCard({ offer }: { offer: DecisionBrief['offers'][number] }) {
+  const lines = [...offer.price.lines, ...offer.conditions.lines];
+  return (
+    <div className="print-block">
+    <div className={offer.highlighted ? 'print-offer print-offer-recommended' : 'print-offer'}>
+      <div className="print-offer-head">
+        <h3>{offer.name}</h3>
+        <span className="print-small">{offer.subtitle}</span>
+        <span className="print-badge">{offer.badge.text}</span>
+      </div>
+      <div className="print-offer-columns">
+        <div>
+          <p className="print-eyebrow">{offer.price.label}</p>
+          <p className="print-card-value">{offer.price.value}</p>
+          {offer.price.difference && <p className="print-small">{offer.price.difference}</p>}
+        </div>
+        <div>
+          <p className="print-eyebrow">{offer.product.label}</p>
+          <p>{offer.product.item}</p>
+          <p className="print-small">{offer.product.badge.text}</p>
+        </div>
+        <div>
+          <p className="print-eyebrow">{offer.delivery.label}</p>
+          <p>{offer.delivery.leadTime}</p>
+          <p className="print-small">{offer.delivery.trigger}</p>
+        </div>
+        <div>
+          <p className="print-eyebrow">{offer.payment.label}</p>
+          <p>{offer.payment.terms}</p>
+          {offer.payment.advance && <p className="print-small">{offer.payment.advance.text}</p>}
+        </div>
+      </div>
+      {lines.length > 0 && (
+        <dl className="print-lines">
+          {lines.map((line) => (
+            <div key={line.label}>
+              <dt>{line.label}</dt>
+              <dd>{line.value}</dd>
+            </div>
+          ))}
+        </dl>
+      )}
+      {[offer.product.warning, offer.processingWarning, ...offer.risks].filter(Boolean).map((risk) => (
+        <p key={risk} className="print-warning">
+          {risk}
+        </p>
+      ))}
+    </div>
+    </div>
+  );
+}
+
+export function PrintSheet({ document, brief, table, facts, format, t, onReady }: PrintSheetProps) {
+  const measure = useRef<HTMLDivElement>(null);
+  const [pages, setPages] = useState<PagePiece[][] | null>(null);
+  const { options } = document;
+  const rated = Object.entries(options.rates).filter(([code]) => document.quotes.some((quote) => quote.currency === code && code !== options.currency));
+  const rateTime = Number.isNaN(Date.parse(options.rateTimestamp)) ? options.rateTimestamp : format.dateTime(new Date(options.rateTimestamp));
+
+  // Every block of the document in reading order; the table is the one block that may be cut.
+  const blocks: Array<{ key: string; node: ReactNode } | { key: 'table' }> = [
+    {
+      key: 'head',
+      node: (
+        <div className="print-block print-head">
+          <p className="print-eyebrow">{brief.title}</p>
+          <h1>{document.title}</h1>
+          <p className="print-small">
+            {brief.badge} · {t('comparison.currency')}: {options.currency}
+          </p>
+        </div>
+      ),
+    },
+    { key: 'brief', node: <Brief brief={brief} /> },
+    {
+      key: 'rates',
+      node: (
+        <div className="print-block print-rates">
+          <p className="print-eyebrow">{t('sharing.rates')}</p>
+          {rated.length === 0 ? (
+            <p className="print-small">{t('sharing.noRates')}</p>
+          ) : (
+            <p>
+              {rated.map(([code, rate]) => `1 ${code} = ${format.number(rate, { maximumFractionDigits: 6 })} ${options.currency}`).join(' · ')}
+              <span className="print-small">
+                {' '}
+                · {t('sharing.ratesTime')}: {rateTime}
+              </span>
+            </p>
+          )}
+        </div>
+      ),
+    },
+    ...brief.offers.map((offer) => ({ key: `offer-${offer.index}`, node: <OfferCard offer={offer} /> })),
+    {
+      key: 'table-title',
+      node: (
+        <div className="print-block print-table-title">
+          <h2>{t('sharing.table')}</h2>
+        </div>
+      ),
+    },
+    { key: 'table' },
+    ...(document.decisionSummary?.trim()
+      ? [
+          {
+            key: 'notes',
+            node: (
+              <div className="print-block print-notes">
+                <p className="print-eyebrow">{t('comparison.note')}</p>
+                <p>{document.decisionSummary}</p>
+              </div>
+            ),
+          },
+        ]
+      : []),
+    ...(brief.duplicates ? [{ key: 'duplicates', node: <p className="print-block print-small">{brief.duplicates}</p> }] : []),
+  ];
+
+  const head = (
+    <thead>
+      <tr>
+        <th scope="col">{table.heading}</th>
+        {table.offers.map((name, index) => (
+          <th key={index} scope="col">
+            {name}
+          </th>
+        ))}
+      </tr>
+    </thead>
+  );
+  const tableRows = (from: number, to: number) => (
+    <table className="print-table">
+      {head}
+      <tbody>
+        {table.rows.slice(from, to).map((row) => (
+          <tr key={row.label} className={row.total ? 'print-total' : undefined}>
+            <th scope="row">{row.label}</th>
+            {row.values.map((value, index) => (
+              <td key={index}>{tableValue(value, format)}</td>
+            ))}
+          </tr>
+        ))}
+      </tbody>
+    </table>
+  );
+
+  useLayoutEffect(() => {
+    if (pages) return;
+    let cancelled = false;
+    // Measured only once the typeface has loaded: a fall-back face has other heights.
+    void document_fonts().then(() => {
+      const container = measure.current;
+      if (cancelled || !container) return;
+      const measured: PrintBlock[] = Array.from(container.children).map((element) => {
+        const table = element.querySelector('table');
+        if (element.classList.contains('print-table-block') && table) {
+          return {
+            kind: 'table',
+            head: table.tHead?.getBoundingClientRect().height ?? 0,
+            rows: Array.from(table.tBodies[0].rows).map((row) => row.getBoundingClientRect().height),
+          };
+        }
+        return { kind: 'block', height: element.getBoundingClientRect().height };
+      });
+      setPages(paginate(measured, TEXT_HEIGHT));
+    });
+    return () => {
+      cancelled = true;
+    };
+  }, [pages]);
+
+  useLayoutEffect(() => {
+    if (pages) onReady();
+  }, [pages, onReady]);
+
+  const made = facts.revision ? `${t('sharing.revision')} ${facts.revision.number} · ${format.dateTime(facts.revision.made)}` : t('sharing.unsaved');
+  const render = (piece: PagePiece) => {
+    const block = blocks[piece.block];
+    if ('node' in block) return <div key={block.key}>{block.node}</div>;
+    const [from, to] = piece.rows ?? [0, table.rows.length];
+    return (
+      <div key={`table-${from}`} className="print-table-block">
+        {tableRows(from, to)}
+      </div>
+    );
+  };
+
+  return createPortal(
+    <div className="print-sheet" aria-hidden="true" data-testid="print-sheet" data-ready={pages ? 'true' : 'false'}>
+      {pages === null ? (
+        <div className="print-measure" ref={measure}>
+          {blocks.map((block) =>
+            'node' in block ? (
+              <div key={block.key}>{block.node}</div>
+            ) : (
+              <div key="table" className="print-table-block">
+                {tableRows(0, table.rows.length)}
+              </div>
+            ),
+          )}
+        </div>
+      ) : (
+        pages.map((page, index) => (
+          <section key={index} className="print-page">
+            <div className="print-page-text">{page.map(render)}</div>
+            <footer className="print-footer">
+              <span>
+                {document.title} · {made}
+              </span>
+              <span>
+                {t('sharing.page')} {index + 1} / {pages.length}
+              </span>
+            </footer>
+          </section>
+        ))
+      )}
+    </div>,
+    globalThis.document.body,
+  );
+}
+
+function document_fonts(): Promise<unknown> {
+  return globalThis.document.fonts?.ready ?? Promise.resolve();
+}

@@ -1,0 +1,132 @@
+// Save as PDF, Print and Export table on the result page. The page builds the
+// files; the core asks the desktop where they go and writes them. The print
+// layout is mounted only while a PDF or a print is being made.
+
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import type { ComparisonDocument, DecisionBrief, Analysis } from '../../../analysis';
+import { formatters, moment_of_seconds, type Language } from '../../../catalogue';
+import { invoke } from '../../../platform';
+import { error_text } from '../../frame/error-text';
+import type { WorkspaceSession } from '../session';
+import { localToday } from '../wiring';
+import { comparison_csv } from './csv';
+import { ExportMenu, type TableFormat } from './export-menu';
+import { export_table } from './export-table';
+import { export_file_name } from './file-name';
+import { PrintSheet, type PrintFacts } from './print-sheet';
+import './sharing.css';
+
+interface SharingActionsProps {
+  document: ComparisonDocument;
+  analysis: Analysis;
+  brief: DecisionBrief;
+  language: Language;
+  t: (key: string) => string;
+  session: WorkspaceSession;
+}
+
+function base64(bytes: Uint8Array): string {
+  let text = '';
+  for (let start = 0; start < bytes.length; start += 0x8000) {
+    text += String.fromCharCode(...bytes.subarray(start, start + 0x8000));
+  }
+  return btoa(text);
+}
+
+// The print shows a saved revision: pending edits are saved first, then the
+// latest revision's number and time are read back.
+async function printFacts(session: WorkspaceSession, id: string): Promise<PrintFacts> {
+  try {
+    await session.beforeClose();
+    const revisions = await invoke<Array<{ number: number; timestamp: number }>>('comparison_revisions', { id });
+    const latest = revisions.reduce<(typeof revisions)[number] | null>((last, next) => (!last || next.number > last.number ? next : last), null);
+    return { revision: latest ? { number: latest.number, made: moment_of_seconds(latest.timestamp) } : null };
+  } catch {
+    return { revision: null };
+  }
+}
+
+type Outcome = { kind: 'saved'; path: string } | { kind: 'failed'; key: string } | null;
+
+export function SharingActions({ document, analysis, brief, language, t, session }: SharingActionsProps) {
+  const [busy, setBusy] = useState(false);
+  const [outcome, setOutcome] = useState<Outcome>(null);
+  const [sheet, setSheet] = useState<PrintFacts | null>(null);
+  const ready = useRef<(() => void) | null>(null);
+  const format = useMemo(() => formatters(language), [language]);
+  const table = useMemo(() => export_table(document, analysis, t), [document, analysis, t]);
+  const onReady = useCallback(() => ready.current?.(), []);
+  // The buttons are disabled while a file is made, which takes the focus away;
+  // a keyboard user gets it back where it was.
+  const returnFocus = useRef<HTMLElement | null>(null);
+  useEffect(() => {
+    if (busy || !returnFocus.current) return;
+    const active = globalThis.document.activeElement;
+    if (!active || active === globalThis.document.body) returnFocus.current.focus();
+    returnFocus.current = null;
+  }, [busy]);
+
+  const run = async (work: () => Promise<string | null>) => {
+    returnFocus.current = globalThis.document.activeElement instanceof HTMLElement ? globalThis.document.activeElement : null;
+    setBusy(true);
+    setOutcome(null);
+    try {
+      const path = await work();
+      setOutcome(path === null ? null : { kind: 'saved', path });
+    } catch (failure) {
+      setOutcome({ kind: 'failed', key: error_text(failure) });
+    } finally {
+      setSheet(null);
+      setBusy(false);
+    }
+  };
+
+  const withPrintLayout = async <T,>(send: () => Promise<T>): Promise<T> => {
+    const facts = await printFacts(session, document.id);
+    const laidOut = new Promise<void>((resolve) => {
+      ready.current = resolve;
+    });
+    setSheet(facts);
+    await laidOut;
+    ready.current = null;
+    return send();
+  };
+
+  const name = (extension: 'pdf' | TableFormat) => export_file_name(document.title, t('sharing.defaultName'), localToday(), extension);
+
+  const savePdf = () =>
+    run(() => withPrintLayout(() => invoke<string | null>('save_export', { format: 'pdf', name: name('pdf') })));
+
+  const print = () => run(() => withPrintLayout(() => invoke<null>('print_page')));
+
+  const exportTable = (chosen: TableFormat) =>
+    run(async () => {
+      let bytes: Uint8Array;
+      if (chosen === 'csv') {
+        bytes = new TextEncoder().encode(comparison_csv(table));
+      } else {
+        // The workbook library is loaded only when a workbook is asked for.
+        const { comparison_workbook } = await import('./workbook');
+        bytes = await comparison_workbook(table, t('sharing.sheet'));
+      }
+      return invoke<string | null>('save_export', { format: chosen, name: name(chosen), content: base64(bytes) });
+    });
+
+  return (
+    <section className="sharing-actions" aria-label={t('sharing.actions')}>
+      <div className="sharing-buttons">
+        <button type="button" className="button-secondary" disabled={busy} onClick={savePdf}>
+          {t('sharing.savePdf')}
+        </button>
+        <button type="button" className="button-secondary" disabled={busy} onClick={print}>
+          {t('sharing.print')}
+        </button>
+        <ExportMenu t={t} disabled={busy} onChoose={exportTable} />
+      </div>
+      <p className={outcome?.kind === 'failed' ? 'sharing-status sharing-status-failed' : 'sharing-status'} role="status" data-testid="sharing-status">
+        {busy ? t('sharing.preparing') : outcome?.kind === 'saved' ? `${t('sharing.saved')} ${outcome.path}` : outcome ? t(outcome.key) : ''}
+      </p>
+      {sheet && <PrintSheet document={document} brief={brief} table={table} facts={sheet} format={format} t={t} onReady={onReady} />}
+    </section>
+  );
+}
