@@ -17,7 +17,6 @@ function steps(extract: ImportSteps['extract']): ImportSteps {
     readText: (file: FileLike) => read_pdf_text(file),
     extract,
     verify: verify_quote,
-    translate: (key) => key,
     onProgress: () => {},
   };
 }

@@ -2,6 +2,7 @@
 // every step, and an error line for every file that yields no quote.
 
 import type { ExtractedQuote, FileLike } from '../../intake';
+import type { ErrorLine } from '../frame/error-line';
 import { failureKey, runPipeline, type PipelineSteps, type Stage } from './pipeline';
 
 /** Files above this size are refused unread by the PDF reader, so they are not hashed either. */
@@ -17,13 +18,12 @@ export interface ProgressRecord {
 export const INITIAL_PROGRESS: ProgressRecord = { current: 0, stage: 'Reading PDF', finished: 0, failed: [] };
 
 export interface ImportSteps extends PipelineSteps {
-  translate(key: string): string;
   onProgress(progress: ProgressRecord): void;
 }
 
 export interface ImportOutcome {
   quotes: ExtractedQuote[];
-  errors: string[];
+  errors: ErrorLine[];
 }
 
 export async function sha256Hex(bytes: ArrayBuffer): Promise<string> {
@@ -41,7 +41,7 @@ export async function runImport(files: readonly FileLike[], steps: ImportSteps):
 
   const quotes: ExtractedQuote[] = [];
   const byDigest = new Map<string, ExtractedQuote>();
-  const errors: string[] = [];
+  const errors: ErrorLine[] = [];
 
   for (const [index, file] of files.entries()) {
     try {
@@ -56,7 +56,7 @@ export async function runImport(files: readonly FileLike[], steps: ImportSteps):
         quotes.push(quote);
       }
     } catch (failure) {
-      errors.push(`${file.name}: ${steps.translate(failureKey(failure))}`);
+      errors.push({ file: file.name, key: failureKey(failure) });
       report({ failed: [...progress.failed, file.name] });
     }
     report({ finished: index + 1 });
