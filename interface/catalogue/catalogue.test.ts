@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { all_entries } from './all_entries';
 import { COMPLETE_GROUP } from './complete_group';
+import { FEATURE_ENTRIES } from './features';
 import { LANGUAGES, LANGUAGE_CODES, is_language, language_name } from './languages';
 import { PHRASE_LIST, PHRASE_TRANSLATIONS } from './phrase_list';
 import { SENTENCE_GROUP } from './sentence_group';
@@ -41,7 +42,8 @@ describe('groups', () => {
     expect(Object.keys(SPLIT_GROUP)).toHaveLength(170);
     expect(PHRASE_LIST).toHaveLength(61);
     expect(Object.keys(SENTENCE_GROUP)).toHaveLength(77);
-    expect(entries).toHaveLength(363);
+    // Feature files add their own entries on top of the four groups.
+    expect(entries).toHaveLength(363 + Object.keys(FEATURE_ENTRIES).length);
   });
 
   it('put every key in exactly one group', () => {
@@ -101,6 +103,13 @@ describe('texts', () => {
         for (const code of LANGUAGE_CODES) expect(entry.texts[code], `${entry.key} [${code}]`).toContain(fixed);
       }
     }
+  });
+
+  it('name no operating system, since the data sits in the user’s own profile wherever the program runs', () => {
+    const named = entries.flatMap((entry) =>
+      LANGUAGE_CODES.filter((code) => /\b(Windows|Linux|macOS)\b/.test(entry.texts[code])).map((code) => `${entry.key} [${code}]`),
+    );
+    expect(named).toEqual([]);
   });
 
   it('address the user formally in German and informally in Italian and Spanish', () => {
