@@ -61,7 +61,7 @@ function OfferSummary({ offer }: { offer: BriefOfferSummary }) {
         </section>
       </div>
       <details className="workspace-disclosure">
-        <summary>{offer.conditions.label}</summary>
+        <summary aria-label={`${offer.conditions.label} · ${offer.name}`}>{offer.conditions.label}</summary>
         <Lines lines={offer.conditions.lines} />
         <p className={offer.conditions.sourceConditionsFound ? 'workspace-conditions selectable' : 'small-print'}>{offer.conditions.sourceConditions}</p>
       </details>
