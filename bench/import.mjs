@@ -68,7 +68,6 @@ try {
     readText: (file) => intake.read_pdf_text(file),
     extract: async (text) => answer(text),
     verify: intake.verify_quote,
-    translate: (key) => key,
     onProgress: () => {},
   };
   const importOnce = async () => {

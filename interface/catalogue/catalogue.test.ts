@@ -105,6 +105,13 @@ describe('texts', () => {
     }
   });
 
+  it('name no operating system, since the data sits in the user’s own profile wherever the program runs', () => {
+    const named = entries.flatMap((entry) =>
+      LANGUAGE_CODES.filter((code) => /\b(Windows|Linux|macOS)\b/.test(entry.texts[code])).map((code) => `${entry.key} [${code}]`),
+    );
+    expect(named).toEqual([]);
+  });
+
   it('address the user formally in German and informally in Italian and Spanish', () => {
     const faults: string[] = [];
     for (const entry of entries) {

@@ -123,14 +123,14 @@ export const ACCOUNT_TEXTS: SplitTable = {
   ],
   'privacy.security': [
     [
-      "Your account and automatic sign-in are stored in this Windows profile. The database is not encrypted; protect your Windows account and disk.",
-      "Váš účet a automatické přihlášení jsou uloženy v tomto profilu Windows. Databáze není šifrovaná; chraňte svůj účet Windows i disk.",
-      "Ihr Konto und die automatische Anmeldung sind in diesem Windows-Profil gespeichert. Die Datenbank ist nicht verschlüsselt; schützen Sie Ihr Windows-Konto und Ihre Festplatte.",
+      "Your account and automatic sign-in are stored in your user profile on this computer. The database is not encrypted; protect your user account and disk.",
+      "Váš účet a automatické přihlášení jsou uloženy ve vašem uživatelském profilu v tomto počítači. Databáze není šifrovaná; chraňte svůj uživatelský účet i disk.",
+      "Ihr Konto und die automatische Anmeldung sind in Ihrem Benutzerprofil auf diesem Computer gespeichert. Die Datenbank ist nicht verschlüsselt; schützen Sie Ihr Benutzerkonto und Ihre Festplatte.",
     ],
     [
-      "Váš účet a automatické prihlásenie sú uložené v tomto profile Windows. Databáza nie je šifrovaná; chráňte svoj účet Windows aj disk.",
-      "Il tuo account e l'accesso automatico sono memorizzati in questo profilo Windows. Il database non è crittografato; proteggi il tuo account Windows e il disco.",
-      "Tu cuenta y el inicio de sesión automático se guardan en este perfil de Windows. La base de datos no está cifrada; protege tu cuenta de Windows y el disco.",
+      "Váš účet a automatické prihlásenie sú uložené vo vašom používateľskom profile v tomto počítači. Databáza nie je šifrovaná; chráňte svoj používateľský účet aj disk.",
+      "Il tuo account e l'accesso automatico sono memorizzati nel tuo profilo utente su questo computer. Il database non è crittografato; proteggi il tuo account utente e il disco.",
+      "Tu cuenta y el inicio de sesión automático se guardan en tu perfil de usuario de este equipo. La base de datos no está cifrada; protege tu cuenta de usuario y el disco.",
     ],
   ],
   'privacy.processing': [

@@ -250,14 +250,24 @@ async function fill(driver, values) {
   }
 }
 
+/** Escape closes the rail; the page's buttons move until it is gone, so wait for that. */
+async function closeRail(driver) {
+  await driver.actions().sendKeys(Key.ESCAPE).perform();
+  await driver.wait(
+    async () =>
+      driver.executeScript("const rail = document.querySelector('.rail'); return rail?.getBoundingClientRect().width === 0 && rail.getAnimations().length === 0"),
+    10000,
+    'the navigation rail stays open',
+  );
+}
+
 async function openPage(driver, name) {
   await driver.executeScript("document.querySelector('.shell-page-area')?.scrollTo(0, 0)");
   await press(driver, 'Navigation');
   await delay(350);
   await press(driver, name);
   // The rail closes again so that the page has the whole width.
-  await driver.actions().sendKeys(Key.ESCAPE).perform();
-  await delay(350);
+  await closeRail(driver);
 }
 
 async function scrollPageTo(driver, selector) {
@@ -281,10 +291,10 @@ async function dropFiles(driver, files) {
 
 // ---- Checks run inside the page ----
 
-// Every visible control (buttons, fields, choices, links, disclosure summaries) without a
-// name that assistive technology would announce. Hidden ones (collapsed rail, closed
+// The visible controls (buttons, fields, choices, links, disclosure summaries) and the name
+// assistive technology would announce for each. Hidden ones (collapsed rail, closed
 // sections) are out of reach and out of the list.
-const UNNAMED_CONTROLS = `
+const CONTROL_NAMES = `
   const controls = document.querySelectorAll(
     'button, input:not([type=hidden]), select, textarea, a[href], summary, [role=button], [role=link], [role=checkbox], [role=option], [role=combobox], [role=textbox], [role=switch], [role=tab]');
   // A closed section's content keeps its boxes but is not rendered (content-visibility).
@@ -317,8 +327,117 @@ const UNNAMED_CONTROLS = `
     if (element.matches('input[type=button], input[type=submit], input[type=reset]') && element.value) return element.value;
     return (element.getAttribute('title') ?? '').trim();
   };
-  return [...controls].filter(shown).filter((element) => !nameOf(element))
-    .map((element) => element.outerHTML.replace(/\\s+/g, ' ').slice(0, 160));`;
+  const named = [...controls].filter(shown).map((element) => ({ element, name: nameOf(element) }));`;
+
+const UNNAMED_CONTROLS = `${CONTROL_NAMES}
+  return named.filter(({ name }) => !name).map(({ element }) => element.outerHTML.replace(/\\s+/g, ' ').slice(0, 160));`;
+
+// Controls of one region (title bar, header, navigation, page, footer, an open list) that
+// a screen reader would announce alike: the same kind of control with the same name. The
+// same name in two regions is the same action offered twice, as the dashboard's History
+// beside the navigation's; a search field and its button share a name but not a kind.
+const LOOK_ALIKE_CONTROLS = `${CONTROL_NAMES}
+  const region = (element) =>
+    element.closest('[role=listbox], nav, main, footer, aside, header:not(main header, article header, section header)');
+  const kind = (element) => element.getAttribute('role') ?? (element.localName === 'input' ? 'input ' + element.type : element.localName);
+  const seen = new Map();
+  const repeated = new Set();
+  for (const { element, name } of named) {
+    if (!name) continue;
+    const announced = kind(element) + ' "' + name + '"';
+    const others = seen.get(announced) ?? [];
+    if (others.some((other) => region(other) === region(element))) repeated.add(announced);
+    seen.set(announced, [...others, element]);
+  }
+  return [...repeated];`;
+
+// Visible text whose contrast with what lies beneath it stays under 4.5 : 1: every text
+// node and every field's value or placeholder, its colour (with the opacity of everything
+// around it) laid over every background it may sit on. A gradient counts with each of its
+// colours, so the worst part of a glow decides. Disabled controls and their labels are
+// exempt, as they do nothing.
+const LOW_CONTRAST_TEXT = `
+  const WINDOW = { r: 0x14, g: 0x16, b: 0x1b, a: 1 };
+  const colour = (text) => {
+    const match = /rgba?\\(([^)]+)\\)/.exec(text);
+    if (!match) return null;
+    const [r, g, b, a = '1'] = match[1].split(/[\\s,\\/]+/).filter(Boolean);
+    return { r: Number(r), g: Number(g), b: Number(b), a: a.endsWith('%') ? parseFloat(a) / 100 : Number(a) };
+  };
+  const colours = (text) => (text.match(/rgba?\\([^)]+\\)/g) ?? []).map(colour);
+  const over = (top, below) => ({
+    r: top.r * top.a + below.r * (1 - top.a),
+    g: top.g * top.a + below.g * (1 - top.a),
+    b: top.b * top.a + below.b * (1 - top.a),
+    a: 1,
+  });
+  const channel = (value) => {
+    const c = value / 255;
+    return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+  };
+  const luminance = (c) => 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+  const ratio = (one, two) => {
+    const [light, dark] = [luminance(one), luminance(two)].sort((x, y) => y - x);
+    return (light + 0.05) / (dark + 0.05);
+  };
+  const hex = (c) => '#' + [c.r, c.g, c.b].map((v) => Math.round(v).toString(16).padStart(2, '0')).join('');
+  const shown = (element) =>
+    element.checkVisibility({ visibilityProperty: true, opacityProperty: true }) &&
+    !element.closest('details:not([open]) > :not(summary), [inert]');
+  const hiddenByClip = (element) => {
+    const box = element.getBoundingClientRect();
+    return box.width <= 1 || box.height <= 1;
+  };
+
+  // Every background the element may show, from the window up to the element itself.
+  const backgrounds = (element) => {
+    const chain = [];
+    for (let at = element; at; at = at.parentElement) chain.unshift(at);
+    let found = [WINDOW];
+    for (const at of chain) {
+      const style = getComputedStyle(at);
+      const glows = style.backgroundImage === 'none' ? [] : colours(style.backgroundImage).filter(Boolean);
+      if (glows.length) found = found.flatMap((below) => [below, ...glows.map((glow) => over(glow, below))]);
+      const fill = colour(style.backgroundColor);
+      if (fill && fill.a > 0) found = found.map((below) => over(fill, below));
+      found = [...new Map(found.map((c) => [hex(c), c])).values()];
+    }
+    return found;
+  };
+  const opacity = (element) => {
+    let product = 1;
+    for (let at = element; at; at = at.parentElement) product *= Number(getComputedStyle(at).opacity);
+    return product;
+  };
+
+  const faults = [];
+  const check = (element, text, textColour) => {
+    if (!text || !shown(element) || hiddenByClip(element)) return;
+    if (element.closest(':disabled, [aria-disabled="true"], label:has(:disabled)')) return;
+    const ink = colour(textColour);
+    if (!ink) return faults.push('unread colour ' + textColour + ': ' + text);
+    ink.a *= opacity(element);
+    let worst = Infinity;
+    let beneath = null;
+    for (const below of backgrounds(element)) {
+      const value = ratio(over(ink, below), below);
+      if (value < worst) [worst, beneath] = [value, below];
+    }
+    if (worst < 4.5) faults.push(worst.toFixed(2) + ' : 1 ' + hex(over(ink, beneath)) + ' on ' + hex(beneath) + ' "' + text.slice(0, 60) + '"');
+  };
+
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const text = node.textContent.replace(/\\s+/g, ' ').trim();
+    const element = node.parentElement;
+    if (!text || !element || element.closest('script, style, option, select, textarea')) continue;
+    check(element, text, getComputedStyle(element).color);
+  }
+  for (const field of document.querySelectorAll('input:not([type=hidden]):not([type=checkbox]):not([type=radio]):not([type=file]), textarea, select')) {
+    if (field.value) check(field, field.value, getComputedStyle(field).color);
+    else if (field.placeholder) check(field, field.placeholder, getComputedStyle(field, '::placeholder').color);
+  }
+  return [...new Set(faults)];`;
 
 // Walks the page with Tab: what receives the focus, and whether a focus ring shows.
 const FOCUSED = `
@@ -381,6 +500,8 @@ const MOVING = `
 async function checkScreen(driver, screen, { walk = true } = {}) {
   const unnamed = await unnamedControls(driver);
   assert.deepEqual(unnamed, [], `${screen}: controls without an accessible name`);
+  assert.deepEqual(await driver.executeScript(LOOK_ALIKE_CONTROLS), [], `${screen}: controls of one region with the same name`);
+  assert.deepEqual(await driver.executeScript(LOW_CONTRAST_TEXT), [], `${screen}: text under 4.5 : 1`);
   if (!walk) return;
   const { reached, missed, withoutRing } = await keyboardWalk(driver);
   assert.ok(reached > 0, `${screen}: Tab reaches nothing`);
@@ -437,6 +558,7 @@ async function tour({ app, driver }, suffix, each) {
   await delay(1100);
   for (const price of [3.1, 3.25, 3.2]) await app.invoke('save_comparison', { data: wire(price) });
   await photograph(app, 'onboarding-privacy', suffix);
+  await each('onboarding-privacy');
   await press(driver, 'Continue →');
   await headingShown(driver, 'Your workspace is ready');
   await press(driver, 'Open workspace →');
@@ -457,7 +579,7 @@ async function tour({ app, driver }, suffix, each) {
   await press(driver, 'Navigation');
   await photograph(app, 'dashboard-navigation', suffix);
   await each('dashboard-navigation');
-  await driver.actions().sendKeys(Key.ESCAPE).perform();
+  await closeRail(driver);
 
   // New comparison: empty, then with three chosen files.
   await press(driver, 'New comparison ↗');
@@ -564,6 +686,90 @@ describe('every screen, as usual', { skip, timeout: 600000 }, () => {
     await resize(driver, DEFAULT_SIZE);
   });
 
+  test('the decision brief: 2 : 1 : 1 at 1400 px, stacked at 1000 px; the ranking medal; number fields 130 px', async () => {
+    const { app, driver } = session;
+    await openPage(driver, 'History');
+    await press(driver, 'Open comparison: Oak boards Q1');
+    await driver.wait(until.elementLocated(By.css('.workspace-brief')), 10000);
+    await scrollPageTo(driver, '.workspace-brief');
+    const cards = async () =>
+      driver.executeScript(
+        "return [...document.querySelectorAll('.workspace-criteria > article')].map((card) => { const box = card.getBoundingClientRect(); return { left: box.left, top: box.top, width: box.width }; })");
+
+    await resize(driver, { width: 1400, height: 900 });
+    await picture(app, 'brief-1400x900');
+    const wide = await cards();
+    assert.equal(wide.length, 3);
+    assert.ok(Math.abs(wide[0].width / wide[1].width - 2) < 0.02, `first column ${wide[0].width} px beside ${wide[1].width} px`);
+    assert.ok(Math.abs(wide[1].width - wide[2].width) < 1, `${wide[1].width} px and ${wide[2].width} px`);
+    assert.ok(wide.every((card) => card.top === wide[0].top) && wide[0].left < wide[1].left && wide[1].left < wide[2].left, JSON.stringify(wide));
+
+    await resize(driver, { width: 1000, height: 700 });
+    await picture(app, 'brief-1000x700');
+    const narrow = await cards();
+    assert.ok(narrow.every((card) => card.left === narrow[0].left && card.width === narrow[0].width), JSON.stringify(narrow));
+    assert.ok(narrow[0].top < narrow[1].top && narrow[1].top < narrow[2].top, JSON.stringify(narrow));
+    await resize(driver, DEFAULT_SIZE);
+
+    const medal = await driver.findElement(By.css('.ranking-card .ranking-medal'));
+    assert.deepEqual(await computed(driver, medal, ['color', 'background-color']), {
+      color: 'rgb(168, 225, 196)',
+      'background-color': (await computed(driver, medal, ['background-color']))['background-color'],
+    });
+    assert.match((await computed(driver, medal, ['background-color']))['background-color'], /^rgba\(139, 206, 171, 0\.1[01]\d*\)$/);
+
+    await driver.executeScript("document.querySelectorAll('.workspace-result details').forEach((section) => { section.open = true; })");
+    const widths = await driver.executeScript(
+      "return [...document.querySelectorAll('input[type=number]')].filter((field) => field.checkVisibility()).map((field) => field.getBoundingClientRect().width)");
+    assert.ok(widths.length >= 4, `number fields: ${widths}`);
+    assert.deepEqual([...new Set(widths)], [130]);
+  });
+
+  test('the header’s search button focuses the search field, also when it is already open', async () => {
+    const { driver } = session;
+    await openPage(driver, 'History');
+    for (let round = 0; round < 2; round += 1) {
+      await driver.executeScript('document.activeElement?.blur()');
+      await press(driver, 'Search history');
+      await driver
+        .wait(async () => driver.executeScript("return document.activeElement?.matches('input[type=search]')"), 10000)
+        .catch(() => assert.fail(`round ${round + 1}: the search field has no focus`));
+    }
+  });
+
+  test('the contrast and name checks find what they look for', async () => {
+    const { driver } = session;
+    await openPage(driver, 'Dashboard');
+    // A few elements of known contrast and names, put on the page for one check.
+    const probe = async (markup, script) =>
+      driver.executeScript(
+        `const area = document.querySelector('.shell-page-area');
+         const probe = document.createElement('div');
+         probe.innerHTML = arguments[0];
+         area.prepend(probe);
+         try { return (() => { ${script} })(); } finally { probe.remove(); }`,
+        markup,
+      );
+    const contrastCases = [
+      ['the old caption colour', '<p style="color:#6f7688">probe text</p>', true],
+      ['small print', '<p style="color:#969bad">probe text</p>', false],
+      ['light text faded by its container', '<div style="opacity:0.3"><p style="color:#e8e9ee">probe text</p></div>', true],
+      ['light text on a light glow', '<div style="background:radial-gradient(#d0d4dccc, transparent)"><p style="color:#e8e9ee">probe text</p></div>', true],
+      ['the faded label of a disabled check box', '<label style="opacity:0.4"><input type="checkbox" disabled> probe text</label>', false],
+      ['a field whose value is too faint', '<input aria-label="probe" value="probe text" style="color:#50555f;background:#22252d">', true],
+    ];
+    for (const [name, markup, flagged] of contrastCases) {
+      const faults = await probe(markup, LOW_CONTRAST_TEXT);
+      assert.equal(faults.some((fault) => fault.includes('probe text')), flagged, `${name}: ${JSON.stringify(faults)}`);
+    }
+    const nameCases = [
+      ['two buttons alike', '<button>Probe</button><button>Probe</button>', ['button "Probe"']],
+      ['a field and a button of one name', '<input type="search" aria-label="Probe"><button>Probe</button>', []],
+      ['two check boxes named by their offers', '<input type="checkbox" aria-label="Probe · A"><input type="checkbox" aria-label="Probe · B">', []],
+    ];
+    for (const [name, markup, expected] of nameCases) assert.deepEqual(await probe(markup, LOOK_ALIKE_CONTROLS), expected, name);
+  });
+
   test('window buttons: the close button turns white on #b3404c, the others show only the faint veil', async () => {
     const { driver } = session;
     const expectations = [
@@ -577,10 +783,12 @@ describe('every screen, as usual', { skip, timeout: 600000 }, () => {
       // The change takes 0.18 s; a busy machine may start it late.
       const style = async () => computed(driver, windowButton, ['background-color', 'color', 'width']);
       const shown = async () => (await style())['background-color'].replace(/0\.04\d+/, '0.047');
-      await driver.wait(async () => (await shown()) === background, 3000).catch(() => {});
+      await driver.wait(async () => (await shown()) === background, 10000).catch(() => {});
       assert.equal(await shown(), background, `${name} under the pointer`);
       assert.equal((await style()).width, '46px');
+      // Only the close button's icon turns white.
       if (name === 'Close') assert.equal((await style()).color, 'rgb(255, 255, 255)');
+      else assert.notEqual((await style()).color, 'rgb(255, 255, 255)', `${name}'s icon under the pointer`);
     }
     await driver.actions().move({ x: 600, y: 400 }).perform();
   });

@@ -87,7 +87,6 @@ interface EntryProps {
 const ComparisonEntry = memo(function ComparisonEntry({ document, language, onOpen, onRevisions }: EntryProps) {
   const t = translator(language);
   const cellsId = useId();
-  const titleId = useId();
   const title = typeof document.title === 'string' ? document.title : '';
 
   const moment = typeof document.updatedAt === 'number' && Number.isFinite(document.updatedAt) ? moment_of_seconds(document.updatedAt) : null;
@@ -124,7 +123,7 @@ const ComparisonEntry = memo(function ComparisonEntry({ document, language, onOp
             <strong className="history-suppliers" title={suppliers}>
               {suppliers}
             </strong>
-            <span id={titleId} className="history-title" title={title}>
+            <span className="history-title" title={title}>
               {title}
             </span>
           </span>
@@ -136,7 +135,7 @@ const ComparisonEntry = memo(function ComparisonEntry({ document, language, onOp
           </span>
         </span>
       </button>
-      <button type="button" className="text-button history-revisions" aria-describedby={titleId} onClick={() => onRevisions(document)}>
+      <button type="button" className="text-button history-revisions" aria-label={`${t('revision.title')} · ${title}`} onClick={() => onRevisions(document)}>
         {t('revision.title')}
       </button>
     </>

@@ -232,8 +232,8 @@ describe('HistoryPage search', () => {
 describe('HistoryPage revisions', () => {
   it('shows the differences of each revision against the next older one', async () => {
     renderPage();
-    const buttons = screen.getAllByRole('button', { name: 'Offer revisions' });
-    await userEvent.click(buttons[0]);
+    // Each entry's button is named by its comparison.
+    await userEvent.click(screen.getByRole('button', { name: 'Offer revisions · Brackets 2025' }));
     expect(calls('comparison_revisions')[0][1]).toEqual({ id: 'c-brackets' });
     const panel = await screen.findByRole('region', { name: 'Offer revisions' });
     const block = (number: number) => within(panel).getByRole('article', { name: `#${number}` });
@@ -249,7 +249,7 @@ describe('HistoryPage revisions', () => {
   it('shows only the heading of an unreadable revision and no changes above it', async () => {
     revisionsAnswer = async () => [revision(3, 12.5), revision(2, null, null), revision(1, 12.4)];
     renderPage();
-    await userEvent.click(screen.getAllByRole('button', { name: 'Offer revisions' })[0]);
+    await userEvent.click(screen.getAllByRole('button', { name: /^Offer revisions · / })[0]);
     const panel = await screen.findByRole('region', { name: 'Offer revisions' });
     expect(within(within(panel).getByRole('article', { name: '#2' })).queryAllByText(/./)).toHaveLength(1);
     expect(within(within(panel).getByRole('article', { name: '#3' })).getAllByText('No changed values')).toHaveLength(2);
@@ -258,28 +258,28 @@ describe('HistoryPage revisions', () => {
   it('writes an absent value as "—"', async () => {
     revisionsAnswer = async () => [revision(2, null), revision(1, 12.4)];
     renderPage();
-    await userEvent.click(screen.getAllByRole('button', { name: 'Offer revisions' })[0]);
+    await userEvent.click(screen.getAllByRole('button', { name: /^Offer revisions · / })[0]);
     expect(await screen.findByText('Unit price: 12.4 → —')).toBeTruthy();
   });
 
   it('shows no panel for a comparison without revisions', async () => {
     revisionsAnswer = async () => [];
     renderPage();
-    await userEvent.click(screen.getAllByRole('button', { name: 'Offer revisions' })[1]);
+    await userEvent.click(screen.getAllByRole('button', { name: /^Offer revisions · / })[1]);
     await waitFor(() => expect(calls('comparison_revisions')).toHaveLength(1));
     expect(screen.queryByRole('region', { name: 'Offer revisions' })).toBeNull();
   });
 
   it('drops the revisions on display, and any still on their way, when the query changes', async () => {
     const page = renderPage();
-    await userEvent.click(screen.getAllByRole('button', { name: 'Offer revisions' })[0]);
+    await userEvent.click(screen.getAllByRole('button', { name: /^Offer revisions · / })[0]);
     await screen.findByRole('region', { name: 'Offer revisions' });
     page.rerender({ searchQuery: 'b' });
     expect(screen.queryByRole('region', { name: 'Offer revisions' })).toBeNull();
 
     let answer!: (revisions: Revision[]) => void;
     revisionsAnswer = () => new Promise((done) => (answer = done));
-    await userEvent.click(screen.getAllByRole('button', { name: 'Offer revisions' })[0]);
+    await userEvent.click(screen.getAllByRole('button', { name: /^Offer revisions · / })[0]);
     page.rerender({ searchQuery: 'br' });
     await act(async () => answer([revision(1, 12.4)]));
     expect(screen.queryByRole('region', { name: 'Offer revisions' })).toBeNull();
@@ -337,7 +337,7 @@ describe('HistoryPage failures', () => {
     if (command === 'supplier_history') historyAnswer = async () => Promise.reject(key);
     else revisionsAnswer = async () => Promise.reject(key);
     renderPage();
-    if (command === 'comparison_revisions') await userEvent.click(screen.getAllByRole('button', { name: 'Offer revisions' })[0]);
+    if (command === 'comparison_revisions') await userEvent.click(screen.getAllByRole('button', { name: /^Offer revisions · / })[0]);
     const alert = await screen.findByRole('alert');
     expect(alert.textContent).toBe(text_of('en', key));
     expect(entries()).toHaveLength(3);

@@ -3,7 +3,7 @@ import { cleanup, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { Language } from '../../catalogue';
-import { LanguageProvider } from './language';
+import { LanguageProvider, useLanguage } from './language';
 import { LanguagePicker } from './picker';
 
 afterEach(cleanup);
@@ -71,6 +71,24 @@ describe('the language picker', () => {
     expect(document.activeElement).toBe(options()[0]);
     await user.keyboard('{Enter}');
     expect(screen.queryByRole('listbox')).toBeNull();
+  });
+
+  it('keeps the name "Language" and describes the language shown, also after a change', async () => {
+    // An owner that switches at once, as the gate does.
+    function Switching() {
+      const { setLanguage } = useLanguage();
+      return <LanguagePicker onChoose={setLanguage} />;
+    }
+    const user = userEvent.setup();
+    render(
+      <LanguageProvider initial="en">
+        <Switching />
+      </LanguageProvider>,
+    );
+    expect(screen.getByRole('button', { name: 'Language', description: 'Current language: English' })).toBeTruthy();
+    await user.click(screen.getByRole('button', { name: 'Language' }));
+    await user.click(screen.getByRole('option', { name: 'Deutsch' }));
+    expect(screen.getByRole('button', { name: 'Sprache', description: 'Aktuelle Sprache: Deutsch' })).toBeTruthy();
   });
 
   it('closes when the pointer is pressed outside it', async () => {

@@ -17,6 +17,7 @@ export function LanguagePicker({ onChoose, className }: LanguagePickerProps) {
   const button = useRef<HTMLButtonElement>(null);
   const options = useRef<(HTMLButtonElement | null)[]>([]);
   const listId = useId();
+  const descriptionId = useId();
 
   useEffect(() => {
     if (!open) return;
@@ -67,6 +68,7 @@ export function LanguagePicker({ onChoose, className }: LanguagePickerProps) {
         type="button"
         className="language-picker-button"
         aria-label={t('settings.language')}
+        aria-describedby={descriptionId}
         aria-haspopup="listbox"
         aria-expanded={open}
         aria-controls={open ? listId : undefined}
@@ -75,6 +77,10 @@ export function LanguagePicker({ onChoose, className }: LanguagePickerProps) {
         <span>{language_name(language)}</span>
         <span className="language-picker-chevron" aria-hidden="true">⌄</span>
       </button>
+      {/* The name hides the shown language from screen readers; the description tells it. */}
+      <span id={descriptionId} hidden>
+        {t('access.currentLanguage')}: {language_name(language)}
+      </span>
       {open && (
         <div id={listId} role="listbox" className="language-picker-list" aria-label={t('settings.language')}>
           {LANGUAGES.map((choice, index) => {

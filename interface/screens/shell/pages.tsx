@@ -10,7 +10,7 @@
 //   page, openPage              the current page and page switching
 //   startNewComparison          empties the chosen files and the errors, opens New comparison
 //   busy, setBusy               the processing flag (disables navigation and search)
-//   errors, setErrors           the error panel above the page (translated texts)
+//   errors, setErrors           the error panel above the page (keys, translated as shown)
 //   searchOpen, setSearchOpen,
 //   searchQuery, setSearchQuery the header's history search
 //   comparisons, setComparisons,

@@ -5,6 +5,7 @@ import { createContext, useContext } from 'react';
 import type { ComparisonDocument } from '../../analysis/types';
 import type { Language } from '../../catalogue';
 import type { DesktopState, RefreshDesktopState } from '../frame/desktop-state';
+import type { ErrorLine } from '../frame/error-line';
 
 /** The page identifiers double as catalogue keys. */
 export type Page = 'Dashboard' | 'New comparison' | 'Result' | 'History' | 'Settings';
@@ -28,9 +29,9 @@ export interface ShellContextValue {
   busy: boolean;
   setBusy: (busy: boolean) => void;
 
-  /** The error panel above the page, one translated message per entry. */
-  errors: readonly string[];
-  setErrors: (errors: readonly string[]) => void;
+  /** The error panel above the page, one message per entry, translated as it shows. */
+  errors: readonly ErrorLine[];
+  setErrors: (errors: readonly ErrorLine[]) => void;
 
   searchOpen: boolean;
   setSearchOpen: (open: boolean) => void;

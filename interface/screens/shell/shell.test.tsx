@@ -33,8 +33,11 @@ vi.mock('./pages', async () => {
           <button type="button" onClick={() => shell.openPage('Result')}>
             show result
           </button>
-          <button type="button" onClick={() => shell.setErrors(['a.pdf: No readable text found. Use a PDF with selectable text.'])}>
+          <button type="button" onClick={() => shell.setErrors([{ file: 'a.pdf', key: 'No readable text found. Use a PDF with selectable text.' }])}>
             fail import
+          </button>
+          <button type="button" onClick={() => shell.setLanguage('de')}>
+            switch to German
           </button>
         </div>
       );
@@ -126,6 +129,17 @@ describe('keyboard', () => {
     expect((screen.getByRole('searchbox') as HTMLInputElement).value).toBe('north');
   });
 
+  it('the search button, like Ctrl+K, focuses the field when it is already open', async () => {
+    const user = userEvent.setup();
+    show_shell();
+    await user.click(screen.getByRole('button', { name: 'Search history' }));
+    const field = await screen.findByRole('searchbox', { name: 'Search history' });
+    await vi.waitFor(() => expect(document.activeElement).toBe(field));
+    act(() => field.blur());
+    await user.click(screen.getByRole('button', { name: 'Search history' }));
+    await vi.waitFor(() => expect(document.activeElement).toBe(field));
+  });
+
   it('ignores Ctrl+K while quotes are being processed, and disables navigation and search', async () => {
     const user = userEvent.setup();
     show_shell();
@@ -208,6 +222,15 @@ describe('navigation', () => {
     await user.click(screen.getByRole('button', { name: 'Navigation' }));
     await user.click(screen.getByRole('button', { name: 'History' }));
     expect(screen.queryByRole('alert')).toBeNull();
+  });
+
+  it('shows the error panel in the language chosen after the errors came', async () => {
+    const user = userEvent.setup();
+    show_shell();
+    await user.click(screen.getByRole('button', { name: 'History' }));
+    await user.click(screen.getByRole('button', { name: 'fail import' }));
+    await user.click(screen.getByRole('button', { name: 'switch to German' }));
+    expect(screen.getByRole('alert').textContent).toBe('a.pdf: Kein lesbarer Text gefunden. Verwenden Sie ein PDF mit markierbarem Text.');
   });
 
   it('shows a failing list of saved comparisons in the error panel', async () => {

@@ -6,7 +6,8 @@ import { useCallback, useEffect, useId, useMemo, useRef, useState } from 'react'
 import type { ComparisonDocument } from '../../analysis/types';
 import { invoke, windowControls } from '../../platform';
 import type { DesktopState, RefreshDesktopState } from '../frame/desktop-state';
-import { reason_text } from '../frame/error-text';
+import { error_line_text, type ErrorLine } from '../frame/error-line';
+import { error_text } from '../frame/error-text';
 import { useLanguage } from '../language/language';
 import { TitleBar } from '../title-bar/title-bar';
 import { GREETING_REFRESH_MS } from './greeting';
@@ -28,15 +29,13 @@ export function Shell({ desktop, refresh }: ShellProps) {
   const [navigationExpanded, setNavigationExpanded] = useState(false);
   const [searchOpen, setSearchOpen] = useState(false);
   const [searchQuery, setSearchQuery] = useState('');
-  const [errors, setErrors] = useState<readonly string[]>([]);
+  const [errors, setErrors] = useState<readonly ErrorLine[]>([]);
   const [busy, setBusy] = useState(false);
   const [hour, setHour] = useState(() => new Date().getHours());
   const [comparisons, setComparisons] = useState<readonly ComparisonDocument[]>([]);
   const [chosenFiles, setChosenFiles] = useState<readonly File[]>([]);
   const beforeCloseSteps = useRef(new Set<BeforeCloseStep>());
   const railId = useId();
-  const tRef = useRef(t);
-  tRef.current = t;
 
   useUsagePing();
 
@@ -50,7 +49,7 @@ export function Shell({ desktop, refresh }: ShellProps) {
   }, []);
 
   useEffect(() => {
-    reloadComparisons().catch((failure) => setErrors([reason_text(failure, tRef.current)]));
+    reloadComparisons().catch((failure) => setErrors([{ key: error_text(failure) }]));
   }, [reloadComparisons]);
 
   const openPage = useCallback((next: Page) => setPage(next), []);
@@ -61,9 +60,12 @@ export function Shell({ desktop, refresh }: ShellProps) {
     setPage('New comparison');
   }, []);
 
+  // Ctrl+K and the header's search button alike; the field may already be open on
+  // this page, where opening it again would not move the focus.
   const openSearch = useCallback(() => {
     setPage('History');
     setSearchOpen(true);
+    requestAnimationFrame(() => document.querySelector<HTMLInputElement>('.shell-search')?.focus());
   }, []);
 
   const registerBeforeClose = useCallback((step: BeforeCloseStep) => {
@@ -84,7 +86,7 @@ export function Shell({ desktop, refresh }: ShellProps) {
       windowControls.onCloseRequested(() => {
         beforeClose().then(
           () => windowControls.close(),
-          () => setErrors([tRef.current('history.saveError')]),
+          () => setErrors([{ key: 'history.saveError' }]),
         );
       }),
     [beforeClose],
@@ -98,8 +100,6 @@ export function Shell({ desktop, refresh }: ShellProps) {
       if (action === 'open-search') {
         event.preventDefault();
         openSearch();
-        // The field may already be open on this page: focus it anyway.
-        requestAnimationFrame(() => document.querySelector<HTMLInputElement>('.shell-search')?.focus());
       } else if (action === 'dismiss') {
         setNavigationExpanded(false);
         setSearchOpen(false);
@@ -169,8 +169,8 @@ export function Shell({ desktop, refresh }: ShellProps) {
               <main className="shell-page-area">
                 {errors.length > 0 && (
                   <div className="error-panel" role="alert">
-                    {errors.map((message, index) => (
-                      <p key={index}>{message}</p>
+                    {errors.map((line, index) => (
+                      <p key={index}>{error_line_text(line, t)}</p>
                     ))}
                   </div>
                 )}

@@ -70,7 +70,7 @@ function OfferSummary({ offer }: { offer: BriefOfferSummary }) {
         </section>
       </div>
       <details className="workspace-disclosure">
-        <summary>{offer.conditions.label}</summary>
+        <summary aria-label={`${offer.conditions.label} · ${offer.name}`}>{offer.conditions.label}</summary>
         <Lines lines={offer.conditions.lines} index={offer.index} />
         <p className={offer.conditions.sourceConditionsFound ? 'workspace-conditions selectable' : 'small-print'}>{offer.conditions.sourceConditions}</p>
       </details>
@@ -79,6 +79,18 @@ function OfferSummary({ offer }: { offer: BriefOfferSummary }) {
         <Warning key={risk} text={risk} />
       ))}
     </article>
+  );
+}
+
+// Marks the ranking card; the card's label says the same in words.
+function Medal() {
+  return (
+    <span className="ranking-medal" aria-hidden="true">
+      <svg viewBox="0 0 16 16">
+        <circle cx="8" cy="10" r="4" />
+        <path d="M5.5 6.8 3.8 1.5h3L8 5M10.5 6.8l1.7-5.3h-3L8 5" />
+      </svg>
+    </span>
   );
 }
 
@@ -97,9 +109,10 @@ export function Brief({ brief, ranked }: { brief: DecisionBrief; ranked: boolean
         <h2>{brief.title}</h2>
         <span className="workspace-badge tone-information">{brief.badge}</span>
       </header>
-      <div className="workspace-criteria">
+      <div className="workspace-criteria grid-brief">
         {brief.cards.map((card) => (
           <article key={card.kind} className={criterionClass(card.kind, card.tone, ranked)} aria-label={card.label}>
+            {card.kind === 'price' && ranked && <Medal />}
             <p className={card.kind === 'price' && ranked ? 'eyebrow ranking-title' : 'eyebrow'}>{card.label}</p>
             <p className={card.kind === 'price' && ranked ? 'workspace-criterion-value ranking-price' : 'workspace-criterion-value'}>{card.value}</p>
             <p className="small-print">{card.offers}</p>

@@ -147,6 +147,7 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
             <input
               type="checkbox"
               className="check-box"
+              aria-label={`${t('comparison.review')} · ${offerName(quote)}`}
               checked={options.confirmed.includes(index)}
               onChange={(event) => on.onConfirmed(index, event.currentTarget.checked)}
             />

@@ -60,7 +60,10 @@ export function FilePicker({ files, onFiles }: FilePickerProps) {
           type="file"
           multiple
           accept=".pdf,application/pdf"
+          // Reached through the button above; hidden from screen readers so that
+          // "Browse files" is announced once.
           tabIndex={-1}
+          aria-hidden="true"
           aria-label={t('Browse files')}
           onChange={(event) => {
             add(Array.from(event.currentTarget.files ?? []));

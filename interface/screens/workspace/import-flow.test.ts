@@ -18,7 +18,6 @@ function steps(extract: ImportSteps['extract']): ImportSteps {
     extract,
     verify: verify_quote,
     readWithoutModel: read_quote_without_model,
-    translate: (key) => key,
     onProgress: () => {},
   };
 }

@@ -9,7 +9,6 @@ function steps(overrides: Partial<ImportSteps> = {}) {
     extract: async (text) => ({ supplier_legal_name: text }),
     verify: (answer, text, filename) => quoteOf({ filename, source: text, supplier: (answer as { supplier_legal_name?: string }).supplier_legal_name ?? null }),
     readWithoutModel: (text, filename) => quoteOf({ filename, source: text }),
-    translate: (key) => (key === 'No readable text found. Use a PDF with selectable text.' ? 'Kein lesbarer Text.' : key),
     onProgress: (record) => progress.push(record),
     ...overrides,
   };
@@ -32,7 +31,7 @@ describe('runImport', () => {
     expect(progress.at(-1)).toMatchObject({ finished: 4, failed: [] });
   });
 
-  it('goes on after a failed file and reports it as "name: translated message"', async () => {
+  it('goes on after a failed file and reports the file with its message key', async () => {
     const { all, progress } = steps({
       readText: async (file) => {
         if (file.name === 'scan.pdf') throw new Error('No readable text found. Use a PDF with selectable text.');
@@ -41,7 +40,7 @@ describe('runImport', () => {
     });
     const outcome = await runImport([fileOf('a.pdf', 'A'), fileOf('scan.pdf', 'S'), fileOf('c.pdf', 'C')], all);
     expect(outcome.quotes.map((quote) => quote.filename)).toEqual(['a.pdf', 'c.pdf']);
-    expect(outcome.errors).toEqual(['scan.pdf: Kein lesbarer Text.']);
+    expect(outcome.errors).toEqual([{ file: 'scan.pdf', key: 'No readable text found. Use a PDF with selectable text.' }]);
     expect(progress.at(-1)).toEqual({ current: 2, stage: 'Validating', finished: 3, failed: ['scan.pdf'] });
     // While the second file is read, the first is finished and nothing has failed yet.
     expect(progress).toContainEqual({ current: 1, stage: 'Reading PDF', finished: 1, failed: [] });
@@ -58,7 +57,7 @@ describe('runImport', () => {
     });
     const outcome = await runImport([fileOf('a.pdf', 'same'), fileOf('b.pdf', 'same')], all);
     expect(outcome.quotes.map((quote) => quote.filename)).toEqual(['b.pdf']);
-    expect(outcome.errors).toEqual(['a.pdf: error.loginRequired']);
+    expect(outcome.errors).toEqual([{ file: 'a.pdf', key: 'error.loginRequired' }]);
   });
 });
 

@@ -2,7 +2,8 @@
 // every step, and an error line for every file that yields no quote.
 
 import type { ExtractedQuote, FileLike } from '../../intake';
-import { reason_text } from '../frame/error-text';
+import type { ErrorLine } from '../frame/error-line';
+import { error_text } from '../frame/error-text';
 import { runPipeline, type PipelineSteps, type Stage } from './pipeline';
 
 /** Files above this size are refused unread by the PDF reader, so they are not hashed either. */
@@ -18,13 +19,12 @@ export interface ProgressRecord {
 export const INITIAL_PROGRESS: ProgressRecord = { current: 0, stage: 'Reading PDF', finished: 0, failed: [] };
 
 export interface ImportSteps extends PipelineSteps {
-  translate(key: string): string;
   onProgress(progress: ProgressRecord): void;
 }
 
 export interface ImportOutcome {
   quotes: ExtractedQuote[];
-  errors: string[];
+  errors: ErrorLine[];
 }
 
 export async function sha256Hex(bytes: ArrayBuffer): Promise<string> {
@@ -42,7 +42,7 @@ export async function runImport(files: readonly FileLike[], steps: ImportSteps):
 
   const quotes: ExtractedQuote[] = [];
   const byDigest = new Map<string, ExtractedQuote>();
-  const errors: string[] = [];
+  const errors: ErrorLine[] = [];
 
   for (const [index, file] of files.entries()) {
     try {
@@ -57,7 +57,7 @@ export async function runImport(files: readonly FileLike[], steps: ImportSteps):
         quotes.push(quote);
       }
     } catch (failure) {
-      errors.push(`${file.name}: ${reason_text(failure, steps.translate)}`);
+      errors.push({ file: file.name, key: error_text(failure) });
       report({ failed: [...progress.failed, file.name] });
     }
     report({ finished: index + 1 });

@@ -21,7 +21,6 @@ export function NewComparisonPage() {
     if (importing || files.length < 2) return;
     void session.importFiles(files, {
       ...pipelineSteps,
-      translate: t,
       setBusy: shell.setBusy,
       setErrors: shell.setErrors,
       createDocument: (quotes) => createDocument(quotes, comparisonDefaults(shell.desktop.defaults), t('Quote comparison')),

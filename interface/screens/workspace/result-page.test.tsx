@@ -124,6 +124,7 @@ describe('ResultPage', () => {
     ];
     renderResult(ranked);
     expect(priceCard().classList.contains('ranking-card')).toBe(true);
+    expect(priceCard().querySelector('.ranking-medal')).not.toBeNull();
     expect(screen.getByRole('row', { name: /^Estimated landed cost/ }).classList.contains('table-total')).toBe(true);
     cleanup();
 
@@ -132,6 +133,7 @@ describe('ResultPage', () => {
     renderResult(unpriced);
     expect(priceCard().classList.contains('ranking-card')).toBe(false);
     expect(priceCard().classList.contains('no-ranking')).toBe(true);
+    expect(priceCard().querySelector('.ranking-medal')).toBeNull();
     expect(priceCard().className).not.toContain('workspace-criterion-success');
   });
 
@@ -139,6 +141,11 @@ describe('ResultPage', () => {
     const user = userEvent.setup();
     renderResult();
     const boxes = () => screen.getAllByRole<HTMLInputElement>('checkbox');
+    // Each box is named by its offer, as the buttons beside it are.
+    expect(boxes().map((box) => box.getAttribute('aria-label'))).toEqual([
+      'I verified technical equivalence and commercial terms against the source. · Alpha s.r.o.',
+      'I verified technical equivalence and commercial terms against the source. · Beta GmbH',
+    ]);
     await user.click(boxes()[0]);
     await user.click(boxes()[1]);
     expect(boxes().map((box) => box.checked)).toEqual([true, true]);

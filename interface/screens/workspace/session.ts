@@ -3,9 +3,10 @@
 
 import { comparison_text, type ComparisonDocument, type SavedComparison } from '../../analysis';
 import type { ExtractedQuote, FileLike } from '../../intake';
+import type { ErrorLine } from '../frame/error-line';
 import { Autosave, type AutosaveStatus } from './autosave';
 import { runImport, type ImportSteps, type ProgressRecord } from './import-run';
-import { reason_text } from '../frame/error-text';
+import { error_text } from '../frame/error-text';
 
 export interface WorkspaceState {
   /** The import's progress while one runs, else null. */
@@ -23,7 +24,7 @@ export interface SessionHost {
 /** What one import run needs from the shell and the intake. */
 export interface ImportContext extends Omit<ImportSteps, 'onProgress'> {
   setBusy(busy: boolean): void;
-  setErrors(errors: readonly string[]): void;
+  setErrors(errors: readonly ErrorLine[]): void;
   createDocument(quotes: ExtractedQuote[]): ComparisonDocument;
   showResult(): void;
 }
@@ -96,7 +97,7 @@ export class WorkspaceSession {
     if (this.importing || files.length < 2) return;
     context.setBusy(true);
     context.setErrors([]);
-    let errors: string[] = [];
+    let errors: ErrorLine[] = [];
     try {
       const outcome = await runImport(files, { ...context, onProgress: (progress) => this.update({ progress }) });
       errors = outcome.errors;
@@ -109,7 +110,7 @@ export class WorkspaceSession {
       }
     } catch (failure) {
       // Nothing of the run may fail silently.
-      context.setErrors([...errors, reason_text(failure, context.translate)]);
+      context.setErrors([...errors, { key: error_text(failure) }]);
     } finally {
       this.update({ progress: null });
       context.setBusy(false);
