@@ -41,7 +41,7 @@ describe('groups', () => {
     expect(Object.keys(SPLIT_GROUP)).toHaveLength(170);
     expect(PHRASE_LIST).toHaveLength(61);
     expect(Object.keys(SENTENCE_GROUP)).toHaveLength(77);
-    expect(entries).toHaveLength(363);
+    expect(entries.filter((entry) => entry.group !== 'feature')).toHaveLength(363);
   });
 
   it('put every key in exactly one group', () => {

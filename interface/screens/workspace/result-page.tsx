@@ -28,6 +28,7 @@ import {
   withUnit,
 } from './options';
 import { runPipeline } from './pipeline';
+import { ReaderList } from './reader-list';
 import { replaceOffer, withReplacedQuote } from './replace-offer';
 import { briefOf, clarificationOf, differences, evaluateDocument, pipelineSteps } from './wiring';
 import './workspace.css';
@@ -206,6 +207,8 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
       <p className="workspace-page-status" role="status">
         {status ? t(status) : ''}
       </p>
+
+      <ReaderList quotes={document.quotes} t={t} />
       </aside>
 
       <div className="workspace-result-main">
