@@ -9,12 +9,12 @@
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { setTimeout as delay } from 'node:timers/promises';
 
 import { launchTendrix, programPath, repositoryRoot } from './harness/index.mjs';
+import { ended, endsWithin, recorded } from './harness/reading.mjs';
 
 const modelServer =
   process.env.TENDRIX_MODEL_SERVER ?? join(repositoryRoot, 'build/tests/doubles/model-server/llama-server');
@@ -62,35 +62,6 @@ function resourceFolder({ withModel = true } = {}) {
   copyFileSync(modelServer, join(folder, 'runtime', 'llama-server'));
   if (withModel) writeFileSync(join(folder, 'workspace.gguf'), '');
   return folder;
-}
-
-/** The stand-in's record: one JSON object per line. */
-function recorded(file, kind) {
-  if (!existsSync(file)) return [];
-  return readFileSync(file, 'utf8')
-    .split('\n')
-    .filter(Boolean)
-    .map((line) => JSON.parse(line))
-    .filter((event) => event.event === kind);
-}
-
-/** True once the process is gone or a zombie. */
-function ended(pid) {
-  try {
-    const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
-    return stat.slice(stat.lastIndexOf(')') + 2, stat.lastIndexOf(')') + 3) === 'Z';
-  } catch {
-    return true;
-  }
-}
-
-async function endsWithin(pid, milliseconds) {
-  const deadline = Date.now() + milliseconds;
-  while (!ended(pid)) {
-    if (Date.now() > deadline) return false;
-    await delay(20);
-  }
-  return true;
 }
 
 async function signIn(app) {

@@ -27,7 +27,7 @@ export const DOCUMENT_READING_ENTRIES: FeatureEntries = {
     it: 'Server del modello',
     es: 'Servidor de modelos',
   },
-  'reading.serverBeside': {
+  'reading.installed': {
     en: 'Installed with Tendrix',
     cs: 'Nainstalován s aplikací Tendrix',
     sk: 'Nainštalovaný s aplikáciou Tendrix',
@@ -58,14 +58,6 @@ export const DOCUMENT_READING_ENTRIES: FeatureEntries = {
     de: 'Modelldatei',
     it: 'File del modello',
     es: 'Archivo de modelo',
-  },
-  'reading.modelBeside': {
-    en: 'Installed with Tendrix',
-    cs: 'Nainstalován s aplikací Tendrix',
-    sk: 'Nainštalovaný s aplikáciou Tendrix',
-    de: 'Mit Tendrix installiert',
-    it: 'Installato con Tendrix',
-    es: 'Instalado con Tendrix',
   },
   'reading.modelChosen': {
     en: 'Chosen by you',

@@ -112,7 +112,7 @@ export function DocumentReadingSection() {
             {status?.server ? (
               <>
                 <span className="selectable settings-path">{status.server.path}</span>
-                <span className="reading-origin">{t(status.server.onSearchPath ? 'reading.serverOnPath' : 'reading.serverBeside')}</span>
+                <span className="reading-origin">{t(status.server.onSearchPath ? 'reading.serverOnPath' : 'reading.installed')}</span>
               </>
             ) : (
               status && <span className="reading-missing">{t('reading.serverMissing')}</span>
@@ -132,7 +132,7 @@ export function DocumentReadingSection() {
                 <span className={status.model.bytes === null ? 'reading-missing' : 'reading-origin'}>
                   {status.model.bytes === null
                     ? t('reading.modelMissing')
-                    : t(status.model.chosen ? 'reading.modelChosen' : 'reading.modelBeside')}
+                    : t(status.model.chosen ? 'reading.modelChosen' : 'reading.installed')}
                 </span>
               </>
             ) : (

@@ -253,7 +253,7 @@ describe('usage statistics', () => {
     expect(countryBox()).toHaveProperty('checked', false);
     expect(countryBox()).toHaveProperty('disabled', true);
     expect(commands().filter((name) => name !== 'engine_status')).toEqual(['pilot_state', 'pilot_consent', 'pilot_state', 'pilot_ping']);
-    expect(calls[1].args).toEqual({ enabled: false });
+    expect(calls.find((call) => call.command === 'pilot_consent')?.args).toEqual({ enabled: false });
   });
 
   it('shows "pilot.offline" with the reloaded state when the ping after a change fails', async () => {
