@@ -14,7 +14,7 @@ import { delimiter, join } from 'node:path';
 import { By } from 'selenium-webdriver';
 
 import { launchTendrix } from './harness/index.mjs';
-import { importTwoQuotes, openSettings, readingState, recorded, showReadingSection } from './harness/reading.mjs';
+import { importTwoQuotes, openSettings, readerRows, readingState, recorded, showReadingSection } from './harness/reading.mjs';
 import { command, compare, missingForImport, modelServer, openDisclosures, screenshot, signIn, waitForResult } from './harness/workspace.mjs';
 
 const skip = missingForImport.length ? `missing ${missingForImport.join(', ')}` : false;
@@ -72,19 +72,11 @@ describe('document reading with the stand-in model server', { skip, timeout: 300
     await importTwoQuotes(driver, ['alpha', 'beta']);
     await compare(driver);
     await waitForResult(driver);
-    const readers = await driver.findElement(By.css('[data-testid=readers]')).getText();
-    assert.equal(
-      readers,
-      [
-        'How the files were read',
-        'alpha.pdf',
-        'Read from the document text without a model',
-        'Processing files are missing. Reinstall Tendrix using the complete installer.',
-        'beta.pdf',
-        'Read from the document text without a model',
-        'Processing files are missing. Reinstall Tendrix using the complete installer.',
-      ].join('\n'),
-    );
+    const missingFiles = 'Processing files are missing. Reinstall Tendrix using the complete installer.';
+    assert.deepEqual(await readerRows(driver), [
+      ['alpha.pdf', 'Read from the document text without a model', missingFiles],
+      ['beta.pdf', 'Read from the document text without a model', missingFiles],
+    ]);
     await screenshot(app, 'reading-result-without-model');
   });
 
@@ -143,8 +135,10 @@ describe('document reading with the stand-in model server', { skip, timeout: 300
     const shownInProgress = await driver.executeScript('return [...window.readersShown].sort()');
     assert.deepEqual(shownInProgress, ['delta.pdf · Read by the local model', 'gamma.pdf · Read by the local model']);
     await openDisclosures(driver);
-    const readers = await driver.findElement(By.css('[data-testid=readers]')).getText();
-    assert.equal(readers, ['How the files were read', 'gamma.pdf', 'Read by the local model', 'delta.pdf', 'Read by the local model'].join('\n'));
+    assert.deepEqual(await readerRows(driver), [
+      ['gamma.pdf', 'Read by the local model'],
+      ['delta.pdf', 'Read by the local model'],
+    ]);
     await screenshot(app, 'reading-result-with-model');
   });
 });

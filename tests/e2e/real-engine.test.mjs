@@ -11,7 +11,6 @@ import assert from 'node:assert/strict';
 import { copyFileSync, existsSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { By } from 'selenium-webdriver';
 
 import { launchTendrix, programPath } from './harness/index.mjs';
 import {
@@ -20,6 +19,7 @@ import {
   missingSharedEngine,
   openSettings,
   processesOf,
+  readerRows,
   readingState,
   realServer,
   sharedEngineFolder,
@@ -124,14 +124,15 @@ describe('the real llama-server with a tiny model', { skip, timeout: 600_000 }, 
     await importTwoQuotes(driver, ['alpha', 'beta']);
     await compare(driver);
     await waitForResult(driver);
-    const rows = await driver.findElements(By.css('[data-testid=readers] li'));
-    assert.equal(rows.length, 2);
-    for (const row of rows) {
-      const lines = (await row.getText()).split('\n');
-      assert.equal(lines[1], 'Read from the document text without a model');
+    const rows = await readerRows(driver);
+    assert.deepEqual(rows.map(([name, reader]) => [name, reader]), [
+      ['alpha.pdf', 'Read from the document text without a model'],
+      ['beta.pdf', 'Read from the document text without a model'],
+    ]);
+    for (const [, , failure] of rows) {
       assert.ok(
-        ['The processing result could not be read. Please retry.', 'Processing was incomplete. Try a shorter quote.'].includes(lines[2]),
-        lines[2],
+        ['The processing result could not be read. Please retry.', 'Processing was incomplete. Try a shorter quote.'].includes(failure),
+        failure,
       );
     }
     // The same server served both files.

@@ -20,7 +20,7 @@ export function ReaderList({ quotes, t }: ReaderListProps) {
           const reader = readerOf(quote);
           return (
             <li key={index} className={`workspace-reader workspace-reader-${reader}`}>
-              <span className="workspace-file-name">{quote.filename}</span>
+              <span className="workspace-reader-file">{quote.filename}</span>
               <span className="workspace-reader-by">{t(readerKey(reader))}</span>
               {reader === 'document' && quote.processingIssue && <span className="small-print">{t(quote.processingIssue)}</span>}
             </li>

@@ -14,8 +14,12 @@ export const sharedEngineFolder = process.env.TENDRIX_SHARED_ENGINE ?? resolve(r
 export const realServer = join(sharedEngineFolder, 'llama-server');
 export const tinyModel = join(sharedEngineFolder, 'tiny-random-llama.gguf');
 
-/** Opens the settings page through the rail and waits for the document reading section's state. */
+/**
+ * Opens the settings page afresh (a reload first, so the section reads the engine's
+ * status anew) and waits for the document reading section's state.
+ */
 export async function openSettings(driver) {
+  await driver.navigate().refresh();
   await openSettingsPage(driver);
   await readingState(driver);
 }
@@ -53,11 +57,23 @@ export async function importTwoQuotes(driver, [first, second]) {
   await fileRows(driver, 2);
 }
 
-/** The section's three lines once the engine status has loaded. */
+/** The section's three terms once the engine status has loaded, each line of a term on its own line. */
 export async function readingState(driver) {
-  const line = (id) => driver.findElement(By.css(`[data-testid=${id}]`)).getText();
+  const line = (id) =>
+    driver.executeScript(
+      `const term = document.querySelector('[data-testid=' + arguments[0] + ']');
+       return term.children.length ? [...term.children].map((part) => part.textContent).join('\\n') : term.textContent;`,
+      id,
+    );
   await driver.wait(async () => (await line('reading-state')) !== '', 10_000, 'the document reading state did not load');
   return { server: await line('reading-server'), model: await line('reading-model'), state: await line('reading-state') };
+}
+
+/** The result page's list of files: for each, its name, its reader and the model step's failure if any. */
+export async function readerRows(driver) {
+  return driver.executeScript(
+    `return [...document.querySelectorAll('[data-testid=readers] li')].map((row) => [...row.children].map((part) => part.textContent));`,
+  );
 }
 
 /** Scrolls the document reading section to the top of the page area. */
