@@ -20,6 +20,14 @@ export const tinyModel = join(sharedEngineFolder, 'tiny-random-llama.gguf');
  */
 export async function openSettings(driver) {
   await driver.navigate().refresh();
+  // The start-up splash covers the page until it is revealed.
+  await driver.wait(
+    async () =>
+      driver.executeScript(`const classes = document.body.classList;
+        return !!window.tendrix && !document.getElementById('splash') && !classes.contains('starting') && !classes.contains('revealing');`),
+    30_000,
+    'the start-up splash did not end',
+  );
   await openSettingsPage(driver);
   await readingState(driver);
 }
@@ -29,10 +37,10 @@ export async function openSettingsPage(driver) {
   await driver.wait(until.elementLocated(By.css('.shell')), 20_000);
   const menu = await driver.findElement(By.css('button.menu-button'));
   if ((await menu.getAttribute('aria-expanded')) !== 'true') await menu.click();
-  const settings = await driver.wait(until.elementLocated(By.css('nav.rail li:last-child button')), 5_000);
-  await driver.wait(until.elementIsVisible(settings), 5_000);
+  const settings = await driver.wait(until.elementLocated(By.css('nav.rail li:last-child button')), 20_000);
+  await driver.wait(until.elementIsVisible(settings), 20_000);
   await settings.click();
-  await driver.wait(until.elementLocated(By.css('.settings-page')), 10_000);
+  await driver.wait(until.elementLocated(By.css('.settings-page')), 20_000);
   await menu.click();
 }
 
