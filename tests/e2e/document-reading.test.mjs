@@ -133,7 +133,7 @@ describe('document reading with the stand-in model server', { skip, timeout: 300
     await compare(driver);
     await waitForResult(driver);
     const shownInProgress = await driver.executeScript('return [...window.readersShown].sort()');
-    assert.deepEqual(shownInProgress, ['delta.pdf · Read by the local model', 'gamma.pdf · Read by the local model']);
+    assert.deepEqual(shownInProgress, ['delta.pdfRead by the local model', 'gamma.pdfRead by the local model']);
     await openDisclosures(driver);
     assert.deepEqual(await readerRows(driver), [
       ['gamma.pdf', 'Read by the local model'],

@@ -33,8 +33,8 @@ describe('ProgressView', () => {
     expect(
       states({ current: 2, stage: 'Reading PDF', finished: 3, failed: [], readers: ['model', 'document'] }, ['a.pdf', 'b.pdf', 'copy of a.pdf']),
     ).toEqual([
-      '✓a.pdfCompleted · Read by the local model',
-      '✓b.pdfCompleted · Read from the document text without a model',
+      '✓a.pdfRead by the local modelCompleted',
+      '✓b.pdfRead from the document text without a modelCompleted',
       '✓copy of a.pdfCompleted',
     ]);
   });

@@ -3,6 +3,7 @@
 import { useTranslator } from '../language/language';
 import type { ProgressRecord } from './import-run';
 import { readerKey } from './reader';
+import './progress-reader.css';
 
 interface ProgressViewProps {
   names: readonly string[];
@@ -50,10 +51,12 @@ export function ProgressView({ names, progress }: ProgressViewProps) {
               <span className="workspace-progress-mark" aria-hidden="true">
                 {failed ? '!' : done ? '✓' : current ? <span className="workspace-pulse" /> : index + 1}
               </span>
-              <span className="workspace-file-name">{name}</span>
+              <span className="workspace-progress-name">
+                <span className="workspace-file-name">{name}</span>
+                {done && reader !== undefined && <span className="workspace-progress-reader">{t(readerKey(reader))}</span>}
+              </span>
               <span className="workspace-progress-state">
                 {failed ? t('Failed') : done ? t('Completed') : current ? t(progress.stage) : t('Waiting')}
-                {done && reader !== undefined && <span className="workspace-progress-reader"> · {t(readerKey(reader))}</span>}
               </span>
             </li>
           );
