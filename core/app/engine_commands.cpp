@@ -1,5 +1,9 @@
 #include "app/command.hpp"
+#include "engine/engine_status.hpp"
 #include "engine/extraction.hpp"
+#include "engine/server_files.hpp"
+#include "storage/model_preference.hpp"
+#include "storage/store.hpp"
 
 namespace tendrix {
 
@@ -10,6 +14,12 @@ void add_engine_commands(CommandTable& table) {
                    [](CommandContext& context, const Json& arguments) {
                      return engine::extract_quote(context.store, context.engine, context.resource_folder,
                                                   arguments.at("text").get_ref<const std::string&>());
+                   }});
+  // Looks at files only; it starts nothing.
+  table.push_back({"engine_status", {}, Runs::immediate, [](CommandContext& context, const Json&) -> Result<Json> {
+                     if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
+                     return engine::engine_status(context.resource_folder, storage::chosen_model(context.store),
+                                                  engine::environment_search_path());
                    }});
 }
 

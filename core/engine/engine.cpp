@@ -7,16 +7,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/server_files.hpp"
 #include "shell/platform/random.hpp"
 
 namespace tendrix::engine {
 namespace {
-
-// An existing regular file; a folder or a symbolic link does not count.
-bool regular_file(const std::filesystem::path& path) {
-  std::error_code error;
-  return std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::regular;
-}
 
 // A port that the system reports free on the loopback interface. The socket
 // is closed again at once; the server binds the port itself.
@@ -44,13 +39,16 @@ std::vector<std::string> server_arguments(int port, const std::string& api_key, 
 
 }  // namespace
 
-Result<Engine::Lease> Engine::acquire(const std::filesystem::path& resource_folder) {
+Result<Engine::Lease> Engine::acquire(const std::filesystem::path& resource_folder,
+                                      const std::optional<std::filesystem::path>& chosen_model) {
   std::unique_lock hold(server_lock_);
   auto client = HttpClient::create(timing_.request_timeout);
   if (!client) return failure("error.engineStart");
 
-  if (!process_running()) {
-    auto started = start_server(resource_folder, *client);
+  // A new model choice takes effect at the next extraction.
+  const bool same_model = server_model_ == wanted_model(resource_folder, chosen_model);
+  if (!same_model || !process_running()) {
+    auto started = start_server(resource_folder, chosen_model, *client);
     if (!started) return std::unexpected(started.error());
     server_ = std::move(*started);
   }
@@ -64,27 +62,32 @@ bool Engine::process_running() {
 }
 
 // Called with the server lock held.
-Result<ServerDetails> Engine::start_server(const std::filesystem::path& resource_folder, HttpClient& client) {
+Result<ServerDetails> Engine::start_server(const std::filesystem::path& resource_folder,
+                                           const std::optional<std::filesystem::path>& chosen_model,
+                                           HttpClient& client) {
   server_.reset();
+  server_model_.reset();
   stop();
   {
     std::lock_guard guard(process_lock_);
     if (shut_down_) return failure("error.engineStart", "the program is closing");
   }
 
-  if (resource_folder.empty()) return failure("error.engineMissing");
-  const std::filesystem::path folder = std::filesystem::absolute(resource_folder).lexically_normal();
-  const std::filesystem::path executable = folder / "runtime" / "llama-server";
-  const std::filesystem::path model = folder / "workspace.gguf";
-  if (!regular_file(executable) || !regular_file(model)) return failure("error.engineMissing");
+  const ServerFiles files = locate_server_files(resource_folder, chosen_model, environment_search_path());
+  if (!files.server || !files.model || !files.model->usable) return failure("error.engineMissing");
+  const std::filesystem::path& executable = files.server->executable;
+  const std::filesystem::path& model = files.model->file;
+  // The folder of the file itself, also when the search path holds a link.
+  std::error_code error;
+  const std::filesystem::path working_directory = std::filesystem::canonical(executable, error).parent_path();
+  if (error) return failure("error.engineMissing");
 
   const auto port = free_port();
   if (!port) return failure("error.engineStart");
   auto api_key = platform::random_hex_32();
   if (!api_key) return failure("error.engineStart");
 
-  auto child = platform::ChildProcess::start(executable, server_arguments(*port, *api_key, model),
-                                             executable.parent_path());
+  auto child = platform::ChildProcess::start(executable, server_arguments(*port, *api_key, model), working_directory);
   if (!child) return failure("error.engineStart");
   const auto started_at = std::chrono::steady_clock::now();
   {
@@ -100,7 +103,10 @@ Result<ServerDetails> Engine::start_server(const std::filesystem::path& resource
   const std::string health = details.base_url + "/health";
   for (;;) {
     const auto answer = client.get(health, details.api_key, timing_.readiness_timeout);
-    if (answer && answer->status >= 200 && answer->status <= 299) return details;
+    if (answer && answer->status >= 200 && answer->status <= 299) {
+      server_model_ = model;
+      return details;
+    }
     const bool alive = process_running();
     if (!alive || std::chrono::steady_clock::now() - started_at > timing_.startup_budget) {
       stop();

@@ -62,9 +62,12 @@ class Engine {
 
   // Waits until no other extraction holds the engine, then makes sure a
   // ready server exists, starting one from `resource_folder` (the folder
-  // "resources" beside the program) when needed. Fails with
-  // "error.engineMissing" or "error.engineStart".
-  Result<Lease> acquire(const std::filesystem::path& resource_folder);
+  // "resources" beside the program) or the search path when needed. The
+  // server loads `chosen_model`, or the model beside the program; one running
+  // with another model is replaced. Fails with "error.engineMissing" or
+  // "error.engineStart".
+  Result<Lease> acquire(const std::filesystem::path& resource_folder,
+                        const std::optional<std::filesystem::path>& chosen_model = std::nullopt);
 
   // Kills the server, if any, and waits for it to end. Leaves the engine
   // idle; the next extraction starts a new server.
@@ -76,13 +79,16 @@ class Engine {
   void shut_down();
 
  private:
-  Result<ServerDetails> start_server(const std::filesystem::path& resource_folder, HttpClient& client);
+  Result<ServerDetails> start_server(const std::filesystem::path& resource_folder,
+                                     const std::optional<std::filesystem::path>& chosen_model, HttpClient& client);
   bool process_running();
 
   const Timing timing_{};
 
   std::mutex server_lock_;
   std::optional<ServerDetails> server_;
+  // The model the running server was started with; guarded like `server_`.
+  std::optional<std::filesystem::path> server_model_;
 
   std::mutex process_lock_;
   std::optional<platform::ChildProcess> process_;

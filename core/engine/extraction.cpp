@@ -43,6 +43,21 @@ std::string prompt(std::string_view text) {
   return out;
 }
 
+Json answer_schema() {
+  Json properties = Json::object();
+  Json required = Json::array();
+  for (const std::string_view field : template_fields) {
+    properties[std::string(field)] = Json{{"type", Json::array({"string", "null"})}};
+    required.push_back(field);
+  }
+  Json schema = Json::object();
+  schema["type"] = "object";
+  schema["properties"] = std::move(properties);
+  schema["required"] = std::move(required);
+  schema["additionalProperties"] = false;
+  return schema;
+}
+
 std::string request_body(std::string_view text) {
   Json message = Json::object();
   message["content"] = prompt(text);
@@ -50,7 +65,12 @@ std::string request_body(std::string_view text) {
   Json body = Json::object();
   body["max_tokens"] = 2048;
   body["messages"] = Json::array({std::move(message)});
-  body["response_format"] = Json{{"type", "json_object"}};
+  // Without a schema the server may leave the model's decoding free, and an
+  // instruct model then answers in prose or a fenced block.
+  Json format = Json::object();
+  format["type"] = "json_object";
+  format["schema"] = answer_schema();
+  body["response_format"] = std::move(format);
   body["stream"] = false;
   body["temperature"] = 0;
   // A malformed UTF-8 byte is sent as U+FFFD rather than failing the call.
@@ -89,11 +109,12 @@ Result<Json> read_answer(std::string_view body) {
   return fields;
 }
 
-Result<Json> extract(Engine& engine, const std::filesystem::path& resource_folder, std::string_view text) {
+Result<Json> extract(Engine& engine, const std::filesystem::path& resource_folder, std::string_view text,
+                     const std::optional<std::filesystem::path>& chosen_model) {
   if (auto checked = check_text(text); !checked) return std::unexpected(checked.error());
   const std::string body = request_body(text);
 
-  auto lease = engine.acquire(resource_folder);
+  auto lease = engine.acquire(resource_folder, chosen_model);
   if (!lease) return std::unexpected(lease.error());
 
   const auto answer = lease->client().post_json(lease->server().base_url + "/v1/chat/completions",

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,10 +40,15 @@ std::string request_body(std::string_view text);
 // Reads the model's JSON object out of a chat-completion answer body.
 Result<Json> read_answer(std::string_view body);
 
+// What the model's answer must be: an object with exactly the thirteen
+// fields, each a string or null.
+Json answer_schema();
+
 // Checks the text, has the engine's server read it and returns the model's
 // object unchanged. Extractions wait for each other; a failure leaves the
 // server running.
-Result<Json> extract(Engine& engine, const std::filesystem::path& resource_folder, std::string_view text);
+Result<Json> extract(Engine& engine, const std::filesystem::path& resource_folder, std::string_view text,
+                     const std::optional<std::filesystem::path>& chosen_model = std::nullopt);
 
 // The command: the sign-in check first, then `extract`.
 Result<Json> extract_quote(storage::Store& store, Engine& engine, const std::filesystem::path& resource_folder,

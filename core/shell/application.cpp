@@ -10,6 +10,7 @@
 #include "shell/command_channel.hpp"
 #include "shell/export_desk.hpp"
 #include "shell/interface_files.hpp"
+#include "shell/open_dialog.hpp"
 #include "shell/web_view.hpp"
 #include "shell/window_operations.hpp"
 
@@ -85,6 +86,7 @@ void on_activate(GtkApplication* application, gpointer data) {
   attach_command_channel(content, shell.handler);
   attach_window_operations(content, shell.window, view);
   attach_export_desk(shell.window, view, shell.options.automation);
+  attach_open_dialog(content, shell.window);
 
   webkit_web_view_load_uri(view, std::string(entry_address).c_str());
   gtk_widget_show_all(window);

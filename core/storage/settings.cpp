@@ -5,6 +5,7 @@
 #include "app/config.hpp"
 #include "shell/platform/open_folder.hpp"
 #include "storage/json_text.hpp"
+#include "storage/model_preference.hpp"
 #include "storage/statement.hpp"
 #include "storage/store.hpp"
 #include "storage/unicode_text.hpp"
@@ -95,7 +96,7 @@ Result<Json> Store::desktop_state() {
 Result<void> Store::set_preference(std::string_view key, const Json& value) {
   if (key != "language") {
     if (auto user = require_user(); !user) return std::unexpected(user.error());
-    if (key != "comparison") return failure("error.input");
+    if (key != "comparison" && key != model_preference_key) return failure("error.input");
   }
   const auto text = compact_text(value);
   if (!text || text->size() > largest_preference_bytes) return failure("error.input");
@@ -103,6 +104,9 @@ Result<void> Store::set_preference(std::string_view key, const Json& value) {
     if (!value.is_string()) return failure("error.input");
     const auto& code = value.get_ref<const std::string&>();
     if (std::find(languages.begin(), languages.end(), code) == languages.end()) return failure("error.input");
+  }
+  if (key == model_preference_key) {
+    if (auto checked = check_model_preference(value); !checked) return checked;
   }
   return with_connection([&](sqlite3* connection) { return write_setting(connection, key, *text); });
 }

@@ -12,10 +12,10 @@ import assert from 'node:assert/strict';
 import { copyFileSync, existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { setTimeout as delay } from 'node:timers/promises';
 
 import { launchTendrix, programPath, repositoryRoot } from './harness/index.mjs';
 import { ended, recorded } from './harness/workspace.mjs';
+import { endsWithin } from './harness/reading.mjs';
 
 const modelServer =
   process.env.TENDRIX_MODEL_SERVER ?? join(repositoryRoot, 'build/tests/doubles/model-server/llama-server');
@@ -63,15 +63,6 @@ function resourceFolder({ withModel = true } = {}) {
   copyFileSync(modelServer, join(folder, 'runtime', 'llama-server'));
   if (withModel) writeFileSync(join(folder, 'workspace.gguf'), '');
   return folder;
-}
-
-async function endsWithin(pid, milliseconds) {
-  const deadline = Date.now() + milliseconds;
-  while (!ended(pid)) {
-    if (Date.now() > deadline) return false;
-    await delay(20);
-  }
-  return true;
 }
 
 async function signIn(app) {

@@ -16,6 +16,7 @@ import { setTimeout as delay } from 'node:timers/promises';
 import { By, until } from 'selenium-webdriver';
 
 import { launchTendrix, programPath, repositoryRoot } from './harness/index.mjs';
+import { openSettingsPage } from './harness/reading.mjs';
 
 const pilotServiceProgram =
   process.env.TENDRIX_PILOT_SERVICE ?? join(repositoryRoot, 'build/tests/doubles/pilot-service/pilot-service');
@@ -97,16 +98,7 @@ describe('settings page', { skip, timeout: 300_000 }, () => {
   const isChecked = async (label) => (await checkbox(label)).isSelected();
   const isEnabled = async (label) => (await checkbox(label)).isEnabled();
 
-  async function openSettings() {
-    await driver.wait(until.elementLocated(By.css('.shell')), 20_000);
-    const menu = await driver.findElement(By.css('button.menu-button'));
-    if ((await menu.getAttribute('aria-expanded')) !== 'true') await menu.click();
-    const settings = await driver.wait(until.elementLocated(By.css('nav.rail li:last-child button')), 5_000);
-    await driver.wait(until.elementIsVisible(settings), 5_000);
-    await settings.click();
-    await driver.wait(until.elementLocated(By.css('.settings-page')), 10_000);
-    await menu.click();
-  }
+  const openSettings = () => openSettingsPage(driver);
 
   /** Screenshots of the whole page, scrolled from top to bottom. */
   async function screenshotsOfPage(name) {

@@ -86,3 +86,6 @@ export function reset_platform(): void {
   windowControls.close.mockImplementation(async () => {});
   windowControls.minimise.mockImplementation(async () => {});
 }
+
+/** The model file chooser: cancelled unless a test gives it an answer (mockResolvedValueOnce). */
+export const chooseModelFile = vi.fn(async (_title: string, _filterName: string): Promise<string | null> => null);

@@ -66,6 +66,7 @@ const pilotLoaded = () => waitFor(() => expect(commands()).toContain('pilot_stat
 beforeEach(() => {
   platform.reset_platform();
   handlers.set('pilot_state', () => pilot(true));
+  handlers.set('engine_status', () => ({ server: null, model: null }));
   handlers.set('pilot_ping', () => null);
   handlers.set('set_preference', () => null);
 });
@@ -79,6 +80,7 @@ describe('the settings page', () => {
       'Account',
       'Language',
       'Data & privacy',
+      'Document reading',
       'Comparison defaults',
       'Testing Demo',
       'Anonymous usage statistics',
@@ -250,8 +252,8 @@ describe('usage statistics', () => {
     await waitFor(() => expect(statisticsBox()).toHaveProperty('checked', false));
     expect(countryBox()).toHaveProperty('checked', false);
     expect(countryBox()).toHaveProperty('disabled', true);
-    expect(commands()).toEqual(['pilot_state', 'pilot_consent', 'pilot_state', 'pilot_ping']);
-    expect(calls[1].args).toEqual({ enabled: false });
+    expect(commands().filter((name) => name !== 'engine_status')).toEqual(['pilot_state', 'pilot_consent', 'pilot_state', 'pilot_ping']);
+    expect(calls.find((call) => call.command === 'pilot_consent')?.args).toEqual({ enabled: false });
   });
 
   it('shows "pilot.offline" with the reloaded state when the ping after a change fails', async () => {

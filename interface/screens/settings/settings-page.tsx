@@ -9,6 +9,7 @@ import { useLanguage } from '../language/language';
 import { LanguagePicker } from '../language/picker';
 import { useShell } from '../shell/shell-state';
 import { DefaultsSection } from './defaults-section';
+import { DocumentReadingSection } from './document-reading-section';
 import { FeedbackSection } from './feedback-section';
 import { run_page_action } from './page-action';
 import { defaults_of, pilot_controls, type PilotState } from './settings-rules';
@@ -108,6 +109,8 @@ export function SettingsPage() {
           </button>
         </div>
       </section>
+
+      <DocumentReadingSection />
 
       <DefaultsSection initial={initialDefaults} runAction={runAction} />
 

@@ -41,9 +41,24 @@ describe('runImport', () => {
     const outcome = await runImport([fileOf('a.pdf', 'A'), fileOf('scan.pdf', 'S'), fileOf('c.pdf', 'C')], all);
     expect(outcome.quotes.map((quote) => quote.filename)).toEqual(['a.pdf', 'c.pdf']);
     expect(outcome.errors).toEqual([{ file: 'scan.pdf', key: 'No readable text found. Use a PDF with selectable text.' }]);
-    expect(progress.at(-1)).toEqual({ current: 2, stage: 'Validating', finished: 3, failed: ['scan.pdf'] });
+    expect(progress.at(-1)).toEqual({ current: 2, stage: 'Validating', finished: 3, failed: ['scan.pdf'], readers: ['model', undefined, 'model'] });
     // While the second file is read, the first is finished and nothing has failed yet.
-    expect(progress).toContainEqual({ current: 1, stage: 'Reading PDF', finished: 1, failed: [] });
+    expect(progress).toContainEqual({ current: 1, stage: 'Reading PDF', finished: 1, failed: [], readers: ['model'] });
+  });
+
+  it('records per file whether the model or the document text alone read it', async () => {
+    const { all, progress } = steps({
+      extract: async (text) => {
+        if (text === 'Beta quote') throw 'error.engineMissing';
+        return { supplier_legal_name: text };
+      },
+    });
+    const outcome = await runImport([fileOf('a.pdf', 'Acme quote'), fileOf('b.pdf', 'Beta quote'), fileOf('copy.pdf', 'Acme quote')], all);
+    expect(outcome.quotes.map((quote) => quote.processingIssue)).toEqual([undefined, 'error.engineMissing']);
+    // The identical copy was not read again, so it has no reader of its own.
+    expect(progress.at(-1)?.readers).toEqual(['model', 'document']);
+    // The reader is known as soon as the file is done, before the next one starts.
+    expect(progress).toContainEqual(expect.objectContaining({ current: 1, stage: 'Reading PDF', finished: 1, readers: ['model'] }));
   });
 
   it('retries a file whose identical twin failed earlier', async () => {

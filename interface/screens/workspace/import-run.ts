@@ -5,6 +5,7 @@ import type { ExtractedQuote, FileLike } from '../../intake';
 import type { ErrorLine } from '../frame/error-line';
 import { error_text } from '../frame/error-text';
 import { runPipeline, type PipelineSteps, type Stage } from './pipeline';
+import { readerOf, type Reader } from './reader';
 
 /** Files above this size are refused unread by the PDF reader, so they are not hashed either. */
 const LARGEST_FILE = 15_728_640;
@@ -14,6 +15,8 @@ export interface ProgressRecord {
   stage: Stage;
   finished: number;
   failed: string[];
+  /** The reader of each file read so far, by its place in the list; identical files have none. */
+  readers?: (Reader | undefined)[];
 }
 
 export const INITIAL_PROGRESS: ProgressRecord = { current: 0, stage: 'Reading PDF', finished: 0, failed: [] };
@@ -55,6 +58,9 @@ export async function runImport(files: readonly FileLike[], steps: ImportSteps):
         const quote = await runPipeline(file, steps, (stage) => report({ current: index, stage }));
         if (digest !== null) byDigest.set(digest, quote);
         quotes.push(quote);
+        const readers = [...(progress.readers ?? [])];
+        readers[index] = readerOf(quote);
+        report({ readers });
       }
     } catch (failure) {
       errors.push({ file: file.name, key: error_text(failure) });

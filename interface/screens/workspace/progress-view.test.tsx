@@ -29,6 +29,16 @@ describe('ProgressView', () => {
     expect([bar.getAttribute('aria-valuenow'), bar.getAttribute('aria-valuemax')]).toEqual(['2', '4']);
   });
 
+  it('names the reader of each completed file', () => {
+    expect(
+      states({ current: 2, stage: 'Reading PDF', finished: 3, failed: [], readers: ['model', 'document'] }, ['a.pdf', 'b.pdf', 'copy of a.pdf']),
+    ).toEqual([
+      '✓a.pdfRead by the local modelCompleted',
+      '✓b.pdfRead from the document text without a modelCompleted',
+      '✓copy of a.pdfCompleted',
+    ]);
+  });
+
   it('shows a duplicate file as completed once the run has passed it', () => {
     expect(states({ current: 1, stage: 'Reading PDF', finished: 2, failed: [] }, ['a.pdf', 'copy of a.pdf'])).toEqual([
       '✓a.pdfCompleted',

@@ -2,6 +2,8 @@
 
 import { useTranslator } from '../language/language';
 import type { ProgressRecord } from './import-run';
+import { readerKey } from './reader';
+import './progress-reader.css';
 
 interface ProgressViewProps {
   names: readonly string[];
@@ -43,12 +45,16 @@ export function ProgressView({ names, progress }: ProgressViewProps) {
           const done = !failed && index < progress.finished;
           const current = !failed && !done && index === progress.current;
           const state = failed ? 'failed' : done ? 'done' : current ? 'current' : 'waiting';
+          const reader = progress.readers?.[index];
           return (
             <li key={name} className={`workspace-progress-file workspace-progress-${state}`}>
               <span className="workspace-progress-mark" aria-hidden="true">
                 {failed ? '!' : done ? '✓' : current ? <span className="workspace-pulse" /> : index + 1}
               </span>
-              <span className="workspace-file-name">{name}</span>
+              <span className="workspace-progress-name">
+                <span className="workspace-file-name">{name}</span>
+                {done && reader !== undefined && <span className="workspace-progress-reader">{t(readerKey(reader))}</span>}
+              </span>
               <span className="workspace-progress-state">
                 {failed ? t('Failed') : done ? t('Completed') : current ? t(progress.stage) : t('Waiting')}
               </span>

@@ -29,9 +29,9 @@ import {
   withUnit,
 } from './options';
 import { runPipeline } from './pipeline';
+import { ReaderList } from './reader-list';
 import { SharingActions } from './sharing/sharing-actions';
 import { replaceOffer, withReplacedQuote } from './replace-offer';
-import { ReviewNotes } from './review-notes';
 import { SourceTexts } from './source-texts';
 import { briefOf, clarificationOf, differences, evaluateDocument, pipelineSteps } from './wiring';
 import './workspace.css';
@@ -211,6 +211,8 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
       <p className="workspace-page-status" role="status">
         {status ? t(status) : ''}
       </p>
+
+      <ReaderList quotes={document.quotes} t={t} />
       </aside>
 
       <div className="workspace-result-main">

@@ -1,5 +1,6 @@
 // The bytes the model server receives and the reading of its answers.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,36 @@ TEST(EngineRequest, BodyIsCompactWithMembersInOrderAndStandardEscapes) {
             R"(  \"shipping_cost_or_free_or_not_specified\": \"verbatim-string\",\n)"
             R"(  \"supplier_legal_name\": \"verbatim-string\"\n}\n)"
             "Supplier: \\\"M\xC3\xBCller\\\" \\\\ AG\\n\\tTotal \xE2\x82\xAC\\u0001 \xF0\x9F\x98\x80"
-            R"(","role":"user"}],"response_format":{"type":"json_object"},"stream":false,"temperature":0})");
+            R"(","role":"user"}],"response_format":{"type":"json_object","schema":{"type":"object","properties":{)"
+            R"("currency_code":{"type":["string","null"]},"delivery_lead_time":{"type":["string","null"]},)"
+            R"("minimum_order_quantity":{"type":["string","null"]},)"
+            R"("ordered_quantity_not_minimum_order":{"type":["string","null"]},"other_costs":{"type":["string","null"]},)"
+            R"("payment_terms":{"type":["string","null"]},"price_per_unit":{"type":["string","null"]},)"
+            R"("product_description":{"type":["string","null"]},"quote_number":{"type":["string","null"]},)"
+            R"("quote_validity":{"type":["string","null"]},"quoted_total_or_order_value":{"type":["string","null"]},)"
+            R"("shipping_cost_or_free_or_not_specified":{"type":["string","null"]},)"
+            R"("supplier_legal_name":{"type":["string","null"]}},)"
+            R"("required":["currency_code","delivery_lead_time","minimum_order_quantity",)"
+            R"("ordered_quantity_not_minimum_order","other_costs","payment_terms","price_per_unit",)"
+            R"("product_description","quote_number","quote_validity","quoted_total_or_order_value",)"
+            R"("shipping_cost_or_free_or_not_specified","supplier_legal_name"],"additionalProperties":false}},)"
+            R"("stream":false,"temperature":0})");
+}
+
+// The schema asks for the same thirteen names the template lists, no more.
+TEST(EngineRequest, AnswerSchemaRequiresExactlyTheTemplateFields) {
+  const Json schema = answer_schema();
+  const Json template_object = Json::parse(template_text());
+  std::vector<std::string> names;
+  for (const auto& [name, value] : template_object.items()) names.push_back(name);
+  std::vector<std::string> properties;
+  for (const auto& [name, value] : schema["properties"].items()) {
+    properties.push_back(name);
+    EXPECT_EQ(value.dump(), R"({"type":["string","null"]})") << name;
+  }
+  EXPECT_EQ(properties, names);
+  EXPECT_EQ(schema["required"].get<std::vector<std::string>>(), names);
+  EXPECT_EQ(schema["additionalProperties"], false);
 }
 
 std::string repeat(const std::string& piece, std::size_t times) {

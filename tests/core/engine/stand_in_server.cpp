@@ -20,10 +20,20 @@ void StandInServer::SetUp() {
   std::ofstream(folder / "workspace.gguf").flush();
   record_file = folder.parent_path() / "record.jsonl";
   behave("RECORD", record_file.string());
+  // A server installed on this machine must not stand in for a missing one.
+  search_folder = folder.parent_path() / "search-path";
+  std::filesystem::create_directories(search_folder);
+  if (const char* path = std::getenv("PATH")) saved_path = path;
+  setenv("PATH", search_folder.c_str(), 1);
 }
 
 void StandInServer::TearDown() {
   for (const auto& name : set_names) unsetenv(name.c_str());
+  if (saved_path) {
+    setenv("PATH", saved_path->c_str(), 1);
+  } else {
+    unsetenv("PATH");
+  }
   std::error_code error;
   std::filesystem::remove_all(folder.parent_path(), error);
 }

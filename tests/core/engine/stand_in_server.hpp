@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ class StandInServer : public ::testing::Test {
 
   std::filesystem::path folder;           // the "resources" folder
   std::filesystem::path record_file;
+  std::filesystem::path search_folder;    // the only folder on PATH, empty
+  std::optional<std::string> saved_path;
   std::vector<std::string> set_names;
 };
 

@@ -122,9 +122,8 @@ Settings check_start(int argc, char** argv) {
   if (!api_key_form(arguments[5])) refuse("api key");
   const std::filesystem::path model = arguments[14];
   std::error_code error;
-  if (!model.is_absolute() || model.filename() != "workspace.gguf" ||
-      std::filesystem::symlink_status(model, error).type() != std::filesystem::file_type::regular)
-    refuse("model path");
+  // The model beside the program or the one the user chose (which may be a link).
+  if (!model.is_absolute() || !std::filesystem::is_regular_file(model, error)) refuse("model path");
 
   const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error || std::filesystem::current_path(error) != program.parent_path()) refuse("working directory");

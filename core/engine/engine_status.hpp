@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace tendrix::engine {
+
+// What the settings page shows about document reading: the server found and
+// where, and the model file in use with its name and size (never its content).
+//   {"server": {"path", "onSearchPath"} or null,
+//    "model": {"path", "name", "bytes" (null when unusable), "chosen"} or null}
+nlohmann::ordered_json engine_status(const std::filesystem::path& resource_folder,
+                                     const std::optional<std::filesystem::path>& chosen_model,
+                                     std::string_view search_path);
+
+}  // namespace tendrix::engine

@@ -1,0 +1,177 @@
+// Document reading: which model server and model file the local reading uses, whether it
+// is ready, choosing another model file, and a test reading of a built-in sample quote.
+
+import { useCallback, useEffect, useId, useRef, useState } from 'react';
+import { format_number } from '../../catalogue';
+import { chooseModelFile, invoke } from '../../platform';
+import { error_text } from '../frame/error-text';
+import { useLanguage } from '../language/language';
+import {
+  file_size_text,
+  reading_ready,
+  SAMPLE_QUOTE,
+  test_reading,
+  type EngineStatus,
+  type TestOutcome,
+} from './document-reading-rules';
+import './document-reading.css';
+
+export function DocumentReadingSection() {
+  const { language, t } = useLanguage();
+  const [status, setStatus] = useState<EngineStatus | null>(null);
+  const [failure, setFailure] = useState('');
+  const [testing, setTesting] = useState(false);
+  const [elapsed, setElapsed] = useState(0);
+  const [outcome, setOutcome] = useState<TestOutcome | null>(null);
+  const running = useRef(false);
+  const mounted = useRef(true);
+  const headingId = useId();
+
+  const load = useCallback(async () => {
+    try {
+      const next = await invoke<EngineStatus>('engine_status');
+      if (mounted.current) setStatus(next);
+    } catch (reason) {
+      if (mounted.current) setFailure(error_text(reason));
+    }
+  }, []);
+
+  useEffect(() => {
+    mounted.current = true;
+    void load();
+    return () => {
+      mounted.current = false;
+    };
+  }, [load]);
+
+  const storeChoice = async (value: string | null) => {
+    await invoke('set_preference', { key: 'engine.model', value });
+    setOutcome(null);
+    await load();
+  };
+
+  const choose = async () => {
+    setFailure('');
+    try {
+      const path = await chooseModelFile(t('reading.chooseTitle'), t('reading.filter'));
+      if (path !== null) await storeChoice(path);
+    } catch (reason) {
+      setFailure(error_text(reason));
+    }
+  };
+
+  const useInstalled = async () => {
+    setFailure('');
+    try {
+      await storeChoice(null);
+    } catch (reason) {
+      setFailure(error_text(reason));
+    }
+  };
+
+  const test = async () => {
+    if (running.current) return;
+    running.current = true;
+    setTesting(true);
+    setOutcome(null);
+    setElapsed(0);
+    const started = performance.now();
+    // The first reading may wait for the model to load: the button counts the seconds.
+    const timer = window.setInterval(() => setElapsed(Math.floor((performance.now() - started) / 1000)), 1000);
+    try {
+      const result = await test_reading((text) => invoke('extract_quote', { text }), SAMPLE_QUOTE, () => performance.now(), error_text);
+      if (mounted.current) setOutcome(result);
+    } finally {
+      window.clearInterval(timer);
+      running.current = false;
+      if (mounted.current) setTesting(false);
+    }
+  };
+
+  const ready = reading_ready(status);
+  const seconds = (value: number) => `${format_number(language, value, { maximumFractionDigits: 1 })} s`;
+
+  let outcomeLine = '';
+  if (outcome && 'failure' in outcome) {
+    outcomeLine = `${t('reading.testFailed')} ${seconds(outcome.seconds)}: ${t(outcome.failure)}`;
+  } else if (outcome) {
+    outcomeLine = `${t('reading.testDone')} ${seconds(outcome.seconds)} · ${t('reading.supplier')}: ${outcome.supplier ?? t('reading.notRead')} · ${t(
+      'reading.unitPrice',
+    )}: ${outcome.unitPrice ?? t('reading.notRead')}`;
+  }
+  const outcomeTone = outcome === null ? '' : 'failure' in outcome ? ' settings-status-failed' : ' settings-status-done';
+
+  return (
+    <section className="pane settings-section" aria-labelledby={headingId} data-testid="document-reading">
+      <h2 id={headingId}>{t('reading.title')}</h2>
+      <p>{t('reading.intro')}</p>
+      <dl className="settings-terms">
+        <div>
+          <dt>{t('reading.server')}</dt>
+          <dd data-testid="reading-server">
+            {status?.server ? (
+              <>
+                <span className="selectable settings-path">{status.server.path}</span>
+                <span className="reading-origin">{t(status.server.onSearchPath ? 'reading.serverOnPath' : 'reading.installed')}</span>
+              </>
+            ) : (
+              status && <span className="reading-missing">{t('reading.serverMissing')}</span>
+            )}
+          </dd>
+        </div>
+        <div>
+          <dt>{t('reading.model')}</dt>
+          <dd data-testid="reading-model">
+            {status?.model ? (
+              <>
+                <span className="reading-model-name">
+                  {status.model.name}
+                  {status.model.bytes !== null ? ` · ${file_size_text(status.model.bytes, language)}` : ''}
+                </span>
+                <span className="selectable settings-path">{status.model.path}</span>
+                <span className={status.model.bytes === null ? 'reading-missing' : 'reading-origin'}>
+                  {status.model.bytes === null
+                    ? t('reading.modelMissing')
+                    : t(status.model.chosen ? 'reading.modelChosen' : 'reading.installed')}
+                </span>
+              </>
+            ) : (
+              status && <span className="reading-missing">{t('reading.modelMissing')}</span>
+            )}
+          </dd>
+        </div>
+        <div>
+          <dt>{t('reading.state')}</dt>
+          <dd data-testid="reading-state" className={status === null ? '' : ready ? 'reading-ready' : 'reading-not-ready'}>
+            {status === null ? '' : t(ready ? 'reading.ready' : 'reading.notReady')}
+          </dd>
+        </div>
+      </dl>
+      <div className="settings-actions">
+        <button type="button" className="button-secondary" onClick={choose} disabled={testing}>
+          {t('reading.choose')}
+        </button>
+        <button type="button" className="button-secondary" onClick={useInstalled} disabled={testing || !status?.model?.chosen}>
+          {t('reading.useInstalled')}
+        </button>
+        <button type="button" className="button-secondary" onClick={test} disabled={testing} aria-busy={testing}>
+          {testing ? `${t('reading.testing')} ${seconds(elapsed)}` : t('reading.test')}
+        </button>
+      </div>
+      {testing && (
+        <div className="progress-bar reading-progress" role="progressbar" aria-label={t('reading.testing')}>
+          <span />
+        </div>
+      )}
+      <p className="small-print">{t('reading.loadNote')}</p>
+      <p role="status" className={`settings-status${outcomeTone}`} data-testid="reading-outcome">
+        {outcomeLine}
+      </p>
+      {failure !== '' && (
+        <p role="alert" className="settings-status settings-status-failed">
+          {t(failure)}
+        </p>
+      )}
+    </section>
+  );
+}

@@ -1,0 +1,145 @@
+// Document reading with the stand-in model server: the settings section when no server
+// is found, when one is found on PATH, and when it is ready with a chosen model; the
+// "engine.model" preference and its refusals; a test reading; and which reader read
+// each file of an import.
+//
+// Needs the program (TENDRIX_PROGRAM, default build/tendrix) and the stand-in model
+// server (TENDRIX_MODEL_SERVER, default build/tests/doubles/model-server/llama-server).
+
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { delimiter, join } from 'node:path';
+import { By } from 'selenium-webdriver';
+
+import { launchTendrix } from './harness/index.mjs';
+import { importTwoQuotes, openSettings, readerRows, readingState, showReadingSection } from './harness/reading.mjs';
+import { recorded } from './harness/workspace.mjs';
+import { command, compare, missingForImport, modelServer, openDisclosures, screenshot, signIn, waitForResult } from './harness/workspace.mjs';
+
+const skip = missingForImport.length ? `missing ${missingForImport.join(', ')}` : false;
+const systemServer = (process.env.PATH ?? '').split(delimiter).some((folder) => folder && existsSync(join(folder, 'llama-server')));
+
+const READY = 'Ready: quotes are read by the local model.';
+const NOT_READY = 'Not available: quotes are read from the document text without a model.';
+
+describe('document reading with the stand-in model server', { skip, timeout: 300_000 }, () => {
+  let app;
+  let driver;
+  let scratch;
+  let searchFolder;
+  let chosenModel;
+  let record;
+  const savedPath = process.env.PATH;
+
+  before(async () => {
+    scratch = mkdtempSync(join(tmpdir(), 'tendrix-reading-'));
+    // Nothing beside the program: no runtime/llama-server, no workspace.gguf.
+    const resources = join(scratch, 'resources');
+    mkdirSync(resources);
+    searchFolder = join(scratch, 'bin');
+    mkdirSync(searchFolder);
+    mkdirSync(join(scratch, 'models', 'a folder.gguf'), { recursive: true });
+    chosenModel = join(scratch, 'models', 'Quote reader Q4.gguf');
+    writeFileSync(chosenModel, Buffer.alloc(2_500_000, 7));
+    record = join(scratch, 'record.jsonl');
+    // The program and the server it starts inherit this environment.
+    process.env.PATH = `${searchFolder}${delimiter}${savedPath}`;
+    process.env.TENDRIX_MODEL_SERVER_RECORD = record;
+    process.env.TENDRIX_MODEL_SERVER_ANSWER = 'quote';
+    process.env.TENDRIX_MODEL_SERVER_ANSWER_DELAY_MS = '0';
+    app = await launchTendrix({ resourceFolder: resources });
+    driver = app.driver;
+    await signIn(driver);
+  });
+
+  after(async () => {
+    await app?.stop();
+    process.env.PATH = savedPath;
+    for (const name of ['RECORD', 'ANSWER', 'ANSWER_DELAY_MS']) delete process.env[`TENDRIX_MODEL_SERVER_${name}`];
+    if (scratch) rmSync(scratch, { recursive: true, force: true });
+  });
+
+  test('without a server or a model the section says so and an import reads the document text alone', { skip: systemServer && 'a llama-server is installed on this machine' }, async () => {
+    await openSettings(driver);
+    const shown = await readingState(driver);
+    assert.match(shown.server, /^Not found\. Install llama\.cpp’s llama-server/);
+    assert.equal(shown.model.split('\n').at(-1), 'The model file was not found. Choose a GGUF model file.');
+    assert.equal(shown.state, NOT_READY);
+    await showReadingSection(driver);
+    await screenshot(app, 'reading-not-found');
+
+    await importTwoQuotes(driver, ['alpha', 'beta']);
+    await compare(driver);
+    await waitForResult(driver);
+    const missingFiles = 'Processing files are missing. Reinstall Tendrix using the complete installer.';
+    assert.deepEqual(await readerRows(driver), [
+      ['alpha.pdf', 'Read from the document text without a model', missingFiles],
+      ['beta.pdf', 'Read from the document text without a model', missingFiles],
+    ]);
+    await screenshot(app, 'reading-result-without-model');
+  });
+
+  test('a server on PATH is found, the model preference is checked, and reading becomes ready', async () => {
+    copyFileSync(modelServer, join(searchFolder, 'llama-server'));
+    await openSettings(driver);
+    let shown = await readingState(driver);
+    assert.equal(shown.server, `${join(searchFolder, 'llama-server')}\nYour own installation, found on the system path (PATH)`);
+    assert.equal(shown.state, NOT_READY);
+    await showReadingSection(driver);
+    await screenshot(app, 'reading-server-found');
+
+    for (const value of ['models/Quote reader Q4.gguf', join(scratch, 'models', 'a folder.gguf'), join(scratch, 'models', 'missing.gguf')]) {
+      await assert.rejects(command(driver, 'set_preference', { key: 'engine.model', value }), /error\.input/, value);
+    }
+    const refusedLeftNoChoice = (await command(driver, 'engine_status')).model;
+    assert.equal(refusedLeftNoChoice.chosen, false);
+    assert.equal(refusedLeftNoChoice.bytes, null);
+
+    // The desktop's chooser cannot be driven here: the choice is stored as the button stores it.
+    await command(driver, 'set_preference', { key: 'engine.model', value: chosenModel });
+    await openSettings(driver);
+    shown = await readingState(driver);
+    assert.equal(shown.model, `Quote reader Q4.gguf · 2.5 MB\n${chosenModel}\nChosen by you`);
+    assert.equal(shown.state, READY);
+
+    const testButton = await driver.findElement(By.xpath(`//button[normalize-space()='Test reading']`));
+    await testButton.click();
+    const outcome = await driver.wait(async () => {
+      const text = await driver.findElement(By.css('[data-testid=reading-outcome]')).getText();
+      return text === '' ? null : text;
+    }, 60_000);
+    assert.match(outcome, /^Sample quote read in [\d.]+ s · Supplier: Brno Steel Parts s\.r\.o\. · Unit price: EUR 1\.25 \/ pcs$/);
+    await showReadingSection(driver);
+    await screenshot(app, 'reading-ready');
+
+    const starts = recorded(record, 'start');
+    assert.equal(starts.length, 1);
+    assert.equal(starts[0].arguments.at(-1), chosenModel);
+    assert.equal(starts[0].working_directory, searchFolder);
+  });
+
+  test('an import with the model ready says the model read every file', async () => {
+    await importTwoQuotes(driver, ['gamma', 'delta']);
+    // The progress view may pass quickly: every reader line it shows is noted as it appears.
+    await driver.executeScript(`
+      window.readersShown = new Set();
+      new MutationObserver(() => {
+        document.querySelectorAll('.workspace-progress-done').forEach((row) => {
+          const reader = row.querySelector('.workspace-progress-reader');
+          if (reader) window.readersShown.add(row.querySelector('.workspace-file-name').textContent + reader.textContent);
+        });
+      }).observe(document.body, { subtree: true, childList: true, characterData: true });`);
+    await compare(driver);
+    await waitForResult(driver);
+    const shownInProgress = await driver.executeScript('return [...window.readersShown].sort()');
+    assert.deepEqual(shownInProgress, ['delta.pdfRead by the local model', 'gamma.pdfRead by the local model']);
+    await openDisclosures(driver);
+    assert.deepEqual(await readerRows(driver), [
+      ['gamma.pdf', 'Read by the local model'],
+      ['delta.pdf', 'Read by the local model'],
+    ]);
+    await screenshot(app, 'reading-result-with-model');
+  });
+});
