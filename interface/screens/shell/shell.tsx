@@ -3,7 +3,7 @@
 // its state goes with it at sign-out.
 
 import { useCallback, useEffect, useId, useMemo, useRef, useState } from 'react';
-import type { ComparisonDocument } from '../../analysis/types';
+import type { ListedComparison } from '../history/listed-comparison';
 import { invoke, windowControls } from '../../platform';
 import type { DesktopState, RefreshDesktopState } from '../frame/desktop-state';
 import { error_text } from '../frame/error-text';
@@ -31,7 +31,7 @@ export function Shell({ desktop, refresh }: ShellProps) {
   const [errors, setErrors] = useState<readonly string[]>([]);
   const [busy, setBusy] = useState(false);
   const [hour, setHour] = useState(() => new Date().getHours());
-  const [comparisons, setComparisons] = useState<readonly ComparisonDocument[]>([]);
+  const [comparisons, setComparisons] = useState<readonly ListedComparison[]>([]);
   const [chosenFiles, setChosenFiles] = useState<readonly File[]>([]);
   const beforeCloseSteps = useRef(new Set<BeforeCloseStep>());
   const railId = useId();
@@ -46,7 +46,7 @@ export function Shell({ desktop, refresh }: ShellProps) {
   }, []);
 
   const reloadComparisons = useCallback(async () => {
-    setComparisons(await invoke<ComparisonDocument[]>('list_comparisons', {}));
+    setComparisons(await invoke<ListedComparison[]>('comparison_summaries', {}));
   }, []);
 
   useEffect(() => {
