@@ -83,7 +83,7 @@ TEST(DatabaseOpening, VersionZeroFileWithForeignTablesGetsTheMissingOnes) {
   Inspector inspector(path);
   EXPECT_EQ(inspector.integer("PRAGMA user_version"), 1);
   EXPECT_EQ(inspector.text(table_names_query),
-            "comparison_revisions,comparisons,notes,offers,settings,supplier_prices,suppliers,users");
+            "comparison_revisions,comparison_summaries,comparisons,notes,offers,settings,supplier_prices,suppliers,users");
   EXPECT_EQ(inspector.text("SELECT sql FROM sqlite_master WHERE name='settings'"),
             "CREATE TABLE settings(key TEXT PRIMARY KEY,value TEXT NOT NULL,origin TEXT)");
   EXPECT_EQ(inspector.text("SELECT body FROM notes"), "kept");
