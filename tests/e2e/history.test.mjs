@@ -202,7 +202,8 @@ describe('a long history', { skip: missing, timeout: 300_000 }, () => {
   let app;
   let driver;
 
-  // Lot 0 is saved first, so it is the oldest and comes last in the list.
+  // Saves within one second share their time, so the list's order is read from the store.
+  let order;
   const lot = (index) =>
     comparison(`00000000-0000-4000-8000-${index.toString(16).padStart(12, '0')}`, `Lot ${index}`, [quote(index % 10 === 0 ? 'North Metal s.r.o.' : 'Beta GmbH', 2 + (index % 7) / 10)]);
   const inPage = () => driver.executeScript(`return [...document.querySelectorAll('li.history-entry .history-title')].map((title) => title.textContent)`);
@@ -219,6 +220,7 @@ describe('a long history', { skip: missing, timeout: 300_000 }, () => {
       Array.from({ length: COUNT }, (_, index) => lot(index)),
     );
     assert.equal(failure, null);
+    order = (await app.invoke('comparison_summaries')).map((listed) => listed.title);
     await driver.navigate().refresh();
     await driver.wait(until.elementLocated(By.css('.shell')), 20_000);
     await driver.wait(() => driver.executeScript('return !document.getElementById("splash") && document.body.className === ""'), 10_000);
@@ -233,7 +235,7 @@ describe('a long history', { skip: missing, timeout: 300_000 }, () => {
   test('puts only the entries near the view into the page, each with its place in the whole list', async () => {
     const titles = await inPage();
     assert.ok(titles.length >= 5 && titles.length < 40, `${titles.length} entries in the page`);
-    assert.equal(titles[0], `Lot ${COUNT - 1}`);
+    assert.deepEqual(titles.slice(0, 3), order.slice(0, 3));
     const places = await driver.executeScript(`return [...document.querySelectorAll('li.history-entry')].slice(0, 2).map((entry) => [entry.getAttribute('aria-posinset'), entry.getAttribute('aria-setsize')])`);
     assert.deepEqual(places, [['1', String(COUNT)], ['2', String(COUNT)]]);
     await app.screenshot('history-long-list');
@@ -243,18 +245,18 @@ describe('a long history', { skip: missing, timeout: 300_000 }, () => {
     const first = await driver.findElement(By.css('li.history-entry .history-open'));
     await driver.executeScript('arguments[0].focus()', first);
     await driver.actions().sendKeys(Key.ARROW_DOWN).perform();
-    await driver.wait(async () => (await focusedTitle()) === `Lot ${COUNT - 2}`, 5_000);
+    await driver.wait(async () => (await focusedTitle()) === order[1], 5_000);
     await driver.actions().sendKeys(Key.END).perform();
-    await driver.wait(async () => (await focusedTitle()) === 'Lot 0', 10_000);
+    await driver.wait(async () => (await focusedTitle()) === order[COUNT - 1], 10_000);
     // The view followed the focus: the entries around the last one are in the page now.
-    await driver.wait(async () => (await inPage()).includes('Lot 5'), 10_000);
-    assert.ok(!(await inPage()).includes(`Lot ${COUNT - 1}`), 'the first entries left the page');
+    await driver.wait(async () => (await inPage()).includes(order[COUNT - 5]), 10_000);
+    assert.ok(!(await inPage()).includes(order[0]), 'the first entries left the page');
     await app.screenshot('history-long-list-end');
 
     await driver.executeScript(`document.querySelector('.shell-page-area').scrollTo(0, 0)`);
-    await driver.wait(async () => (await inPage()).includes(`Lot ${COUNT - 1}`), 10_000);
+    await driver.wait(async () => (await inPage()).includes(order[0]), 10_000);
     // The focused entry stays in the page while it is out of view.
-    assert.equal(await focusedTitle(), 'Lot 0');
+    assert.equal(await focusedTitle(), order[COUNT - 1]);
     await driver.actions().sendKeys(Key.ENTER).perform();
     await driver.wait(until.elementLocated(By.css('.workspace-brief')), 20_000);
     assert.equal(await driver.executeScript(`return document.querySelector('.shell-title').textContent`), 'Comparison result');
