@@ -29,7 +29,8 @@ async function visit(driver, name) {
   const item = await driver.wait(until.elementLocated(By.css(`.rail-item[aria-label="${name}"]`)), 10_000);
   await driver.wait(until.elementIsEnabled(item), 10_000);
   await pause(400);
-  await item.click();
+  // Pressed from the page: on a busy machine the rail may still be moving in.
+  await driver.executeScript('arguments[0].click()', item);
   await driver.actions().sendKeys(Key.ESCAPE).perform();
   await pause(800);
 }
