@@ -26,8 +26,8 @@ const QUOTES = [
 
 async function visit(driver, name) {
   await driver.findElement(By.css('button[aria-label="Navigation"]')).click();
-  const item = await driver.wait(until.elementLocated(By.css(`.rail-item[aria-label="${name}"]`)), 10_000);
-  await driver.wait(until.elementIsEnabled(item), 10_000);
+  const item = await driver.wait(until.elementLocated(By.css(`.rail-item[aria-label="${name}"]`)), 60_000);
+  await driver.wait(until.elementIsEnabled(item), 60_000);
   await pause(400);
   // Pressed from the page: on a busy machine the rail may still be moving in.
   await driver.executeScript('arguments[0].click()', item);
