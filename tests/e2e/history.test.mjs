@@ -72,6 +72,15 @@ const wire = (unitPrice) =>
 
 const missing = existsSync(programPath()) ? false : `missing ${programPath()}`;
 
+/** Reloads the interface, so the shell lists the saved comparisons anew, and opens History. */
+async function restartOnHistory(driver) {
+  await driver.navigate().refresh();
+  await driver.wait(until.elementLocated(By.css('.shell')), 20_000);
+  await driver.wait(() => driver.executeScript('return !document.getElementById("splash") && document.body.className === ""'), 10_000);
+  await driver.findElement(By.xpath(`//section[contains(@class,'dashboard')]//button[normalize-space()='History']`)).click();
+  await driver.wait(until.elementLocated(By.css('.history-entry')), 20_000);
+}
+
 describe('history page', { skip: missing, timeout: 240_000 }, () => {
   let app;
   let driver;
@@ -102,11 +111,7 @@ describe('history page', { skip: missing, timeout: 240_000 }, () => {
     for (const price of [2, 2.1, 2.2]) await app.invoke('save_comparison', { data: wire(price) });
 
     // The shell loads the list when it starts.
-    await driver.navigate().refresh();
-    await driver.wait(until.elementLocated(By.css('.shell')), 20_000);
-    await driver.wait(() => driver.executeScript('return !document.getElementById("splash") && document.body.className === ""'), 10_000);
-    await driver.findElement(By.xpath(`//section[contains(@class,'dashboard')]//button[normalize-space()='History']`)).click();
-    await driver.wait(until.elementLocated(By.css('.history-entry')), 10_000);
+    await restartOnHistory(driver);
   });
 
   after(async () => {
@@ -221,11 +226,7 @@ describe('a long history', { skip: missing, timeout: 300_000 }, () => {
     );
     assert.equal(failure, null);
     order = (await app.invoke('comparison_summaries')).map((listed) => listed.title);
-    await driver.navigate().refresh();
-    await driver.wait(until.elementLocated(By.css('.shell')), 20_000);
-    await driver.wait(() => driver.executeScript('return !document.getElementById("splash") && document.body.className === ""'), 10_000);
-    await driver.findElement(By.xpath(`//section[contains(@class,'dashboard')]//button[normalize-space()='History']`)).click();
-    await driver.wait(until.elementLocated(By.css('.history-entry')), 20_000);
+    await restartOnHistory(driver);
   });
 
   after(async () => {
