@@ -1,22 +1,41 @@
-// Benchmark of the history page in the real window with 1,000 saved comparisons.
+// Benchmark of the history page in the real window with many saved comparisons of
+// typical size (five quotes with their PDF text, some 50 KB each).
 //
 // Run (after building the program; TENDRIX_PROGRAM may point at another build):
 //   node bench/history.mjs            # 1,000 comparisons
-//   node bench/history.mjs 2000       # another count
+//   node bench/history.mjs 10000      # another count
+//   HISTORY_LIST_COMMAND=list_comparisons node bench/history.mjs   # a build whose shell lists whole documents
 //
 // It saves the comparisons through `save_comparison`, restarts the interface so the
-// shell loads them, and prints:
-//   - the time of `list_comparisons` and from its answer to the rendered, painted list
-//     when the history page is opened;
+// shell loads them, and prints, each with its goal:
+//   - the time of the list command the shell sends, and from a click on History to the
+//     painted list;
 //   - the time per search keystroke (from the input event to the next painted frame)
 //     while typing a query and while deleting it back to blank, which shows every
 //     comparison and the price history again.
 
+import { execFileSync } from 'node:child_process';
 import { loadavg, cpus } from 'node:os';
+import { join } from 'node:path';
 import { By, until } from 'selenium-webdriver';
 import { launchTendrix } from '../tests/e2e/harness/index.mjs';
 
 const count = Number(process.argv[2] ?? 1000);
+const listCommand = process.env.HISTORY_LIST_COMMAND ?? 'comparison_summaries';
+const openGoalMs = count > 1000 ? 1000 : 400;
+// Some 9,000 characters of PDF text per quote: a typical saved comparison of five quotes.
+const SOURCE_BYTES = 9000;
+const WORDS = ['Quotation', 'Item', 'Hex', 'bolt', 'M8x40', 'A2', 'stainless', 'EUR', 'pcs', 'Delivery', '14', 'days', 'Payment', '30', 'net', 'Incoterms', 'DAP', 'valid'];
+
+function sourceText(index, position) {
+  let text = '';
+  let state = index * 31 + position * 7 + 1;
+  while (text.length < SOURCE_BYTES) {
+    state = (state * 1103515245 + 12345) % 2147483648;
+    text += WORDS[state % WORDS.length] + ((state & 0x700) === 0 ? '\n' : ' ');
+  }
+  return text.slice(0, SOURCE_BYTES);
+}
 const SUPPLIERS = ['North Metal s.r.o.', 'Železárny Třinec a.s.', 'Drahtwerk Süd GmbH', 'Acciaierie Rossi S.p.A.', 'Hierros del Norte S.L.', 'Oceľ Košice s.r.o.', 'Beta GmbH', 'Alpha s.r.o.'];
 const PRODUCTS = ['Steel brackets, galvanised', 'Spring wire DH 2.0 mm', 'Oak boards 27 x 150 mm', 'Hex bolts M12 x 80', 'Copper busbar 30 x 5'];
 
@@ -38,7 +57,7 @@ function quote(index, position) {
     payment_terms: 'Net 30',
     validity: '2099-12-31',
     filename: `quote-${index}-${position}.pdf`,
-    source: `${supplier}\nQuotation ${index}\nUnit price: EUR ${unitPrice}`,
+    source: `${supplier}\nQuotation ${index}\nUnit price: EUR ${unitPrice}\n${sourceText(index, position)}`,
     evidence: {},
     warnings: [],
     calculated_subtotal: unitPrice * 500,
@@ -48,7 +67,7 @@ function quote(index, position) {
 }
 
 function comparison(index) {
-  const quotes = [0, 1, 2].map((position) => quote(index, position));
+  const quotes = [0, 1, 2, 3, 4].map((position) => quote(index, position));
   const costs = quotes.map((entry) => entry.unit_price * 500 + 40);
   const cheapest = costs.indexOf(Math.min(...costs));
   const hex = index.toString(16).padStart(12, '0');
@@ -76,21 +95,23 @@ const saveAll = `
     for (const data of documents) await window.tendrix.invoke('save_comparison', { data });
   })().then(() => done(null), (error) => done(String(error)));`;
 
-// Opens the history page from the dashboard and times list_comparisons, then the render.
+// Times the list command the shell sends, then opens the history page from the
+// dashboard and times the click to the painted list.
 const openHistory = `
-  const done = arguments[0];
+  const [listCommand, done] = arguments;
   const paint = () => new Promise((next) => requestAnimationFrame(() => setTimeout(next, 0)));
   (async () => {
     const started = performance.now();
-    const list = await window.tendrix.invoke('list_comparisons', {});
+    const list = await window.tendrix.invoke(listCommand, {});
     const listed = performance.now();
     const button = [...document.querySelectorAll('.dashboard button')].find((item) => item.textContent.trim() === 'History');
+    const clicked = performance.now();
     button.click();
-    while (document.querySelectorAll('.history-entry').length < list.length) await new Promise((next) => setTimeout(next, 1));
+    while (!document.querySelector('.history-entry .history-title')) await new Promise((next) => setTimeout(next, 1));
     const committed = performance.now();
     await paint();
     const rendered = performance.now();
-    return { comparisons: list.length, listMs: listed - started, commitMs: committed - listed, renderMs: rendered - listed, entries: document.querySelectorAll('.history-entry').length };
+    return { comparisons: list.length, bytes: JSON.stringify(list).length, listMs: listed - started, commitMs: committed - clicked, renderMs: rendered - clicked, entries: document.querySelectorAll('.history-entry').length };
   })().then(done, (error) => done({ error: String(error) }));`;
 
 // Types each query in turn into the header's search field, one character per step.
@@ -110,17 +131,38 @@ const typeQueries = `
       document.body.offsetHeight;
       const laidOut = performance.now();
       await paint();
-      steps.push({ query, ms: performance.now() - started, scriptMs: rendered - started, layoutMs: laidOut - rendered, entries: document.querySelectorAll('li.history-entry:not([hidden])').length });
+      steps.push({ query, ms: performance.now() - started, scriptMs: rendered - started, layoutMs: laidOut - rendered, entries: document.querySelectorAll('li.history-entry:not([hidden])').length, first: document.querySelector('li.history-entry:not([hidden]) .history-title')?.textContent ?? null });
     }
     return steps;
   })().then(done, (error) => done({ error: String(error) }));`;
 
-function summary(steps, member = 'ms') {
+function percentiles(steps, member = 'ms') {
   const times = steps.map((step) => step[member]).sort((a, b) => a - b);
-  const mean = times.reduce((sum, value) => sum + value, 0) / times.length;
-  const p95 = times[Math.min(times.length - 1, Math.floor(times.length * 0.95))];
-  const median = times[Math.floor(times.length / 2)];
-  return `median ${median.toFixed(1)} ms, mean ${mean.toFixed(1)} ms, p95 ${p95.toFixed(1)} ms, max ${times[times.length - 1].toFixed(1)} ms over ${times.length} keystrokes`;
+  return { median: times[Math.floor(times.length / 2)], p95: times[Math.min(times.length - 1, Math.floor(times.length * 0.95))], max: times[times.length - 1], count: times.length };
+}
+
+function summary(steps, member = 'ms') {
+  const { median, p95, max, count } = percentiles(steps, member);
+  return `median ${median.toFixed(1)} ms, p95 ${p95.toFixed(1)} ms, max ${max.toFixed(1)} ms over ${count} keystrokes`;
+}
+
+// Saving ten thousand documents through the window takes an hour on a busy machine:
+// beyond the first thousand, the saved rows are copied in the file under new ids and
+// older times, with their list summaries, as a year of saves would have left them.
+function copySavedComparisons(folder, copies) {
+  const database = join(folder, 'tendrix.sqlite3');
+  const hasSummaries = execFileSync('sqlite3', [database, "SELECT COUNT(*) FROM sqlite_master WHERE name='comparison_summaries'"], { encoding: 'utf8' }).trim() === '1';
+  const numbers = `WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n+1 FROM k WHERE n<${copies}) SELECT n FROM k`;
+  const statements = [
+    'PRAGMA busy_timeout=60000',
+    'BEGIN',
+    `INSERT INTO comparisons SELECT id||'-'||n,user_id,title||' copy '||n,created_at-n*86400,updated_at-n*86400,base_currency,requested_quantity,selected_offer_id,decision_summary,warnings,data FROM comparisons,(${numbers})`,
+    ...(hasSummaries ? [`INSERT INTO comparison_summaries SELECT comparison_id||'-'||n,updated_at-n*86400,summary FROM comparison_summaries,(${numbers})`] : []),
+    'COMMIT',
+  ];
+  execFileSync('sqlite3', [database, statements.join(';')], { stdio: 'inherit' });
+  const total = execFileSync('sqlite3', [database, 'SELECT COUNT(*) FROM comparisons'], { encoding: 'utf8' }).trim();
+  console.log(`copied the saved comparisons ${copies} times in the file: ${total} comparisons`);
 }
 
 // The figures depend on what else the machine runs: say so with them.
@@ -134,22 +176,25 @@ try {
   await app.invoke('finish_onboarding');
 
   const savingStarted = performance.now();
-  for (let first = 0; first < count; first += 100) {
-    const batch = Array.from({ length: Math.min(100, count - first) }, (_, offset) => comparison(first + offset));
+  const saved = Math.min(count, 1000);
+  for (let first = 0; first < saved; first += 100) {
+    const batch = Array.from({ length: Math.min(100, saved - first) }, (_, offset) => comparison(first + offset));
     const failure = await driver.executeAsyncScript(saveAll, batch);
     if (failure) throw new Error(`save_comparison: ${failure}`);
   }
-  console.log(`saved ${count} comparisons through save_comparison in ${((performance.now() - savingStarted) / 1000).toFixed(1)} s`);
+  console.log(`saved ${saved} comparisons through save_comparison in ${((performance.now() - savingStarted) / 1000).toFixed(1)} s`);
+  if (count > saved) copySavedComparisons(app.dataFolder, Math.ceil(count / saved) - 1);
 
   await driver.navigate().refresh();
   await driver.wait(until.elementLocated(By.css('.dashboard')), 30_000);
   await driver.sleep(1_500);
 
-  const opened = await driver.executeAsyncScript(openHistory);
+  const opened = await driver.executeAsyncScript(openHistory, listCommand);
   if (opened.error) throw new Error(opened.error);
-  console.log(`list_comparisons: ${opened.listMs.toFixed(1)} ms for ${opened.comparisons} comparisons`);
-  console.log(`answer to rendered list: ${opened.renderMs.toFixed(1)} ms (${opened.entries} entries; in the page after ${opened.commitMs.toFixed(1)} ms, then painted)`);
-  console.log(`list_comparisons to rendered list: ${(opened.listMs + opened.renderMs).toFixed(1)} ms (goal under 1000 ms)`);
+  console.log(`${listCommand}: ${opened.listMs.toFixed(1)} ms for ${opened.comparisons} comparisons (${(opened.bytes / 1e6).toFixed(1)} MB of JSON)`);
+  console.log(`click on History to painted list: ${opened.renderMs.toFixed(1)} ms (${opened.entries} entries in the page; committed after ${opened.commitMs.toFixed(1)} ms)`);
+  const openMs = opened.listMs + opened.renderMs;
+  console.log(`history open, list command + painted list: ${openMs.toFixed(1)} ms (goal ${openGoalMs} ms, ratio ${(openMs / openGoalMs).toFixed(2)})`);
 
   await driver.findElement(By.css('.shell-header button[aria-label="Search history"]')).click();
   await driver.wait(until.elementLocated(By.css('.shell-search')), 5_000);
@@ -160,14 +205,16 @@ try {
   if (typed.error) throw new Error(typed.error);
   const deleted = await driver.executeAsyncScript(typeQueries, deleting);
   if (deleted.error) throw new Error(deleted.error);
-  console.log(`search keystroke while typing "${query}": ${summary(typed)} (goal under 50 ms)`);
+  const all = percentiles([...typed, ...deleted]);
+  console.log(`search keystroke while typing "${query}": ${summary(typed)}`);
   console.log(`  of which filtering and rendering: ${summary(typed, 'scriptMs')}; style and layout: ${summary(typed, 'layoutMs')}`);
-  console.log(`search keystroke while deleting back to blank: ${summary(deleted)} (goal under 50 ms)`);
+  console.log(`search keystroke while deleting back to blank: ${summary(deleted)}`);
   console.log(`  of which filtering and rendering: ${summary(deleted, 'scriptMs')}; style and layout: ${summary(deleted, 'layoutMs')}`);
+  console.log(`search keystroke, all ${all.count}: median ${all.median.toFixed(1)} ms (goal 50 ms, ratio ${(all.median / 50).toFixed(2)}), p95 ${all.p95.toFixed(1)} ms (goal 100 ms, ratio ${(all.p95 / 100).toFixed(2)})`);
   const idle = await driver.executeAsyncScript(typeQueries, Array(5).fill(''));
   console.log(`for reference, a frame without any change: ${summary(idle)}`);
   console.log(`machine: ${load()}`);
-  console.log(`entries after typing: ${typed[typed.length - 1].entries}; after deleting: ${deleted[deleted.length - 1].entries}`);
+  console.log(`after typing: ${typed[typed.length - 1].entries} entries in the page, first "${typed[typed.length - 1].first}"; after deleting: ${deleted[deleted.length - 1].entries}`);
 } finally {
   await app.stop();
 }

@@ -7,11 +7,12 @@
 // The launch time is the program's own start time (from /proc); the first
 // paint is the page's first-contentful-paint entry, on the same clock.
 
-import { readFileSync, readdirSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { setTimeout as delay } from 'node:timers/promises';
 import { parseArgs } from 'node:util';
 
 import { launchTendrix } from '../tests/e2e/harness/index.mjs';
+import { descendants, command, median, programPid, pssMegabytes } from './process-memory.mjs';
 
 const { values } = parseArgs({
   options: { runs: { type: 'string', default: '5' }, 'idle-seconds': { type: 'string', default: '5' } },
@@ -26,49 +27,6 @@ function processStartEpochMs(pid) {
   const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
   const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
   return bootEpochMs + (Number(fields[19]) / clockTicks) * 1000;
-}
-
-function children(pid) {
-  const found = [];
-  for (const entry of readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
-      const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-      if (parent === pid) found.push(Number(entry));
-    } catch {
-      // ended meanwhile
-    }
-  }
-  return found;
-}
-
-function descendants(pid) {
-  const all = [];
-  for (const child of children(pid)) all.push(child, ...descendants(child));
-  return all;
-}
-
-function command(pid) {
-  return readFileSync(`/proc/${pid}/comm`, 'utf8').trim();
-}
-
-function pssMegabytes(pid) {
-  const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
-  return Number(/^Pss:\s+(\d+) kB$/m.exec(rollup)[1]) / 1024;
-}
-
-// The program is the child of WebKitWebDriver started for this session.
-function programPid(app) {
-  const candidates = descendants(app.service.service.pid).filter((pid) => command(pid) === 'tendrix');
-  if (candidates.length !== 1) throw new Error('the program process was not found');
-  return candidates[0];
-}
-
-function median(numbers) {
-  const sorted = [...numbers].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
 const paints = [];
@@ -110,4 +68,6 @@ console.log(`launch to first paint (splash), median of ${runs}: ${median(paints)
 console.log(`idle PSS, program:           ${median(memory.program).toFixed(1)} MB (goal 100 MB, ratio ${(median(memory.program) / 100).toFixed(2)})`);
 console.log(`idle PSS, WebKit web process: ${median(memory.web).toFixed(1)} MB (goal 200 MB, ratio ${(median(memory.web) / 200).toFixed(2)})`);
 console.log(`idle PSS, WebKit network process: ${median(memory.network).toFixed(1)} MB`);
+const totals = memory.program.map((program, index) => program + memory.web[index] + memory.network[index]);
+console.log(`idle PSS, program and WebKit's processes together: ${median(totals).toFixed(1)} MB (goal 300 MB, ratio ${(median(totals) / 300).toFixed(2)})`);
 console.log('(launch time from /proc at 10 ms resolution; the program runs with --automation under Xvfb)');

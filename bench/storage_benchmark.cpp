@@ -25,6 +25,7 @@ void save_repeatedly(benchmark::State& state, Json document) {
 
 void BM_SaveTypicalComparison(benchmark::State& state) {
   save_repeatedly(state, comparison_document("typical", 5, typical_source_bytes));
+  state.SetLabel("goal 10 ms");
 }
 BENCHMARK(BM_SaveTypicalComparison)->Unit(benchmark::kMillisecond);
 
@@ -43,6 +44,7 @@ void BM_SaveLargestComparison(benchmark::State& state) {
   auto& last_source = document["quotes"][4]["source"].get_ref<std::string&>();
   last_source.resize(last_source.size() - (document.dump().size() - 2'000'000));
   save_repeatedly(state, document);
+  state.SetLabel("goal 60 ms");
 }
 BENCHMARK(BM_SaveLargestComparison)->Unit(benchmark::kMillisecond);
 
@@ -65,6 +67,35 @@ void BM_ListThousandComparisons(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ListThousandComparisons)->Arg(1'000)->Arg(typical_source_bytes)->Unit(benchmark::kMillisecond);
+
+// What the history list reads: the summaries of the user's comparisons. Arguments:
+// the number of comparisons and the PDF text per quote (typical documents of some
+// 130 KB and 25 KB).
+void BM_ListComparisonSummaries(benchmark::State& state) {
+  ScratchFolder folder;
+  auto store = signed_in_store(folder.path());
+  const auto count = static_cast<int>(state.range(0));
+  const auto source_bytes = static_cast<std::size_t>(state.range(1));
+  for (int i = 0; i < count; ++i) {
+    if (!store->save_comparison(comparison_document("comparison-" + std::to_string(i), 5, source_bytes))) {
+      state.SkipWithError("set-up save failed");
+      return;
+    }
+  }
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    auto listed = store->comparison_summaries();
+    if (!listed || static_cast<int>(listed->size()) != count) state.SkipWithError("list failed");
+    bytes = listed ? listed->dump().size() : 0;
+    benchmark::DoNotOptimize(listed);
+  }
+  state.counters["answer_bytes"] = static_cast<double>(bytes);
+  state.SetLabel(count > 1000 ? "part of the 1 s goal for opening the page" : "part of the 400 ms goal for opening the page");
+}
+BENCHMARK(BM_ListComparisonSummaries)
+    ->Args({1'000, typical_source_bytes})
+    ->Args({10'000, 4'000})
+    ->Unit(benchmark::kMillisecond);
 
 std::int64_t database_bytes(Store& store) {
   auto size = store.with_connection([](sqlite3* connection) -> Result<std::int64_t> {

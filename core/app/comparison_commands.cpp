@@ -20,6 +20,17 @@ void add_comparison_commands(CommandTable& table) {
                      if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
                      return context.store.list_comparisons();
                    }});
+  table.push_back({"comparison_summaries", {}, Runs::immediate, [](CommandContext& context, const Json&) -> Result<Json> {
+                     if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
+                     return context.store.comparison_summaries();
+                   }});
+  table.push_back({"load_comparison",
+                   {{"id", ArgumentType::string}},
+                   Runs::immediate,
+                   [](CommandContext& context, const Json& arguments) -> Result<Json> {
+                     if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
+                     return context.store.load_comparison(arguments.at("id").get_ref<const std::string&>());
+                   }});
   table.push_back({"comparison_revisions",
                    {{"id", ArgumentType::string}},
                    Runs::immediate,

@@ -60,9 +60,34 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, 
   g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_view), nullptr);
 }
 
+// WebKit starts releasing caches and collecting garbage once a process passes
+// these shares of its limit, rather than holding on to what a past page or
+// import needed. It never kills a process: a killed web process would lose the
+// purchaser's unsaved edits.
+constexpr unsigned web_process_memory_limit_mb = 200;
+constexpr unsigned network_process_memory_limit_mb = 60;
+constexpr double conservative_share = 0.5;
+constexpr double strict_share = 0.75;
+constexpr double pressure_poll_seconds = 10;
+
+WebKitMemoryPressureSettings* memory_pressure_settings(unsigned limit_mb) {
+  WebKitMemoryPressureSettings* settings = webkit_memory_pressure_settings_new();
+  webkit_memory_pressure_settings_set_memory_limit(settings, limit_mb);
+  webkit_memory_pressure_settings_set_strict_threshold(settings, strict_share);
+  webkit_memory_pressure_settings_set_conservative_threshold(settings, conservative_share);
+  webkit_memory_pressure_settings_set_kill_threshold(settings, 0);
+  webkit_memory_pressure_settings_set_poll_interval(settings, pressure_poll_seconds);
+  return settings;
+}
+
 }  // namespace
 
 WebKitWebContext* create_web_context(const ShellOptions& options) {
+  // Read when the network process starts, so set before any context exists.
+  WebKitMemoryPressureSettings* network_pressure = memory_pressure_settings(network_process_memory_limit_mb);
+  webkit_website_data_manager_set_memory_pressure_settings(network_pressure);
+  webkit_memory_pressure_settings_free(network_pressure);
+
   WebKitWebsiteDataManager* data = nullptr;
   if (options.web_data_folder) {
     std::string base = (*options.web_data_folder / "web-data").string();
@@ -73,7 +98,10 @@ WebKitWebContext* create_web_context(const ShellOptions& options) {
     data = webkit_website_data_manager_new_ephemeral();
   }
   // Scheme, sandbox and automation go on this context, not the default one.
-  WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data);
+  WebKitMemoryPressureSettings* web_pressure = memory_pressure_settings(web_process_memory_limit_mb);
+  auto* context = WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data,
+                                                  "memory-pressure-settings", web_pressure, nullptr));
+  webkit_memory_pressure_settings_free(web_pressure);
   g_object_unref(data);
   webkit_web_context_set_sandbox_enabled(context, TRUE);
   webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);

@@ -1,9 +1,11 @@
 #include <cmath>
 #include <string>
 
+#include "storage/comparison_summary.hpp"
 #include "storage/json_text.hpp"
 #include "storage/statement.hpp"
 #include "storage/store.hpp"
+#include "storage/stored_document.hpp"
 #include "storage/unicode_text.hpp"
 
 namespace tendrix::storage {
@@ -117,6 +119,8 @@ Result<void> Store::save_comparison(const Json& document) {
   const Json* options = member(&document, "options");
   auto comparison_warnings = member_text(member(&document, "warnings"));
   if (!comparison_warnings) return std::unexpected(comparison_warnings.error());
+  auto summary = compact_text(comparison_summary(document));
+  if (!summary) return failure("error.input");
 
   return with_connection([&](sqlite3* connection) {
     return write_transaction(connection, [&](Transaction&) -> Result<void> {
@@ -128,13 +132,16 @@ Result<void> Store::save_comparison(const Json& document) {
       if (!owner) return std::unexpected(owner.error());
       if (*owner && **owner != *user) return failure("error.loginRequired");
 
+      // The list's summary carries the save time it was made for, so one
+      // written by another program version is recognised as out of date.
+      const std::int64_t saved_at = clocks_.unix_seconds();
       auto upsert = Statement::prepare(connection, upsert_comparison_sql);
       if (!upsert) return std::unexpected(upsert.error());
       upsert->bind(comparison_id)
           .bind(*user)
           .bind(checked->title)
           .bind(clocks_.unix_seconds())
-          .bind(clocks_.unix_seconds())
+          .bind(saved_at)
           .bind(as_text(member(options, "currency")))
           .bind(as_number(member(options, "quantity")))
           .bind(as_text(member(&document, "selectedOffer")))
@@ -142,6 +149,9 @@ Result<void> Store::save_comparison(const Json& document) {
           .bind(*comparison_warnings)
           .bind(checked->text);
       if (auto upserted = upsert->run(); !upserted) return upserted;
+      if (auto summarised = write_comparison_summary(connection, comparison_id, saved_at, *summary); !summarised) {
+        return summarised;
+      }
 
       auto numbering = Statement::prepare(
           connection, "SELECT COALESCE(MAX(revision_number),0)+1 FROM comparison_revisions WHERE comparison_id=?");
@@ -255,6 +265,21 @@ Result<void> Store::save_comparison(const Json& document) {
   });
 }
 
+Result<Json> Store::load_comparison(std::string_view id) {
+  auto user = require_user();
+  if (!user) return std::unexpected(user.error());
+  return with_connection([&](sqlite3* connection) -> Result<Json> {
+    auto statement = Statement::prepare(connection, "SELECT data,updated_at FROM comparisons WHERE id=? AND user_id=?");
+    if (!statement) return std::unexpected(statement.error());
+    statement->bind(id).bind(*user);
+    auto row = statement->step();
+    if (!row) return std::unexpected(row.error());
+    // Another user's comparison reads like an unknown one.
+    if (!*row) return Json(nullptr);
+    return stored_document(statement->text(0), statement->integer(1));
+  });
+}
+
 Result<Json> Store::list_comparisons() {
   auto user = require_user();
   if (!user) return std::unexpected(user.error());
@@ -268,12 +293,8 @@ Result<Json> Store::list_comparisons() {
       auto row = statement->step();
       if (!row) return std::unexpected(row.error());
       if (!*row) break;
-      auto document = parse_text(statement->text(0));
-      if (!document) return failure("error.storage");
-      if (document->is_null()) *document = Json::object();
-      // Only an object can carry the save time.
-      if (!document->is_object()) return failure("error.storage");
-      (*document)["updatedAt"] = statement->integer(1);
+      auto document = stored_document(statement->text(0), statement->integer(1));
+      if (!document) return std::unexpected(document.error());
       documents.push_back(std::move(*document));
     }
     return documents;

@@ -31,6 +31,10 @@ constexpr std::array schema_script = {
     "CREATE TABLE IF NOT EXISTS comparison_revisions(comparison_id TEXT NOT NULL REFERENCES "
     "comparisons(id),revision_number INTEGER NOT NULL,timestamp INTEGER NOT NULL,data TEXT NOT NULL,PRIMARY "
     "KEY(comparison_id,revision_number))",
+    // What the history list needs of each comparison, kept small beside the
+    // whole document; rewritten by every save.
+    "CREATE TABLE IF NOT EXISTS comparison_summaries(comparison_id TEXT PRIMARY KEY REFERENCES "
+    "comparisons(id),updated_at INTEGER NOT NULL,summary TEXT NOT NULL)",
     "PRAGMA user_version=1",
 };
 

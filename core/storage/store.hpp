@@ -64,6 +64,12 @@ class Store {
   // Comparisons.
   Result<void> save_comparison(const Json& document);
   Result<Json> list_comparisons();
+  // The history list's summary of each of the user's comparisons, most
+  // recently saved first, each with `id` and `updatedAt`.
+  Result<Json> comparison_summaries();
+  // One of the user's comparison documents with `updatedAt`; null when the id
+  // names none of them.
+  Result<Json> load_comparison(std::string_view id);
   Result<Json> comparison_revisions(std::string_view id);
   Result<Json> supplier_history();
 
@@ -85,6 +91,11 @@ class Store {
   BrokenLock store_lock_;
   BrokenLock user_lock_;
 };
+
+// Inserts or replaces the list summary of a comparison saved at `saved_at`.
+// The caller holds the store lock.
+Result<void> write_comparison_summary(sqlite3* connection, std::string_view comparison_id, std::int64_t saved_at,
+                                      std::string_view summary_text);
 
 // The raw JSON text of a setting; empty when there is no row.
 // The caller holds the store lock.

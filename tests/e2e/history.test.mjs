@@ -72,11 +72,20 @@ const wire = (unitPrice) =>
 
 const missing = existsSync(programPath()) ? false : `missing ${programPath()}`;
 
+/** Reloads the interface, so the shell lists the saved comparisons anew, and opens History. */
+async function restartOnHistory(driver) {
+  await driver.navigate().refresh();
+  await driver.wait(until.elementLocated(By.css('.shell')), 20_000);
+  await driver.wait(() => driver.executeScript('return !document.getElementById("splash") && document.body.className === ""'), 10_000);
+  await driver.findElement(By.xpath(`//section[contains(@class,'dashboard')]//button[normalize-space()='History']`)).click();
+  await driver.wait(until.elementLocated(By.css('.history-entry')), 20_000);
+}
+
 describe('history page', { skip: missing, timeout: 240_000 }, () => {
   let app;
   let driver;
 
-  // Entries that do not match the search stay in the page, hidden.
+  // Only entries that match the search (and are near the view) are in the page.
   const entry = (title) =>
     driver.findElement(By.xpath(`//li[contains(@class,'history-entry') and not(@hidden)][button[@aria-label='Open comparison: ${title}']]`));
   const entryTitles = async () =>
@@ -102,11 +111,7 @@ describe('history page', { skip: missing, timeout: 240_000 }, () => {
     for (const price of [2, 2.1, 2.2]) await app.invoke('save_comparison', { data: wire(price) });
 
     // The shell loads the list when it starts.
-    await driver.navigate().refresh();
-    await driver.wait(until.elementLocated(By.css('.shell')), 20_000);
-    await driver.wait(() => driver.executeScript('return !document.getElementById("splash") && document.body.className === ""'), 10_000);
-    await driver.findElement(By.xpath(`//section[contains(@class,'dashboard')]//button[normalize-space()='History']`)).click();
-    await driver.wait(until.elementLocated(By.css('.history-entry')), 10_000);
+    await restartOnHistory(driver);
   });
 
   after(async () => {
@@ -194,5 +199,67 @@ describe('history page', { skip: missing, timeout: 240_000 }, () => {
     const revisions = await app.invoke('comparison_revisions', { id: BRACKETS_ID });
     assert.deepEqual(revisions.map((revision) => revision.number), [3, 2, 1]);
     await app.screenshot('history-reopened');
+  });
+});
+
+describe('a long history', { skip: missing, timeout: 300_000 }, () => {
+  const COUNT = 150;
+  let app;
+  let driver;
+
+  // Saves within one second share their time, so the list's order is read from the store.
+  let order;
+  const lot = (index) =>
+    comparison(`00000000-0000-4000-8000-${index.toString(16).padStart(12, '0')}`, `Lot ${index}`, [quote(index % 10 === 0 ? 'North Metal s.r.o.' : 'Beta GmbH', 2 + (index % 7) / 10)]);
+  const inPage = () => driver.executeScript(`return [...document.querySelectorAll('li.history-entry .history-title')].map((title) => title.textContent)`);
+  const focusedTitle = () => driver.executeScript(`return document.activeElement?.closest('li')?.querySelector('.history-title')?.textContent ?? null`);
+
+  before(async () => {
+    app = await launchTendrix();
+    driver = app.driver;
+    await app.invoke('create_account', account);
+    await app.invoke('finish_onboarding');
+    const failure = await driver.executeAsyncScript(
+      `const [documents, done] = arguments;
+       (async () => { for (const data of documents) await window.tendrix.invoke('save_comparison', { data }); })().then(() => done(null), (error) => done(String(error)));`,
+      Array.from({ length: COUNT }, (_, index) => lot(index)),
+    );
+    assert.equal(failure, null);
+    order = (await app.invoke('comparison_summaries')).map((listed) => listed.title);
+    await restartOnHistory(driver);
+  });
+
+  after(async () => {
+    await app?.stop();
+  });
+
+  test('puts only the entries near the view into the page, each with its place in the whole list', async () => {
+    const titles = await inPage();
+    assert.ok(titles.length >= 5 && titles.length < 40, `${titles.length} entries in the page`);
+    assert.deepEqual(titles.slice(0, 3), order.slice(0, 3));
+    const places = await driver.executeScript(`return [...document.querySelectorAll('li.history-entry')].slice(0, 2).map((entry) => [entry.getAttribute('aria-posinset'), entry.getAttribute('aria-setsize')])`);
+    assert.deepEqual(places, [['1', String(COUNT)], ['2', String(COUNT)]]);
+    await app.screenshot('history-long-list');
+  });
+
+  test('reaches the last entry by keyboard and opens it, and scrolling brings the entries there', async () => {
+    const first = await driver.findElement(By.css('li.history-entry .history-open'));
+    await driver.executeScript('arguments[0].focus()', first);
+    await driver.actions().sendKeys(Key.ARROW_DOWN).perform();
+    await driver.wait(async () => (await focusedTitle()) === order[1], 5_000);
+    await driver.actions().sendKeys(Key.END).perform();
+    await driver.wait(async () => (await focusedTitle()) === order[COUNT - 1], 10_000);
+    // The view followed the focus: the entries around the last one are in the page now.
+    await driver.wait(async () => (await inPage()).includes(order[COUNT - 5]), 10_000);
+    assert.ok(!(await inPage()).includes(order[0]), 'the first entries left the page');
+    await app.screenshot('history-long-list-end');
+
+    await driver.executeScript(`document.querySelector('.shell-page-area').scrollTo(0, 0)`);
+    await driver.wait(async () => (await inPage()).includes(order[0]), 10_000);
+    // The focused entry stays in the page while it is out of view.
+    assert.equal(await focusedTitle(), order[COUNT - 1]);
+    await driver.actions().sendKeys(Key.ENTER).perform();
+    await driver.wait(until.elementLocated(By.css('.workspace-brief')), 20_000);
+    assert.equal(await driver.executeScript(`return document.querySelector('.shell-title').textContent`), 'Comparison result');
   });
 });

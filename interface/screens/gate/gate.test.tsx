@@ -37,7 +37,7 @@ function fake_core(start: Partial<ReturnType<typeof desktop_state>> = {}) {
     state.onboarded = true;
     return null;
   });
-  handlers.set('list_comparisons', () => []);
+  handlers.set('comparison_summaries', () => []);
   handlers.set('pilot_ping', () => null);
   return { state, account };
 }

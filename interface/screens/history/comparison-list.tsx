@@ -1,67 +1,165 @@
 // The list of saved comparisons: one entry per comparison with its date, suppliers and
 // value, a button that opens it and one that shows its offer revisions.
+//
+// A purchaser's history runs to thousands of comparisons, so only the entries in view
+// (and a few around them) are in the page; they scroll with the page. Each entry still
+// tells assistive technology its place in the whole list, the arrow keys, Home, End and
+// Page Up/Down move between entries, and the entry holding the focus stays in the page
+// while it is scrolled away.
 
-import { memo, useId } from 'react';
-import { offer_name, type ComparisonDocument } from '../../analysis';
+import { defaultRangeExtractor, useVirtualizer, type Range } from '@tanstack/react-virtual';
+import { memo, useCallback, useId, useLayoutEffect, useRef, useState, type FocusEvent, type KeyboardEvent } from 'react';
+import { offer_name, type ComparisonQuote } from '../../analysis';
 import { format_amount, format_date, format_time, moment_of_seconds, translator, type Language } from '../../catalogue';
+import type { ListedComparison } from './listed-comparison';
 import { history_summary, type SummaryKind } from './summary';
 
 interface ComparisonListProps {
-  /** every saved comparison, in the order of the list */
-  comparisons: readonly ComparisonDocument[];
-  /** the ones that match the search; the others stay mounted but hidden */
-  shown: ReadonlySet<ComparisonDocument>;
+  /** the comparisons to show (those matching the search), in the order of the list */
+  comparisons: readonly ListedComparison[];
   language: Language;
-  onOpen: (document: ComparisonDocument) => void;
-  onRevisions: (document: ComparisonDocument) => void;
+  onOpen: (comparison: ListedComparison) => void;
+  onRevisions: (comparison: ListedComparison) => void;
 }
 
-// Entries that do not match are hidden rather than removed: a keystroke then only flips
-// the visibility of the entries it concerns instead of building hundreds of them anew.
-export function ComparisonList({ comparisons, shown, language, onOpen, onRevisions }: ComparisonListProps) {
+/** An entry's height before it is measured: a date over a time, at the list's type size. */
+const ESTIMATED_ENTRY_PX = 74;
+/** Entries kept in the page beyond each edge of the view, so scrolling and Tab find them. */
+const OVERSCAN_ENTRIES = 6;
+
+/** The nearest ancestor that scrolls, else the document's own scrolling element. */
+function scrolling_ancestor(element: HTMLElement): HTMLElement {
+  for (let parent = element.parentElement; parent; parent = parent.parentElement) {
+    const { overflowY } = getComputedStyle(parent);
+    if (overflowY === 'auto' || overflowY === 'scroll') return parent;
+  }
+  return (document.scrollingElement as HTMLElement | null) ?? document.documentElement;
+}
+
+type FocusedButton = 'open' | 'revisions';
+
+export function ComparisonList({ comparisons, language, onOpen, onRevisions }: ComparisonListProps) {
   const t = translator(language);
+  const listRef = useRef<HTMLUListElement>(null);
+  const [scroller, setScroller] = useState<HTMLElement | null>(null);
+  const [scrollMargin, setScrollMargin] = useState(0);
+  const [focusedIndex, setFocusedIndex] = useState<number | null>(null);
+  const pendingFocus = useRef<{ index: number; button: FocusedButton } | null>(null);
+
+  // Where the list starts within the scrolling area: the entries' positions count from
+  // there. What stands above the list changes only with the list itself, not as it scrolls.
+  useLayoutEffect(() => {
+    const list = listRef.current;
+    if (!list) return;
+    const area = scroller ?? scrolling_ancestor(list);
+    if (area !== scroller) setScroller(area);
+    setScrollMargin(Math.max(0, Math.round(list.getBoundingClientRect().top - area.getBoundingClientRect().top + area.scrollTop)));
+  }, [scroller, comparisons]);
+
+  const rangeExtractor = useCallback(
+    (range: Range) => {
+      const indices = defaultRangeExtractor(range);
+      if (focusedIndex === null || focusedIndex >= range.count || indices.includes(focusedIndex)) return indices;
+      return [...indices, focusedIndex].sort((a, b) => a - b);
+    },
+    [focusedIndex],
+  );
+
+  const virtualizer = useVirtualizer({
+    count: comparisons.length,
+    getScrollElement: () => scroller,
+    estimateSize: () => ESTIMATED_ENTRY_PX,
+    overscan: OVERSCAN_ENTRIES,
+    scrollMargin,
+    // Ids are unique in the store; the position only guards against a malformed listing.
+    getItemKey: (index) => `${String(comparisons[index]?.id)}:${index}`,
+    rangeExtractor,
+  });
+
+  // A move by keyboard to an entry not yet in the page focuses it once it is rendered.
+  useLayoutEffect(() => {
+    const pending = pendingFocus.current;
+    if (!pending) return;
+    const button = listRef.current?.querySelector<HTMLButtonElement>(
+      `li[data-index="${pending.index}"] ${pending.button === 'open' ? '.history-open' : '.history-revisions'}`,
+    );
+    if (!button) return;
+    pendingFocus.current = null;
+    button.focus({ preventScroll: true });
+  });
+
+  const onKeyDown = (event: KeyboardEvent<HTMLUListElement>) => {
+    const target = event.target as HTMLElement;
+    const entry = target.closest<HTMLElement>('li[data-index]');
+    if (!entry || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+    const index = Number(entry.dataset.index);
+    const page = Math.max(1, Math.floor((scroller?.clientHeight ?? 0) / ESTIMATED_ENTRY_PX) - 1);
+    const last = comparisons.length - 1;
+    const next = (
+      {
+        ArrowDown: Math.min(last, index + 1),
+        ArrowUp: Math.max(0, index - 1),
+        Home: 0,
+        End: last,
+        PageDown: Math.min(last, index + page),
+        PageUp: Math.max(0, index - page),
+      } as Record<string, number>
+    )[event.key];
+    if (next === undefined) return;
+    event.preventDefault();
+    pendingFocus.current = { index: next, button: target.classList.contains('history-revisions') ? 'revisions' : 'open' };
+    setFocusedIndex(next);
+    virtualizer.scrollToIndex(next, { align: 'auto' });
+  };
+
+  const onFocus = (event: FocusEvent<HTMLUListElement>) => {
+    const entry = (event.target as HTMLElement).closest<HTMLElement>('li[data-index]');
+    if (entry) setFocusedIndex(Number(entry.dataset.index));
+  };
+  const onBlur = (event: FocusEvent<HTMLUListElement>) => {
+    if (!listRef.current?.contains(event.relatedTarget as Node | null)) setFocusedIndex(null);
+  };
+
+  const items = virtualizer.getVirtualItems();
   return (
-    <div className="history-list" hidden={shown.size === 0}>
+    <div className="history-list" hidden={comparisons.length === 0}>
       <div className="history-columns" aria-hidden="true">
         <span>{t('history.date')}</span>
         <span>{t('history.suppliers')}</span>
         <span>{t('history.value')}</span>
       </div>
-      <ul className="history-entries">
-        {comparisons.map((document, position) => (
-          // Ids are unique in the store; the position only guards against a malformed listing.
-          <ListedEntry
-            key={`${String(document.id)}:${position}`}
-            hidden={!shown.has(document)}
-            document={document}
-            language={language}
-            onOpen={onOpen}
-            onRevisions={onRevisions}
-          />
-        ))}
+      <ul ref={listRef} className="history-entries" style={{ height: virtualizer.getTotalSize() }} onKeyDown={onKeyDown} onFocus={onFocus} onBlur={onBlur}>
+        {items.map((item) => {
+          const comparison = comparisons[item.index];
+          return (
+            <li
+              key={item.key}
+              ref={virtualizer.measureElement}
+              data-index={item.index}
+              className="history-entry"
+              aria-setsize={comparisons.length}
+              aria-posinset={item.index + 1}
+              style={{ transform: `translateY(${item.start - scrollMargin}px)` }}
+            >
+              <ComparisonEntry comparison={comparison} language={language} onOpen={onOpen} onRevisions={onRevisions} />
+            </li>
+          );
+        })}
       </ul>
     </div>
   );
 }
 
-const ListedEntry = memo(function ListedEntry({ hidden, ...entry }: EntryProps & { hidden: boolean }) {
-  return (
-    <li className="history-entry" hidden={hidden}>
-      <ComparisonEntry {...entry} />
-    </li>
-  );
-});
-
 /** The offer's name, or null for a stored quote that is no object. */
 function quote_name(quote: unknown): string | null {
   if (quote === null || typeof quote !== 'object') return null;
-  const name: unknown = offer_name(quote as ComparisonDocument['quotes'][number]);
+  const name: unknown = offer_name(quote as ComparisonQuote);
   return typeof name === 'string' ? name : null;
 }
 
 /** The distinct offer names of a comparison in quote order. */
-export function offer_names(document: ComparisonDocument): string[] {
-  const quotes: unknown[] = Array.isArray(document.quotes) ? document.quotes : [];
+export function offer_names(comparison: ListedComparison): string[] {
+  const quotes: unknown[] = Array.isArray(comparison.quotes) ? comparison.quotes : [];
   return [...new Set(quotes.map(quote_name).filter((name): name is string => name !== null))];
 }
 
@@ -77,35 +175,35 @@ function basis_key(kind: SummaryKind, t: (key: string) => string): string {
 }
 
 interface EntryProps {
-  document: ComparisonDocument;
+  comparison: ListedComparison;
   language: Language;
-  onOpen: (document: ComparisonDocument) => void;
-  onRevisions: (document: ComparisonDocument) => void;
+  onOpen: (comparison: ListedComparison) => void;
+  onRevisions: (comparison: ListedComparison) => void;
 }
 
-// Memoised: showing or hiding an entry does not build its content again.
-const ComparisonEntry = memo(function ComparisonEntry({ document, language, onOpen, onRevisions }: EntryProps) {
+// Memoised: scrolling moves entries without building their content again.
+const ComparisonEntry = memo(function ComparisonEntry({ comparison, language, onOpen, onRevisions }: EntryProps) {
   const t = translator(language);
   const cellsId = useId();
-  const title = typeof document.title === 'string' ? document.title : '';
+  const title = typeof comparison.title === 'string' ? comparison.title : '';
 
-  const moment = typeof document.updatedAt === 'number' && Number.isFinite(document.updatedAt) ? moment_of_seconds(document.updatedAt) : null;
-  const suppliers = offer_names(document).join(' · ');
+  const moment = typeof comparison.updatedAt === 'number' && Number.isFinite(comparison.updatedAt) ? moment_of_seconds(comparison.updatedAt) : null;
+  const suppliers = offer_names(comparison).join(' · ');
 
-  const summary = history_summary(document);
-  const quotes = Array.isArray(document.quotes) ? document.quotes : [];
+  const summary = history_summary(comparison);
+  const quotes: unknown[] = Array.isArray(comparison.quotes) ? comparison.quotes : [];
   const names = summary.indices
     .map((index) => quote_name(quotes[index]))
     .filter((name) => name !== null)
     .join(' / ');
-  const currency = typeof document.options?.currency === 'string' ? document.options.currency : '';
+  const currency = typeof comparison.options?.currency === 'string' ? comparison.options.currency : '';
   const value = summary.cost !== null ? format_amount(language, summary.cost, currency) : t('history.unknown');
   const basis = basis_key(summary.kind, t);
   const valueTooltip = names !== '' ? `${names} · ${basis}` : basis;
 
   return (
     <>
-      <button type="button" className="history-open" aria-label={`${t('Open comparison')}: ${title}`} aria-describedby={cellsId} onClick={() => onOpen(document)}>
+      <button type="button" className="history-open" aria-label={`${t('Open comparison')}: ${title}`} aria-describedby={cellsId} onClick={() => onOpen(comparison)}>
         <span id={cellsId} className="history-cells">
           <span className="history-cell history-date">
             <span className="visually-hidden">{t('history.date')}: </span>
@@ -135,7 +233,7 @@ const ComparisonEntry = memo(function ComparisonEntry({ document, language, onOp
           </span>
         </span>
       </button>
-      <button type="button" className="text-button history-revisions" aria-label={`${t('revision.title')} · ${title}`} onClick={() => onRevisions(document)}>
+      <button type="button" className="text-button history-revisions" aria-label={`${t('revision.title')} · ${title}`} onClick={() => onRevisions(comparison)}>
         {t('revision.title')}
       </button>
     </>

@@ -10,6 +10,7 @@ import { ShellContext, type ShellContextValue } from '../shell/shell-state';
 import { useWorkspace, WorkspaceProvider } from '../workspace';
 import type { WorkspaceSession } from '../workspace/session';
 import { HistoryPage } from './history-page';
+import { stub_layout, type StubbedLayout } from './layout-stub';
 import type { Revision } from './revision-panel';
 
 const invoke = vi.hoisted(() => vi.fn<(command: string, args?: Record<string, unknown>) => Promise<unknown>>());
@@ -127,17 +128,23 @@ const trendHeading = () => screen.queryByRole('heading', { name: 'Supplier price
 let revisionsAnswer: () => Promise<unknown>;
 let historyAnswer: () => Promise<unknown>;
 
+let layout: StubbedLayout;
 beforeEach(() => {
+  layout = stub_layout();
   invoke.mockReset();
   revisionsAnswer = async () => [revision(3, 12.5), revision(2, 12.5), revision(1, 12.4)];
   historyAnswer = async () => HISTORY;
-  invoke.mockImplementation(async (command) => {
+  invoke.mockImplementation(async (command, args) => {
     if (command === 'supplier_history') return historyAnswer();
     if (command === 'comparison_revisions') return revisionsAnswer();
+    if (command === 'load_comparison') return LIST.find((document) => document.id === args?.id) ?? null;
     return null;
   });
 });
-afterEach(cleanup);
+afterEach(() => {
+  cleanup();
+  layout.restore();
+});
 
 describe('HistoryPage list', () => {
   it('shows the empty state without saved comparisons', async () => {

@@ -10,6 +10,7 @@ import { useLanguage } from '../language/language';
 import { useShell } from '../shell/shell-state';
 import { useOpenComparison } from '../workspace';
 import { ComparisonList } from './comparison-list';
+import type { ListedComparison } from './listed-comparison';
 import { PriceTrends } from './price-trends';
 import { RevisionPanel, type Revision } from './revision-panel';
 import { is_blank_query, matching_comparisons } from './search';
@@ -23,7 +24,7 @@ interface RevisionsOnDisplay {
 export function HistoryPage() {
   const { comparisons, searchQuery } = useShell();
   const { language, t } = useLanguage();
-  const openComparison = useOpenComparison();
+  const openInWorkspace = useOpenComparison();
   const [observations, setObservations] = useState<readonly PriceObservation[]>([]);
   const [revisions, setRevisions] = useState<RevisionsOnDisplay | null>(null);
   const [error, setError] = useState<string | null>(null);
@@ -56,12 +57,12 @@ export function HistoryPage() {
     setRevisions(null);
   }, [searchQuery]);
 
-  const showRevisions = useCallback((document: ComparisonDocument) => {
+  const showRevisions = useCallback((comparison: ListedComparison) => {
     const request = ++revisionRequest.current;
-    invoke<Revision[]>('comparison_revisions', { id: document.id }).then(
+    invoke<Revision[]>('comparison_revisions', { id: comparison.id }).then(
       (answer) => {
         if (request !== revisionRequest.current) return;
-        setRevisions({ title: typeof document.title === 'string' ? document.title : '', revisions: Array.isArray(answer) ? answer : [] });
+        setRevisions({ title: typeof comparison.title === 'string' ? comparison.title : '', revisions: Array.isArray(answer) ? answer : [] });
       },
       (failure) => {
         if (request === revisionRequest.current) setError(error_text(failure));
@@ -78,7 +79,28 @@ export function HistoryPage() {
     heading?.scrollIntoView?.({ block: 'start', behavior: still ? 'auto' : 'smooth' });
   }, [revisions]);
 
-  const matching = useMemo(() => new Set(matching_comparisons(comparisons, searchQuery)), [comparisons, searchQuery]);
+  // The list holds summaries; opening one reads the whole document. Of two quick clicks
+  // the later one wins.
+  const openRequest = useRef(0);
+  const openComparison = useCallback(
+    (comparison: ListedComparison) => {
+      const request = ++openRequest.current;
+      invoke<ComparisonDocument | null>('load_comparison', { id: comparison.id }).then(
+        (document) => {
+          if (request !== openRequest.current) return;
+          // The list came from the store a moment ago; a comparison missing now is a store fault.
+          if (document === null || typeof document !== 'object') setError('error.storage');
+          else openInWorkspace(document);
+        },
+        (failure) => {
+          if (request === openRequest.current) setError(error_text(failure));
+        },
+      );
+    },
+    [openInWorkspace],
+  );
+
+  const matching = useMemo(() => matching_comparisons(comparisons, searchQuery), [comparisons, searchQuery]);
 
   return (
     <div className="history-page">
@@ -89,12 +111,12 @@ export function HistoryPage() {
         </section>
       ) : (
         <>
-          {matching.size === 0 && (
+          {matching.length === 0 && (
             <p className="pane history-no-matches" role="status">
               {t('history.noMatches')}
             </p>
           )}
-          <ComparisonList comparisons={comparisons} shown={matching} language={language} onOpen={openComparison} onRevisions={showRevisions} />
+          <ComparisonList comparisons={matching} language={language} onOpen={openComparison} onRevisions={showRevisions} />
         </>
       )}
       {revisions && revisions.revisions.length > 0 && <RevisionPanel ref={revisionHeading} title={revisions.title} revisions={revisions.revisions} language={language} />}

@@ -2,7 +2,7 @@
 // a quote number, a file name, words of the title or of the decision notes. Accents and
 // letter case do not matter, so "zelezo" finds "Železo".
 
-import type { ComparisonDocument } from '../../analysis';
+import type { ListedComparison, ListedQuote } from './listed-comparison';
 
 const COMBINING_MARKS = /\p{M}/gu;
 
@@ -22,20 +22,21 @@ function present(value: unknown): value is string {
 }
 
 /** The searchable text of a comparison: title, decision notes and each quote's names, folded. */
-export function searchable_text(document: ComparisonDocument): string {
+export function searchable_text(document: ListedComparison): string {
   const parts: unknown[] = [document.title, document.decisionSummary];
   for (const quote of Array.isArray(document.quotes) ? document.quotes : []) {
     if (!quote || typeof quote !== 'object') continue;
-    parts.push(quote.supplier, quote.filename, quote.quote_number, quote.item);
+    const { supplier, filename, quote_number, item } = quote as ListedQuote;
+    parts.push(supplier, filename, quote_number, item);
   }
   return fold_text(parts.filter(present).join(' '));
 }
 
 // Folding every document at every keystroke would be wasted work: the list only changes
 // after a save, and each document object is then new.
-const folded_documents = new WeakMap<ComparisonDocument, string>();
+const folded_documents = new WeakMap<ListedComparison, string>();
 
-function folded_text_of(document: ComparisonDocument): string {
+function folded_text_of(document: ListedComparison): string {
   let text = folded_documents.get(document);
   if (text === undefined) {
     text = searchable_text(document);
@@ -45,7 +46,7 @@ function folded_text_of(document: ComparisonDocument): string {
 }
 
 /** True when every word of the query occurs in the comparison's searchable text. */
-export function matches_query(document: ComparisonDocument, query: string): boolean {
+export function matches_query(document: ListedComparison, query: string): boolean {
   const words = query_words(query);
   if (words.length === 0) return true;
   const text = folded_text_of(document);
@@ -53,7 +54,7 @@ export function matches_query(document: ComparisonDocument, query: string): bool
 }
 
 /** The comparisons that match the query, in the order of the list. */
-export function matching_comparisons(comparisons: readonly ComparisonDocument[], query: string): readonly ComparisonDocument[] {
+export function matching_comparisons<Listed extends ListedComparison>(comparisons: readonly Listed[], query: string): readonly Listed[] {
   const words = query_words(query);
   if (words.length === 0) return comparisons;
   return comparisons.filter((document) => {

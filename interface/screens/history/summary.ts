@@ -2,7 +2,7 @@
 // stored with it (not a fresh evaluation): the recommended offer, else the cheapest ones.
 // The stored analysis is read defensively: it comes back from the database as saved.
 
-import type { ComparisonDocument } from '../../analysis';
+import type { ListedComparison } from './listed-comparison';
 
 export type SummaryKind = 'recommended' | 'price' | 'unknown';
 
@@ -22,7 +22,7 @@ function finite(value: unknown): number | null {
   return typeof value === 'number' && Number.isFinite(value) ? value : null;
 }
 
-export function history_summary(document: ComparisonDocument): HistorySummary {
+export function history_summary(document: ListedComparison): HistorySummary {
   const analysis = record(document.analysis);
   if (!analysis) return { kind: 'unknown', indices: [], cost: null };
   const quotes: unknown[] = Array.isArray(document.quotes) ? document.quotes : [];

@@ -14,7 +14,7 @@
 //   searchOpen, setSearchOpen,
 //   searchQuery, setSearchQuery the header's history search
 //   comparisons, setComparisons,
-//   reloadComparisons           the saved comparisons (list_comparisons)
+//   reloadComparisons           the saved comparisons (comparison_summaries)
 //   chosenFiles, setChosenFiles the files picked for the next import
 //   registerBeforeClose,        a step run before the window closes or the user signs
 //   beforeClose                 out; registerBeforeClose returns its removal, and

@@ -2,7 +2,7 @@
 // pages inside it. Pages read it with `useShell()`.
 
 import { createContext, useContext } from 'react';
-import type { ComparisonDocument } from '../../analysis/types';
+import type { ListedComparison } from '../history/listed-comparison';
 import type { Language } from '../../catalogue';
 import type { DesktopState, RefreshDesktopState } from '../frame/desktop-state';
 import type { ErrorLine } from '../frame/error-line';
@@ -38,10 +38,10 @@ export interface ShellContextValue {
   searchQuery: string;
   setSearchQuery: (query: string) => void;
 
-  /** The saved comparisons (list_comparisons), loaded when the shell is first shown. */
-  comparisons: readonly ComparisonDocument[];
-  setComparisons: (comparisons: readonly ComparisonDocument[]) => void;
-  /** Sends list_comparisons and keeps the result; rejects with the error text. */
+  /** The saved comparisons as the list knows them (comparison_summaries), loaded when the shell is first shown. */
+  comparisons: readonly ListedComparison[];
+  setComparisons: (comparisons: readonly ListedComparison[]) => void;
+  /** Sends comparison_summaries and keeps the result; rejects with the error text. */
   reloadComparisons: () => Promise<void>;
 
   /** The PDF files picked on the new-comparison page. */

@@ -62,7 +62,7 @@ const at = (hours: number, minutes = 0, seconds = 0) => new Date(2026, 11, 14, h
 
 beforeEach(() => {
   platform.reset_platform();
-  handlers.set('list_comparisons', () => []);
+  handlers.set('comparison_summaries', () => []);
   handlers.set('pilot_ping', () => null);
 });
 afterEach(() => {
@@ -234,7 +234,7 @@ describe('navigation', () => {
   });
 
   it('shows a failing list of saved comparisons in the error panel', async () => {
-    handlers.set('list_comparisons', () => {
+    handlers.set('comparison_summaries', () => {
       throw 'error.storage';
     });
     show_shell();

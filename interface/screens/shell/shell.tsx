@@ -3,7 +3,7 @@
 // its state goes with it at sign-out.
 
 import { useCallback, useEffect, useId, useMemo, useRef, useState } from 'react';
-import type { ComparisonDocument } from '../../analysis/types';
+import type { ListedComparison } from '../history/listed-comparison';
 import { invoke, windowControls } from '../../platform';
 import type { DesktopState, RefreshDesktopState } from '../frame/desktop-state';
 import { error_line_text, type ErrorLine } from '../frame/error-line';
@@ -32,7 +32,7 @@ export function Shell({ desktop, refresh }: ShellProps) {
   const [errors, setErrors] = useState<readonly ErrorLine[]>([]);
   const [busy, setBusy] = useState(false);
   const [hour, setHour] = useState(() => new Date().getHours());
-  const [comparisons, setComparisons] = useState<readonly ComparisonDocument[]>([]);
+  const [comparisons, setComparisons] = useState<readonly ListedComparison[]>([]);
   const [chosenFiles, setChosenFiles] = useState<readonly File[]>([]);
   const beforeCloseSteps = useRef(new Set<BeforeCloseStep>());
   const railId = useId();
@@ -45,7 +45,7 @@ export function Shell({ desktop, refresh }: ShellProps) {
   }, []);
 
   const reloadComparisons = useCallback(async () => {
-    setComparisons(await invoke<ComparisonDocument[]>('list_comparisons', {}));
+    setComparisons(await invoke<ListedComparison[]>('comparison_summaries', {}));
   }, []);
 
   useEffect(() => {

@@ -9,7 +9,7 @@ namespace {
 
 const std::string table_names_query =
     "SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE type='table' ORDER BY name)";
-const std::string all_tables = "comparison_revisions,comparisons,offers,settings,supplier_prices,suppliers,users";
+const std::string all_tables = "comparison_revisions,comparison_summaries,comparisons,offers,settings,supplier_prices,suppliers,users";
 
 std::string file_bytes(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -83,7 +83,7 @@ TEST(DatabaseOpening, VersionZeroFileWithForeignTablesGetsTheMissingOnes) {
   Inspector inspector(path);
   EXPECT_EQ(inspector.integer("PRAGMA user_version"), 1);
   EXPECT_EQ(inspector.text(table_names_query),
-            "comparison_revisions,comparisons,notes,offers,settings,supplier_prices,suppliers,users");
+            "comparison_revisions,comparison_summaries,comparisons,notes,offers,settings,supplier_prices,suppliers,users");
   EXPECT_EQ(inspector.text("SELECT sql FROM sqlite_master WHERE name='settings'"),
             "CREATE TABLE settings(key TEXT PRIMARY KEY,value TEXT NOT NULL,origin TEXT)");
   EXPECT_EQ(inspector.text("SELECT body FROM notes"), "kept");
@@ -115,7 +115,7 @@ TEST_P(DatabaseVersion, OlderVersionsMigrateNewerOnesAreRefusedUntouched) {
   if (GetParam().expected == "success") {
     Inspector inspector(path);
     EXPECT_EQ(inspector.integer("PRAGMA user_version"), 1);
-    EXPECT_EQ(inspector.integer("SELECT COUNT(*) FROM sqlite_master WHERE type='table'"), 8);
+    EXPECT_EQ(inspector.integer("SELECT COUNT(*) FROM sqlite_master WHERE type='table'"), 9);
   } else {
     EXPECT_EQ(file_bytes(path), bytes_before);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "tendrix.sqlite3-journal"));

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "comparison_fixture.hpp"
+#include "storage/comparison_summary.hpp"
 
 namespace tendrix::storage::testing {
 namespace {
@@ -111,6 +112,12 @@ TEST(CrashSafety, KillingTheProgramWhileSavingLeavesTheLastCommittedRevisionWhol
       inspector.text("SELECT data FROM comparison_revisions WHERE revision_number=" + std::to_string(last_revision)),
       expected);
   EXPECT_EQ(inspector.text("SELECT data FROM comparisons"), expected);
+  // The list's summary belongs to the same save.
+  EXPECT_EQ(inspector.text("SELECT summary FROM comparison_summaries"),
+            comparison_summary(revision_of(last_revision)).dump());
+  EXPECT_EQ(inspector.integer("SELECT COUNT(*) FROM comparison_summaries s JOIN comparisons c ON "
+                              "c.id=s.comparison_id AND c.updated_at=s.updated_at"),
+            1);
   EXPECT_EQ(inspector.integer("SELECT COUNT(*) FROM offers"), 5);
   EXPECT_EQ(
       inspector.integer("SELECT COUNT(*) FROM supplier_prices WHERE id LIKE '%:" + std::to_string(last_revision) + "'"),

@@ -1,0 +1,100 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "storage/comparison_summary.hpp"
+#include "storage/json_text.hpp"
+#include "storage/statement.hpp"
+#include "storage/store.hpp"
+#include "storage/stored_document.hpp"
+
+namespace tendrix::storage {
+namespace {
+
+// A summary is current when it was made for the comparison's latest save; a
+// missing or older one (a save by a program without summaries) is made anew.
+constexpr const char* listing_sql =
+    "SELECT c.id,c.updated_at,s.summary FROM comparisons c LEFT JOIN comparison_summaries s ON "
+    "s.comparison_id=c.id AND s.updated_at=c.updated_at WHERE c.user_id=? ORDER BY c.updated_at DESC";
+
+struct MadeSummary {
+  std::string comparison_id;
+  std::int64_t saved_at;
+  std::string text;
+};
+
+Result<Json> summary_from_document(sqlite3* connection, const std::string& comparison_id, std::int64_t saved_at) {
+  auto statement = Statement::prepare(connection, "SELECT data FROM comparisons WHERE id=?");
+  if (!statement) return std::unexpected(statement.error());
+  statement->bind(comparison_id);
+  auto row = statement->step();
+  if (!row) return std::unexpected(row.error());
+  if (!*row) return failure("error.storage");
+  auto document = stored_document(statement->text(0), saved_at);
+  if (!document) return std::unexpected(document.error());
+  return comparison_summary(*document);
+}
+
+}  // namespace
+
+Result<void> write_comparison_summary(sqlite3* connection, std::string_view comparison_id, std::int64_t saved_at,
+                                      std::string_view summary_text) {
+  auto statement = Statement::prepare(
+      connection,
+      "INSERT INTO comparison_summaries VALUES(?,?,?) ON CONFLICT(comparison_id) DO UPDATE SET "
+      "updated_at=excluded.updated_at,summary=excluded.summary");
+  if (!statement) return std::unexpected(statement.error());
+  statement->bind(comparison_id).bind(saved_at).bind(summary_text);
+  return statement->run();
+}
+
+Result<Json> Store::comparison_summaries() {
+  auto user = require_user();
+  if (!user) return std::unexpected(user.error());
+  return with_connection([&](sqlite3* connection) -> Result<Json> {
+    auto statement = Statement::prepare(connection, listing_sql);
+    if (!statement) return std::unexpected(statement.error());
+    statement->bind(*user);
+    Json summaries = Json::array();
+    std::vector<MadeSummary> made;
+    while (true) {
+      auto row = statement->step();
+      if (!row) return std::unexpected(row.error());
+      if (!*row) break;
+      const std::string comparison_id = statement->text(0);
+      const std::int64_t saved_at = statement->integer(1);
+      Json summary;
+      if (statement->is_null(2)) {
+        auto fresh = summary_from_document(connection, comparison_id, saved_at);
+        if (!fresh) return std::unexpected(fresh.error());
+        if (auto text = compact_text(*fresh)) made.push_back({comparison_id, saved_at, std::move(*text)});
+        summary = std::move(*fresh);
+      } else {
+        auto stored = parse_text(statement->text(2));
+        if (!stored || !stored->is_object()) return failure("error.storage");
+        summary = std::move(*stored);
+      }
+      // The row's id is the one that opens the comparison, whatever the document says.
+      summary["id"] = comparison_id;
+      summary["updatedAt"] = saved_at;
+      summaries.push_back(std::move(summary));
+    }
+    // Keeping the summaries made here spares the next listing from reading
+    // those documents again. The listing is complete without them, so a
+    // failure to keep them is not the listing's failure.
+    if (!made.empty()) {
+      (void)write_transaction(connection, [&](Transaction&) -> Result<void> {
+        for (const MadeSummary& summary : made) {
+          if (auto written = write_comparison_summary(connection, summary.comparison_id, summary.saved_at, summary.text);
+              !written) {
+            return written;
+          }
+        }
+        return {};
+      });
+    }
+    return summaries;
+  });
+}
+
+}  // namespace tendrix::storage
