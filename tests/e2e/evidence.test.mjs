@@ -63,7 +63,7 @@ describe('figures shown where they were read', { skip: missingForImport.length ?
     const table = await driver.findElement(By.xpath(`//details[summary[normalize-space()='Detailed comparison & adjustments']]`));
     await table.findElement(By.css('summary')).click();
     const price = await driver.wait(
-      until.elementLocated(By.xpath(`//table//button[@aria-label="Show €2.40 in Alpha s.r.o.'s document"]`)),
+      until.elementLocated(By.xpath(`//table//button[@aria-label="Show €2.40 in Alpha s.r.o.'s document · Unit price"]`)),
       10_000,
     );
     const supplier = await driver.findElement(By.xpath(`//thead//button[@aria-label="Show Alpha s.r.o. in Alpha s.r.o.'s document"]`));
@@ -89,7 +89,7 @@ describe('figures shown where they were read', { skip: missingForImport.length ?
 
     await driver.actions().sendKeys(Key.ESCAPE).perform();
     await driver.wait(async () => (await driver.executeScript(markState)) === null, 5_000, 'Escape takes the mark away');
-    assert.equal(await driver.executeScript(`return document.activeElement.getAttribute('aria-label')`), "Show €2.40 in Alpha s.r.o.'s document");
+    assert.equal(await driver.executeScript(`return document.activeElement.getAttribute('aria-label')`), "Show €2.40 in Alpha s.r.o.'s document · Unit price");
   });
 
   it('links the brief’s offer cards to the same view, from the keyboard', async () => {

@@ -113,7 +113,16 @@ describe('sharing the decision', { skip: missing.length ? `missing ${missing.joi
     const shown = async (selector) => {
       const found = await driver.findElements(By.css(selector));
       assert.ok(found.length > 0, `the page shows ${selector}`);
-      return Promise.all(found.map(async (element) => flat(await text(element))));
+      // A computed figure's note (how it came about) is no part of the figure.
+      const figures = await driver.executeScript(
+        `return [...document.querySelectorAll(arguments[0])].map((element) => {
+           const copy = element.cloneNode(true);
+           copy.querySelectorAll('.workspace-cell-note').forEach((note) => note.remove());
+           return copy.textContent;
+         })`,
+        selector,
+      );
+      return figures.map(flat);
     };
     page = {
       suppliers: await shown('.workspace-table thead .workspace-column-name'),

@@ -41,18 +41,18 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
   const unknown = t('common.unknown');
 
   const rows: Array<{ label: string; cell: Cell; highlightBest?: boolean; total?: boolean }> = [
-    { label: t('Quote number'), cell: (quote, _offer, index) => <Figure index={index} field="quote_number" text={plainValue(quote.quote_number, format)} /> },
-    { label: t('Product'), cell: (quote, _offer, index) => <Figure index={index} field="item" text={plainValue(quote.item, format)} /> },
-    { label: t('Currency'), cell: (quote, _offer, index) => <Figure index={index} field="currency" text={plainValue(quote.currency, format)} /> },
-    { label: t('Quantity'), cell: (quote, _offer, index) => <Figure index={index} field="quantity" text={plainValue(quote.quantity, format)} /> },
+    { label: t('Quote number'), cell: (quote, _offer, index) => <Figure label={t('Quote number')} index={index} field="quote_number" text={plainValue(quote.quote_number, format)} /> },
+    { label: t('Product'), cell: (quote, _offer, index) => <Figure label={t('Product')} index={index} field="item" text={plainValue(quote.item, format)} /> },
+    { label: t('Currency'), cell: (quote, _offer, index) => <Figure label={t('Currency')} index={index} field="currency" text={plainValue(quote.currency, format)} /> },
+    { label: t('Quantity'), cell: (quote, _offer, index) => <Figure label={t('Quantity')} index={index} field="quantity" text={plainValue(quote.quantity, format)} /> },
     { label: t('comparison.unit'), cell: (quote) => (quote.quantity_unit ? displayUnit(quote.quantity_unit) : unknown) },
-    { label: t('Unit price'), cell: (quote, _offer, index) => <Figure index={index} field="unit_price" text={quoteAmount(quote.unit_price, quote, format)} /> },
-    { label: t('Quoted total'), cell: (quote, _offer, index) => <Figure index={index} field="total_price" text={quoteAmount(quote.total_price, quote, format)} /> },
-    { label: t('Shipping'), cell: (quote, _offer, index) => <Figure index={index} field="shipping" text={quoteAmount(quote.shipping, quote, format)} /> },
-    { label: t('MOQ'), cell: (quote, _offer, index) => <Figure index={index} field="minimum_order_quantity" text={plainValue(quote.minimum_order_quantity, format)} /> },
-    { label: t('Delivery'), cell: (quote, _offer, index) => <Figure index={index} field="lead_time" text={plainValue(quote.lead_time, format)} /> },
-    { label: t('Payment terms'), cell: (quote, _offer, index) => <Figure index={index} field="payment_terms" text={plainValue(quote.payment_terms, format)} /> },
-    { label: t('Validity'), cell: (quote, _offer, index) => <Figure index={index} field="validity" text={plainValue(quote.validity, format)} /> },
+    { label: t('Unit price'), cell: (quote, _offer, index) => <Figure label={t('Unit price')} index={index} field="unit_price" text={quoteAmount(quote.unit_price, quote, format)} /> },
+    { label: t('Quoted total'), cell: (quote, _offer, index) => <Figure label={t('Quoted total')} index={index} field="total_price" text={quoteAmount(quote.total_price, quote, format)} /> },
+    { label: t('Shipping'), cell: (quote, _offer, index) => <Figure label={t('Shipping')} index={index} field="shipping" text={quoteAmount(quote.shipping, quote, format)} /> },
+    { label: t('MOQ'), cell: (quote, _offer, index) => <Figure label={t('MOQ')} index={index} field="minimum_order_quantity" text={plainValue(quote.minimum_order_quantity, format)} /> },
+    { label: t('Delivery'), cell: (quote, _offer, index) => <Figure label={t('Delivery')} index={index} field="lead_time" text={plainValue(quote.lead_time, format)} /> },
+    { label: t('Payment terms'), cell: (quote, _offer, index) => <Figure label={t('Payment terms')} index={index} field="payment_terms" text={plainValue(quote.payment_terms, format)} /> },
+    { label: t('Validity'), cell: (quote, _offer, index) => <Figure label={t('Validity')} index={index} field="validity" text={plainValue(quote.validity, format)} /> },
     {
       label: t('comparison.converted'),
       cell: (quote, offer) => (

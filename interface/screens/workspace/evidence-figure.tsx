@@ -15,10 +15,12 @@ interface FigureProps {
   field: FieldName;
   /** The figure as the page shows it; also what the accessible name says. */
   text: string;
+  /** What the figure is (a table row's label), where the same figure is offered twice on the page. */
+  label?: string;
   children?: ReactNode;
 }
 
-export function Figure({ index, field, text, children }: FigureProps) {
+export function Figure({ index, field, text, label, children }: FigureProps) {
   const t = useTranslator();
   const evidence = useEvidence();
   const button = useRef<HTMLButtonElement>(null);
@@ -35,7 +37,7 @@ export function Figure({ index, field, text, children }: FigureProps) {
         ref={button}
         type="button"
         className={active ? 'evidence-figure evidence-figure-active' : 'evidence-figure'}
-        aria-label={filled(t('evidence.show'), { value: text, supplier: offerName(quote) })}
+        aria-label={`${filled(t('evidence.show'), { value: text, supplier: offerName(quote) })}${label ? ` · ${label}` : ''}`}
         aria-describedby={unplaced ? noteId : undefined}
         onClick={(event) => evidence.show(index, field, event.currentTarget)}
       >

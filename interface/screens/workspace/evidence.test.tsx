@@ -78,7 +78,7 @@ describe('figures shown in their document', () => {
     const user = userEvent.setup();
     renderResult();
     expect(sourceSection().open).toBe(false);
-    const price = within(table()).getByRole('button', { name: "Show €2.40 in Alpha s.r.o.'s document" });
+    const price = within(table()).getByRole('button', { name: "Show €2.40 in Alpha s.r.o.'s document · Unit price" });
     await user.click(price);
 
     expect(sourceSection().open).toBe(true);
@@ -98,12 +98,12 @@ describe('figures shown in their document', () => {
   it('works from the keyboard, and a newly chosen value takes the mark over', async () => {
     const user = userEvent.setup();
     renderResult();
-    const alpha = within(table()).getByRole('button', { name: "Show €2.40 in Alpha s.r.o.'s document" });
+    const alpha = within(table()).getByRole('button', { name: "Show €2.40 in Alpha s.r.o.'s document · Unit price" });
     alpha.focus();
     await user.keyboard('{Enter}');
     expect(marks()).toHaveLength(1);
 
-    const beta = within(table()).getByRole('button', { name: "Show Net 30 in Beta GmbH's document" });
+    const beta = within(table()).getByRole('button', { name: "Show Net 30 in Beta GmbH's document · Payment terms" });
     beta.focus();
     await user.keyboard(' ');
     expect(marks().map((mark) => mark.textContent)).toEqual(['Net 30']);
@@ -116,7 +116,7 @@ describe('figures shown in their document', () => {
   it('leaves Escape in a field to the field', async () => {
     const user = userEvent.setup();
     renderResult();
-    await user.click(within(table()).getByRole('button', { name: "Show €2.40 in Alpha s.r.o.'s document" }));
+    await user.click(within(table()).getByRole('button', { name: "Show €2.40 in Alpha s.r.o.'s document · Unit price" }));
     const notes = screen.getByRole('textbox', { name: 'Decision notes' });
     notes.focus();
     fireEvent.keyDown(notes, { key: 'Escape' });
@@ -130,7 +130,7 @@ describe('figures shown in their document', () => {
     // A stored quote whose source no longer holds what was read.
     moved.source = moved.source.replace('Net 30', 'Net 60');
     renderResult(comparison([moved, quoteOf('Beta GmbH')]));
-    const terms = within(table()).getByRole('button', { name: "Show Net 30 in Alpha s.r.o.'s document" });
+    const terms = within(table()).getByRole('button', { name: "Show Net 30 in Alpha s.r.o.'s document · Payment terms" });
     await user.click(terms);
     expect(marks()).toEqual([]);
     expect(terms.getAttribute('aria-describedby')).toBeTruthy();
@@ -174,7 +174,7 @@ describe('figures shown in their document', () => {
     const expected = text_of(language, 'evidence.show').replace('{supplier}', 'Alpha s.r.o.');
     const [before, after] = expected.split('{value}');
     // Supplier, item, currency, quantity, unit price, shipping, MOQ, delivery and payment terms were read.
-    expect(names.filter((name) => name.startsWith(before) && name.endsWith(after))).toHaveLength(9);
+    expect(names.filter((name) => name.startsWith(before) && name.includes(after))).toHaveLength(9);
     expect(new Set(names).size).toBe(names.length);
     expect(names.join('\n')).not.toMatch(/\{\w+\}/);
   });
