@@ -18,11 +18,11 @@ import { copyFileSync, existsSync, mkdirSync, mkdtempSync, rmSync, symlinkSync, 
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as delay } from 'node:timers/promises';
-import { PDFDocument, StandardFonts } from 'pdf-lib';
 import { By, Key, until } from 'selenium-webdriver';
 
 import { Tendrix, programPath, repositoryRoot, temporaryDataHome } from './harness/index.mjs';
 import { startDisplay } from './harness/processes.mjs';
+import { quotePdf } from './harness/workspace.mjs';
 
 const SIZES = [
   { width: 1216, height: 820 },
@@ -106,28 +106,9 @@ const SUPPLIERS = [
   { supplier: 'Gamma Ltd', number: 'G-300', unitPrice: '2.20', total: '1,150.00', lead: '8 working days after order confirmation' },
 ];
 
-async function quotePdf(entry) {
-  const document = await PDFDocument.create();
-  const font = await document.embedFont(StandardFonts.Helvetica);
-  const page = document.addPage([595, 842]);
-  const lines = [
-    `${entry.supplier}    QUOTATION`,
-    `Supplier: ${entry.supplier}`,
-    `Quote number: ${entry.number}`,
-    'Currency: EUR',
-    'Product: Oak boards 27 mm x 150 mm, planed, kiln dried',
-    'Requested quantity: 500 pcs',
-    `Unit price: EUR ${entry.unitPrice} / pcs`,
-    'Freight: EUR 50.00',
-    'Other costs: EUR 0.00',
-    'MOQ: 100 pcs',
-    `Delivery: ${entry.lead}`,
-    `Payment terms: ${entry.payment ?? 'Net 30'}`,
-    'Valid until: 2099-12-31',
-    `Total / landed offer: EUR ${entry.total}`,
-  ];
-  lines.forEach((line, index) => page.drawText(line, { x: 50, y: 790 - index * 16, size: 10, font }));
-  return { name: `${entry.number}.pdf`, data: Buffer.from(await document.save()).toString('base64') };
+/** A supplier's quote PDF, named by its quote number, as the drop area receives it. */
+async function quoteFile(entry) {
+  return { name: `${entry.number}.pdf`, data: await quotePdf(entry) };
 }
 
 // ---- Starting the window ----
@@ -586,7 +567,7 @@ async function tour({ app, driver }, suffix, each) {
   await driver.wait(until.elementLocated(By.css('[data-testid=drop-area]')), 10000);
   await photograph(app, 'new-comparison', suffix);
   await each('new-comparison');
-  const files = await Promise.all(SUPPLIERS.map(quotePdf));
+  const files = await Promise.all(SUPPLIERS.map(quoteFile));
   await dropFiles(driver, files);
   await driver.wait(async () => (await driver.findElements(By.css('.workspace-file'))).length === files.length, 5000);
   await photograph(app, 'new-comparison-files', suffix);
