@@ -12,6 +12,7 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { parse } from 'csv-parse/sync';
 import readXlsxFile from 'read-excel-file/node';
 import { By, Key, until } from 'selenium-webdriver';
 import { artifactsFolder } from './harness/index.mjs';
@@ -43,33 +44,8 @@ function today() {
   return `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())}`;
 }
 
-/** A small RFC 4180 reader for the exported table. */
-function parseCsv(content) {
-  const rows = [];
-  let row = [];
-  let field = '';
-  let quoted = false;
-  for (let index = 0; index < content.length; index += 1) {
-    const character = content[index];
-    if (quoted) {
-      if (character === '"' && content[index + 1] === '"') {
-        field += '"';
-        index += 1;
-      } else if (character === '"') quoted = false;
-      else field += character;
-    } else if (character === '"') quoted = true;
-    else if (character === ',') {
-      row.push(field);
-      field = '';
-    } else if (character === '\r' && content[index + 1] === '\n') {
-      rows.push([...row, field]);
-      row = [];
-      field = '';
-      index += 1;
-    } else field += character;
-  }
-  return rows;
-}
+/** The exported table's rows, read as a spreadsheet program reads RFC 4180. */
+const parseCsv = (content) => parse(content);
 
 describe('sharing the decision', { skip: missing.length ? `missing ${missing.join(', ')}` : false }, () => {
   let application;

@@ -1,6 +1,7 @@
 // The shared table and the two spreadsheet files built from it: what a finance
 // colleague's spreadsheet program will read.
 
+import { parse } from 'csv-parse/sync';
 import readXlsxFile from 'read-excel-file/node';
 import { describe, expect, it } from 'vitest';
 import { evaluate } from '../../../analysis';
@@ -31,34 +32,8 @@ function rowOf(table: ExportTable, label: string) {
   return row;
 }
 
-/** A small RFC 4180 reader, enough to read back what the builder wrote. */
-function parseCsv(text: string): string[][] {
-  const rows: string[][] = [];
-  let row: string[] = [];
-  let field = '';
-  let quoted = false;
-  for (let index = 0; index < text.length; index += 1) {
-    const character = text[index];
-    if (quoted) {
-      if (character === '"' && text[index + 1] === '"') {
-        field += '"';
-        index += 1;
-      } else if (character === '"') quoted = false;
-      else field += character;
-    } else if (character === '"') quoted = true;
-    else if (character === ',') {
-      row.push(field);
-      field = '';
-    } else if (character === '\r' && text[index + 1] === '\n') {
-      row.push(field);
-      rows.push(row);
-      row = [];
-      field = '';
-      index += 1;
-    } else field += character;
-  }
-  return rows;
-}
+/** What the builder wrote, read back as RFC 4180. */
+const parseCsv = (text: string): string[][] => parse(text);
 
 describe('the export table', () => {
   it('has one column per offer and keeps every figure as a number, unknown values as text', () => {
