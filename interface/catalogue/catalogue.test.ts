@@ -106,12 +106,70 @@ describe('texts', () => {
     expect(named).toEqual([]);
   });
 
-  it('address the user formally in German and informally in Italian and Spanish', () => {
+  // Whole words in any letters: \b knows only ASCII letters.
+  const words = (list: string) => new RegExp(`(?<!\\p{L})(${list})(?!\\p{L})`, 'iu');
+  // Second-person singular pronouns, possessives and verb forms, and the singular imperatives
+  // of the verbs the screens use; the formal forms take -te (Vyberte, Zkontrolujte).
+  const informal_czech = words(
+    'tvůj|tvoje|tvá|tvé|tvého|tvému|tvém|tvým|tvých|tvými|tvou|ti|tě|tebe|tobě|tebou|jsi|máš|můžeš|musíš|chceš|budeš|' +
+      'přetáhni|vyber|začni|ověř|porovnej|zkus|zkontroluj|klikni|otevři|zadej|ulož|použij|počkej|zvol|nahraj|pokračuj|' +
+      'vytvoř|přihlas|importuj|odeber|vlož|potvrď|nainstaluj|restartuj|zkopíruj|odešli',
+  );
+  const informal_slovak = words(
+    'tvoj|tvoja|tvoje|tvojho|tvojmu|tvojom|tvojím|tvojich|tvojimi|tvoju|ti|ťa|teba|tebe|tebou|máš|môžeš|musíš|chceš|budeš|' +
+      'presuň|pretiahni|vyber|začni|over|porovnaj|skús|skontroluj|klikni|otvor|zadaj|ulož|použi|počkaj|zvoľ|nahraj|' +
+      'pokračuj|vytvor|prihlás|importuj|odober|vlož|potvrď|nainštaluj|reštartuj|skopíruj|odošli',
+  );
+  const informal_german = words('du|dich|dir|dein\\p{L}*');
+  // Italian and Spanish address the user as tu/tú; these are the forms of Lei and usted.
+  const formal_italian = words(
+    'Lei|La preghiamo|verifichi|controlli|riprovi|riavvii|scelga|selezioni|inserisca|attenda|apra|salvi|usi|installi|confermi|prema',
+  );
+  const formal_spanish = words(
+    'usted|ustedes|revise|compruebe|inténtelo|reinicie|elija|seleccione|introduzca|espere|abra|guarde|instale|pruebe|pulse',
+  );
+
+  it('address the user formally in Czech, Slovak and German and informally in Italian and Spanish', () => {
     const faults: string[] = [];
     for (const entry of entries) {
-      if (/\b(du|dich|dir|dein\w*)\b/i.test(entry.texts.de)) faults.push(`${entry.key} [de]`);
-      if (/\b(Lei|La preghiamo)\b/.test(entry.texts.it)) faults.push(`${entry.key} [it]`);
-      if (/\busted(es)?\b/i.test(entry.texts.es)) faults.push(`${entry.key} [es]`);
+      if (informal_czech.test(entry.texts.cs)) faults.push(`${entry.key} [cs] ${entry.texts.cs}`);
+      if (informal_slovak.test(entry.texts.sk)) faults.push(`${entry.key} [sk] ${entry.texts.sk}`);
+      if (informal_german.test(entry.texts.de)) faults.push(`${entry.key} [de] ${entry.texts.de}`);
+      // The clarification request is written to a supplier, so it is formal in every language.
+      if (entry.key.startsWith('missing.')) continue;
+      if (formal_italian.test(entry.texts.it)) faults.push(`${entry.key} [it] ${entry.texts.it}`);
+      if (formal_spanish.test(entry.texts.es)) faults.push(`${entry.key} [es] ${entry.texts.es}`);
+    }
+    expect(faults).toEqual([]);
+  });
+
+  it.each([
+    ['Czech', 'Přetáhni sem nabídky', informal_czech],
+    ['Czech', 'Soubory zůstávají ve tvém zařízení', informal_czech],
+    ['Slovak', 'Presuň sem ponuky', informal_slovak],
+    ['Slovak', 'Súbory zostávajú v tvojom zariadení', informal_slovak],
+    ['German', 'Prüfe deine Angebote', informal_german],
+    ['Italian', 'Verifichi la fonte.', formal_italian],
+    ['Spanish', 'Inténtelo de nuevo.', formal_spanish],
+  ])('tells the wrong address in %s in %j', (_language, text, pattern) => {
+    expect(pattern.test(text)).toBe(true);
+  });
+
+  it.each([
+    ['Czech', 'Přetáhněte sem nabídky dodavatelů; váš účet', informal_czech],
+    ['Slovak', 'Vyberte si jazyk vo vašom zariadení', informal_slovak],
+    ['German', 'Prüfen Sie die Dauer der Lieferung', informal_german],
+    ['Italian', 'Verifica la fonte. Usa un PDF.', formal_italian],
+    ['Spanish', 'Revisa la fuente. Usa un PDF.', formal_spanish],
+  ])('lets the right address in %s pass in %j', (_language, text, pattern) => {
+    expect(pattern.test(text)).toBe(false);
+  });
+
+  it('keep Czech and Slovak apart: no Slovak-only letter in Czech, no Czech-only letter in Slovak', () => {
+    const faults: string[] = [];
+    for (const entry of entries) {
+      if (/[äľĺŕô]/i.test(entry.texts.cs)) faults.push(`${entry.key} [cs] ${entry.texts.cs}`);
+      if (/[ěřů]/i.test(entry.texts.sk)) faults.push(`${entry.key} [sk] ${entry.texts.sk}`);
     }
     expect(faults).toEqual([]);
   });
