@@ -10,6 +10,9 @@ describe('text_of', () => {
     ['Dashboard', 'de', 'Übersicht'],
     ['PDF is larger than 15 MB.', 'en', 'PDF is larger than 15 MB.'],
     ['PDF is larger than 15 MB.', 'cs', 'PDF je větší než 15 MB.'],
+    // A text that follows a number gives its general form without one.
+    ['terms.days', 'cs', 'dní'],
+    ['terms.days', 'en', 'days'],
   ])('gives %j in %s as %j', (key, language, text) => {
     expect(text_of(language, key)).toBe(text);
   });

@@ -142,12 +142,12 @@ export const BRIEF_ENTRIES: FeatureEntries = {
   },
   // Follows the number of distinct offers (two to five in practice).
   'brief.distinct': {
-    en: 'distinct offers',
-    cs: 'různé nabídky',
-    sk: 'rôzne ponuky',
-    de: 'unterschiedliche Angebote',
-    it: 'offerte distinte',
-    es: 'ofertas distintas',
+    en: { one: 'distinct offer', other: 'distinct offers' },
+    cs: { one: 'různá nabídka', few: 'různé nabídky', many: 'různé nabídky', other: 'různých nabídek' },
+    sk: { one: 'rôzna ponuka', few: 'rôzne ponuky', many: 'rôznej ponuky', other: 'rôznych ponúk' },
+    de: { one: 'unterschiedliches Angebot', other: 'unterschiedliche Angebote' },
+    it: { one: 'offerta distinta', other: 'offerte distinte' },
+    es: { one: 'oferta distinta', other: 'ofertas distintas' },
   },
   'brief.recommendation': {
     en: 'Recommended candidate',

@@ -1,31 +1,32 @@
-// Texts of delivery and payment terms.
+// Texts of delivery and payment terms. The day words follow a number, so they come in the
+// forms of the plural categories of each language.
 
 import type { FeatureEntries } from './entry';
 
 export const TERMS_ENTRIES: FeatureEntries = {
   'terms.workingDays': {
-    en: 'working days',
-    cs: 'pracovních dní',
-    sk: 'pracovných dní',
-    de: 'Arbeitstage',
-    it: 'giorni lavorativi',
-    es: 'días hábiles',
+    en: { one: 'working day', other: 'working days' },
+    cs: { one: 'pracovní den', few: 'pracovní dny', many: 'pracovního dne', other: 'pracovních dní' },
+    sk: { one: 'pracovný deň', few: 'pracovné dni', many: 'pracovného dňa', other: 'pracovných dní' },
+    de: { one: 'Arbeitstag', other: 'Arbeitstage' },
+    it: { one: 'giorno lavorativo', other: 'giorni lavorativi' },
+    es: { one: 'día hábil', other: 'días hábiles' },
   },
   'terms.days': {
-    en: 'days',
-    cs: 'dní',
-    sk: 'dní',
-    de: 'Tage',
-    it: 'giorni',
-    es: 'días',
+    en: { one: 'day', other: 'days' },
+    cs: { one: 'den', few: 'dny', many: 'dne', other: 'dní' },
+    sk: { one: 'deň', few: 'dni', many: 'dňa', other: 'dní' },
+    de: { one: 'Tag', other: 'Tage' },
+    it: { one: 'giorno', other: 'giorni' },
+    es: { one: 'día', other: 'días' },
   },
   'terms.daysNet': {
-    en: 'days net',
-    cs: 'dní netto',
-    sk: 'dní netto',
-    de: 'Tage netto',
-    it: 'giorni netti',
-    es: 'días netos',
+    en: { one: 'day net', other: 'days net' },
+    cs: { one: 'den netto', few: 'dny netto', many: 'dne netto', other: 'dní netto' },
+    sk: { one: 'deň netto', few: 'dni netto', many: 'dňa netto', other: 'dní netto' },
+    de: { one: 'Tag netto', other: 'Tage netto' },
+    it: { one: 'giorno netto', other: 'giorni netti' },
+    es: { one: 'día neto', other: 'días netos' },
   },
   'terms.confirmation': {
     en: 'After order confirmation',
