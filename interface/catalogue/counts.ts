@@ -28,7 +28,7 @@ export function plural_category(language: Language, count: number, upper?: numbe
 }
 
 /** The form of `forms` for the count; 'other' stands in for a category not given. */
-export function count_form(language: Language, forms: CountForms, count: number, upper?: number): string {
+function count_form(language: Language, forms: CountForms, count: number, upper?: number): string {
   return forms[plural_category(language, count, upper)] ?? forms.other;
 }
 
