@@ -1,13 +1,15 @@
 import { describe, expect, it } from 'vitest';
-import { formatters, text_of, translator } from '../catalogue';
+import { count_translator, formatters, text_of, translator } from '../catalogue';
 import { decision_brief } from './brief';
 import { clarification_request } from './clarification';
 import { evaluate } from './evaluate';
 import { complete_quote, make_options } from './quote_fixture';
+import type { Language } from '../catalogue';
 import type { Analysis, ComparisonDocument, ComparisonOptions, ComparisonQuote, DecisionBrief } from './types';
 
 const TODAY = '2026-06-01';
 const english = translator('en');
+const english_counts = count_translator('en');
 const { number, amount } = formatters('en');
 
 function document_of(quotes: ComparisonQuote[], options: Partial<ComparisonOptions> = {}): ComparisonDocument {
@@ -22,7 +24,7 @@ function analysis_of(document: ComparisonDocument): Analysis {
 
 function brief_of(quotes: ComparisonQuote[], options: Partial<ComparisonOptions> = {}): DecisionBrief {
   const document = document_of(quotes, options);
-  return decision_brief(document, analysis_of(document), english, number, amount);
+  return decision_brief(document, analysis_of(document), english, number, amount, english_counts);
 }
 
 function priced(supplier: string, unit_price: number, members: Partial<ComparisonQuote> = {}): ComparisonQuote {
@@ -187,6 +189,30 @@ describe('offer summaries', () => {
     expect(summary.delivery).toMatchObject({ leadTime: text, trigger });
   });
 
+  // Czech and Slovak words after a number take one of three forms (1 den, 2–4 dny, 5 dní).
+  it.each<[Language, number, string, string, string, string, string]>([
+    ['cs', 2, '1 day', '1 den', '2 days net', '2 dny netto', '2 různé nabídky'],
+    ['cs', 5, '2-4 days', '2–4 dny', '5 days net', '5 dní netto', '5 různých nabídek'],
+    ['cs', 3, '5-8 working days', '5–8 pracovních dní', '21 days net', '21 dní netto', '3 různé nabídky'],
+    ['cs', 4, '2-4 working days', '2–4 pracovní dny', '1 day net', '1 den netto', '4 různé nabídky'],
+    ['sk', 2, '1 day', '1 deň', '3 days net', '3 dni netto', '2 rôzne ponuky'],
+    ['sk', 5, '22 days', '22 dní', '30 days net', '30 dní netto', '5 rôznych ponúk'],
+    ['de', 2, '1 day', '1 Tag', '30 days net', '30 Tage netto', '2 unterschiedliche Angebote'],
+    ['it', 2, '1 day', '1 giorno', '60 days net', '60 giorni netti', '2 offerte distinte'],
+    ['es', 3, '4 days', '4 días', '1 day net', '1 día neto', '3 ofertas distintas'],
+    ['en', 2, '1 day', '1 day', '1 day net', '1 day net', '2 distinct offers'],
+  ])('writes counts in %s with their plural forms (%i offers, %j)', (language, offers, lead_time, lead, payment_terms, payment, badge) => {
+    const quotes = Array.from({ length: offers }, (_, index) =>
+      priced(`Supplier ${index + 1}`, 2 + index, { lead_time: index === 0 ? lead_time : null, payment_terms }),
+    );
+    const document = document_of(quotes);
+    const format = formatters(language);
+    const brief = decision_brief(document, analysis_of(document), translator(language), format.number, format.amount, count_translator(language));
+    expect(brief.offers[0].delivery.leadTime).toBe(lead);
+    expect(brief.cards[2].value).toBe(payment);
+    expect(brief.badge.startsWith(`${badge} · `), brief.badge).toBe(true);
+  });
+
   it('shows the gap to the lowest cost on a dearer ranked offer', () => {
     const summary = brief_of([priced('A', 2), priced('B', 2.4)]).offers[1];
     expect(summary.badge).toEqual({ text: '#2 · cost', tone: 'information' });
@@ -262,6 +288,7 @@ describe('offer summaries', () => {
   it('uses only texts that the catalogue translates', () => {
     const used = new Set<string>();
     const recording = (key: string) => (used.add(key), key);
+    const recording_counts = (key: string) => (used.add(key), key);
     const quotes = [
       priced('A', 2, { payment_terms: '30 % advance, Net 30', duplicateFiles: ['x.pdf'], processingIssue: 'x' }),
       priced('B', 3, { lead_time: '5 working days after payment', currency: 'USD', quantity: 10 }),
@@ -271,7 +298,7 @@ describe('offer summaries', () => {
     ];
     const document = document_of(quotes);
     const analysis = analysis_of(document);
-    decision_brief(document, analysis, recording, number, amount);
+    decision_brief(document, analysis, recording, number, amount, recording_counts);
     quotes.forEach((quote, index) => clarification_request(document, analysis, index, recording, number));
     expect(used.size).toBeGreaterThan(40);
     const languages = ['cs', 'sk', 'de', 'it', 'es'] as const;

@@ -10,6 +10,7 @@ import type {
   BriefSegment,
   ComparisonDocument,
   ComparisonQuote,
+  CountTranslator,
   CurrencyFormatter,
   DecisionBrief,
   NumberFormatter,
@@ -57,6 +58,7 @@ export function source_conditions(source: string): string[] {
 
 interface Language {
   t: Translator;
+  counted: CountTranslator;
   number: NumberFormatter;
   amount: CurrencyFormatter;
   unknown: string;
@@ -70,7 +72,8 @@ function lead_time_text(offer: OfferEvaluation, quote: ComparisonQuote, language
     delivery.min === delivery.max
       ? language.number(delivery.max)
       : `${language.number(delivery.min)}–${language.number(delivery.max)}`;
-  return `${span} ${language.t(delivery.basis === 'working' ? 'terms.workingDays' : 'terms.days')}`;
+  const days = delivery.basis === 'working' ? 'terms.workingDays' : 'terms.days';
+  return `${span} ${language.counted(days, delivery.min, delivery.max)}`;
 }
 
 /**
@@ -182,7 +185,7 @@ function offer_summary(
 
 /**
  * The decision brief for a freshly computed analysis of the document. `translate`
- * is the current language's translator; the formatters are that language's.
+ * and `counted` are the current language's lookups; the formatters are that language's.
  */
 export function decision_brief(
   document: ComparisonDocument,
@@ -190,10 +193,11 @@ export function decision_brief(
   translate: Translator,
   format_number: NumberFormatter,
   format_amount: CurrencyFormatter,
+  counted: CountTranslator,
 ): DecisionBrief {
   const t = translate;
   const unknown = t('common.unknown');
-  const language: Language = { t, number: format_number, amount: format_amount, unknown };
+  const language: Language = { t, counted, number: format_number, amount: format_amount, unknown };
   const { quotes, options } = document;
   const { offers, best, fastest, recommended } = analysis;
   const amount = (value: number | null) => (value === null ? unknown : format_amount(value, options.currency));
@@ -211,7 +215,7 @@ export function decision_brief(
   const best_cost = first_best === null ? null : offers[first_best].comparisonCost;
 
   const quantity = options.quantity === 0 ? '—' : format_number(options.quantity);
-  const badge = `${distinct.length} ${t('brief.distinct')} · ${quantity} ${display_unit(options.unit)}`.trimEnd();
+  const badge = `${distinct.length} ${counted('brief.distinct', distinct.length)} · ${quantity} ${display_unit(options.unit)}`.trimEnd();
 
   const cards: BriefCard[] = [
     {
@@ -231,7 +235,7 @@ export function decision_brief(
     {
       kind: 'payment',
       label: t('brief.paymentChoice'),
-      value: longest_term === null ? unknown : `${format_number(longest_term)} ${t('terms.daysNet')}`,
+      value: longest_term === null ? unknown : `${format_number(longest_term)} ${counted('terms.daysNet', longest_term)}`,
       offers: names(payment_choice),
       tone: 'information',
     },

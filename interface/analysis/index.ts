@@ -14,6 +14,7 @@ export type {
   ComparisonInputError,
   ComparisonOptions,
   ComparisonQuote,
+  CountTranslator,
   CurrencyFormatter,
   DecisionBrief,
   DeliveryBasis,

@@ -150,6 +150,8 @@ export type EvaluationResult =
 // ---- Decision brief: everything already translated and formatted ----
 
 export type Translator = (key: string) => string;
+/** The form of a text that follows `count`, or a range of counts up to `upper`: "1 day", "21 days". */
+export type CountTranslator = (key: string, count: number, upper?: number) => string;
 export type NumberFormatter = (value: number) => string;
 export type CurrencyFormatter = (amount: number, currency: string) => string;
 

@@ -1,39 +1,48 @@
-// Every entry of the catalogue as one flat list with its six texts, read through the
-// groups' own layouts. The checks of completeness and wording walk this list.
+// Every entry of the catalogue as one flat list with its six texts, for the checks of
+// completeness and wording. An entry that follows a number is listed once per plural
+// category, each language giving its form of that category (or its general form).
 
-import { COMPLETE_GROUP } from './complete_group';
-import { FEATURE_ENTRIES } from './features';
-import type { Language } from './languages';
-import { PHRASE_LIST, PHRASE_TRANSLATIONS } from './phrase_list';
-import { SENTENCE_GROUP } from './sentence_group';
-import { SPLIT_GROUP } from './split_group';
-
-export type GroupName = 'complete' | 'feature' | 'split' | 'phrase' | 'sentence';
+import { FEATURE_FILES, type CountTexts, type EntryTexts, type Texts } from './features';
+import { LANGUAGE_CODES } from './languages';
 
 export interface CatalogueEntry {
   readonly key: string;
-  readonly group: GroupName;
-  readonly texts: Readonly<Record<Language, string>>;
+  /** The feature file that holds the entry. */
+  readonly file: string;
+  /** The plural category of a form of an entry that follows a number. */
+  readonly category?: Intl.LDMLPluralRule;
+  readonly texts: Texts;
+}
+
+export function is_count_entry(texts: EntryTexts): texts is CountTexts {
+  return typeof texts.en !== 'string';
+}
+
+/** The categories any language gives a count entry, in a fixed order. */
+function categories_of(texts: CountTexts): Intl.LDMLPluralRule[] {
+  const given = new Set(LANGUAGE_CODES.flatMap((code) => Object.keys(texts[code]) as Intl.LDMLPluralRule[]));
+  return (['zero', 'one', 'two', 'few', 'many', 'other'] as const).filter((category) => given.has(category));
 }
 
 export function all_entries(): CatalogueEntry[] {
   const entries: CatalogueEntry[] = [];
-  for (const [key, texts] of Object.entries(COMPLETE_GROUP)) entries.push({ key, group: 'complete', texts });
-  for (const [key, texts] of Object.entries(FEATURE_ENTRIES)) entries.push({ key, group: 'feature', texts });
-  for (const [key, [[en, cs, de], [sk, it, es]]] of Object.entries(SPLIT_GROUP)) {
-    entries.push({ key, group: 'split', texts: { en, cs, sk, de, it, es } });
-  }
-  PHRASE_LIST.forEach((key, position) => {
-    const at = (language: keyof typeof PHRASE_TRANSLATIONS) => PHRASE_TRANSLATIONS[language][position];
-    entries.push({ key, group: 'phrase', texts: { en: key, cs: at('cs'), sk: at('sk'), de: at('de'), it: at('it'), es: at('es') } });
-  });
-  for (const [key, [cs, sk, de, it, es]] of Object.entries(SENTENCE_GROUP)) {
-    entries.push({ key, group: 'sentence', texts: { en: key, cs, sk, de, it, es } });
+  for (const [file, file_entries] of Object.entries(FEATURE_FILES)) {
+    for (const [key, texts] of Object.entries(file_entries)) {
+      if (!is_count_entry(texts)) {
+        entries.push({ key, file, texts });
+        continue;
+      }
+      for (const category of categories_of(texts)) {
+        const form = (code: (typeof LANGUAGE_CODES)[number]) => texts[code][category] ?? texts[code].other;
+        const forms = Object.fromEntries(LANGUAGE_CODES.map((code) => [code, form(code)])) as Texts;
+        entries.push({ key, file, category, texts: forms });
+      }
+    }
   }
   return entries;
 }
 
 /** Every key the catalogue holds. */
 export function catalogue_keys(): Set<string> {
-  return new Set(all_entries().map((entry) => entry.key));
+  return new Set(Object.values(FEATURE_FILES).flatMap((file_entries) => Object.keys(file_entries)));
 }

@@ -1,11 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import { all_entries } from './all_entries';
-import { COMPLETE_GROUP } from './complete_group';
-import { FEATURE_ENTRIES } from './features';
+import { all_entries, is_count_entry } from './all_entries';
+import { FEATURE_ENTRIES, FEATURE_FILES } from './features';
 import { LANGUAGES, LANGUAGE_CODES, is_language, language_name } from './languages';
-import { PHRASE_LIST, PHRASE_TRANSLATIONS } from './phrase_list';
-import { SENTENCE_GROUP } from './sentence_group';
-import { SPLIT_GROUP, SPLIT_PARTS } from './split_group';
 
 const entries = all_entries();
 const message_key = /^[a-z]+\.[a-z][A-Za-z]*(\.[a-z][A-Za-z]*)?$/;
@@ -36,42 +32,40 @@ describe('languages', () => {
   });
 });
 
-describe('groups', () => {
-  it('hold 55, 170, 61 and 77 entries, 363 in all', () => {
-    expect(Object.keys(COMPLETE_GROUP)).toHaveLength(55);
-    expect(Object.keys(SPLIT_GROUP)).toHaveLength(170);
-    expect(PHRASE_LIST).toHaveLength(61);
-    expect(Object.keys(SENTENCE_GROUP)).toHaveLength(77);
-    // Feature files add their own entries beside the four groups.
-    expect(entries).toHaveLength(363 + Object.keys(FEATURE_ENTRIES).length);
-  });
-
-  it('put every key in exactly one group', () => {
-    const seen = new Map<string, string>();
-    const repeated = entries.filter((entry) => {
-      const earlier = seen.get(entry.key);
-      seen.set(entry.key, entry.group);
-      return earlier !== undefined;
-    });
-    expect(repeated.map((entry) => entry.key)).toEqual([]);
-  });
-
-  it('never let two parts of the split group share a key', () => {
-    const part_sizes = SPLIT_PARTS.reduce((sum, part) => sum + Object.keys(part).length, 0);
-    expect(part_sizes).toBe(Object.keys(SPLIT_GROUP).length);
-  });
-
-  it('keep every phrase-list translation the length of the English list', () => {
-    for (const code of LANGUAGE_CODES.filter((code) => code !== 'en')) {
-      expect(PHRASE_TRANSLATIONS[code as keyof typeof PHRASE_TRANSLATIONS], code).toHaveLength(PHRASE_LIST.length);
+describe('feature files', () => {
+  it('hold 336 keys, each in exactly one file', () => {
+    const files_of = new Map<string, string[]>();
+    for (const [file, file_entries] of Object.entries(FEATURE_FILES)) {
+      for (const key of Object.keys(file_entries)) files_of.set(key, [...(files_of.get(key) ?? []), file]);
     }
+    const repeated = [...files_of].filter(([, files]) => files.length > 1).map(([key, files]) => `${key} in ${files.join(', ')}`);
+    expect(repeated).toEqual([]);
+    expect(files_of.size).toBe(336);
+    expect(Object.keys(FEATURE_ENTRIES)).toHaveLength(336);
   });
 
-  it('use message keys for the complete, feature and split groups and English sentences for the others', () => {
-    for (const entry of entries) {
-      const shaped = message_key.test(entry.key);
-      expect(shaped, entry.key).toBe(entry.group !== 'phrase' && entry.group !== 'sentence');
+  it('use message keys, or English sentences that are their own English text', () => {
+    const faults = entries.filter((entry) => !message_key.test(entry.key) && entry.texts.en !== entry.key).map((entry) => entry.key);
+    expect(faults).toEqual([]);
+  });
+
+  it('give every text that follows a number the forms its language’s plural rules ask for', () => {
+    // The counts a purchaser sees: whole numbers, and halves of a day.
+    const counts = [0, 1, 2, 3, 4, 5, 11, 21, 22, 101, 0.5, 1.5, 2.5];
+    const faults: string[] = [];
+    for (const [key, texts] of Object.entries(FEATURE_ENTRIES)) {
+      if (!is_count_entry(texts)) continue;
+      for (const code of LANGUAGE_CODES) {
+        const rules = new Intl.PluralRules(code);
+        const wanted = new Set(counts.map((count) => rules.select(count)));
+        const given = new Set(Object.keys(texts[code]));
+        for (const category of wanted) if (!given.has(category)) faults.push(`${key} [${code}] lacks ${category}`);
+        for (const category of given) {
+          if (!rules.resolvedOptions().pluralCategories.includes(category as Intl.LDMLPluralRule)) faults.push(`${key} [${code}] has ${category}`);
+        }
+      }
     }
+    expect(faults).toEqual([]);
   });
 });
 
@@ -112,12 +106,70 @@ describe('texts', () => {
     expect(named).toEqual([]);
   });
 
-  it('address the user formally in German and informally in Italian and Spanish', () => {
+  // Whole words in any letters: \b knows only ASCII letters.
+  const words = (list: string) => new RegExp(`(?<!\\p{L})(${list})(?!\\p{L})`, 'iu');
+  // Second-person singular pronouns, possessives and verb forms, and the singular imperatives
+  // of the verbs the screens use; the formal forms take -te (Vyberte, Zkontrolujte).
+  const informal_czech = words(
+    'tvůj|tvoje|tvá|tvé|tvého|tvému|tvém|tvým|tvých|tvými|tvou|ti|tě|tebe|tobě|tebou|jsi|máš|můžeš|musíš|chceš|budeš|' +
+      'přetáhni|vyber|začni|ověř|porovnej|zkus|zkontroluj|klikni|otevři|zadej|ulož|použij|počkej|zvol|nahraj|pokračuj|' +
+      'vytvoř|přihlas|importuj|odeber|vlož|potvrď|nainstaluj|restartuj|zkopíruj|odešli',
+  );
+  const informal_slovak = words(
+    'tvoj|tvoja|tvoje|tvojho|tvojmu|tvojom|tvojím|tvojich|tvojimi|tvoju|ti|ťa|teba|tebe|tebou|máš|môžeš|musíš|chceš|budeš|' +
+      'presuň|pretiahni|vyber|začni|over|porovnaj|skús|skontroluj|klikni|otvor|zadaj|ulož|použi|počkaj|zvoľ|nahraj|' +
+      'pokračuj|vytvor|prihlás|importuj|odober|vlož|potvrď|nainštaluj|reštartuj|skopíruj|odošli',
+  );
+  const informal_german = words('du|dich|dir|dein\\p{L}*');
+  // Italian and Spanish address the user as tu/tú; these are the forms of Lei and usted.
+  const formal_italian = words(
+    'Lei|La preghiamo|verifichi|controlli|riprovi|riavvii|scelga|selezioni|inserisca|attenda|apra|salvi|usi|installi|confermi|prema',
+  );
+  const formal_spanish = words(
+    'usted|ustedes|revise|compruebe|inténtelo|reinicie|elija|seleccione|introduzca|espere|abra|guarde|instale|pruebe|pulse',
+  );
+
+  it('address the user formally in Czech, Slovak and German and informally in Italian and Spanish', () => {
     const faults: string[] = [];
     for (const entry of entries) {
-      if (/\b(du|dich|dir|dein\w*)\b/i.test(entry.texts.de)) faults.push(`${entry.key} [de]`);
-      if (/\b(Lei|La preghiamo)\b/.test(entry.texts.it)) faults.push(`${entry.key} [it]`);
-      if (/\busted(es)?\b/i.test(entry.texts.es)) faults.push(`${entry.key} [es]`);
+      if (informal_czech.test(entry.texts.cs)) faults.push(`${entry.key} [cs] ${entry.texts.cs}`);
+      if (informal_slovak.test(entry.texts.sk)) faults.push(`${entry.key} [sk] ${entry.texts.sk}`);
+      if (informal_german.test(entry.texts.de)) faults.push(`${entry.key} [de] ${entry.texts.de}`);
+      // The clarification request is written to a supplier, so it is formal in every language.
+      if (entry.key.startsWith('missing.')) continue;
+      if (formal_italian.test(entry.texts.it)) faults.push(`${entry.key} [it] ${entry.texts.it}`);
+      if (formal_spanish.test(entry.texts.es)) faults.push(`${entry.key} [es] ${entry.texts.es}`);
+    }
+    expect(faults).toEqual([]);
+  });
+
+  it.each([
+    ['Czech', 'Přetáhni sem nabídky', informal_czech],
+    ['Czech', 'Soubory zůstávají ve tvém zařízení', informal_czech],
+    ['Slovak', 'Presuň sem ponuky', informal_slovak],
+    ['Slovak', 'Súbory zostávajú v tvojom zariadení', informal_slovak],
+    ['German', 'Prüfe deine Angebote', informal_german],
+    ['Italian', 'Verifichi la fonte.', formal_italian],
+    ['Spanish', 'Inténtelo de nuevo.', formal_spanish],
+  ])('tells the wrong address in %s in %j', (_language, text, pattern) => {
+    expect(pattern.test(text)).toBe(true);
+  });
+
+  it.each([
+    ['Czech', 'Přetáhněte sem nabídky dodavatelů; váš účet', informal_czech],
+    ['Slovak', 'Vyberte si jazyk vo vašom zariadení', informal_slovak],
+    ['German', 'Prüfen Sie die Dauer der Lieferung', informal_german],
+    ['Italian', 'Verifica la fonte. Usa un PDF.', formal_italian],
+    ['Spanish', 'Revisa la fuente. Usa un PDF.', formal_spanish],
+  ])('lets the right address in %s pass in %j', (_language, text, pattern) => {
+    expect(pattern.test(text)).toBe(false);
+  });
+
+  it('keep Czech and Slovak apart: no Slovak-only letter in Czech, no Czech-only letter in Slovak', () => {
+    const faults: string[] = [];
+    for (const entry of entries) {
+      if (/[äľĺŕô]/i.test(entry.texts.cs)) faults.push(`${entry.key} [cs] ${entry.texts.cs}`);
+      if (/[ěřů]/i.test(entry.texts.sk)) faults.push(`${entry.key} [sk] ${entry.texts.sk}`);
     }
     expect(faults).toEqual([]);
   });

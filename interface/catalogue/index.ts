@@ -5,6 +5,8 @@ export { LANGUAGES, LANGUAGE_CODES, is_language, language_name } from './languag
 export type { Language, LanguageChoice, TranslatedLanguage } from './languages';
 export { text_of, translator } from './lookup';
 export type { Translator } from './lookup';
+export { count_text, count_translator, plural_category } from './counts';
+export type { CountTranslator } from './counts';
 export {
   format_number,
   format_amount,

@@ -10,6 +10,9 @@ describe('text_of', () => {
     ['Dashboard', 'de', 'Übersicht'],
     ['PDF is larger than 15 MB.', 'en', 'PDF is larger than 15 MB.'],
     ['PDF is larger than 15 MB.', 'cs', 'PDF je větší než 15 MB.'],
+    // A text that follows a number gives its general form without one.
+    ['terms.days', 'cs', 'dní'],
+    ['terms.days', 'en', 'days'],
   ])('gives %j in %s as %j', (key, language, text) => {
     expect(text_of(language, key)).toBe(text);
   });
@@ -25,7 +28,7 @@ describe('text_of', () => {
     for (const language of LANGUAGE_CODES) expect(text_of(language, key)).toBe(key);
   });
 
-  // One key from each group, to show each layout is read in the right column.
+  // Message keys and sentence keys from several feature files, each read in the right column.
   it.each<[string, Record<Language, string>]>([
     [
       'home.afternoon',
@@ -57,7 +60,7 @@ describe('text_of', () => {
       'Processing…',
       { en: 'Processing…', cs: 'Zpracovávám…', sk: 'Spracovávam…', de: 'Wird verarbeitet…', it: 'Elaborazione…', es: 'Procesando…' },
     ],
-  ])('reads %j from its group in all six languages', (key, texts) => {
+  ])('reads %j in all six languages', (key, texts) => {
     for (const language of LANGUAGE_CODES) expect(text_of(language, key)).toBe(texts[language]);
   });
 });
@@ -66,7 +69,7 @@ describe('translator', () => {
   it('switches every page title and the language label when the language changes', () => {
     const german = translator('de');
     const spanish = translator('es');
-    const labels = ['Dashboard', 'Comparisons', 'History', 'Settings', 'New comparison', 'Comparison result', 'Language', 'settings.language'];
+    const labels = ['Dashboard', 'Comparisons', 'History', 'Settings', 'New comparison', 'Comparison result', 'settings.language'];
     expect(labels.map(german)).toEqual([
       'Übersicht',
       'Vergleiche',
@@ -74,7 +77,6 @@ describe('translator', () => {
       'Einstellungen',
       'Neuer Vergleich',
       'Vergleichsergebnis',
-      'Sprache',
       'Sprache',
     ]);
     expect(labels.map(spanish)).toEqual([
@@ -84,7 +86,6 @@ describe('translator', () => {
       'Ajustes',
       'Nueva comparación',
       'Resultado de comparación',
-      'Idioma',
       'Idioma',
     ]);
   });

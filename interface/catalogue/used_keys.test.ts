@@ -1,4 +1,5 @@
-// Every key the interface asks the catalogue for must be in it.
+// Every key the interface asks the catalogue for must be in it, and every key the catalogue
+// holds must be asked for by the interface or reported by the core.
 //
 // The convention that makes a key visible to this check (screens follow it):
 //   - translate with a literal key: `t('auth.login')`, `language.t('Dashboard')`,
@@ -16,9 +17,11 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { join, relative, resolve } from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { catalogue_keys } from './all_entries';
+import { FEATURE_FILES } from './features';
 import { key_uses } from './used_keys';
 
 const interface_folder = resolve(__dirname, '..');
+const core_folder = resolve(__dirname, '../../core');
 const skipped_folders = new Set(['catalogue', 'dist', 'node_modules', 'public']);
 const keys = catalogue_keys();
 const group_words = new Set([...keys].filter((key) => /^[a-z]+\.[a-z]/.test(key)).map((key) => key.split('.')[0]!));
@@ -47,6 +50,47 @@ describe('keys used by the interface', () => {
       }
     }
     expect(missing).toEqual([]);
+  });
+});
+
+// Files of the core, whose error keys reach the screens as command failures.
+function core_sources(folder: string): string[] {
+  return readdirSync(folder, { withFileTypes: true }).flatMap((item) => {
+    const path = join(folder, item.name);
+    if (item.isDirectory()) return core_sources(path);
+    return /\.(cpp|hpp)$/.test(item.name) ? [path] : [];
+  });
+}
+
+// Texts that reach the screens from a library in its own words, as a failure's message.
+const library_messages = new Set([
+  // pdf.js, for a file that is no PDF
+  'Invalid PDF structure.',
+]);
+
+describe('catalogue entries', () => {
+  it('are each used by the interface or the core, so none is kept that no one shows', () => {
+    const interface_texts = interface_sources(interface_folder).map((path) => [path, readFileSync(path, 'utf8')] as const);
+    const core_texts = core_sources(core_folder).map((path) => readFileSync(path, 'utf8'));
+    const prefixes = interface_texts.flatMap(([path, source]) =>
+      key_uses(path, source, group_words)
+        .filter((use) => use.kind === 'prefix')
+        .map((use) => use.key),
+    );
+    // A key written whole as a string literal anywhere, or made from a prefix a translating call builds.
+    const written = (key: string, source: string) => [`'${key}'`, `"${key}"`, `\`${key}\``].some((literal) => source.includes(literal));
+    const unused = Object.entries(FEATURE_FILES).flatMap(([file, entries]) =>
+      Object.keys(entries)
+        .filter(
+          (key) =>
+            !library_messages.has(key) &&
+            !prefixes.some((prefix) => key.startsWith(prefix)) &&
+            !interface_texts.some(([, source]) => written(key, source)) &&
+            !core_texts.some((source) => written(key, source)),
+        )
+        .map((key) => `${file}: ${key}`),
+    );
+    expect(unused).toEqual([]);
   });
 });
 

@@ -1,8 +1,8 @@
 // Finds the catalogue keys that a source file uses, so a check can catch a mistyped
 // key before a user sees it shown bare. A key counts as used when it is
-//   - the literal first argument of a call to `t(…)` or `translate(…)` (also as a
-//     member, `language.t(…)`), or a literal branch of `?:`, `??` or `||` there;
-//   - the literal second argument of `text_of(language, …)`;
+//   - the literal first argument of a call to `t(…)`, `translate(…)` or `counted(…)` (also
+//     as a member, `language.t(…)`), or a literal branch of `?:`, `??` or `||` there;
+//   - the literal second argument of `text_of(language, …)` or `count_text(language, …)`;
 //   - any string literal shaped like a message key of one of the catalogue's groups,
 //     such as 'risk.fx' or 'missing.price' in the analysis results.
 // A template with substitutions at a translating call (`t(\`brief.spec.${match}\`)`)
@@ -18,7 +18,7 @@ export interface KeyUse {
   readonly line: number;
 }
 
-const translating_calls = new Set(['t', 'translate']);
+const translating_calls = new Set(['t', 'translate', 'counted']);
 const message_key_shape = /^([a-z]+)\.[a-z][A-Za-z]*(\.[a-z][A-Za-z]*)?$/;
 
 function called_name(call: ts.CallExpression): string | null {
@@ -58,7 +58,7 @@ export function key_uses(file_name: string, source: string, group_words: Readonl
     if (ts.isCallExpression(node)) {
       const name = called_name(node);
       if (name !== null && translating_calls.has(name)) key_argument(node.arguments[0]);
-      else if (name === 'text_of') key_argument(node.arguments[1]);
+      else if (name === 'text_of' || name === 'count_text') key_argument(node.arguments[1]);
     }
     if (ts.isStringLiteral(node) || ts.isNoSubstitutionTemplateLiteral(node)) {
       const shape = message_key_shape.exec(node.text);

@@ -8,8 +8,8 @@ export const INTAKE_WARNINGS_ENTRIES: FeatureEntries = {
     cs: 'Dokument uvádí rozdílné celkové částky; nabídková celková cena nebyla převzata. Zkontrolujte zdroj.',
     sk: 'Dokument uvádza rozdielne celkové sumy; celková cena ponuky nebola prevzatá. Skontrolujte zdroj.',
     de: 'Das Dokument nennt unterschiedliche Gesamtbeträge; der Angebotsgesamtbetrag wurde nicht übernommen. Prüfen Sie die Quelle.',
-    it: 'Il documento riporta totali diversi; il totale offerto non è stato acquisito. Verifichi la fonte.',
-    es: 'El documento indica totales distintos; no se ha tomado el total ofertado. Revise la fuente.',
+    it: 'Il documento riporta totali diversi; il totale offerto non è stato acquisito. Verifica la fonte.',
+    es: 'El documento indica totales distintos; no se ha tomado el total ofertado. Revisa la fuente.',
   },
   'intake.invalidValue': {
     en: '{field}: the value read has an invalid form and was discarded.',
@@ -32,8 +32,8 @@ export const INTAKE_WARNINGS_ENTRIES: FeatureEntries = {
     cs: '{field}: nejde o jednoznačnou číselnou hodnotu. Zkontrolujte zdroj.',
     sk: '{field}: nejde o jednoznačnú číselnú hodnotu. Skontrolujte zdroj.',
     de: '{field}: kein eindeutiger Zahlenwert. Prüfen Sie die Quelle.',
-    it: '{field}: non è un valore numerico chiaro. Verifichi la fonte.',
-    es: '{field}: no es un valor numérico claro. Revise la fuente.',
+    it: '{field}: non è un valore numerico chiaro. Verifica la fonte.',
+    es: '{field}: no es un valor numérico claro. Revisa la fuente.',
   },
   'intake.currencyAmbiguous': {
     en: 'The currency is not stated as a currency code; it was not inferred.',
@@ -64,8 +64,8 @@ export const INTAKE_WARNINGS_ENTRIES: FeatureEntries = {
     cs: 'Nabídková celková cena se liší od množství × jednotková cena + doprava + uvedené ostatní náklady. Zkontrolujte daň, slevy a zdroj.',
     sk: 'Celková cena ponuky sa líši od množstva × jednotková cena + doprava + uvedené ostatné náklady. Skontrolujte daň, zľavy a zdroj.',
     de: 'Der Angebotsgesamtbetrag weicht von Menge × Stückpreis + Versand + angegebenen sonstigen Kosten ab. Prüfen Sie Steuern, Rabatte und Quelle.',
-    it: 'Il totale offerto differisce da quantità × prezzo unitario + spedizione + altri costi indicati. Verifichi imposte, sconti e fonte.',
-    es: 'El total ofertado difiere de cantidad × precio unitario + envío + otros costes indicados. Revise impuestos, descuentos y fuente.',
+    it: 'Il totale offerto differisce da quantità × prezzo unitario + spedizione + altri costi indicati. Verifica imposte, sconti e fonte.',
+    es: 'El total ofertado difiere de cantidad × precio unitario + envío + otros costes indicados. Revisa impuestos, descuentos y fuente.',
   },
   'intake.otherCosts': {
     en: 'Other costs',
@@ -88,7 +88,7 @@ export const INTAKE_WARNINGS_ENTRIES: FeatureEntries = {
     cs: 'Něco se nepovedlo. Zkuste to prosím znovu; pokud se to opakuje, restartujte Tendrix.',
     sk: 'Niečo sa nepodarilo. Skúste to prosím znova; ak sa to opakuje, reštartujte Tendrix.',
     de: 'Etwas ist schiefgelaufen. Bitte versuchen Sie es erneut; wenn es wieder geschieht, starten Sie Tendrix neu.',
-    it: 'Si è verificato un problema. Riprovi; se succede di nuovo, riavvii Tendrix.',
-    es: 'Algo ha fallado. Inténtelo de nuevo; si vuelve a ocurrir, reinicie Tendrix.',
+    it: 'Si è verificato un problema. Riprova; se succede di nuovo, riavvia Tendrix.',
+    es: 'Algo ha fallado. Inténtalo de nuevo; si vuelve a ocurrir, reinicia Tendrix.',
   },
 };

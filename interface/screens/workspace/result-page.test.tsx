@@ -5,6 +5,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { complete_quote, make_options } from '../../analysis/quote_fixture';
 import type { ComparisonDocument } from '../../analysis';
 import { read_pdf_text, verify_quote } from '../../intake';
+import type { Language } from '../../catalogue';
 import { LanguageProvider } from '../language/language';
 import { ShellContext, type ShellContextValue } from '../shell/shell-state';
 import { useWorkspace, WorkspaceProvider } from './context';
@@ -41,9 +42,9 @@ function Opener({ document }: { document: ComparisonDocument }) {
   return <ResultPage />;
 }
 
-function renderResult(document = comparison()) {
+function renderResult(document = comparison(), language: Language = 'en') {
   return render(
-    <LanguageProvider initial="en">
+    <LanguageProvider initial={language}>
       <ShellContext.Provider value={shellValue()}>
         <WorkspaceProvider>
           <Opener document={document} />
@@ -113,6 +114,24 @@ describe('ResultPage', () => {
     ]);
     expect(within(table).getByText('m²')).toBeTruthy();
     expect(within(table).getAllByText('€2.00').length).toBeGreaterThan(0);
+  });
+
+  // Words after a count take the form the language's plural rules choose: in Czech and
+  // Slovak one form after 1, another after 2–4 and a third after 5 and more.
+  it.each<[Language, number, string, string, string[]]>([
+    ['cs', 5, '2-4 days', '5 days net', ['5 různých nabídek', '2–4 dny', '5 dní netto']],
+    ['cs', 3, '1 day', '3 days net', ['3 různé nabídky', '1 den', '3 dny netto']],
+    ['sk', 5, '5-8 working days', '2 days net', ['5 rôznych ponúk', '5–8 pracovných dní', '2 dni netto']],
+    ['de', 2, '1 day', '30 days net', ['2 unterschiedliche Angebote', '1 Tag', '30 Tage netto']],
+    ['en', 2, '1 day', '1 day net', ['2 distinct offers', '1 day', '1 day net']],
+  ])('shows counts in %s in their plural forms (%i offers)', (language, offers, lead_time, payment_terms, shown) => {
+    const document = comparison();
+    document.quotes = Array.from({ length: offers }, (_, index) =>
+      complete_quote({ supplier: `Supplier ${index + 1}`, unit_price: 2 + index, total_price: null, lead_time, payment_terms }),
+    );
+    const { container } = renderResult(document, language);
+    const text = container.textContent ?? '';
+    for (const part of shown) expect(text, part).toContain(part);
   });
 
   it('shows the price card as the ranking card only while an offer is ranked', () => {

@@ -14,7 +14,7 @@ import {
   type FieldDifference,
   type SavedComparison,
 } from '../../analysis';
-import { formatters, translator, type Language } from '../../catalogue';
+import { count_translator, formatters, translator, type Language } from '../../catalogue';
 import { read_pdf_text, read_quote_without_model, verify_quote, type ExtractedQuote, type FileLike } from '../../intake';
 import { invoke } from '../../platform';
 import type { PipelineSteps } from './pipeline';
@@ -35,7 +35,14 @@ export function evaluateDocument(document: ComparisonDocument): EvaluationResult
 
 export function briefOf(document: ComparisonDocument, evaluation: EvaluationResult & { ok: true }, language: Language): DecisionBrief {
   const format = formatters(language);
-  return decision_brief(document, evaluation.analysis, translator(language), (value) => format.number(value), (amount, currency) => format.amount(amount, currency));
+  return decision_brief(
+    document,
+    evaluation.analysis,
+    translator(language),
+    (value) => format.number(value),
+    (amount, currency) => format.amount(amount, currency),
+    count_translator(language),
+  );
 }
 
 export function clarificationOf(document: ComparisonDocument, evaluation: EvaluationResult & { ok: true }, index: number, language: Language): string {
