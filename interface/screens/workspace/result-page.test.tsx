@@ -8,8 +8,8 @@ import { read_pdf_text, verify_quote } from '../../intake';
 import { LanguageProvider } from '../language/language';
 import { ShellContext, type ShellContextValue } from '../shell/shell-state';
 import { useWorkspace, WorkspaceProvider } from './context';
-import { quotePdf, THREE_SUPPLIERS } from './quote-fixtures';
 import { ResultPage } from './result-page';
+import { labelledAnswer, quotePdfFile, THREE_SUPPLIERS } from '../../../tests/e2e/harness/quote-pdf.mjs';
 
 const invoke = vi.hoisted(() => vi.fn<(command: string, args?: Record<string, unknown>) => Promise<unknown>>());
 vi.mock('../../platform', () => ({ invoke }));
@@ -53,21 +53,15 @@ function renderResult(document = comparison()) {
   );
 }
 
-// Answers like a model that copies the labelled lines of a quote.
-function labelledAnswer(text: string) {
-  const value = (label: string) => new RegExp(`^${label}:\\s*(.+)$`, 'm').exec(text)?.[1]?.trim() ?? null;
-  return { supplier_legal_name: value('Supplier'), quote_number: value('Quote number'), currency_code: value('Currency') };
-}
-
 async function pdfFile(lines: (typeof THREE_SUPPLIERS)[number], name: string): Promise<File> {
-  const file = await quotePdf(lines, name);
+  const file = await quotePdfFile(lines, name);
   // jsdom's File cannot give its bytes back; the web view's can.
   return Object.assign(new File([await file.arrayBuffer()], name, { type: 'application/pdf' }), { arrayBuffer: file.arrayBuffer });
 }
 
 /** A quote as the import made it from the PDF of these lines. */
 async function importedQuote(lines: (typeof THREE_SUPPLIERS)[number], name: string) {
-  const text = await read_pdf_text(await quotePdf(lines, name));
+  const text = await read_pdf_text(await quotePdfFile(lines, name));
   return verify_quote(labelledAnswer(text), text, name);
 }
 
