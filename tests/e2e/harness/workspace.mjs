@@ -9,6 +9,7 @@ import { join } from 'node:path';
 import { By, until } from 'selenium-webdriver';
 import { launchTendrix, programPath, repositoryRoot } from './index.mjs';
 import { quotePdfBytes } from './quote-pdf.mjs';
+import { animationsFinished, painted, positionSettled } from './waits.mjs';
 
 export const modelServer = process.env.TENDRIX_MODEL_SERVER ?? join(repositoryRoot, 'build/tests/doubles/model-server/llama-server');
 /** What an import test needs and lacks; empty when it can run. */
@@ -95,10 +96,13 @@ export async function signIn(driver) {
   await driver.wait(until.elementLocated(By.css('.shell')), 20_000);
 }
 
-// Waits for two rendering updates first: on a busy machine painting lags behind the page.
-export async function screenshot(app, name, settle = 300, prefix = 'workspace') {
-  await pause(settle);
-  await app.driver.executeAsyncScript(`const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));`);
+/**
+ * A picture of the web view once its animations have finished and it is painted; with
+ * `animations: false` at once (painted), for a state the page is about to leave.
+ */
+export async function screenshot(app, name, { prefix = 'workspace', animations = true } = {}) {
+  if (animations) await animationsFinished(app.driver);
+  else await painted(app.driver);
   await app.screenshot(`${prefix}-${name}`);
 }
 
@@ -162,7 +166,7 @@ export async function autosaveStatus(driver) {
 /** Scrolls the page so that the element starts at the top of the view. */
 export async function scrollPageTo(driver, element) {
   await driver.executeScript(`arguments[0].scrollIntoView({ block: 'start' })`, element);
-  await driver.sleep(250);
+  await positionSettled(driver, element);
 }
 
 export async function openDisclosures(driver) {
