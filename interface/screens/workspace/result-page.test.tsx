@@ -2,7 +2,7 @@
 import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { complete_quote, make_options } from '../../analysis/quote_fixture';
+import { complete_quote, saved_comparison } from '../../analysis/quote_fixture';
 import type { ComparisonDocument } from '../../analysis';
 import { read_pdf_text, verify_quote } from '../../intake';
 import { LanguageProvider } from '../language/language';
@@ -24,15 +24,13 @@ function shellValue(): ShellContextValue {
 }
 
 function comparison(): ComparisonDocument {
-  return {
-    id: '0f8b1a52-6c1e-4a57-9d0b-5b7c1d2e3f40',
+  return saved_comparison({
     title: 'Oak boards',
     quotes: [
       complete_quote({ supplier: 'Alpha s.r.o.', unit_price: 2, total_price: 1050 }),
       complete_quote({ supplier: 'Beta GmbH', unit_price: 2.2, total_price: 1150, quantity_unit: 'm2', quote_number: 'B-7', shipping: null }),
     ],
-    options: make_options({ unit: 'pcs' }),
-  };
+  });
 }
 
 function Opener({ document }: { document: ComparisonDocument }) {
@@ -232,12 +230,12 @@ describe('ResultPage', () => {
 
   it('replaces an offer by a revised PDF of the same supplier and lists what changed', async () => {
     const [alpha, beta] = THREE_SUPPLIERS;
-    const document: ComparisonDocument = {
-      ...comparison(),
+    const document = saved_comparison({
+      title: 'Oak boards',
       // The first import found no MOQ; the revision states one.
       quotes: [{ ...(await importedQuote(alpha, 'alpha.pdf')), minimum_order_quantity: null }, await importedQuote(beta, 'beta.pdf')],
-      options: make_options({ unit: 'pcs', confirmed: [0, 1], fees: { '0': 12, '1': 8 } }),
-    };
+      options: { confirmed: [0, 1], fees: { '0': 12, '1': 8 } },
+    });
     const revised = { ...alpha, number: 'A-100-2', unitPrice: '1.90', total: '1,000.00', lead: '7 working days after order confirmation', payment: 'Net 45' };
     invoke.mockImplementation(async (command, args) => (command === 'extract_quote' ? labelledAnswer(args?.text as string) : null));
     const user = userEvent.setup();
