@@ -8,6 +8,7 @@ import { read_pdf_text, verify_quote } from '../../intake';
 import { LanguageProvider } from '../language/language';
 import { ShellContext, type ShellContextValue } from '../shell/shell-state';
 import { useWorkspace, WorkspaceProvider } from './context';
+import { AUTOSAVE_DELAY_MS } from './autosave';
 import { ResultPage } from './result-page';
 import { labelledAnswer, quotePdfFile, THREE_SUPPLIERS } from '../../../tests/e2e/harness/quote-pdf.mjs';
 
@@ -182,11 +183,16 @@ describe('ResultPage', () => {
       if (command === 'save_comparison' && !(args?.data as ComparisonDocument).title.trim()) throw 'error.input';
       return null;
     });
-    const user = userEvent.setup();
-    renderResult();
-    await user.clear(screen.getByLabelText('Comparison name'));
-    expect(screen.getByRole<HTMLButtonElement>('button', { name: 'Save comparison' }).disabled).toBe(true);
-    await waitFor(() => expect(autosaveStatus()).toBe('Not saved. Try Save comparison again.'));
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    try {
+      renderResult();
+      fireEvent.change(screen.getByLabelText('Comparison name'), { target: { value: '' } });
+      expect(screen.getByRole<HTMLButtonElement>('button', { name: 'Save comparison' }).disabled).toBe(true);
+      await act(() => vi.advanceTimersByTimeAsync(AUTOSAVE_DELAY_MS));
+      expect(autosaveStatus()).toBe('Not saved. Try Save comparison again.');
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it('puts the clarification request on the clipboard', async () => {
@@ -203,11 +209,17 @@ describe('ResultPage', () => {
   it('asks for a manual rate per foreign currency and stores what is typed', async () => {
     const document = comparison();
     document.quotes[1] = { ...document.quotes[1], currency: 'USD' };
-    renderResult(document);
-    const rate = screen.getByLabelText<HTMLInputElement>('1 USD = EUR');
-    expect(screen.getByText('Manual exchange rates')).toBeTruthy();
-    fireEvent.change(rate, { target: { value: '0.92' } });
-    await waitFor(() => expect(saves()).toHaveLength(1));
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    try {
+      renderResult(document);
+      const rate = screen.getByLabelText<HTMLInputElement>('1 USD = EUR');
+      expect(screen.getByText('Manual exchange rates')).toBeTruthy();
+      fireEvent.change(rate, { target: { value: '0.92' } });
+      await act(() => vi.advanceTimersByTimeAsync(AUTOSAVE_DELAY_MS));
+      expect(saves()).toHaveLength(1);
+    } finally {
+      vi.useRealTimers();
+    }
     const sent = (saves()[0][1] as { data: ComparisonDocument }).data;
     expect(sent.options.rates).toEqual({ USD: 0.92 });
     expect(sent.options.rateTimestamp).not.toBe(document.options.rateTimestamp);
