@@ -19,6 +19,8 @@ import { loadavg, cpus } from 'node:os';
 import { join } from 'node:path';
 import { By, until } from 'selenium-webdriver';
 import { launchTendrix } from '../tests/e2e/harness/index.mjs';
+import { saved_comparison, storedQuote } from '../tests/e2e/harness/interface-fixtures.mjs';
+import { animationsFinished } from '../tests/e2e/harness/waits.mjs';
 
 const count = Number(process.argv[2] ?? 1000);
 const listCommand = process.env.HISTORY_LIST_COMMAND ?? 'comparison_summaries';
@@ -42,51 +44,25 @@ const PRODUCTS = ['Steel brackets, galvanised', 'Spring wire DH 2.0 mm', 'Oak bo
 function quote(index, position) {
   const supplier = SUPPLIERS[(index + position * 3) % SUPPLIERS.length];
   const unitPrice = 2 + ((index * 7 + position * 13) % 40) / 10;
-  return {
-    supplier,
+  return storedQuote(supplier, unitPrice, {
     quote_number: `Q-${index}-${position}`,
-    currency: 'EUR',
     item: PRODUCTS[index % PRODUCTS.length],
-    quantity: 500,
-    unit_price: unitPrice,
-    total_price: unitPrice * 500,
-    shipping: 40,
-    other_costs: 0,
-    minimum_order_quantity: 100,
-    lead_time: '10 working days after order confirmation',
-    payment_terms: 'Net 30',
-    validity: '2099-12-31',
+    // Every third comparison leaves a payment term open, as real quotes sometimes do.
+    payment_terms: index % 3 === 0 && position === 0 ? null : 'Net 30',
     filename: `quote-${index}-${position}.pdf`,
-    source: `${supplier}\nQuotation ${index}\nUnit price: EUR ${unitPrice}\n${sourceText(index, position)}`,
-    evidence: {},
-    warnings: [],
-    calculated_subtotal: unitPrice * 500,
-    quantity_unit: 'pcs',
-    technical_details: null,
-  };
+    source: `${supplier}\nQuotation ${index}\nIncoterm: DAP Brno plant\nUnit price: EUR ${unitPrice}\n${sourceText(index, position)}`,
+  });
 }
 
+// Saved as the workspace saves them: with the analysis the interface's evaluation gives.
 function comparison(index) {
-  const quotes = [0, 1, 2, 3, 4].map((position) => quote(index, position));
-  const costs = quotes.map((entry) => entry.unit_price * 500 + 40);
-  const cheapest = costs.indexOf(Math.min(...costs));
   const hex = index.toString(16).padStart(12, '0');
-  return {
+  return saved_comparison({
     id: `00000000-0000-4000-8000-${hex}`,
     title: `${PRODUCTS[index % PRODUCTS.length].split(',')[0]} ${2020 + (index % 6)} lot ${index}`,
-    quotes,
-    options: { quantity: 500, unit: 'pcs', currency: 'EUR', rates: {}, rateSource: 'manual', reference: 0, fees: {}, confirmed: [], rateTimestamp: '2026-12-01T08:00:00.000Z' },
+    quotes: [0, 1, 2, 3, 4].map((position) => quote(index, position)),
     decisionSummary: index % 4 === 0 ? 'Chosen for the shorter delivery.' : undefined,
-    analysis: {
-      offers: costs.map((cost) => ({ comparisonCost: cost, landed: cost })),
-      eligible: [cheapest],
-      recommended: index % 3 === 0 ? null : cheapest,
-      best: [cheapest],
-      fastest: [],
-      lowestMoq: [],
-      status: 'comparable',
-    },
-  };
+  });
 }
 
 const saveAll = `
@@ -187,7 +163,7 @@ try {
 
   await driver.navigate().refresh();
   await driver.wait(until.elementLocated(By.css('.dashboard')), 30_000);
-  await driver.sleep(1_500);
+  await animationsFinished(driver);
 
   const opened = await driver.executeAsyncScript(openHistory, listCommand);
   if (opened.error) throw new Error(opened.error);

@@ -14,6 +14,7 @@ import { fileURLToPath } from 'node:url';
 import { performance } from 'node:perf_hooks';
 import { JSDOM } from 'jsdom';
 import { createServer } from 'vite';
+import { labelledAnswer, quotePdfFile, THREE_SUPPLIERS } from '../tests/e2e/harness/quote-pdf.mjs';
 
 const top = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const runs = Number(process.argv[2] ?? 10);
@@ -48,25 +49,20 @@ const server = await createServer({
   css: { transformer: 'postcss' },
 });
 try {
-  const fixtures = await server.ssrLoadModule('/interface/screens/workspace/quote-fixtures.ts');
   const importRun = await server.ssrLoadModule('/interface/screens/workspace/import-run.ts');
   const intake = await server.ssrLoadModule('/interface/intake/index.ts');
   const analysis = await server.ssrLoadModule('/interface/analysis/index.ts');
   const wiring = await server.ssrLoadModule('/interface/screens/workspace/wiring.ts');
 
   const suppliers = [
-    ...fixtures.THREE_SUPPLIERS,
+    ...THREE_SUPPLIERS,
     { supplier: 'Delta Holz GmbH', number: 'D-400', unitPrice: '2.10', total: '1,100.00', lead: '15 working days after order confirmation' },
     { supplier: 'Epsilon Timber Ltd', number: 'E-500', unitPrice: '1.90', total: '1,000.00', lead: '20 working days after order confirmation' },
   ];
-  const files = await Promise.all(suppliers.map((quote, index) => fixtures.quotePdf(quote, `quote-${index + 1}.pdf`)));
-  const answer = (text) => {
-    const value = (label) => new RegExp(`^${label}:\\s*(.+)$`, 'm').exec(text)?.[1]?.trim() ?? null;
-    return { supplier_legal_name: value('Supplier'), quote_number: value('Quote number'), currency_code: value('Currency') };
-  };
+  const files = await Promise.all(suppliers.map((quote, index) => quotePdfFile(quote, `quote-${index + 1}.pdf`)));
   const steps = {
     readText: (file) => intake.read_pdf_text(file),
-    extract: async (text) => answer(text),
+    extract: async (text) => labelledAnswer(text),
     verify: intake.verify_quote,
     onProgress: () => {},
   };

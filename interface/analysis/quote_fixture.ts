@@ -1,5 +1,6 @@
-// Builds extracted quotes and options for the analysis tests and benchmark.
-import type { ComparisonOptions, ComparisonQuote } from './types';
+// Builds extracted quotes, options and saved comparisons for the tests and benchmarks.
+import { saved_form } from './document';
+import type { ComparisonDocument, ComparisonOptions, ComparisonQuote, SavedComparison } from './types';
 
 /** A quote with every commercial value unknown, then the given members. */
 export function make_quote(members: Partial<ComparisonQuote> = {}): ComparisonQuote {
@@ -66,4 +67,25 @@ export function make_options(members: Partial<ComparisonOptions> = {}): Comparis
     rateTimestamp: '2026-01-05T08:30:00.000Z',
     ...members,
   };
+}
+
+/** The day the fixtures' comparisons are evaluated on: every quote is still valid then. */
+export const FIXTURE_DAY = '2026-01-05';
+
+/**
+ * A comparison as the workspace saves it: the document with the analysis that
+ * `evaluate` gives on `today`, left out where the options fail, as a save leaves it out.
+ */
+export function saved_comparison(
+  members: Partial<Omit<ComparisonDocument, 'options'>> & Pick<ComparisonDocument, 'quotes'> & { options?: Partial<ComparisonOptions> },
+  today = FIXTURE_DAY,
+): SavedComparison {
+  const { options, ...rest } = members;
+  const document: ComparisonDocument = {
+    id: '0f8b1a52-6c1e-4a57-9d0b-5b7c1d2e3f40',
+    title: 'Quote comparison',
+    options: make_options(options),
+    ...rest,
+  };
+  return saved_form(document, today);
 }

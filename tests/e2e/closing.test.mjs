@@ -8,22 +8,15 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, readFileSync, statSync } from 'node:fs';
+import { statSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { ended, missingForImport, pause, recorded, startApplication } from './harness/workspace.mjs';
+import { programExited, waitUntil } from './harness/waits.mjs';
+import { ended, missingForImport, recorded, startApplication } from './harness/workspace.mjs';
 
 const skip = missingForImport.length ? `missing ${missingForImport.join(', ')}` : false;
 
 const quoteText = ['Beta GmbH    QUOTATION', 'Quote number: B-200', 'Unit price: EUR 2.40 / pcs', 'Valid until: 2099-12-31'].join('\n');
-
-async function waitFor(condition, timeoutMs, what) {
-  const deadline = Date.now() + timeoutMs;
-  while (!condition()) {
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-    await pause(25);
-  }
-}
 
 describe('closing the window during an extraction', { skip, timeout: 180000 }, () => {
   let app;
@@ -49,19 +42,17 @@ describe('closing the window during an extraction', { skip, timeout: 180000 }, (
       `window.tendrix.invoke('extract_quote', { text: arguments[0] }).catch(() => undefined); return true;`,
       quoteText,
     );
-    await waitFor(
-      () => recorded(record, 'request').some((request) => request.path === '/v1/chat/completions'),
-      60000,
-      'the extraction request to reach the server',
-    );
+    await waitUntil(() => recorded(record, 'request').some((request) => request.path === '/v1/chat/completions'), {
+      timeout: 60000,
+      message: 'the extraction request did not reach the server',
+    });
     const server = recorded(record, 'start')[0].pid;
     assert.equal(ended(server), false);
 
     // The window may be gone before WebDriver has read the answer.
     await app.windowOperation('close').catch(() => undefined);
     // A clean exit takes a moment; a hang lasts as long as the extraction.
-    await waitFor(() => existsSync(app.exitStatusFile), 20000, 'the program to exit');
-    assert.equal(readFileSync(app.exitStatusFile, 'utf8').trim(), '0');
+    assert.equal(await programExited(app, 20000), '0');
     assert.equal(ended(server), true, 'the model server outlived the program');
 
     const database = join(app.dataFolder, 'tendrix.sqlite3');

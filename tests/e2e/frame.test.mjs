@@ -8,10 +8,10 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { setTimeout as delay } from 'node:timers/promises';
 import { By, until } from 'selenium-webdriver';
 
 import { launchTendrix, programPath } from './harness/index.mjs';
+import { animationsFinished } from './harness/waits.mjs';
 
 const skip = existsSync(programPath()) ? false : `${programPath()} is missing: build first`;
 const account = { name: 'Jana Nováková', username: 'jana.novakova', password: 'correct horse battery' };
@@ -78,9 +78,9 @@ async function chooseLanguage(app, name) {
   await (await app.driver.wait(until.elementLocated(By.xpath(`//*[@role="option"][contains(., ${literal(name)})]`)), 5000)).click();
 }
 
-/** The web view paints a little after the document changes under Xvfb. */
+/** The web view's picture once the page has finished its animations and painted. */
 async function picture(app, name) {
-  await delay(900);
+  await animationsFinished(app.driver);
   await app.screenshot(name);
 }
 
@@ -125,7 +125,8 @@ describe('first start in English, the throttle and the window buttons', { skip, 
   test('step 02 cannot be submitted with a password of 11 characters', async () => {
     await fill(app, { Password: 'elevenchars', 'Confirm password': 'elevenchars' });
     await press(app, 'Continue →');
-    await delay(500);
+    // Had the form gone on, the next step would be animating in by now.
+    await animationsFinished(app.driver);
     await headingIs(app, 'Create your local account', 1000);
     assert.equal((await app.invoke('desktop_state')).hasAccount, false);
   });
@@ -151,7 +152,6 @@ describe('first start in English, the throttle and the window buttons', { skip, 
     assert.ok(['Good morning,', 'Good afternoon,', 'Good evening,'].includes(greeting), greeting);
     assert.equal(await app.driver.findElement(By.css('.dashboard-name')).getAttribute('textContent'), account.name);
     assert.equal((await app.invoke('desktop_state')).onboarded, true);
-    await delay(1200); // the greeting's entrance
     await picture(app, 'frame-dashboard-en');
   });
 
@@ -218,7 +218,6 @@ describe('German chosen at step 03 survives a restart; sign-out and sign-in', { 
     await picture(app, 'frame-04-finish-de');
     await press(app, 'Arbeitsbereich öffnen →');
     await headingIs(app, 'Tendrix');
-    await delay(1200);
     await picture(app, 'frame-dashboard-de');
   });
 

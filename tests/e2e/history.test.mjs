@@ -11,56 +11,14 @@ import { existsSync } from 'node:fs';
 import { By, Key, until } from 'selenium-webdriver';
 
 import { launchTendrix, programPath } from './harness/index.mjs';
+import { saved_comparison, storedQuote } from './harness/interface-fixtures.mjs';
+import { animationsFinished, nextSecond, positionSettled, programExited } from './harness/waits.mjs';
 
 const account = { name: 'Hana Purchaser', username: 'hana', password: 'correct horse battery' };
 
-function quote(supplier, unitPrice, members = {}) {
-  const source = `${supplier}\nQuotation\nSteel brackets, galvanised\nUnit price: EUR ${unitPrice} / pcs`;
-  return {
-    supplier,
-    quote_number: `Q-${supplier.slice(0, 2).toUpperCase()}-1`,
-    currency: 'EUR',
-    item: 'Steel brackets, galvanised',
-    quantity: 500,
-    unit_price: unitPrice,
-    total_price: unitPrice * 500,
-    shipping: 40,
-    other_costs: 0,
-    minimum_order_quantity: 100,
-    lead_time: '10 working days after order confirmation',
-    payment_terms: 'Net 30',
-    validity: '2099-12-31',
-    filename: `${supplier.split(' ')[0].toLowerCase()}.pdf`,
-    source,
-    evidence: {},
-    warnings: [],
-    calculated_subtotal: unitPrice * 500,
-    quantity_unit: 'pcs',
-    technical_details: null,
-    ...members,
-  };
-}
-
-function comparison(id, title, quotes, members = {}) {
-  const costs = quotes.map((entry) => Math.round((entry.unit_price * 500 + entry.shipping) * 100) / 100);
-  const cheapest = costs.indexOf(Math.min(...costs));
-  return {
-    id,
-    title,
-    quotes,
-    options: { quantity: 500, unit: 'pcs', currency: 'EUR', rates: {}, rateSource: 'manual', reference: 0, fees: {}, confirmed: [], rateTimestamp: '2026-12-01T08:00:00.000Z' },
-    ...members,
-    analysis: {
-      offers: costs.map((cost) => ({ comparisonCost: cost, landed: cost })),
-      eligible: [cheapest],
-      recommended: cheapest,
-      best: [cheapest],
-      fastest: [],
-      lowestMoq: [],
-      status: 'comparable',
-    },
-  };
-}
+// Saved as the workspace saves them: with the analysis the interface's evaluation gives.
+const quote = (supplier, unitPrice, members = {}) => storedQuote(supplier, unitPrice, { item: 'Steel brackets, galvanised', ...members });
+const comparison = (id, title, quotes, members = {}) => saved_comparison({ id, title, quotes, ...members });
 
 const BRACKETS_ID = '6f0c2a4e-1b7d-4c3a-9e55-0d2f8a7b1c01';
 const WIRE_ID = '6f0c2a4e-1b7d-4c3a-9e55-0d2f8a7b1c02';
@@ -68,7 +26,7 @@ const WIRE_ID = '6f0c2a4e-1b7d-4c3a-9e55-0d2f8a7b1c02';
 const brackets = (unitPrice, members) =>
   comparison(BRACKETS_ID, 'Brackets 2025', [quote('North Metal s.r.o.', unitPrice), quote('Sud Kov a.s.', 13.1)], members);
 const wire = (unitPrice) =>
-  comparison(WIRE_ID, 'Spring wire', [quote('Drahtwerk Süd GmbH', unitPrice, { item: 'Spring wire DH 2.0 mm', quantity_unit: 'kg' })]);
+  comparison(WIRE_ID, 'Spring wire', [quote('Drahtwerk Süd GmbH', unitPrice, { item: 'Spring wire DH 2.0 mm', quantity_unit: 'kg' })], { options: { unit: 'kg' } });
 
 const missing = existsSync(programPath()) ? false : `missing ${programPath()}`;
 
@@ -96,7 +54,7 @@ describe('history page', { skip: missing, timeout: 240_000 }, () => {
     driver.executeScript('arguments[0].scrollIntoView({ block: "center" }); return arguments[0].innerText.trim();', element);
 
   before(async () => {
-    app = await launchTendrix();
+    app = await launchTendrix({ recordExit: true });
     driver = app.driver;
     await app.invoke('create_account', account);
     await app.invoke('finish_onboarding');
@@ -106,7 +64,7 @@ describe('history page', { skip: missing, timeout: 240_000 }, () => {
     await app.invoke('save_comparison', { data: brackets(12.5) });
     await app.invoke('save_comparison', { data: brackets(12.5, { decisionSummary: 'North Metal chosen for delivery.' }) });
     // Saves within one second share their time stamp; the list order must not depend on that.
-    await new Promise((done) => setTimeout(done, 1_100));
+    await nextSecond();
     // Spring wire: three prices from one supplier, newest save last.
     for (const price of [2, 2.1, 2.2]) await app.invoke('save_comparison', { data: wire(price) });
 
@@ -129,7 +87,7 @@ describe('history page', { skip: missing, timeout: 240_000 }, () => {
     assert.equal(await textOf(value.findElement(By.css('.history-basis'))), 'Recommended on known criteria');
     assert.match(await textOf(row.findElement(By.css('.history-day'))), /^\d{2}\/\d{2}\/\d{4}$/);
     await driver.executeScript('document.querySelector(".shell-page-area").scrollTo(0, 0)');
-    await driver.sleep(800);
+    await animationsFinished(driver);
     await app.screenshot('history-list');
   });
 
@@ -148,7 +106,7 @@ describe('history page', { skip: missing, timeout: 240_000 }, () => {
     assert.equal(await unchanged(1), 2);
     assert.match(await textOf(await (await block(3)).findElement(By.css('h3'))), /^#3 · /);
     await driver.executeScript('arguments[0].scrollIntoView({ block: "start" })', panel);
-    await driver.sleep(600);
+    await positionSettled(driver, panel);
     await app.screenshot('history-revisions');
   });
 
@@ -161,7 +119,7 @@ describe('history page', { skip: missing, timeout: 240_000 }, () => {
     assert.deepEqual(figures, ['2.2', '2.1']);
     assert.equal(await textOf(await card.findElement(By.css('.history-trend-offer p'))), 'Spring wire DH 2.0 mm · EUR/kg · 500');
     await driver.executeScript('arguments[0].scrollIntoView({ block: "end" })', card);
-    await driver.sleep(600);
+    await positionSettled(driver, card);
     await app.screenshot('history-trends');
   });
 
@@ -195,10 +153,15 @@ describe('history page', { skip: missing, timeout: 240_000 }, () => {
     assert.equal(await textOf(driver.findElement(By.css('.shell-title'))), 'Comparison result');
     assert.equal((await driver.findElements(By.css('.shell-search'))).length, 0);
     assert.equal(await textOf(driver.findElement(By.css('[data-testid=autosave-status]'))), 'Automatically saved');
-    await driver.sleep(1_000);
+    await app.screenshot('history-reopened');
+    // Closing the window first writes whatever is pending: a save the reopening started would be stored now.
+    // The window may be gone before WebDriver has read the answer; the program's end is what counts.
+    await driver.executeScript(`document.querySelector('.title-bar button[aria-label="Close"]').click()`).catch(() => undefined);
+    await programExited(app);
+    await app.restart();
+    await app.invoke('login', { username: account.username, password: account.password });
     const revisions = await app.invoke('comparison_revisions', { id: BRACKETS_ID });
     assert.deepEqual(revisions.map((revision) => revision.number), [3, 2, 1]);
-    await app.screenshot('history-reopened');
   });
 });
 

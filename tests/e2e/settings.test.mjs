@@ -16,7 +16,9 @@ import { setTimeout as delay } from 'node:timers/promises';
 import { By, until } from 'selenium-webdriver';
 
 import { launchTendrix, programPath, repositoryRoot } from './harness/index.mjs';
+import { saved_comparison, storedQuote } from './harness/interface-fixtures.mjs';
 import { openSettingsPage } from './harness/reading.mjs';
+import { animationsFinished } from './harness/waits.mjs';
 
 const pilotServiceProgram =
   process.env.TENDRIX_PILOT_SERVICE ?? join(repositoryRoot, 'build/tests/doubles/pilot-service/pilot-service');
@@ -26,37 +28,12 @@ const skip = absent.length > 0 ? `missing ${absent.join(', ')}` : false;
 const account = { name: 'Jana Nováková', username: 'jana', password: 'correct horse battery' };
 const COMPARISON_ID = '3c1e2a4e-5b7d-4c3a-9e55-0d2f8a7b1c77';
 
-function quote(supplier, unitPrice) {
-  return {
-    supplier,
-    quote_number: `Q-${supplier.slice(0, 2).toUpperCase()}-1`,
-    currency: 'EUR',
-    item: 'Oak boards 27 mm',
-    quantity: 500,
-    unit_price: unitPrice,
-    total_price: unitPrice * 500,
-    shipping: 40,
-    other_costs: 0,
-    minimum_order_quantity: 100,
-    lead_time: '10 working days after order confirmation',
-    payment_terms: 'Net 30',
-    validity: '2099-12-31',
-    filename: `${supplier.split(' ')[0].toLowerCase()}.pdf`,
-    source: `${supplier}\nQuotation\nOak boards 27 mm\nUnit price: EUR ${unitPrice} / pcs`,
-    evidence: {},
-    warnings: [],
-    calculated_subtotal: unitPrice * 500,
-    quantity_unit: 'pcs',
-    technical_details: null,
-  };
-}
-
-const comparison = {
+// Saved as the workspace saves it: with the analysis the interface's evaluation gives.
+const comparison = saved_comparison({
   id: COMPARISON_ID,
   title: 'Oak boards',
-  quotes: [quote('Alpha s.r.o.', 2), quote('Beta GmbH', 2.2)],
-  options: { quantity: 500, unit: 'pcs', currency: 'EUR', rates: {}, rateSource: 'manual', reference: 0, fees: {}, confirmed: [], rateTimestamp: '2026-12-01T08:00:00.000Z' },
-};
+  quotes: [storedQuote('Alpha s.r.o.', 2, { item: 'Oak boards 27 mm' }), storedQuote('Beta GmbH', 2.2, { item: 'Oak boards 27 mm' })],
+});
 
 /** A certificate authority and a server certificate for 127.0.0.1, made with openssl. */
 function makeAuthority(folder) {
@@ -112,7 +89,7 @@ describe('settings page', { skip, timeout: 300_000 }, () => {
         area,
         part,
       );
-      await delay(800);
+      await animationsFinished(driver);
       await app.screenshot(`settings-${name}-${part}`);
       if (top + view >= height - 1) break;
     }
@@ -236,7 +213,7 @@ describe('settings page', { skip, timeout: 300_000 }, () => {
         Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(field, 'Oak boards, second round');
         field.dispatchEvent(new Event('input', { bubbles: true }));
         document.querySelector('button.menu-button').click();
-        await pause();
+        while (!document.querySelector('nav.rail li:last-child button')) await pause();
         document.querySelector('nav.rail li:last-child button').click();
         let signOut;
         while (!(signOut = [...document.querySelectorAll('.settings-page button')].find((button) => button.textContent === 'Sign out'))) await pause();

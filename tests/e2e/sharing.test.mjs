@@ -116,7 +116,7 @@ describe('sharing the decision', { skip: missing.length ? `missing ${missing.joi
   });
 
   it('saves the brief and the table as an A4 PDF under the suggested name', async () => {
-    await screenshot(application.app, 'result-buttons', 300, 'sharing');
+    await screenshot(application.app, 'result-buttons', { prefix: 'sharing' });
     await clickButton('Save as PDF…');
     const path = await savedPath();
     assert.equal(path, join(exportFolder, `${TITLE} ${today()}.pdf`));
@@ -150,7 +150,7 @@ describe('sharing the decision', { skip: missing.length ? `missing ${missing.joi
   it('exports the table as CSV with one column per offer and the totals of the page', async () => {
     await clickButton('Export table…');
     const item = await application.driver.wait(until.elementLocated(By.css('[role=menu] [role=menuitem][data-format=csv]')), 10_000);
-    await screenshot(application.app, 'export-menu', 300, 'sharing');
+    await screenshot(application.app, 'export-menu', { prefix: 'sharing' });
     await item.click();
     const path = await savedPath();
     assert.equal(path, join(exportFolder, `${TITLE} ${today()}.csv`));

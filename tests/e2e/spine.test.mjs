@@ -7,10 +7,10 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { setTimeout as delay } from 'node:timers/promises';
 import { By, until } from 'selenium-webdriver';
 
 import { dataFolder, launchTendrix, runProgram, temporaryDataHome } from './harness/index.mjs';
+import { animationsFinished } from './harness/waits.mjs';
 
 const account = { name: 'Dana Buyer', username: '  Dana.Buyer ', password: 'correct horse battery' };
 
@@ -132,7 +132,7 @@ describe('a first start on a clean machine, then a day of use', { timeout: 24000
     await driver.wait(async () => (await driver.executeScript('return window.__resized')) > 0, 5000, 'no resize event');
     // The page itself is laid out at the larger size.
     await driver.wait(async () => (await driver.executeScript('return window.innerWidth')) > 1216, 5000, 'the page kept its size');
-    await delay(1000);
+    await animationsFinished(driver);
     await app.screenshotScreen('spine-maximised');
     await app.screenshot('spine-maximised-view');
     await app.windowOperation('toggleMaximise');

@@ -17,12 +17,13 @@ import assert from 'node:assert/strict';
 import { copyFileSync, existsSync, mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { setTimeout as delay } from 'node:timers/promises';
 import { By, Key, until } from 'selenium-webdriver';
 
 import { Tendrix, programPath, repositoryRoot, temporaryDataHome } from './harness/index.mjs';
 import { startDisplay } from './harness/processes.mjs';
-import { quotePdf } from './harness/workspace.mjs';
+import { saved_comparison, storedQuote } from './harness/interface-fixtures.mjs';
+import { animationsFinished, nextSecond, painted } from './harness/waits.mjs';
+import { dropFiles, quotePdf } from './harness/workspace.mjs';
 
 const SIZES = [
   { width: 1216, height: 820 },
@@ -40,52 +41,16 @@ const account = { name: 'Jana Nováková', username: 'jana', password: 'correct 
 
 // ---- Saved comparisons for the history and result pages ----
 
-function quote(supplier, unitPrice, members = {}) {
-  return {
-    supplier,
+// Saved as the workspace saves them: with the analysis the interface's evaluation gives.
+const quote = (supplier, unitPrice, members = {}) =>
+  storedQuote(supplier, unitPrice, {
     quote_number: `Q-${supplier.slice(0, 2).toUpperCase()}-17`,
-    currency: 'EUR',
-    item: 'Oak boards 27 mm x 150 mm, planed, kiln dried',
-    quantity: 500,
-    quantity_unit: 'pcs',
-    unit_price: unitPrice,
-    total_price: unitPrice * 500,
     shipping: 50,
-    other_costs: 0,
-    minimum_order_quantity: 100,
-    lead_time: '10 working days after order confirmation',
-    payment_terms: 'Net 30',
-    validity: '2099-12-31',
-    calculated_subtotal: unitPrice * 500,
-    filename: `${supplier.split(' ')[0].toLowerCase()}.pdf`,
-    source: `${supplier}\nQuotation\nOak boards 27 mm x 150 mm, planed, kiln dried\nUnit price: EUR ${unitPrice} / pcs\nFreight: EUR 50.00`,
-    evidence: {},
-    warnings: [],
-    technical_details: null,
+    source: `${supplier}\nQuotation\nIncoterm: DAP Brno plant\nOak boards 27 mm x 150 mm, planed, kiln dried\nUnit price: EUR ${unitPrice} / pcs\nFreight: EUR 50.00`,
     ...members,
-  };
-}
-
-function comparison(id, title, quotes) {
-  const costs = quotes.map((entry) => Math.round((entry.unit_price * 500 + entry.shipping) * 100) / 100);
-  const cheapest = costs.indexOf(Math.min(...costs));
-  return {
-    id,
-    title,
-    quotes,
-    options: { quantity: 500, unit: 'pcs', currency: 'EUR', rates: {}, rateSource: 'manual', reference: 0, fees: {}, confirmed: [], rateTimestamp: '2026-12-01T08:00:00.000Z' },
-    decisionSummary: 'Alpha chosen for price; confirm freight.',
-    analysis: {
-      offers: costs.map((cost) => ({ comparisonCost: cost, landed: cost })),
-      eligible: [cheapest],
-      recommended: cheapest,
-      best: [cheapest],
-      fastest: [],
-      lowestMoq: [],
-      status: 'comparable',
-    },
-  };
-}
+  });
+const comparison = (id, title, quotes, members = {}) =>
+  saved_comparison({ id, title, quotes, decisionSummary: 'Alpha chosen for price; confirm freight.', ...members });
 
 const OAK_ID = '7a1d3c52-8e4b-4f0a-b2c6-5d9e0f1a2b01';
 const WIRE_ID = '7a1d3c52-8e4b-4f0a-b2c6-5d9e0f1a2b02';
@@ -96,7 +61,12 @@ const oak = (alphaPrice) =>
     quote('Gamma Ltd', 2.2, { minimum_order_quantity: 800 }),
   ]);
 const wire = (price) =>
-  comparison(WIRE_ID, 'Spring wire', [quote('Drahtwerk Süd GmbH', price, { item: 'Spring wire DH 2.0 mm', quantity_unit: 'kg' }), quote('Sud Kov a.s.', price + 0.3, { quantity_unit: 'kg' })]);
+  comparison(
+    WIRE_ID,
+    'Spring wire',
+    [quote('Drahtwerk Süd GmbH', price, { item: 'Spring wire DH 2.0 mm', quantity_unit: 'kg' }), quote('Sud Kov a.s.', price + 0.3, { quantity_unit: 'kg' })],
+    { options: { unit: 'kg' } },
+  );
 
 // ---- Quote PDFs for the import (read by the interface, answered by the stand-in) ----
 
@@ -176,10 +146,9 @@ async function resize(driver, { width, height }) {
   );
 }
 
-/** The web view's own picture, once the page has laid itself out and painted. */
-async function picture(app, name, settleMs = 1000) {
-  await app.driver.executeAsyncScript('const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));');
-  await delay(settleMs);
+/** The web view's own picture, once the page has finished its animations and painted. */
+async function picture(app, name) {
+  await animationsFinished(app.driver);
   return app.screenshot(`style-${name}`);
 }
 
@@ -245,7 +214,11 @@ async function closeRail(driver) {
 async function openPage(driver, name) {
   await driver.executeScript("document.querySelector('.shell-page-area')?.scrollTo(0, 0)");
   await press(driver, 'Navigation');
-  await delay(350);
+  await driver.wait(
+    async () => driver.executeScript("const rail = document.querySelector('.rail'); return rail?.getBoundingClientRect().width > 0 && rail.getAnimations().length === 0"),
+    10000,
+    'the navigation rail does not open',
+  );
   await press(driver, name);
   // The rail closes again so that the page has the whole width.
   await closeRail(driver);
@@ -257,16 +230,6 @@ async function scrollPageTo(driver, selector) {
      const target = document.querySelector(arguments[0]);
      if (area && target) area.scrollTop += target.getBoundingClientRect().top - area.getBoundingClientRect().top - 12;`,
     selector,
-  );
-}
-
-async function dropFiles(driver, files) {
-  await driver.executeScript(
-    `const files = arguments[0].map((file) => new File([Uint8Array.from(atob(file.data), (c) => c.charCodeAt(0))], file.name, { type: 'application/pdf' }));
-     const transfer = new DataTransfer();
-     for (const file of files) transfer.items.add(file);
-     document.querySelector('[data-testid=drop-area]').dispatchEvent(new DragEvent('drop', { bubbles: true, cancelable: true, dataTransfer: transfer }));`,
-    files,
   );
 }
 
@@ -536,7 +499,7 @@ async function tour({ app, driver }, suffix, each) {
   // Signed in, not onboarded: the privacy step shows the database path.
   await headingShown(driver, 'Your data. On this device.');
   for (const price of [2.1, 2]) await app.invoke('save_comparison', { data: oak(price) });
-  await delay(1100);
+  await nextSecond(app);
   for (const price of [3.1, 3.25, 3.2]) await app.invoke('save_comparison', { data: wire(price) });
   await photograph(app, 'onboarding-privacy', suffix);
   await each('onboarding-privacy');
@@ -546,7 +509,6 @@ async function tour({ app, driver }, suffix, each) {
 
   // Dashboard, then with the navigation rail open.
   await driver.wait(until.elementLocated(By.css('.dashboard')), 15000);
-  await delay(1300);
   await photograph(app, 'dashboard', suffix);
   await each('dashboard');
   // The keyboard's focus ring on the first dashboard button.
@@ -577,7 +539,7 @@ async function tour({ app, driver }, suffix, each) {
     // The import runs one file after another; each answer takes four seconds.
     await press(driver, 'Compare quotes →');
     await driver.wait(until.elementLocated(By.css('.workspace-progress')), 10000);
-    await photograph(app, 'progress', suffix, async () => delay(100));
+    await photograph(app, 'progress', suffix, async () => painted(driver));
     await each('progress');
     await driver.wait(until.elementLocated(By.css('.workspace-brief')), 60000);
   } else {
@@ -614,7 +576,6 @@ async function tour({ app, driver }, suffix, each) {
   // Settings, top and bottom.
   await openPage(driver, 'Settings');
   await headingShown(driver, 'Account');
-  await delay(500);
   await photograph(app, 'settings', suffix);
   await each('settings');
   await photograph(app, 'settings-end', suffix, async () =>
@@ -777,7 +738,7 @@ describe('every screen, as usual', { skip, timeout: 600000 }, () => {
   test('the primary button: dark text on a light pill, white and lifted under the pointer', async () => {
     const { driver } = session;
     await openPage(driver, 'Dashboard');
-    await delay(1200);
+    await animationsFinished(driver);
     const primary = await button(driver, 'New comparison ↗');
     const resting = await computed(driver, primary, ['color', 'background-color', 'border-top-color', 'border-top-left-radius', 'padding-top', 'padding-left', 'font-size', 'transition-duration']);
     assert.deepEqual(resting, {
@@ -917,7 +878,7 @@ describe('every screen, with reduced motion asked for by the desktop', { skip, t
     for (const name of ['Dashboard', 'Comparisons', 'History', 'Settings']) {
       const item = await driver.findElement(By.css(`.rail button[aria-label='${name}']`));
       await driver.actions().move({ origin: item }).perform();
-      await delay(150);
+      await painted(driver);
       assert.deepEqual(await driver.executeScript(MOVING), [], `${name} under the pointer`);
     }
     await press(driver, 'Dashboard');

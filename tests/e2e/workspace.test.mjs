@@ -24,7 +24,6 @@ import {
   missingForImport,
   newComparison,
   openDisclosures,
-  pause,
   quotePdf,
   screenshot,
   scrollPageTo,
@@ -32,6 +31,7 @@ import {
   startApplication,
   waitForResult,
 } from './harness/workspace.mjs';
+import { programExited } from './harness/waits.mjs';
 
 const missing = missingForImport;
 
@@ -73,10 +73,9 @@ describe('comparison workspace with the stand-in model answering', { skip: missi
 
     await compare(driver);
     await driver.wait(until.elementLocated(By.css('.workspace-progress-done')), 30_000);
-    await screenshot(application.app, 'progress', 0);
+    await screenshot(application.app, 'progress', { animations: false });
 
     await waitForResult(driver);
-    await driver.sleep(400);
     await screenshot(application.app, 'result-brief');
     const priceCard = await driver.findElement(By.css('.workspace-criterion-success')).getText();
     assert.match(priceCard, /Lowest quoted cost/i);
@@ -329,7 +328,7 @@ describe('closing the window', { skip: missing.length ? `missing ${missing.join(
   it('saves an edit made less than 250 ms before closing', async () => {
     const dataHome = mkdtempSync(join(tmpdir(), 'tendrix-close-'));
     try {
-      const first = await startApplication({ dataHome });
+      const first = await startApplication({ dataHome, recordExit: true });
       try {
         await signIn(first.driver);
         await newComparison(first.driver);
@@ -347,7 +346,7 @@ describe('closing the window', { skip: missing.length ? `missing ${missing.join(
           close.click();
           return performance.now() - start;`);
         console.log(`pressed Close ${Number(elapsed).toFixed(1)} ms after the edit`);
-        await pause(1500);
+        await programExited(first.app);
       } finally {
         await first.stop();
       }

@@ -1,13 +1,14 @@
 // @vitest-environment jsdom
-import { act, cleanup, render, screen, waitFor, within } from '@testing-library/react';
+import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, onTestFinished, vi } from 'vitest';
 import { complete_quote, make_options, make_quote } from '../../analysis/quote_fixture';
 import type { Analysis, ComparisonDocument, OfferEvaluation, PriceObservation } from '../../analysis';
 import { format_amount, format_date, format_time, moment_of_seconds, text_of } from '../../catalogue';
 import { LanguageProvider } from '../language/language';
 import { ShellContext, type ShellContextValue } from '../shell/shell-state';
 import { useWorkspace, WorkspaceProvider } from '../workspace';
+import { AUTOSAVE_DELAY_MS } from '../workspace/autosave';
 import type { WorkspaceSession } from '../workspace/session';
 import { HistoryPage } from './history-page';
 import { stub_layout, type StubbedLayout } from './layout-stub';
@@ -353,8 +354,16 @@ describe('HistoryPage failures', () => {
 
 describe('Opening a comparison', () => {
   it('opens a copy on the result page, closes the search and saves nothing', async () => {
+    // Only timers are faked: an autosave scheduled by the opening would run within them.
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    onTestFinished(() => {
+      vi.useRealTimers();
+    });
     const page = renderPage({ searchQuery: 'north' });
-    await userEvent.click(entries()[0]);
+    // The comparison is loaded by a command before it opens.
+    await act(async () => {
+      fireEvent.click(entries()[0]);
+    });
     expect(page.shell.openPage).toHaveBeenCalledWith('Result');
     expect(page.shell.setSearchOpen).toHaveBeenCalledWith(false);
     const opened = page.session().snapshot();
@@ -362,7 +371,7 @@ describe('Opening a comparison', () => {
     expect(opened.document).not.toBe(brackets);
     expect(opened.document!.quotes[0]).not.toBe(brackets.quotes[0]);
     expect(opened.autosaveStatus).toBe('history.autosaved');
-    await new Promise((done) => setTimeout(done, 400));
+    await act(() => vi.advanceTimersByTimeAsync(AUTOSAVE_DELAY_MS * 2));
     expect(calls('save_comparison')).toHaveLength(0);
   });
 

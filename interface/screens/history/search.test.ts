@@ -1,10 +1,10 @@
 import { describe, expect, it } from 'vitest';
-import { make_options, make_quote } from '../../analysis/quote_fixture';
+import { make_quote, saved_comparison } from '../../analysis/quote_fixture';
 import type { ComparisonDocument } from '../../analysis';
 import { fold_text, matches_query, matching_comparisons, query_words } from './search';
 
 function comparison(title: string, quotes: Parameters<typeof make_quote>[0][] = [], decisionSummary?: string): ComparisonDocument {
-  return { id: title, title, quotes: quotes.map((members) => make_quote(members)), options: make_options(), ...(decisionSummary ? { decisionSummary } : {}) };
+  return saved_comparison({ id: title, title, quotes: quotes.map((members) => make_quote(members)), decisionSummary });
 }
 
 const brackets = comparison('Brackets 2025', [{ supplier: 'North Metal s.r.o.', filename: 'north-offer.pdf', quote_number: 'NM-7781', item: 'Steel brackets, galvanised' }]);

@@ -2,7 +2,7 @@
 import { cleanup, fireEvent, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { make_options } from '../../analysis/quote_fixture';
+import { saved_comparison } from '../../analysis/quote_fixture';
 import type { ComparisonDocument } from '../../analysis';
 import { LANGUAGE_CODES, text_of, type Language } from '../../catalogue';
 import { verify_quote, type ExtractedQuote } from '../../intake';
@@ -40,7 +40,7 @@ function quoteOf(supplier: string, currency = 'EUR', unitPrice = '2.40'): Extrac
 }
 
 function comparison(quotes = [quoteOf('Alpha s.r.o.'), quoteOf('Beta GmbH', 'EUR', '2.20')]): ComparisonDocument {
-  return { id: '5d9b8a4e-2f3c-4b1a-8e7d-6c5b4a3f2e10', title: 'Oak boards', quotes, options: make_options({ rates: { CZK: 0.04 } }) };
+  return saved_comparison({ id: '5d9b8a4e-2f3c-4b1a-8e7d-6c5b4a3f2e10', title: 'Oak boards', quotes, options: { rates: { CZK: 0.04 } } });
 }
 
 function Opener({ document }: { document: ComparisonDocument }) {

@@ -4,13 +4,7 @@ import { describe, expect, it } from 'vitest';
 import { create_comparison, evaluate } from '../../analysis';
 import { read_pdf_text, read_quote_without_model, verify_quote, type FileLike } from '../../intake';
 import { runImport, type ImportSteps } from './import-run';
-import { quotePdf, THREE_SUPPLIERS } from './quote-fixtures';
-
-// Answers like a model that copies the labelled lines.
-function labelledAnswer(text: string) {
-  const value = (label: string) => new RegExp(`^${label}:\\s*(.+)$`, 'm').exec(text)?.[1]?.trim() ?? null;
-  return { supplier_legal_name: value('Supplier'), quote_number: value('Quote number'), currency_code: value('Currency') };
-}
+import { labelledAnswer, quotePdfFile, THREE_SUPPLIERS } from '../../../tests/e2e/harness/quote-pdf.mjs';
 
 function steps(extract: ImportSteps['extract']): ImportSteps {
   return {
@@ -26,7 +20,7 @@ const today = '2026-06-01';
 
 describe('import to a ranked comparison', () => {
   it('ranks three quotes by landed cost', async () => {
-    const files = await Promise.all(THREE_SUPPLIERS.map((quote, index) => quotePdf(quote, `quote-${index + 1}.pdf`)));
+    const files = await Promise.all(THREE_SUPPLIERS.map((quote, index) => quotePdfFile(quote, `quote-${index + 1}.pdf`)));
     const outcome = await runImport(files, steps(async (text) => labelledAnswer(text)));
     expect(outcome.errors).toEqual([]);
     expect(outcome.quotes.map((quote) => quote.supplier)).toEqual(['Alpha s.r.o.', 'Beta GmbH', 'Gamma Ltd']);
@@ -40,8 +34,8 @@ describe('import to a ranked comparison', () => {
   });
 
   it('keeps what the document text yields when the model step fails', async () => {
-    const file = await quotePdf(THREE_SUPPLIERS[0], 'alpha.pdf');
-    const other = await quotePdf(THREE_SUPPLIERS[1], 'beta.pdf');
+    const file = await quotePdfFile(THREE_SUPPLIERS[0], 'alpha.pdf');
+    const other = await quotePdfFile(THREE_SUPPLIERS[1], 'beta.pdf');
     const outcome = await runImport([file, other], steps(() => Promise.reject('error.engineResponse')));
     expect(outcome.errors).toEqual([]);
     const [alpha] = outcome.quotes;

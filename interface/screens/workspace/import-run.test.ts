@@ -1,14 +1,15 @@
 import { describe, expect, it, vi } from 'vitest';
 import { runImport, sha256Hex, type ImportSteps, type ProgressRecord } from './import-run';
-import { fileOf, quoteOf } from './test-quotes';
+import { make_quote } from '../../analysis/quote_fixture';
+import { fileOf } from './test-quotes';
 
 function steps(overrides: Partial<ImportSteps> = {}) {
   const progress: ProgressRecord[] = [];
   const all: ImportSteps = {
     readText: async (file) => new TextDecoder().decode(await file.arrayBuffer()),
     extract: async (text) => ({ supplier_legal_name: text }),
-    verify: (answer, text, filename) => quoteOf({ filename, source: text, supplier: (answer as { supplier_legal_name?: string }).supplier_legal_name ?? null }),
-    readWithoutModel: (text, filename) => quoteOf({ filename, source: text }),
+    verify: (answer, text, filename) => make_quote({ filename, source: text, supplier: (answer as { supplier_legal_name?: string }).supplier_legal_name ?? null }),
+    readWithoutModel: (text, filename) => make_quote({ filename, source: text }),
     onProgress: (record) => progress.push(record),
     ...overrides,
   };

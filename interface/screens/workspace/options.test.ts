@@ -11,7 +11,11 @@ import {
   withReference,
   withUnit,
 } from './options';
-import { documentOf } from './test-document';
+import { make_quote, saved_comparison } from '../../analysis/quote_fixture';
+import type { ComparisonOptions, ComparisonQuote } from '../../analysis';
+
+const documentOf = (quotes: Partial<ComparisonQuote>[], options: Partial<ComparisonOptions> = {}) =>
+  saved_comparison({ quotes: quotes.map(make_quote), options: { unit: 'kg', ...options } });
 
 const now = new Date('2026-02-01T10:00:00.000Z');
 

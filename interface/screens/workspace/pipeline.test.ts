@@ -1,6 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import { runPipeline, type PipelineSteps, type Stage } from './pipeline';
-import { fileOf, quoteOf } from './test-quotes';
+import { make_quote } from '../../analysis/quote_fixture';
+import { fileOf } from './test-quotes';
 
 // The stand-in verifier keeps the model's supplier, and a document-text rule finds the price;
 // the stand-in reader without the model finds the price alone.
@@ -16,9 +17,9 @@ function steps(
       verify ??
       ((answer, text, filename) => {
         const supplier = (answer as { supplier_legal_name?: string }).supplier_legal_name ?? null;
-        return quoteOf({ filename, source: text, supplier, unit_price: 2.4 });
+        return make_quote({ filename, source: text, supplier, unit_price: 2.4 });
       }),
-    readWithoutModel: readWithoutModel ?? ((text, filename) => quoteOf({ filename, source: text, unit_price: 2.4 })),
+    readWithoutModel: readWithoutModel ?? ((text, filename) => make_quote({ filename, source: text, unit_price: 2.4 })),
   };
 }
 
@@ -48,7 +49,7 @@ describe('runPipeline', () => {
     const verify = vi.fn(() => {
       throw new Error('Quote processing returned an invalid result.');
     });
-    const readWithoutModel = vi.fn((text: string, filename: string) => quoteOf({ filename, source: text }));
+    const readWithoutModel = vi.fn((text: string, filename: string) => make_quote({ filename, source: text }));
     const quote = await runPipeline(fileOf('a.pdf', 'text'), steps(async () => 'garbage', verify, readWithoutModel));
     expect(verify).toHaveBeenCalledTimes(1);
     expect(readWithoutModel).toHaveBeenCalledWith('text', 'a.pdf');
@@ -56,7 +57,7 @@ describe('runPipeline', () => {
   });
 
   it('ends the file on the core\'s sign-in failure, with no fall-back', async () => {
-    const verify = vi.fn(() => quoteOf({ filename: 'a.pdf' }));
+    const verify = vi.fn(() => make_quote({ filename: 'a.pdf' }));
     await expect(runPipeline(fileOf('a.pdf', 'text'), steps(() => Promise.reject('error.loginRequired'), verify))).rejects.toBe(
       'error.loginRequired',
     );

@@ -1,28 +1,17 @@
 import { describe, expect, it, vi } from 'vitest';
-import type { ComparisonDocument } from '../../analysis';
+import { make_quote, saved_comparison } from '../../analysis/quote_fixture';
 import { REPLACE_FAILED, replaceOffer, SUPPLIER_MISMATCH, type ReplaceSteps } from './replace-offer';
-import { fileOf, quoteOf } from './test-quotes';
+import { fileOf } from './test-quotes';
 
-function documentOf(): ComparisonDocument {
-  return {
-    id: 'c0ffee00-0000-4000-8000-000000000000',
+function documentOf() {
+  return saved_comparison({
     title: 'Steel wire',
     quotes: [
-      quoteOf({ filename: 'a.pdf', supplier: 'Acme GmbH', unit_price: 2 }),
-      quoteOf({ filename: 'b.pdf', supplier: 'Beta s.r.o.', unit_price: 3 }),
+      make_quote({ filename: 'a.pdf', supplier: 'Acme GmbH', unit_price: 2 }),
+      make_quote({ filename: 'b.pdf', supplier: 'Beta s.r.o.', unit_price: 3 }),
     ],
-    options: {
-      quantity: 500,
-      unit: 'kg',
-      currency: 'EUR',
-      rates: {},
-      rateSource: 'manual',
-      reference: 0,
-      fees: { '0': 5, '1': 7 },
-      confirmed: [0, 1],
-      rateTimestamp: '2026-01-05T08:30:00.000Z',
-    },
-  };
+    options: { unit: 'kg', fees: { '0': 5, '1': 7 }, confirmed: [0, 1] },
+  });
 }
 
 function steps(supplier: string | null, overrides: Partial<ReplaceSteps> = {}) {
@@ -33,7 +22,7 @@ function steps(supplier: string | null, overrides: Partial<ReplaceSteps> = {}) {
     }),
     process: vi.fn(async (file) => {
       order.push('process');
-      return quoteOf({ filename: file.name, supplier, unit_price: 2.5 });
+      return make_quote({ filename: file.name, supplier, unit_price: 2.5 });
     }),
     difference: (before, after) => [{ field: 'unit_price', before: before.unit_price, after: after.unit_price }],
     ...overrides,

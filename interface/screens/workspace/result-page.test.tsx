@@ -2,15 +2,16 @@
 import { act, cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { complete_quote, make_options } from '../../analysis/quote_fixture';
+import { complete_quote, saved_comparison } from '../../analysis/quote_fixture';
 import type { ComparisonDocument } from '../../analysis';
 import { read_pdf_text, verify_quote } from '../../intake';
 import type { Language } from '../../catalogue';
 import { LanguageProvider } from '../language/language';
 import { ShellContext, type ShellContextValue } from '../shell/shell-state';
 import { useWorkspace, WorkspaceProvider } from './context';
-import { quotePdf, THREE_SUPPLIERS } from './quote-fixtures';
+import { AUTOSAVE_DELAY_MS } from './autosave';
 import { ResultPage } from './result-page';
+import { labelledAnswer, quotePdfFile, THREE_SUPPLIERS } from '../../../tests/e2e/harness/quote-pdf.mjs';
 
 const invoke = vi.hoisted(() => vi.fn<(command: string, args?: Record<string, unknown>) => Promise<unknown>>());
 vi.mock('../../platform', () => ({ invoke }));
@@ -25,15 +26,13 @@ function shellValue(): ShellContextValue {
 }
 
 function comparison(): ComparisonDocument {
-  return {
-    id: '0f8b1a52-6c1e-4a57-9d0b-5b7c1d2e3f40',
+  return saved_comparison({
     title: 'Oak boards',
     quotes: [
       complete_quote({ supplier: 'Alpha s.r.o.', unit_price: 2, total_price: 1050 }),
       complete_quote({ supplier: 'Beta GmbH', unit_price: 2.2, total_price: 1150, quantity_unit: 'm2', quote_number: 'B-7', shipping: null }),
     ],
-    options: make_options({ unit: 'pcs' }),
-  };
+  });
 }
 
 function Opener({ document }: { document: ComparisonDocument }) {
@@ -54,21 +53,15 @@ function renderResult(document = comparison(), language: Language = 'en') {
   );
 }
 
-// Answers like a model that copies the labelled lines of a quote.
-function labelledAnswer(text: string) {
-  const value = (label: string) => new RegExp(`^${label}:\\s*(.+)$`, 'm').exec(text)?.[1]?.trim() ?? null;
-  return { supplier_legal_name: value('Supplier'), quote_number: value('Quote number'), currency_code: value('Currency') };
-}
-
 async function pdfFile(lines: (typeof THREE_SUPPLIERS)[number], name: string): Promise<File> {
-  const file = await quotePdf(lines, name);
+  const file = await quotePdfFile(lines, name);
   // jsdom's File cannot give its bytes back; the web view's can.
   return Object.assign(new File([await file.arrayBuffer()], name, { type: 'application/pdf' }), { arrayBuffer: file.arrayBuffer });
 }
 
 /** A quote as the import made it from the PDF of these lines. */
 async function importedQuote(lines: (typeof THREE_SUPPLIERS)[number], name: string) {
-  const text = await read_pdf_text(await quotePdf(lines, name));
+  const text = await read_pdf_text(await quotePdfFile(lines, name));
   return verify_quote(labelledAnswer(text), text, name);
 }
 
@@ -209,11 +202,16 @@ describe('ResultPage', () => {
       if (command === 'save_comparison' && !(args?.data as ComparisonDocument).title.trim()) throw 'error.input';
       return null;
     });
-    const user = userEvent.setup();
-    renderResult();
-    await user.clear(screen.getByLabelText('Comparison name'));
-    expect(screen.getByRole<HTMLButtonElement>('button', { name: 'Save comparison' }).disabled).toBe(true);
-    await waitFor(() => expect(autosaveStatus()).toBe('Not saved. Try Save comparison again.'));
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    try {
+      renderResult();
+      fireEvent.change(screen.getByLabelText('Comparison name'), { target: { value: '' } });
+      expect(screen.getByRole<HTMLButtonElement>('button', { name: 'Save comparison' }).disabled).toBe(true);
+      await act(() => vi.advanceTimersByTimeAsync(AUTOSAVE_DELAY_MS));
+      expect(autosaveStatus()).toBe('Not saved. Try Save comparison again.');
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it('puts the clarification request on the clipboard', async () => {
@@ -230,11 +228,17 @@ describe('ResultPage', () => {
   it('asks for a manual rate per foreign currency and stores what is typed', async () => {
     const document = comparison();
     document.quotes[1] = { ...document.quotes[1], currency: 'USD' };
-    renderResult(document);
-    const rate = screen.getByLabelText<HTMLInputElement>('1 USD = EUR');
-    expect(screen.getByText('Manual exchange rates')).toBeTruthy();
-    fireEvent.change(rate, { target: { value: '0.92' } });
-    await waitFor(() => expect(saves()).toHaveLength(1));
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    try {
+      renderResult(document);
+      const rate = screen.getByLabelText<HTMLInputElement>('1 USD = EUR');
+      expect(screen.getByText('Manual exchange rates')).toBeTruthy();
+      fireEvent.change(rate, { target: { value: '0.92' } });
+      await act(() => vi.advanceTimersByTimeAsync(AUTOSAVE_DELAY_MS));
+      expect(saves()).toHaveLength(1);
+    } finally {
+      vi.useRealTimers();
+    }
     const sent = (saves()[0][1] as { data: ComparisonDocument }).data;
     expect(sent.options.rates).toEqual({ USD: 0.92 });
     expect(sent.options.rateTimestamp).not.toBe(document.options.rateTimestamp);
@@ -257,12 +261,12 @@ describe('ResultPage', () => {
 
   it('replaces an offer by a revised PDF of the same supplier and lists what changed', async () => {
     const [alpha, beta] = THREE_SUPPLIERS;
-    const document: ComparisonDocument = {
-      ...comparison(),
+    const document = saved_comparison({
+      title: 'Oak boards',
       // The first import found no MOQ; the revision states one.
       quotes: [{ ...(await importedQuote(alpha, 'alpha.pdf')), minimum_order_quantity: null }, await importedQuote(beta, 'beta.pdf')],
-      options: make_options({ unit: 'pcs', confirmed: [0, 1], fees: { '0': 12, '1': 8 } }),
-    };
+      options: { confirmed: [0, 1], fees: { '0': 12, '1': 8 } },
+    });
     const revised = { ...alpha, number: 'A-100-2', unitPrice: '1.90', total: '1,000.00', lead: '7 working days after order confirmation', payment: 'Net 45' };
     invoke.mockImplementation(async (command, args) => (command === 'extract_quote' ? labelledAnswer(args?.text as string) : null));
     const user = userEvent.setup();

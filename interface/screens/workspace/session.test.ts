@@ -1,21 +1,19 @@
 import { describe, expect, it, vi } from 'vitest';
-import { complete_quote, make_options } from '../../analysis/quote_fixture';
+import { complete_quote, saved_comparison } from '../../analysis/quote_fixture';
 import type { ComparisonDocument, SavedComparison } from '../../analysis';
 import { WorkspaceSession } from './session';
 import { withTitle } from './options';
 import { savedForm } from './wiring';
 
 function comparison(): ComparisonDocument {
-  return {
-    id: '0f8b1a52-6c1e-4a57-9d0b-5b7c1d2e3f40',
+  return saved_comparison({
     title: 'Oak boards',
     quotes: [
       complete_quote({ supplier: 'Alpha s.r.o.', unit_price: 2, total_price: 1050 }),
       complete_quote({ supplier: 'Beta GmbH', unit_price: 2.2, total_price: 1150 }),
     ],
-    options: make_options({ unit: 'pcs' }),
     decisionSummary: 'Alpha, if the delivery holds',
-  };
+  });
 }
 
 /** Members sorted by name at every level, as a store that keeps JSON objects sorted gives them back. */

@@ -1,10 +1,5 @@
-// Small helpers shared by the workspace tests.
-import { make_quote } from '../../analysis/quote_fixture';
-import type { ExtractedQuote, FileLike } from '../../intake';
-
-export function quoteOf(fields: Partial<ExtractedQuote> & { filename: string }): ExtractedQuote {
-  return make_quote(fields);
-}
+// A file as the import receives it, for the workspace tests.
+import type { FileLike } from '../../intake';
 
 export function fileOf(name: string, text: string): FileLike {
   const bytes = new TextEncoder().encode(text);

@@ -189,7 +189,7 @@ export class Tendrix {
     if (!this.driver) return;
     try {
       await this.windowOperation('close');
-      await delay(500);
+      await this.windowGone();
     } catch {
       // the window may be gone already
     }
@@ -201,6 +201,16 @@ export class Tendrix {
     this.driver = null;
     await stopProcess(this.service.service);
     this.service = null;
+  }
+
+  /** Waits until the window has closed itself: WebDriver then finds no window to talk to. */
+  async windowGone(timeoutMs = 20000) {
+    const deadline = Date.now() + timeoutMs;
+    while (Date.now() < deadline) {
+      const handles = await this.driver.getAllWindowHandles().catch(() => []);
+      if (handles.length === 0) return;
+      await delay(25);
+    }
   }
 
   /** Closes the program and starts it again on the same data folder. */

@@ -2,9 +2,17 @@
 // manager and WebKitWebDriver. Each is started on something free (display,
 // port) so that runs never meet each other.
 
-import { spawn } from 'node:child_process';
+import { execFile, spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 import { setTimeout as delay } from 'node:timers/promises';
+import { promisify } from 'node:util';
+import { waitUntil } from './waits.mjs';
+
+/** True once a window manager has announced itself on the display's root window. */
+async function windowManagerRunning(display) {
+  const answer = await promisify(execFile)('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], { env: { ...process.env, DISPLAY: display } }).catch(() => ({ stdout: '' }));
+  return answer.stdout.includes('window id');
+}
 
 /** Starts a child and remembers its output, for the error when it fails. */
 export function startProcess(command, args, options = {}) {
@@ -51,7 +59,7 @@ export async function startDisplay({ width = 1440, height = 900 } = {}) {
   const display = `:${number}`;
   // Maximise and minimise need a window manager.
   const openbox = startProcess('openbox', [], { env: { ...process.env, DISPLAY: display } });
-  await delay(300);
+  await waitUntil(() => windowManagerRunning(display), { timeout: 20_000, interval: 25, message: 'openbox did not take the display' });
   return { display, xvfb, openbox };
 }
 

@@ -6,43 +6,18 @@ import assert from 'node:assert/strict';
 import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { PDFDocument, StandardFonts } from 'pdf-lib';
 import { By, until } from 'selenium-webdriver';
 import { launchTendrix, programPath, repositoryRoot } from './index.mjs';
+import { quotePdfBytes } from './quote-pdf.mjs';
+import { animationsFinished, painted, positionSettled } from './waits.mjs';
 
 export const modelServer = process.env.TENDRIX_MODEL_SERVER ?? join(repositoryRoot, 'build/tests/doubles/model-server/llama-server');
 /** What an import test needs and lacks; empty when it can run. */
 export const missingForImport = [programPath(), modelServer].filter((path) => !existsSync(path));
 
-export function quoteLines(quote) {
-  return [
-    `${quote.supplier}    QUOTATION`,
-    `Supplier: ${quote.supplier}`,
-    `Quote number: ${quote.number}`,
-    'Currency: EUR',
-    'Product: Oak boards 27 mm x 150 mm, planed, kiln dried',
-    'Requested quantity: 500 pcs',
-    `Unit price: EUR ${quote.unitPrice} / pcs`,
-    'Freight: EUR 50.00',
-    'Other costs: EUR 0.00',
-    'MOQ: 100 pcs',
-    `Delivery: ${quote.lead}`,
-    `Payment terms: ${quote.payment ?? 'Net 30'}`,
-    'Valid until: 2099-12-31',
-    'Incoterm: DAP Brno',
-    `Total / landed offer: EUR ${quote.total}`,
-    'Notes: prices exclude VAT',
-  ];
-}
-
-/** A one-page PDF, base64, of a quote as above or of the text lines given. */
+/** A one-page PDF, base64, of a quote or of the text lines given (see quotePdfBytes). */
 export async function quotePdf(quoteOrLines) {
-  const lines = Array.isArray(quoteOrLines) ? quoteOrLines : quoteLines(quoteOrLines);
-  const document = await PDFDocument.create();
-  const font = await document.embedFont(StandardFonts.Helvetica);
-  const page = document.addPage([595, 842]);
-  lines.forEach((line, index) => page.drawText(line, { x: 50, y: 790 - index * 16, size: 10, font }));
-  return Buffer.from(await document.save()).toString('base64');
+  return Buffer.from(await quotePdfBytes(quoteOrLines)).toString('base64');
 }
 
 // ---- The program in a virtual display ----
@@ -121,10 +96,13 @@ export async function signIn(driver) {
   await driver.wait(until.elementLocated(By.css('.shell')), 20_000);
 }
 
-// Waits for two rendering updates first: on a busy machine painting lags behind the page.
-export async function screenshot(app, name, settle = 300, prefix = 'workspace') {
-  await pause(settle);
-  await app.driver.executeAsyncScript(`const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));`);
+/**
+ * A picture of the web view once its animations have finished and it is painted; with
+ * `animations: false` at once (painted), for a state the page is about to leave.
+ */
+export async function screenshot(app, name, { prefix = 'workspace', animations = true } = {}) {
+  if (animations) await animationsFinished(app.driver);
+  else await painted(app.driver);
   await app.screenshot(`${prefix}-${name}`);
 }
 
@@ -188,7 +166,7 @@ export async function autosaveStatus(driver) {
 /** Scrolls the page so that the element starts at the top of the view. */
 export async function scrollPageTo(driver, element) {
   await driver.executeScript(`arguments[0].scrollIntoView({ block: 'start' })`, element);
-  await driver.sleep(250);
+  await positionSettled(driver, element);
 }
 
 export async function openDisclosures(driver) {

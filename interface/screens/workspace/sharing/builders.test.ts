@@ -4,9 +4,8 @@
 import { parse } from 'csv-parse/sync';
 import readXlsxFile from 'read-excel-file/node';
 import { describe, expect, it } from 'vitest';
-import { evaluate } from '../../../analysis';
+import { make_quote, saved_comparison } from '../../../analysis/quote_fixture';
 import { translator } from '../../../catalogue';
-import { documentOf } from '../test-document';
 import { comparison_csv, plain_number } from './csv';
 import { export_table, type ExportTable } from './export-table';
 import { comparison_workbook } from './workbook';
@@ -14,16 +13,19 @@ import { comparison_workbook } from './workbook';
 // Two suppliers, one in US dollars with a manual rate, one with a name that would
 // need quoting and a total the analysis cannot complete (no shipping stated).
 function comparison(language: 'en' | 'de' = 'en') {
-  const document = documentOf(
-    [
-      { filename: 'alpha.pdf', supplier: 'Alpha, s.r.o.', currency: 'EUR', quantity: 500, quantity_unit: 'kg', unit_price: 2.5, total_price: 1300, shipping: 50, other_costs: 0 },
-      { filename: 'beta.pdf', supplier: 'Beta "Holz" GmbH', currency: 'USD', quantity: 500, quantity_unit: 'kg', unit_price: 2.2, total_price: 1100, shipping: null, other_costs: null },
-    ],
-    { rates: { USD: 0.9 }, confirmed: [0] },
+  const document = saved_comparison(
+    {
+      quotes: [
+        make_quote({ filename: 'alpha.pdf', supplier: 'Alpha, s.r.o.', currency: 'EUR', quantity: 500, quantity_unit: 'kg', unit_price: 2.5, total_price: 1300, shipping: 50, other_costs: 0 }),
+        make_quote({ filename: 'beta.pdf', supplier: 'Beta "Holz" GmbH', currency: 'USD', quantity: 500, quantity_unit: 'kg', unit_price: 2.2, total_price: 1100, shipping: null, other_costs: null }),
+      ],
+      options: { unit: 'kg', rates: { USD: 0.9 }, confirmed: [0] },
+    },
+    '2026-01-10',
   );
-  const evaluation = evaluate(document.quotes, document.options, '2026-01-10');
-  if (!evaluation.ok) throw new Error(evaluation.error);
-  return { document, analysis: evaluation.analysis, table: export_table(document, evaluation.analysis, translator(language)) };
+  const { analysis } = document;
+  if (!analysis) throw new Error('the options failed the evaluation');
+  return { document, analysis, table: export_table(document, analysis, translator(language)) };
 }
 
 function rowOf(table: ExportTable, label: string) {

@@ -1,0 +1,23 @@
+// Types of the shared quote-PDF builder for the TypeScript tests.
+
+export interface QuoteLines {
+  supplier: string;
+  number: string;
+  unitPrice: string;
+  total: string;
+  lead: string;
+  payment?: string;
+}
+
+export function quoteLines(quote: QuoteLines): string[];
+export const THREE_SUPPLIERS: QuoteLines[];
+export function quotePdfBytes(quoteOrLines: QuoteLines | string[]): Promise<Uint8Array>;
+export function quotePdfFile(
+  quoteOrLines: QuoteLines | string[],
+  name: string,
+): Promise<{ name: string; size: number; arrayBuffer(): Promise<ArrayBuffer> }>;
+export function labelledAnswer(text: string): {
+  supplier_legal_name: string | null;
+  quote_number: string | null;
+  currency_code: string | null;
+};
