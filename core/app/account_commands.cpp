@@ -1,11 +1,12 @@
 #include "app/command.hpp"
+#include "app/try.hpp"
 #include "storage/store.hpp"
 
 namespace tendrix {
 namespace {
 
 Result<Json> null_when_done(Result<void> outcome) {
-  if (!outcome) return std::unexpected(outcome.error());
+  TRY(std::move(outcome));
   return Json(nullptr);
 }
 

@@ -1,4 +1,5 @@
 #include "app/command.hpp"
+#include "app/try.hpp"
 #include "storage/store.hpp"
 
 namespace tendrix {
@@ -10,36 +11,34 @@ void add_comparison_commands(CommandTable& table) {
                    {{"data", ArgumentType::object}},
                    Runs::immediate,
                    [](CommandContext& context, const Json& arguments) -> Result<Json> {
-                     if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
-                     if (auto saved = context.store.save_comparison(arguments.at("data")); !saved) {
-                       return std::unexpected(saved.error());
-                     }
+                     TRY(context.store.require_user());
+                     TRY(context.store.save_comparison(arguments.at("data")));
                      return Json(nullptr);
                    }});
   table.push_back({"list_comparisons", {}, Runs::immediate, [](CommandContext& context, const Json&) -> Result<Json> {
-                     if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
+                     TRY(context.store.require_user());
                      return context.store.list_comparisons();
                    }});
   table.push_back({"comparison_summaries", {}, Runs::immediate, [](CommandContext& context, const Json&) -> Result<Json> {
-                     if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
+                     TRY(context.store.require_user());
                      return context.store.comparison_summaries();
                    }});
   table.push_back({"load_comparison",
                    {{"id", ArgumentType::string}},
                    Runs::immediate,
                    [](CommandContext& context, const Json& arguments) -> Result<Json> {
-                     if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
+                     TRY(context.store.require_user());
                      return context.store.load_comparison(arguments.at("id").get_ref<const std::string&>());
                    }});
   table.push_back({"comparison_revisions",
                    {{"id", ArgumentType::string}},
                    Runs::immediate,
                    [](CommandContext& context, const Json& arguments) -> Result<Json> {
-                     if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
+                     TRY(context.store.require_user());
                      return context.store.comparison_revisions(arguments.at("id").get_ref<const std::string&>());
                    }});
   table.push_back({"supplier_history", {}, Runs::immediate, [](CommandContext& context, const Json&) -> Result<Json> {
-                     if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
+                     TRY(context.store.require_user());
                      return context.store.supplier_history();
                    }});
 }

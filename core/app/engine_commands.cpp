@@ -1,4 +1,5 @@
 #include "app/command.hpp"
+#include "app/try.hpp"
 #include "engine/engine_status.hpp"
 #include "engine/extraction.hpp"
 #include "engine/server_files.hpp"
@@ -17,7 +18,7 @@ void add_engine_commands(CommandTable& table) {
                    }});
   // Looks at files only; it starts nothing.
   table.push_back({"engine_status", {}, Runs::immediate, [](CommandContext& context, const Json&) -> Result<Json> {
-                     if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
+                     TRY(context.store.require_user());
                      return engine::engine_status(context.resource_folder, storage::chosen_model(context.store),
                                                   engine::environment_search_path());
                    }});

@@ -1,4 +1,5 @@
 #include "app/command.hpp"
+#include "app/try.hpp"
 #include "pilot/pilot.hpp"
 
 namespace tendrix {
@@ -6,7 +7,7 @@ namespace tendrix {
 namespace {
 
 Result<Json> nothing(Result<void> outcome) {
-  if (!outcome) return std::unexpected(outcome.error());
+  TRY(std::move(outcome));
   return Json(nullptr);
 }
 

@@ -1,11 +1,12 @@
 #include "app/command.hpp"
+#include "app/try.hpp"
 #include "storage/store.hpp"
 
 namespace tendrix {
 namespace {
 
 Result<Json> null_when_done(Result<void> outcome) {
-  if (!outcome) return std::unexpected(outcome.error());
+  TRY(std::move(outcome));
   return Json(nullptr);
 }
 
@@ -24,11 +25,11 @@ void add_settings_commands(CommandTable& table) {
                          arguments.at("key").get_ref<const std::string&>(), arguments.at("value")));
                    }});
   table.push_back({"finish_onboarding", {}, Runs::immediate, [](CommandContext& context, const Json&) -> Result<Json> {
-                     if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
+                     TRY(context.store.require_user());
                      return null_when_done(context.store.finish_onboarding());
                    }});
   table.push_back({"open_data_folder", {}, Runs::immediate, [](CommandContext& context, const Json&) -> Result<Json> {
-                     if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
+                     TRY(context.store.require_user());
                      return null_when_done(context.store.open_data_folder());
                    }});
 }

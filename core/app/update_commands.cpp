@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "app/command.hpp"
+#include "app/try.hpp"
 #include "updates/updates.hpp"
 
 namespace tendrix {
@@ -42,11 +43,10 @@ void add_update_commands(CommandTable& table) {
   // Answers null when nothing newer is offered, else {version, notes}.
   table.push_back({"update_check", {}, Runs::background, [](CommandContext&, const Json&) -> Result<Json> {
     found_update().keep(std::nullopt);
-    auto found = updates::check(updates::built_in_configuration());
-    if (!found) return std::unexpected(found.error());
-    found_update().keep(*found);
-    if (!*found) return Json(nullptr);
-    return Json{{"version", (*found)->version}, {"notes", (*found)->notes}};
+    auto found = TRY(updates::check(updates::built_in_configuration()));
+    found_update().keep(found);
+    if (!found) return Json(nullptr);
+    return Json{{"version", found->version}, {"notes", found->notes}};
   }});
   // Downloads, verifies and installs the update the last check found; the
   // new program runs from the next start.
@@ -54,9 +54,7 @@ void add_update_commands(CommandTable& table) {
                    [](CommandContext&, const Json& arguments) -> Result<Json> {
     auto update = found_update().with_version(arguments.at("version").get<std::string>());
     if (!update) return failure(updates::keys::none);
-    if (auto installed = updates::install(updates::built_in_configuration(), *update); !installed) {
-      return std::unexpected(installed.error());
-    }
+    TRY(updates::install(updates::built_in_configuration(), *update));
     found_update().release(update->version);
     return Json(nullptr);
   }});

@@ -1,3 +1,4 @@
+#include "app/try.hpp"
 #include "engine/extraction.hpp"
 #include "storage/model_preference.hpp"
 #include "storage/store.hpp"
@@ -6,7 +7,7 @@ namespace tendrix::engine {
 
 Result<Json> extract_quote(storage::Store& store, Engine& engine, const std::filesystem::path& resource_folder,
                            std::string_view text) {
-  if (auto user = store.require_user(); !user) return std::unexpected(user.error());
+  TRY(store.require_user());
   return extract(engine, resource_folder, text, storage::chosen_model(store));
 }
 

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include "app/try.hpp"
+
 namespace tendrix::http {
 
 struct Client::Handle {
@@ -140,9 +142,8 @@ std::expected<Response, Failure> Client::send(const Request& request) {
 }
 
 std::expected<Response, Failure> send(const Request& request) {
-  auto client = Client::create();
-  if (!client) return std::unexpected(client.error());
-  return client->send(request);
+  auto client = TRY(Client::create());
+  return client.send(request);
 }
 
 }  // namespace tendrix::http
