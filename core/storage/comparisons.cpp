@@ -25,7 +25,9 @@ constexpr const char* upsert_comparison_sql =
     "decision_summary=excluded.decision_summary,warnings=excluded.warnings,data=excluded.data";
 
 constexpr const char* upsert_offer_sql =
-    "INSERT INTO offers VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) ON CONFLICT(id) DO UPDATE SET "
+    "INSERT INTO offers(id,comparison_id,supplier_id,offer_number,currency,quantity,unit,unit_price,goods_total,"
+    "shipping,calculated_total,moq,delivery,payment_terms,validity,incoterm,product,specification,source_file,"
+    "extracted_data,warnings,created_at) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) ON CONFLICT(id) DO UPDATE SET "
     "supplier_id=excluded.supplier_id,offer_number=excluded.offer_number,currency=excluded.currency,"
     "quantity=excluded.quantity,unit=excluded.unit,unit_price=excluded.unit_price,goods_total=excluded.goods_total,"
     "shipping=excluded.shipping,calculated_total=excluded.calculated_total,moq=excluded.moq,"
@@ -227,7 +229,10 @@ Result<void> Store::save_comparison(const Json& document) {
 
         const auto unit_price = as_number(member(quote, "unit_price"));
         if (supplier_id && unit_price && changed) {
-          auto price = TRY(Statement::prepare(connection, "INSERT INTO supplier_prices VALUES(?,?,?,?,?,?,?,?,?,?)"));
+          auto price = TRY(Statement::prepare(
+              connection,
+              "INSERT INTO supplier_prices(id,offer_id,supplier_id,product,price,currency,unit,quantity,timestamp,"
+              "extracted_data) VALUES(?,?,?,?,?,?,?,?,?,?)"));
           price.bind(offer_id + ":" + std::to_string(revision))
               .bind(offer_id)
               .bind(*supplier_id)

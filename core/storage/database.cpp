@@ -9,8 +9,8 @@ namespace tendrix::storage {
 namespace {
 
 // Runs at every start; on a database already at version 1 it changes nothing.
-// Tables are inserted into by position elsewhere, so the column order is part
-// of the file format.
+// Some tables (settings, comparison_revisions, comparison_summaries) are
+// inserted into by position, so their column order is part of the file format.
 constexpr std::array schema_script = {
     "PRAGMA foreign_keys=ON",
     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY,value TEXT NOT NULL)",
