@@ -10,35 +10,32 @@ void add_comparison_commands(CommandTable& table) {
   table.push_back({"save_comparison",
                    {{"data", ArgumentType::object}},
                    Runs::immediate,
+                   SignIn::required,
                    [](CommandContext& context, const Json& arguments) -> Result<Json> {
-                     TRY(context.store.require_user());
                      TRY(context.store.save_comparison(arguments.at("data")));
                      return Json(nullptr);
                    }});
-  table.push_back({"list_comparisons", {}, Runs::immediate, [](CommandContext& context, const Json&) -> Result<Json> {
-                     TRY(context.store.require_user());
+  table.push_back({"list_comparisons", {}, Runs::immediate, SignIn::required, [](CommandContext& context, const Json&) -> Result<Json> {
                      return context.store.list_comparisons();
                    }});
-  table.push_back({"comparison_summaries", {}, Runs::immediate, [](CommandContext& context, const Json&) -> Result<Json> {
-                     TRY(context.store.require_user());
+  table.push_back({"comparison_summaries", {}, Runs::immediate, SignIn::required, [](CommandContext& context, const Json&) -> Result<Json> {
                      return context.store.comparison_summaries();
                    }});
   table.push_back({"load_comparison",
                    {{"id", ArgumentType::string}},
                    Runs::immediate,
+                   SignIn::required,
                    [](CommandContext& context, const Json& arguments) -> Result<Json> {
-                     TRY(context.store.require_user());
                      return context.store.load_comparison(arguments.at("id").get_ref<const std::string&>());
                    }});
   table.push_back({"comparison_revisions",
                    {{"id", ArgumentType::string}},
                    Runs::immediate,
+                   SignIn::required,
                    [](CommandContext& context, const Json& arguments) -> Result<Json> {
-                     TRY(context.store.require_user());
                      return context.store.comparison_revisions(arguments.at("id").get_ref<const std::string&>());
                    }});
-  table.push_back({"supplier_history", {}, Runs::immediate, [](CommandContext& context, const Json&) -> Result<Json> {
-                     TRY(context.store.require_user());
+  table.push_back({"supplier_history", {}, Runs::immediate, SignIn::required, [](CommandContext& context, const Json&) -> Result<Json> {
                      return context.store.supplier_history();
                    }});
 }

@@ -155,12 +155,11 @@ void add_export_commands(CommandTable& table) {
   table.push_back({"save_export",
                    {{"format", ArgumentType::string}, {"name", ArgumentType::string}},
                    Runs::immediate,
-                   [](CommandContext& context, const Json& arguments) -> Result<Json> {
-                     TRY(context.store.require_user());
+                   SignIn::required,
+                   [](CommandContext&, const Json& arguments) -> Result<Json> {
                      return one_at_a_time([&] { return save_export(arguments); });
                    }});
-  table.push_back({"print_page", {}, Runs::immediate, [](CommandContext& context, const Json&) -> Result<Json> {
-                     TRY(context.store.require_user());
+  table.push_back({"print_page", {}, Runs::immediate, SignIn::required, [](CommandContext&, const Json&) -> Result<Json> {
                      return one_at_a_time([]() -> Result<Json> {
                        if (!desk) return failure(std::string(storage_failure));
                        TRY(desk->print_with_dialog());

@@ -1,4 +1,3 @@
-#include "app/try.hpp"
 #include "engine/extraction.hpp"
 #include "storage/model_preference.hpp"
 #include "storage/store.hpp"
@@ -7,7 +6,6 @@ namespace tendrix::engine {
 
 Result<Json> extract_quote(storage::Store& store, Engine& engine, const std::filesystem::path& resource_folder,
                            std::string_view text) {
-  TRY(store.require_user());
   return extract(engine, resource_folder, text, storage::chosen_model(store));
 }
 

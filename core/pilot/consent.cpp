@@ -16,7 +16,6 @@ constexpr std::chrono::seconds events_time_out{8};
 }  // namespace
 
 Result<nlohmann::ordered_json> pilot_state(storage::Store& store, const Environment& environment) {
-  TRY(store.require_user());
   const bool configured = configured_connection(environment).has_value();
   return store.with_connection([&](sqlite3* connection) -> Result<nlohmann::ordered_json> {
     auto consent = TRY(read_flag(connection, "pilot.consent"));
@@ -28,7 +27,6 @@ Result<nlohmann::ordered_json> pilot_state(storage::Store& store, const Environm
 }
 
 Result<void> pilot_consent(storage::Store& store, const Environment& environment, bool enabled) {
-  TRY(store.require_user());
   auto stored = store.with_connection([&](sqlite3* connection) -> Result<void> {
     return in_transaction(connection, [&]() -> Result<void> {
       if (auto written = write_flag(connection, "pilot.consent", enabled); !written) return written;
@@ -52,7 +50,6 @@ Result<void> pilot_consent(storage::Store& store, const Environment& environment
 }
 
 Result<void> pilot_country_consent(storage::Store& store, const Environment& environment, bool enabled) {
-  TRY(store.require_user());
   auto stored = store.with_connection([&](sqlite3* connection) -> Result<void> {
     if (enabled) {
       auto consent = TRY(read_flag(connection, "pilot.consent"));

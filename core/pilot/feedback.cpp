@@ -30,7 +30,6 @@ bool valid_feedback(const std::string& message, const std::string& category, con
 
 Result<void> pilot_feedback(storage::Store& store, const Environment& environment, const std::string& message,
                             const std::string& category, const std::string& email) {
-  TRY(store.require_user());
   if (!valid_feedback(message, category, email)) return failure("pilot.invalid");
   const auto service = configured_connection(environment);
   if (!service) return failure("pilot.unconfigured");

@@ -22,7 +22,6 @@ struct PingDecision {
 }  // namespace
 
 Result<void> pilot_ping(storage::Store& store, const Environment& environment) {
-  TRY(store.require_user());
   const auto service = configured_connection(environment);
   if (!service) return {};
 

@@ -107,12 +107,10 @@ Result<void> Store::set_preference(std::string_view key, const Json& value) {
 }
 
 Result<void> Store::finish_onboarding() {
-  TRY(require_user());
   return with_connection([&](sqlite3* connection) { return put_setting(connection, "onboarded", Json(true)); });
 }
 
 Result<void> Store::open_data_folder(const FolderOpener& opener) {
-  TRY(require_user());
   const std::filesystem::path folder = database_path_.parent_path();
   if (folder.empty()) return failure("error.storage");
   return contained([&]() -> Result<void> { return opener ? opener(folder) : platform::open_folder(folder); });
