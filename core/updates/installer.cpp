@@ -58,11 +58,11 @@ Result<std::optional<Update>> check(const Configuration& configuration) {
   if (without_trailing_slashes(configuration.address).empty() || configuration.public_key.empty()) {
     return failure(keys::unconfigured);
   }
-  auto answer = TRY(get(check_address(configuration), configuration.check_time_out, largest_manifest,
+  auto response = TRY(get(check_address(configuration), configuration.check_time_out, largest_manifest,
                     configuration.certificate_authority));
-  if (answer.status == 204) return std::optional<Update>();
-  if (answer.status != 200) return failure(keys::unreachable, "status " + std::to_string(answer.status));
-  auto found = read_manifest(answer.body, config::version);
+  if (response.status == 204) return std::optional<Update>();
+  if (response.status != 200) return failure(keys::unreachable, "status " + std::to_string(response.status));
+  auto found = read_manifest(response.body, config::version);
   if (!found || !*found) return found;
   TRY(check_signed_version(**found, configuration));
   return found;
