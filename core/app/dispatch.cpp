@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "app/try.hpp"
-#include "shell/platform/diagnostic_log.hpp"
+#include "base/try.hpp"
+#include "platform/diagnostic_log.hpp"
 #include "storage/store.hpp"
 
 namespace tendrix {

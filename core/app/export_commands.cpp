@@ -6,8 +6,8 @@
 
 #include "app/command.hpp"
 #include "app/export_desk.hpp"
-#include "app/try.hpp"
-#include "shell/platform/atomic_file.hpp"
+#include "base/try.hpp"
+#include "platform/atomic_file.hpp"
 #include "storage/store.hpp"
 
 namespace tendrix {

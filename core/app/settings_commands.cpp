@@ -1,5 +1,5 @@
 #include "app/command.hpp"
-#include "app/try.hpp"
+#include "base/try.hpp"
 #include "storage/store.hpp"
 
 namespace tendrix {

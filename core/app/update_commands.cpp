@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "app/command.hpp"
-#include "app/try.hpp"
+#include "base/try.hpp"
 #include "updates/updates.hpp"
 
 namespace tendrix {

@@ -7,9 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "app/try.hpp"
+#include "base/try.hpp"
 #include "engine/server_files.hpp"
-#include "shell/platform/random.hpp"
+#include "platform/random.hpp"
 
 namespace tendrix::engine {
 namespace {

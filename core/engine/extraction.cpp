@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/text.hpp"
-#include "app/try.hpp"
+#include "base/text.hpp"
+#include "base/try.hpp"
 
 namespace tendrix::engine {
 namespace {

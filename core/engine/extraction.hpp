@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/error.hpp"
+#include "base/error.hpp"
 #include "engine/engine.hpp"
 
 namespace tendrix::storage { class Store; }

@@ -1,8 +1,8 @@
 #include <chrono>
 
-#include "app/try.hpp"
+#include "base/try.hpp"
 #include "pilot/connection.hpp"
-#include "shell/platform/diagnostic_log.hpp"
+#include "platform/diagnostic_log.hpp"
 #include "pilot/pilot.hpp"
 #include "pilot/settings.hpp"
 #include "storage/store.hpp"

@@ -2,9 +2,9 @@
 #include <array>
 #include <chrono>
 
-#include "app/config.hpp"
-#include "app/text.hpp"
-#include "app/try.hpp"
+#include "base/config.hpp"
+#include "base/text.hpp"
+#include "base/try.hpp"
 #include "pilot/connection.hpp"
 #include "pilot/pilot.hpp"
 #include "pilot/settings.hpp"

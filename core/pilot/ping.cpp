@@ -1,7 +1,7 @@
 #include <chrono>
 
-#include "app/config.hpp"
-#include "app/try.hpp"
+#include "base/config.hpp"
+#include "base/try.hpp"
 #include "pilot/connection.hpp"
 #include "pilot/pilot.hpp"
 #include "pilot/settings.hpp"

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/try.hpp"
-#include "shell/platform/random.hpp"
+#include "base/try.hpp"
+#include "platform/random.hpp"
 #include "storage/store.hpp"
 
 namespace tendrix::pilot {

@@ -1,6 +1,6 @@
 #include <chrono>
 
-#include "app/try.hpp"
+#include "base/try.hpp"
 #include "storage/json_text.hpp"
 #include "storage/password.hpp"
 #include "storage/statement.hpp"

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "app/error.hpp"
+#include "base/error.hpp"
 
 namespace tendrix::storage {
 

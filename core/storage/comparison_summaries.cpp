@@ -2,7 +2,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/try.hpp"
+#include "base/try.hpp"
 #include "storage/comparison_summary.hpp"
 #include "storage/json_text.hpp"
 #include "storage/statement.hpp"

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/try.hpp"
+#include "base/try.hpp"
 #include "storage/comparison_summary.hpp"
 #include "storage/json_text.hpp"
 #include "storage/statement.hpp"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/try.hpp"
+#include "base/try.hpp"
 #include "storage/statement.hpp"
 
 namespace tendrix::storage {

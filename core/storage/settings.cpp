@@ -2,9 +2,9 @@
 #include <array>
 #include <string>
 
-#include "app/config.hpp"
-#include "app/try.hpp"
-#include "shell/platform/open_folder.hpp"
+#include "base/config.hpp"
+#include "base/try.hpp"
+#include "platform/open_folder.hpp"
 #include "storage/json_text.hpp"
 #include "storage/model_preference.hpp"
 #include "storage/statement.hpp"

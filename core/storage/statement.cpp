@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/try.hpp"
+#include "base/try.hpp"
 
 namespace tendrix::storage {
 namespace {

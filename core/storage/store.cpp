@@ -2,9 +2,9 @@
 
 #include <system_error>
 
-#include "app/config.hpp"
-#include "app/try.hpp"
-#include "shell/platform/private_files.hpp"
+#include "base/config.hpp"
+#include "base/try.hpp"
+#include "platform/private_files.hpp"
 #include "storage/database.hpp"
 #include "storage/statement.hpp"
 

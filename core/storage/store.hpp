@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/error.hpp"
+#include "base/error.hpp"
 #include "storage/broken_lock.hpp"
 #include "storage/clock.hpp"
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "app/try.hpp"
+#include "base/try.hpp"
 
 namespace tendrix::storage {
 

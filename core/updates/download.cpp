@@ -1,6 +1,6 @@
 #include "updates/download.hpp"
 
-#include "shell/platform/http.hpp"
+#include "platform/http.hpp"
 #include "updates/updates.hpp"
 
 namespace tendrix::updates {

@@ -1,7 +1,7 @@
 #include <sys/utsname.h>
 
-#include "app/config.hpp"
-#include "app/try.hpp"
+#include "base/config.hpp"
+#include "base/try.hpp"
 #include "updates/download.hpp"
 #include "updates/manifest.hpp"
 #include "updates/minisign.hpp"

@@ -1,8 +1,10 @@
-#include "shell/platform/http.hpp"
+#include "platform/http.hpp"
 
 #include <curl/curl.h>
 
-#include "app/try.hpp"
+#include <cstdlib>
+
+#include "base/try.hpp"
 
 namespace tendrix::http {
 
@@ -139,6 +141,12 @@ std::expected<Response, Failure> Client::send(const Request& request) {
                                    message[0] != '\0' ? std::string(message) : curl_easy_strerror(outcome)});
   }
   return Response{status, std::move(reading.body)};
+}
+
+std::optional<std::filesystem::path> extra_certificate_authority() {
+  const char* bundle = std::getenv("CURL_CA_BUNDLE");
+  if (bundle == nullptr || *bundle == '\0') return std::nullopt;
+  return std::filesystem::path(bundle);
 }
 
 std::expected<Response, Failure> send(const Request& request) {

@@ -1,4 +1,4 @@
-#include "shell/platform/atomic_file.hpp"
+#include "platform/atomic_file.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "app/try.hpp"
-#include "shell/platform/random.hpp"
+#include "base/try.hpp"
+#include "platform/random.hpp"
 
 namespace tendrix::platform {
 
