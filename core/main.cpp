@@ -9,8 +9,8 @@
 #include "engine/engine.hpp"
 #include "shell/application.hpp"
 #include "shell/background.hpp"
-#include "shell/platform/diagnostic_log.hpp"
-#include "shell/platform/folders.hpp"
+#include "platform/diagnostic_log.hpp"
+#include "platform/folders.hpp"
 #include "storage/store.hpp"
 
 namespace {

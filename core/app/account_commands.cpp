@@ -1,11 +1,12 @@
 #include "app/command.hpp"
+#include "base/try.hpp"
 #include "storage/store.hpp"
 
 namespace tendrix {
 namespace {
 
 Result<Json> null_when_done(Result<void> outcome) {
-  if (!outcome) return std::unexpected(outcome.error());
+  TRY(std::move(outcome));
   return Json(nullptr);
 }
 
@@ -16,6 +17,7 @@ void add_account_commands(CommandTable& table) {
       {"create_account",
        {{"name", ArgumentType::string}, {"username", ArgumentType::string}, {"password", ArgumentType::string}},
        Runs::immediate,
+       SignIn::not_needed,
        [](CommandContext& context, const Json& arguments) {
          return null_when_done(context.store.create_account(arguments.at("name").get_ref<const std::string&>(),
                                                             arguments.at("username").get_ref<const std::string&>(),
@@ -24,11 +26,12 @@ void add_account_commands(CommandTable& table) {
   table.push_back({"login",
                    {{"username", ArgumentType::string}, {"password", ArgumentType::string}},
                    Runs::immediate,
+                   SignIn::not_needed,
                    [](CommandContext& context, const Json& arguments) {
                      return null_when_done(context.store.login(arguments.at("username").get_ref<const std::string&>(),
                                                                arguments.at("password").get_ref<const std::string&>()));
                    }});
-  table.push_back({"logout", {}, Runs::immediate, [](CommandContext& context, const Json&) {
+  table.push_back({"logout", {}, Runs::immediate, SignIn::not_needed, [](CommandContext& context, const Json&) {
                      return null_when_done(context.store.logout());
                    }});
 }

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/error.hpp"
+#include "base/error.hpp"
 
 namespace tendrix {
 
@@ -26,6 +26,11 @@ struct CommandContext {
 
 enum class Runs { immediate, background };
 
+// Whether a command needs a signed-in user. The handler checks it before the
+// command runs and answers "error.loginRequired" otherwise, so commands and
+// the layers below them do not check it again.
+enum class SignIn { required, not_needed };
+
 enum class ArgumentType { string, boolean, object, any };
 
 struct Argument {
@@ -34,11 +39,12 @@ struct Argument {
 };
 
 // One entry of the command table. The shell checks the declared arguments
-// before `run` is called, so `run` may read them without further checks.
+// and the sign-in before `run` is called, so `run` may rely on both.
 struct Command {
   std::string name;
   std::vector<Argument> arguments;
   Runs runs;
+  SignIn sign_in;
   std::function<Result<Json>(CommandContext&, const Json& arguments)> run;
 };
 

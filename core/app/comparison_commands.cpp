@@ -1,4 +1,5 @@
 #include "app/command.hpp"
+#include "base/try.hpp"
 #include "storage/store.hpp"
 
 namespace tendrix {
@@ -9,37 +10,32 @@ void add_comparison_commands(CommandTable& table) {
   table.push_back({"save_comparison",
                    {{"data", ArgumentType::object}},
                    Runs::immediate,
+                   SignIn::required,
                    [](CommandContext& context, const Json& arguments) -> Result<Json> {
-                     if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
-                     if (auto saved = context.store.save_comparison(arguments.at("data")); !saved) {
-                       return std::unexpected(saved.error());
-                     }
+                     TRY(context.store.save_comparison(arguments.at("data")));
                      return Json(nullptr);
                    }});
-  table.push_back({"list_comparisons", {}, Runs::immediate, [](CommandContext& context, const Json&) -> Result<Json> {
-                     if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
+  table.push_back({"list_comparisons", {}, Runs::immediate, SignIn::required, [](CommandContext& context, const Json&) -> Result<Json> {
                      return context.store.list_comparisons();
                    }});
-  table.push_back({"comparison_summaries", {}, Runs::immediate, [](CommandContext& context, const Json&) -> Result<Json> {
-                     if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
+  table.push_back({"comparison_summaries", {}, Runs::immediate, SignIn::required, [](CommandContext& context, const Json&) -> Result<Json> {
                      return context.store.comparison_summaries();
                    }});
   table.push_back({"load_comparison",
                    {{"id", ArgumentType::string}},
                    Runs::immediate,
+                   SignIn::required,
                    [](CommandContext& context, const Json& arguments) -> Result<Json> {
-                     if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
                      return context.store.load_comparison(arguments.at("id").get_ref<const std::string&>());
                    }});
   table.push_back({"comparison_revisions",
                    {{"id", ArgumentType::string}},
                    Runs::immediate,
+                   SignIn::required,
                    [](CommandContext& context, const Json& arguments) -> Result<Json> {
-                     if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
                      return context.store.comparison_revisions(arguments.at("id").get_ref<const std::string&>());
                    }});
-  table.push_back({"supplier_history", {}, Runs::immediate, [](CommandContext& context, const Json&) -> Result<Json> {
-                     if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
+  table.push_back({"supplier_history", {}, Runs::immediate, SignIn::required, [](CommandContext& context, const Json&) -> Result<Json> {
                      return context.store.supplier_history();
                    }});
 }

@@ -5,7 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "shell/platform/diagnostic_log.hpp"
+#include "base/try.hpp"
+#include "platform/diagnostic_log.hpp"
+#include "storage/store.hpp"
 
 namespace tendrix {
 
@@ -35,6 +37,13 @@ std::string_view type_name(ArgumentType type) {
 // escaping fault is reported as one.
 constexpr std::string_view internal_failure_key = "error.storage";
 
+// The one place that checks sign-in: a command marked for it does not run
+// while nobody is signed in.
+Result<Json> run_signed_in(const Command& command, CommandContext& context, const Json& arguments) {
+  if (command.sign_in == SignIn::required) TRY(context.store.require_user());
+  return command.run(context, arguments);
+}
+
 }  // namespace
 
 std::optional<std::string> refusal(const Command* command, std::string_view name, const Json& arguments) {
@@ -58,7 +67,7 @@ Answer run_guarded(const Command& command, CommandContext& context, const Json& 
   // The log names the command, never its arguments: they may hold a
   // password or a quote.
   try {
-    Result<Json> result = command.run(context, arguments);
+    Result<Json> result = run_signed_in(command, context, arguments);
     if (result) return std::move(*result);
     platform::log_failure(command.name, result.error());
     return std::unexpected(std::move(result.error().key));

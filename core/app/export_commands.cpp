@@ -6,7 +6,8 @@
 
 #include "app/command.hpp"
 #include "app/export_desk.hpp"
-#include "shell/platform/atomic_file.hpp"
+#include "base/try.hpp"
+#include "platform/atomic_file.hpp"
 #include "storage/store.hpp"
 
 namespace tendrix {
@@ -113,9 +114,8 @@ Result<Json> save_export(const Json& arguments) {
       return failure(std::string(input_failure));
     }
   } else {
-    auto decoded = decoded_content(arguments, *format);
-    if (!decoded) return std::unexpected(decoded.error());
-    content = std::move(*decoded);
+    auto decoded = TRY(decoded_content(arguments, *format));
+    content = std::move(decoded);
   }
 
   if (!desk) return failure(std::string(storage_failure));
@@ -128,12 +128,10 @@ Result<Json> save_export(const Json& arguments) {
     target = *chosen;
   }
 
-  Result<void> written = *format == ExportFormat::pdf
-                             ? platform::replace_file(target, [](const std::filesystem::path& temporary) {
-                                 return desk->print_to_file(temporary);
-                               })
-                             : platform::replace_file_with_bytes(target, content);
-  if (!written) return std::unexpected(written.error());
+  TRY(*format == ExportFormat::pdf ? platform::replace_file(target, [](const std::filesystem::path& temporary) {
+                                       return desk->print_to_file(temporary);
+                                     })
+                                   : platform::replace_file_with_bytes(target, content));
   return Json(target.string());
 }
 
@@ -157,15 +155,14 @@ void add_export_commands(CommandTable& table) {
   table.push_back({"save_export",
                    {{"format", ArgumentType::string}, {"name", ArgumentType::string}},
                    Runs::immediate,
-                   [](CommandContext& context, const Json& arguments) -> Result<Json> {
-                     if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
+                   SignIn::required,
+                   [](CommandContext&, const Json& arguments) -> Result<Json> {
                      return one_at_a_time([&] { return save_export(arguments); });
                    }});
-  table.push_back({"print_page", {}, Runs::immediate, [](CommandContext& context, const Json&) -> Result<Json> {
-                     if (auto user = context.store.require_user(); !user) return std::unexpected(user.error());
+  table.push_back({"print_page", {}, Runs::immediate, SignIn::required, [](CommandContext&, const Json&) -> Result<Json> {
                      return one_at_a_time([]() -> Result<Json> {
                        if (!desk) return failure(std::string(storage_failure));
-                       if (auto printed = desk->print_with_dialog(); !printed) return std::unexpected(printed.error());
+                       TRY(desk->print_with_dialog());
                        return Json(nullptr);
                      });
                    }});

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/error.hpp"
+#include "base/error.hpp"
 
 namespace tendrix {
 

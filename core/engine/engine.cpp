@@ -7,8 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "base/try.hpp"
 #include "engine/server_files.hpp"
-#include "shell/platform/random.hpp"
+#include "platform/random.hpp"
 
 namespace tendrix::engine {
 namespace {
@@ -48,9 +49,8 @@ Result<Engine::Lease> Engine::acquire(const std::filesystem::path& resource_fold
   // A new model choice takes effect at the next extraction.
   const bool same_model = server_model_ == wanted_model(resource_folder, chosen_model);
   if (!same_model || !process_running()) {
-    auto started = start_server(resource_folder, chosen_model, *client);
-    if (!started) return std::unexpected(started.error());
-    server_ = std::move(*started);
+    auto started = TRY(start_server(resource_folder, chosen_model, *client));
+    server_ = std::move(started);
   }
   if (!server_) return failure("error.engineStart");
   return Lease(std::move(hold), *server_, std::move(*client));

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "app/error.hpp"
+#include "base/error.hpp"
 #include "engine/http_client.hpp"
-#include "shell/platform/child_process.hpp"
+#include "platform/child_process.hpp"
 
 namespace tendrix::engine {
 

@@ -6,7 +6,6 @@ namespace tendrix::engine {
 
 Result<Json> extract_quote(storage::Store& store, Engine& engine, const std::filesystem::path& resource_folder,
                            std::string_view text) {
-  if (auto user = store.require_user(); !user) return std::unexpected(user.error());
   return extract(engine, resource_folder, text, storage::chosen_model(store));
 }
 

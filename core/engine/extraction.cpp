@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "app/text.hpp"
+#include "base/text.hpp"
+#include "base/try.hpp"
 
 namespace tendrix::engine {
 namespace {
@@ -111,14 +112,13 @@ Result<Json> read_answer(std::string_view body) {
 
 Result<Json> extract(Engine& engine, const std::filesystem::path& resource_folder, std::string_view text,
                      const std::optional<std::filesystem::path>& chosen_model) {
-  if (auto checked = check_text(text); !checked) return std::unexpected(checked.error());
+  TRY(check_text(text));
   const std::string body = request_body(text);
 
-  auto lease = engine.acquire(resource_folder, chosen_model);
-  if (!lease) return std::unexpected(lease.error());
+  auto lease = TRY(engine.acquire(resource_folder, chosen_model));
 
-  const auto answer = lease->client().post_json(lease->server().base_url + "/v1/chat/completions",
-                                                lease->server().api_key, body, answer_body_limit);
+  const auto answer = lease.client().post_json(lease.server().base_url + "/v1/chat/completions",
+                                                lease.server().api_key, body, answer_body_limit);
   if (!answer) {
     const auto kind = answer.error().kind;
     // A body too large or cut off is an answer that cannot be read; every

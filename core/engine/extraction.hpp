@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/error.hpp"
+#include "base/error.hpp"
 #include "engine/engine.hpp"
 
 namespace tendrix::storage { class Store; }
@@ -50,7 +50,8 @@ Json answer_schema();
 Result<Json> extract(Engine& engine, const std::filesystem::path& resource_folder, std::string_view text,
                      const std::optional<std::filesystem::path>& chosen_model = std::nullopt);
 
-// The command: the sign-in check first, then `extract`.
+// The command: `extract` with the model the user chose (the command handler
+// has checked sign-in).
 Result<Json> extract_quote(storage::Store& store, Engine& engine, const std::filesystem::path& resource_folder,
                            std::string_view text);
 

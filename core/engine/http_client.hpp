@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/error.hpp"
-#include "shell/platform/http.hpp"
+#include "base/error.hpp"
+#include "platform/http.hpp"
 
 namespace tendrix::engine {
 

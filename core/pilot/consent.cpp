@@ -1,7 +1,8 @@
 #include <chrono>
 
+#include "base/try.hpp"
 #include "pilot/connection.hpp"
-#include "shell/platform/diagnostic_log.hpp"
+#include "platform/diagnostic_log.hpp"
 #include "pilot/pilot.hpp"
 #include "pilot/settings.hpp"
 #include "storage/store.hpp"
@@ -15,21 +16,17 @@ constexpr std::chrono::seconds events_time_out{8};
 }  // namespace
 
 Result<nlohmann::ordered_json> pilot_state(storage::Store& store, const Environment& environment) {
-  if (auto user = store.require_user(); !user) return std::unexpected(user.error());
   const bool configured = configured_connection(environment).has_value();
   return store.with_connection([&](sqlite3* connection) -> Result<nlohmann::ordered_json> {
-    auto consent = read_flag(connection, "pilot.consent");
-    if (!consent) return std::unexpected(consent.error());
-    auto country = read_flag(connection, "pilot.countryConsent");
-    if (!country) return std::unexpected(country.error());
+    auto consent = TRY(read_flag(connection, "pilot.consent"));
+    auto country = TRY(read_flag(connection, "pilot.countryConsent"));
     return nlohmann::ordered_json{{"configured", configured},
-                                  {"consent", *consent},
-                                  {"countryConsent", *consent && *country}};
+                                  {"consent", consent},
+                                  {"countryConsent", consent && country}};
   });
 }
 
 Result<void> pilot_consent(storage::Store& store, const Environment& environment, bool enabled) {
-  if (auto user = store.require_user(); !user) return std::unexpected(user.error());
   auto stored = store.with_connection([&](sqlite3* connection) -> Result<void> {
     return in_transaction(connection, [&]() -> Result<void> {
       if (auto written = write_flag(connection, "pilot.consent", enabled); !written) return written;
@@ -53,12 +50,10 @@ Result<void> pilot_consent(storage::Store& store, const Environment& environment
 }
 
 Result<void> pilot_country_consent(storage::Store& store, const Environment& environment, bool enabled) {
-  if (auto user = store.require_user(); !user) return std::unexpected(user.error());
   auto stored = store.with_connection([&](sqlite3* connection) -> Result<void> {
     if (enabled) {
-      auto consent = read_flag(connection, "pilot.consent");
-      if (!consent) return std::unexpected(consent.error());
-      if (!*consent) return failure("pilot.enableStats");
+      auto consent = TRY(read_flag(connection, "pilot.consent"));
+      if (!consent) return failure("pilot.enableStats");
     }
     return in_transaction(connection, [&]() -> Result<void> {
       if (auto written = write_flag(connection, "pilot.countryConsent", enabled); !written) return written;
@@ -69,9 +64,8 @@ Result<void> pilot_country_consent(storage::Store& store, const Environment& env
 
   const auto service = configured_connection(environment);
   if (!service) return {};
-  auto id = installation_id(store);
-  if (!id) return std::unexpected(id.error());
-  const auto body = nlohmann::json{{"countryOnly", true}, {"id", *id}}.dump();
+  auto id = TRY(installation_id(store));
+  const auto body = nlohmann::json{{"countryOnly", true}, {"id", id}}.dump();
   if (auto sent = send_json(*service, "DELETE", "/events", body, events_time_out); !sent) {
     return std::unexpected(offline(sent.error()));
   }

@@ -1,7 +1,7 @@
 #include <chrono>
-#include <cstdlib>
 
 #include "pilot/pilot.hpp"
+#include "platform/http.hpp"
 
 namespace tendrix::pilot {
 
@@ -12,9 +12,7 @@ Environment system_environment(std::filesystem::path resource_folder) {
   }};
   // An installation that runs its own pilot service may trust an extra
   // authority the way curl does; verification stays on either way.
-  if (const char* bundle = std::getenv("CURL_CA_BUNDLE"); bundle && *bundle) {
-    environment.certificate_authority = bundle;
-  }
+  environment.certificate_authority = http::extra_certificate_authority();
   return environment;
 }
 

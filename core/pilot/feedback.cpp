@@ -2,8 +2,9 @@
 #include <array>
 #include <chrono>
 
-#include "app/config.hpp"
-#include "app/text.hpp"
+#include "base/config.hpp"
+#include "base/text.hpp"
+#include "base/try.hpp"
 #include "pilot/connection.hpp"
 #include "pilot/pilot.hpp"
 #include "pilot/settings.hpp"
@@ -29,15 +30,13 @@ bool valid_feedback(const std::string& message, const std::string& category, con
 
 Result<void> pilot_feedback(storage::Store& store, const Environment& environment, const std::string& message,
                             const std::string& category, const std::string& email) {
-  if (auto user = store.require_user(); !user) return std::unexpected(user.error());
   if (!valid_feedback(message, category, email)) return failure("pilot.invalid");
   const auto service = configured_connection(environment);
   if (!service) return failure("pilot.unconfigured");
-  auto id = installation_id(store);
-  if (!id) return std::unexpected(id.error());
+  auto id = TRY(installation_id(store));
   const auto body = nlohmann::json{{"category", category},
                                    {"email", std::string(text::trim(email))},
-                                   {"id", *id},
+                                   {"id", id},
                                    {"message", std::string(text::trim(message))},
                                    {"version", std::string(config::version)}}
                         .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/error.hpp"
+#include "base/error.hpp"
 
 namespace tendrix::storage { class Store; }
 

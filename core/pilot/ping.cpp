@@ -1,6 +1,7 @@
 #include <chrono>
 
-#include "app/config.hpp"
+#include "base/config.hpp"
+#include "base/try.hpp"
 #include "pilot/connection.hpp"
 #include "pilot/pilot.hpp"
 #include "pilot/settings.hpp"
@@ -21,33 +22,27 @@ struct PingDecision {
 }  // namespace
 
 Result<void> pilot_ping(storage::Store& store, const Environment& environment) {
-  if (auto user = store.require_user(); !user) return std::unexpected(user.error());
   const auto service = configured_connection(environment);
   if (!service) return {};
 
-  auto decision = store.with_connection([&](sqlite3* connection) -> Result<PingDecision> {
-    auto consent = read_flag(connection, "pilot.consent");
-    if (!consent) return std::unexpected(consent.error());
-    if (!*consent) return PingDecision{};
+  const auto decision = TRY(store.with_connection([&](sqlite3* connection) -> Result<PingDecision> {
+    auto consent = TRY(read_flag(connection, "pilot.consent"));
+    if (!consent) return PingDecision{};
     const std::int64_t now = environment.now_seconds();
     if (now < 0) return PingDecision{};
-    auto last = read_last_ping(connection);
-    if (!last) return std::unexpected(last.error());
+    auto last = TRY(read_last_ping(connection));
     // A stored time in the future (the clock was set back) waits until the
     // clock passes it plus the interval.
-    const std::int64_t since = *last ? (now > **last ? now - **last : 0) : now;
+    const std::int64_t since = last ? (now > *last ? now - *last : 0) : now;
     if (since < ping_interval_seconds) return PingDecision{};
-    auto country = read_flag(connection, "pilot.countryConsent");
-    if (!country) return std::unexpected(country.error());
-    return PingDecision{true, *country};
-  });
-  if (!decision) return std::unexpected(decision.error());
-  if (!decision->send) return {};
+    auto country = TRY(read_flag(connection, "pilot.countryConsent"));
+    return PingDecision{true, country};
+  }));
+  if (!decision.send) return {};
 
-  auto id = installation_id(store);
-  if (!id) return std::unexpected(id.error());
-  const auto body = nlohmann::json{{"countryConsent", decision->country_consent},
-                                   {"id", *id},
+  auto id = TRY(installation_id(store));
+  const auto body = nlohmann::json{{"countryConsent", decision.country_consent},
+                                   {"id", id},
                                    {"version", std::string(config::version)}}.dump();
   if (auto sent = send_json(*service, "POST", "/events", body, events_time_out); !sent) {
     return std::unexpected(offline(sent.error()));

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "app/error.hpp"
-#include "shell/platform/http.hpp"
+#include "base/error.hpp"
+#include "platform/http.hpp"
 
 namespace tendrix::pilot {
 

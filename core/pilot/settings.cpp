@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "shell/platform/random.hpp"
+#include "base/try.hpp"
+#include "platform/random.hpp"
 #include "storage/store.hpp"
 
 namespace tendrix::pilot {
@@ -10,10 +11,9 @@ namespace tendrix::pilot {
 namespace {
 
 Result<nlohmann::json> read_value(sqlite3* connection, const char* key) {
-  auto stored = storage::read_setting(connection, key);
-  if (!stored) return std::unexpected(stored.error());
-  if (!*stored) return nlohmann::json();  // missing reads as null
-  auto value = nlohmann::json::parse(**stored, nullptr, false);
+  auto stored = TRY(storage::read_setting(connection, key));
+  if (!stored) return nlohmann::json();  // missing reads as null
+  auto value = nlohmann::json::parse(*stored, nullptr, false);
   if (value.is_discarded()) return nlohmann::json();
   return value;
 }
@@ -21,10 +21,9 @@ Result<nlohmann::json> read_value(sqlite3* connection, const char* key) {
 }  // namespace
 
 Result<bool> read_flag(sqlite3* connection, const char* key) {
-  auto value = read_value(connection, key);
-  if (!value) return std::unexpected(value.error());
+  auto value = TRY(read_value(connection, key));
   // Only the JSON value true puts a consent in force.
-  return value->is_boolean() && value->get<bool>();
+  return value.is_boolean() && value.get<bool>();
 }
 
 Result<void> write_flag(sqlite3* connection, const char* key, bool value) {
@@ -32,14 +31,13 @@ Result<void> write_flag(sqlite3* connection, const char* key, bool value) {
 }
 
 Result<std::optional<std::int64_t>> read_last_ping(sqlite3* connection) {
-  auto value = read_value(connection, "pilot.last");
-  if (!value) return std::unexpected(value.error());
-  if (value->is_number_unsigned()) {
-    const auto seconds = value->get<std::uint64_t>();
+  auto value = TRY(read_value(connection, "pilot.last"));
+  if (value.is_number_unsigned()) {
+    const auto seconds = value.get<std::uint64_t>();
     if (seconds <= static_cast<std::uint64_t>(INT64_MAX)) return std::optional<std::int64_t>(seconds);
   }
-  if (value->is_number_integer() && value->get<std::int64_t>() >= 0) {
-    return std::optional<std::int64_t>(value->get<std::int64_t>());
+  if (value.is_number_integer() && value.get<std::int64_t>() >= 0) {
+    return std::optional<std::int64_t>(value.get<std::int64_t>());
   }
   return std::optional<std::int64_t>();
 }
@@ -60,14 +58,11 @@ Result<void> in_transaction(sqlite3* connection, const std::function<Result<void
 
 Result<std::string> installation_id(storage::Store& store) {
   return store.with_connection([](sqlite3* connection) -> Result<std::string> {
-    auto value = read_value(connection, "pilot.id");
-    if (!value) return std::unexpected(value.error());
-    if (value->is_string()) return value->get<std::string>();
-    auto fresh = platform::random_hex_32();
-    if (!fresh) return std::unexpected(fresh.error());
-    auto written = storage::write_setting(connection, "pilot.id", nlohmann::json(*fresh).dump());
-    if (!written) return std::unexpected(written.error());
-    return *fresh;
+    auto value = TRY(read_value(connection, "pilot.id"));
+    if (value.is_string()) return value.get<std::string>();
+    auto fresh = TRY(platform::random_hex_32());
+    TRY(storage::write_setting(connection, "pilot.id", nlohmann::json(fresh).dump()));
+    return fresh;
   });
 }
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/config.hpp"
+#include "base/config.hpp"
 #include "shell/command_channel.hpp"
 #include "shell/export_desk.hpp"
 #include "shell/interface_files.hpp"

@@ -4,7 +4,7 @@
 
 #include "app/export_desk.hpp"
 #include "shell/page_printing.hpp"
-#include "shell/platform/atomic_file.hpp"
+#include "platform/atomic_file.hpp"
 #include "shell/save_dialog.hpp"
 
 namespace tendrix::shell {

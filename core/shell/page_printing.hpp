@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "app/error.hpp"
+#include "base/error.hpp"
 
 namespace tendrix::shell {
 

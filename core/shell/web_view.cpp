@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/config.hpp"
+#include "base/config.hpp"
 #include "shell/interface_files.hpp"
 #include "shell/scheme.hpp"
 

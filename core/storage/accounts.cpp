@@ -1,5 +1,6 @@
 #include <chrono>
 
+#include "base/try.hpp"
 #include "storage/json_text.hpp"
 #include "storage/password.hpp"
 #include "storage/statement.hpp"
@@ -36,21 +37,17 @@ Result<void> Store::create_account(std::string_view name, std::string_view usern
     return store_lock_.hold([&]() -> Result<void> {
       std::int64_t id = 0;
       auto created = write_transaction(connection_, [&](Transaction&) -> Result<void> {
-        auto count = Statement::prepare(connection_, "SELECT COUNT(*) FROM users");
-        if (!count) return std::unexpected(count.error());
-        auto row = count->step();
-        if (!row) return std::unexpected(row.error());
-        if (!*row) return failure("error.storage");
-        if (count->integer(0) != 0) return failure("error.accountExists");
+        auto count = TRY(Statement::prepare(connection_, "SELECT COUNT(*) FROM users"));
+        auto row = TRY(count.step());
+        if (!row) return failure("error.storage");
+        if (count.integer(0) != 0) return failure("error.accountExists");
 
-        auto hash = hash_password(password);
-        if (!hash) return std::unexpected(hash.error());
+        auto hash = TRY(hash_password(password));
 
-        auto insert = Statement::prepare(connection_,
-                                         "INSERT INTO users(name,username,password_hash,created_at) VALUES(?,?,?,?)");
-        if (!insert) return std::unexpected(insert.error());
-        insert->bind(trimmed_name).bind(stored_username).bind(*hash).bind(clocks_.unix_seconds());
-        if (auto inserted = insert->run(); !inserted) return inserted;
+        auto insert = TRY(Statement::prepare(connection_,
+                                         "INSERT INTO users(name,username,password_hash,created_at) VALUES(?,?,?,?)"));
+        insert.bind(trimmed_name).bind(stored_username).bind(hash).bind(clocks_.unix_seconds());
+        if (auto inserted = insert.run(); !inserted) return inserted;
         id = sqlite3_last_insert_rowid(connection_);
 
         return put_setting(connection_, "auth.lastUser", Json(id));
@@ -89,15 +86,13 @@ Result<void> Store::login(std::string_view username, std::string_view password) 
       };
 
       return store_lock_.hold([&]() -> Result<void> {
-        auto statement = Statement::prepare(connection_, "SELECT id,password_hash FROM users WHERE username=?");
-        if (!statement) return std::unexpected(statement.error());
-        statement->bind(lookup_name);
-        auto row = statement->step();
-        if (!row) return std::unexpected(row.error());
+        auto statement = TRY(Statement::prepare(connection_, "SELECT id,password_hash FROM users WHERE username=?"));
+        statement.bind(lookup_name);
+        auto row = TRY(statement.step());
         // An unknown username computes no hash and answers like a wrong password.
-        if (!*row) return count_failure();
-        const std::int64_t id = statement->integer(0);
-        if (!verify_password(password, statement->text(1))) return count_failure();
+        if (!row) return count_failure();
+        const std::int64_t id = statement.integer(0);
+        if (!verify_password(password, statement.text(1))) return count_failure();
 
         if (auto remembered = put_setting(connection_, "auth.lastUser", Json(id)); !remembered) return remembered;
         login_attempts_.failures = 0;

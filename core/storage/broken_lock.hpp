@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "app/error.hpp"
+#include "base/error.hpp"
 
 namespace tendrix::storage {
 
@@ -17,9 +17,9 @@ class BrokenLock {
  public:
   template <class F>
   auto hold(F&& work) -> std::invoke_result_t<F> {
-    using Answer = std::invoke_result_t<F>;
+    using Outcome = std::invoke_result_t<F>;
     std::unique_lock guard(mutex_);
-    if (broken_.load()) return Answer(failure("error.storage"));
+    if (broken_.load()) return Outcome(failure("error.storage"));
     try {
       return std::forward<F>(work)();
     } catch (...) {
@@ -39,11 +39,11 @@ class BrokenLock {
 // exception into "error.storage": nothing thrown leaves the store.
 template <class F>
 auto contained(F&& work) -> std::invoke_result_t<F> {
-  using Answer = std::invoke_result_t<F>;
+  using Outcome = std::invoke_result_t<F>;
   try {
     return std::forward<F>(work)();
   } catch (...) {
-    return Answer(failure("error.storage"));
+    return Outcome(failure("error.storage"));
   }
 }
 

@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/try.hpp"
 #include "storage/comparison_summary.hpp"
 #include "storage/json_text.hpp"
 #include "storage/statement.hpp"
@@ -24,53 +25,45 @@ struct MadeSummary {
 };
 
 Result<Json> summary_from_document(sqlite3* connection, const std::string& comparison_id, std::int64_t saved_at) {
-  auto statement = Statement::prepare(connection, "SELECT data FROM comparisons WHERE id=?");
-  if (!statement) return std::unexpected(statement.error());
-  statement->bind(comparison_id);
-  auto row = statement->step();
-  if (!row) return std::unexpected(row.error());
-  if (!*row) return failure("error.storage");
-  auto document = stored_document(statement->text(0), saved_at);
-  if (!document) return std::unexpected(document.error());
-  return comparison_summary(*document);
+  auto statement = TRY(Statement::prepare(connection, "SELECT data FROM comparisons WHERE id=?"));
+  statement.bind(comparison_id);
+  auto row = TRY(statement.step());
+  if (!row) return failure("error.storage");
+  auto document = TRY(stored_document(statement.text(0), saved_at));
+  return comparison_summary(document);
 }
 
 }  // namespace
 
 Result<void> write_comparison_summary(sqlite3* connection, std::string_view comparison_id, std::int64_t saved_at,
                                       std::string_view summary_text) {
-  auto statement = Statement::prepare(
+  auto statement = TRY(Statement::prepare(
       connection,
       "INSERT INTO comparison_summaries VALUES(?,?,?) ON CONFLICT(comparison_id) DO UPDATE SET "
-      "updated_at=excluded.updated_at,summary=excluded.summary");
-  if (!statement) return std::unexpected(statement.error());
-  statement->bind(comparison_id).bind(saved_at).bind(summary_text);
-  return statement->run();
+      "updated_at=excluded.updated_at,summary=excluded.summary"));
+  statement.bind(comparison_id).bind(saved_at).bind(summary_text);
+  return statement.run();
 }
 
 Result<Json> Store::comparison_summaries() {
-  auto user = require_user();
-  if (!user) return std::unexpected(user.error());
+  auto user = TRY(require_user());
   return with_connection([&](sqlite3* connection) -> Result<Json> {
-    auto statement = Statement::prepare(connection, listing_sql);
-    if (!statement) return std::unexpected(statement.error());
-    statement->bind(*user);
+    auto statement = TRY(Statement::prepare(connection, listing_sql));
+    statement.bind(user);
     Json summaries = Json::array();
     std::vector<MadeSummary> made;
     while (true) {
-      auto row = statement->step();
-      if (!row) return std::unexpected(row.error());
-      if (!*row) break;
-      const std::string comparison_id = statement->text(0);
-      const std::int64_t saved_at = statement->integer(1);
+      auto row = TRY(statement.step());
+      if (!row) break;
+      const std::string comparison_id = statement.text(0);
+      const std::int64_t saved_at = statement.integer(1);
       Json summary;
-      if (statement->is_null(2)) {
-        auto fresh = summary_from_document(connection, comparison_id, saved_at);
-        if (!fresh) return std::unexpected(fresh.error());
-        if (auto text = compact_text(*fresh)) made.push_back({comparison_id, saved_at, std::move(*text)});
-        summary = std::move(*fresh);
+      if (statement.is_null(2)) {
+        auto fresh = TRY(summary_from_document(connection, comparison_id, saved_at));
+        if (auto text = compact_text(fresh)) made.push_back({comparison_id, saved_at, std::move(*text)});
+        summary = std::move(fresh);
       } else {
-        auto stored = parse_text(statement->text(2));
+        auto stored = parse_text(statement.text(2));
         if (!stored || !stored->is_object()) return failure("error.storage");
         summary = std::move(*stored);
       }

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/try.hpp"
 #include "storage/comparison_summary.hpp"
 #include "storage/json_text.hpp"
 #include "storage/statement.hpp"
@@ -24,7 +25,9 @@ constexpr const char* upsert_comparison_sql =
     "decision_summary=excluded.decision_summary,warnings=excluded.warnings,data=excluded.data";
 
 constexpr const char* upsert_offer_sql =
-    "INSERT INTO offers VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) ON CONFLICT(id) DO UPDATE SET "
+    "INSERT INTO offers(id,comparison_id,supplier_id,offer_number,currency,quantity,unit,unit_price,goods_total,"
+    "shipping,calculated_total,moq,delivery,payment_terms,validity,incoterm,product,specification,source_file,"
+    "extracted_data,warnings,created_at) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) ON CONFLICT(id) DO UPDATE SET "
     "supplier_id=excluded.supplier_id,offer_number=excluded.offer_number,currency=excluded.currency,"
     "quantity=excluded.quantity,unit=excluded.unit,unit_price=excluded.unit_price,goods_total=excluded.goods_total,"
     "shipping=excluded.shipping,calculated_total=excluded.calculated_total,moq=excluded.moq,"
@@ -87,9 +90,8 @@ Result<CheckedDocument> check_document(const Json& document) {
 // Runs one statement that is expected to yield a single row.
 template <class Read>
 auto single_row(Statement& statement, Read read) -> Result<std::optional<decltype(read(statement))>> {
-  auto row = statement.step();
-  if (!row) return std::unexpected(row.error());
-  if (!*row) return std::optional<decltype(read(statement))>();
+  auto row = TRY(statement.step());
+  if (!row) return std::optional<decltype(read(statement))>();
   return std::optional<decltype(read(statement))>(read(statement));
 }
 
@@ -109,63 +111,54 @@ Json parsed_or_null(const std::string& text) { return parse_text(text).value_or(
 }  // namespace
 
 Result<void> Store::save_comparison(const Json& document) {
-  auto user = require_user();
-  if (!user) return std::unexpected(user.error());
-  auto checked = check_document(document);
-  if (!checked) return std::unexpected(checked.error());
-  const std::string& comparison_id = checked->id;
+  auto user = TRY(require_user());
+  auto checked = TRY(check_document(document));
+  const std::string& comparison_id = checked.id;
 
   // Member texts that could fail are made before the transaction starts.
   const Json* options = member(&document, "options");
-  auto comparison_warnings = member_text(member(&document, "warnings"));
-  if (!comparison_warnings) return std::unexpected(comparison_warnings.error());
+  auto comparison_warnings = TRY(member_text(member(&document, "warnings")));
   auto summary = compact_text(comparison_summary(document));
   if (!summary) return failure("error.input");
 
   return with_connection([&](sqlite3* connection) {
     return write_transaction(connection, [&](Transaction&) -> Result<void> {
       // The owner is fixed by the first save.
-      auto owner_query = Statement::prepare(connection, "SELECT user_id FROM comparisons WHERE id=?");
-      if (!owner_query) return std::unexpected(owner_query.error());
-      owner_query->bind(comparison_id);
-      auto owner = single_row(*owner_query, [](const Statement& row) { return row.integer(0); });
-      if (!owner) return std::unexpected(owner.error());
-      if (*owner && **owner != *user) return failure("error.loginRequired");
+      auto owner_query = TRY(Statement::prepare(connection, "SELECT user_id FROM comparisons WHERE id=?"));
+      owner_query.bind(comparison_id);
+      auto owner = TRY(single_row(owner_query, [](const Statement& row) { return row.integer(0); }));
+      if (owner && *owner != user) return failure("error.loginRequired");
 
       // The list's summary carries the save time it was made for, so one
       // written by another program version is recognised as out of date.
       const std::int64_t saved_at = clocks_.unix_seconds();
-      auto upsert = Statement::prepare(connection, upsert_comparison_sql);
-      if (!upsert) return std::unexpected(upsert.error());
-      upsert->bind(comparison_id)
-          .bind(*user)
-          .bind(checked->title)
+      auto upsert = TRY(Statement::prepare(connection, upsert_comparison_sql));
+      upsert.bind(comparison_id)
+          .bind(user)
+          .bind(checked.title)
           .bind(clocks_.unix_seconds())
           .bind(saved_at)
           .bind(as_text(member(options, "currency")))
           .bind(as_number(member(options, "quantity")))
           .bind(as_text(member(&document, "selectedOffer")))
           .bind(as_text(member(&document, "decisionSummary")))
-          .bind(*comparison_warnings)
-          .bind(checked->text);
-      if (auto upserted = upsert->run(); !upserted) return upserted;
+          .bind(comparison_warnings)
+          .bind(checked.text);
+      if (auto upserted = upsert.run(); !upserted) return upserted;
       if (auto summarised = write_comparison_summary(connection, comparison_id, saved_at, *summary); !summarised) {
         return summarised;
       }
 
-      auto numbering = Statement::prepare(
-          connection, "SELECT COALESCE(MAX(revision_number),0)+1 FROM comparison_revisions WHERE comparison_id=?");
-      if (!numbering) return std::unexpected(numbering.error());
-      numbering->bind(comparison_id);
-      auto next_number = single_row(*numbering, [](const Statement& row) { return row.integer(0); });
-      if (!next_number) return std::unexpected(next_number.error());
-      if (!*next_number) return failure("error.storage");
-      const std::int64_t revision = **next_number;
+      auto numbering = TRY(Statement::prepare(
+          connection, "SELECT COALESCE(MAX(revision_number),0)+1 FROM comparison_revisions WHERE comparison_id=?"));
+      numbering.bind(comparison_id);
+      auto next_number = TRY(single_row(numbering, [](const Statement& row) { return row.integer(0); }));
+      if (!next_number) return failure("error.storage");
+      const std::int64_t revision = *next_number;
 
-      auto revision_insert = Statement::prepare(connection, "INSERT INTO comparison_revisions VALUES(?,?,?,?)");
-      if (!revision_insert) return std::unexpected(revision_insert.error());
-      revision_insert->bind(comparison_id).bind(revision).bind(clocks_.unix_seconds()).bind(checked->text);
-      if (auto inserted = revision_insert->run(); !inserted) return inserted;
+      auto revision_insert = TRY(Statement::prepare(connection, "INSERT INTO comparison_revisions VALUES(?,?,?,?)"));
+      revision_insert.bind(comparison_id).bind(revision).bind(clocks_.unix_seconds()).bind(checked.text);
+      if (auto inserted = revision_insert.run(); !inserted) return inserted;
 
       const Json& quotes = document.at("quotes");
       const Json* analysis_offers = member(member(&document, "analysis"), "offers");
@@ -176,50 +169,41 @@ Result<void> Store::save_comparison(const Json& document) {
                 ? &(*analysis_offers)[index]
                 : nullptr;
         const std::string offer_id = comparison_id + ":" + std::to_string(index);
-        auto quote_text = member_text(quote);
-        if (!quote_text) return std::unexpected(quote_text.error());
+        auto quote_text = TRY(member_text(quote));
 
         // Suppliers are matched by their exact name.
         std::optional<std::int64_t> supplier_id;
         const auto supplier_name = as_text(member(quote, "supplier"));
         if (supplier_name && !trim_white_space(*supplier_name).empty()) {
-          auto add_supplier = Statement::prepare(
-              connection, "INSERT INTO suppliers(name,created_at) VALUES(?,?) ON CONFLICT(name) DO NOTHING");
-          if (!add_supplier) return std::unexpected(add_supplier.error());
-          add_supplier->bind(*supplier_name).bind(clocks_.unix_seconds());
-          if (auto added = add_supplier->run(); !added) return added;
-          auto find_supplier = Statement::prepare(connection, "SELECT id FROM suppliers WHERE name=?");
-          if (!find_supplier) return std::unexpected(find_supplier.error());
-          find_supplier->bind(*supplier_name);
-          auto found = single_row(*find_supplier, [](const Statement& row) { return row.integer(0); });
-          if (!found) return std::unexpected(found.error());
-          if (!*found) return failure("error.storage");
-          supplier_id = **found;
+          auto add_supplier = TRY(Statement::prepare(
+              connection, "INSERT INTO suppliers(name,created_at) VALUES(?,?) ON CONFLICT(name) DO NOTHING"));
+          add_supplier.bind(*supplier_name).bind(clocks_.unix_seconds());
+          if (auto added = add_supplier.run(); !added) return added;
+          auto find_supplier = TRY(Statement::prepare(connection, "SELECT id FROM suppliers WHERE name=?"));
+          find_supplier.bind(*supplier_name);
+          auto found = TRY(single_row(find_supplier, [](const Statement& row) { return row.integer(0); }));
+          if (!found) return failure("error.storage");
+          supplier_id = *found;
         }
 
         // The offer counts as changed unless its stored quote has the same
         // source text and unit price.
-        auto stored_quote = Statement::prepare(connection, "SELECT extracted_data FROM offers WHERE id=?");
-        if (!stored_quote) return std::unexpected(stored_quote.error());
-        stored_quote->bind(offer_id);
-        auto stored_text = single_row(*stored_quote, [](const Statement& row) { return row.text(0); });
-        if (!stored_text) return std::unexpected(stored_text.error());
+        auto stored_quote = TRY(Statement::prepare(connection, "SELECT extracted_data FROM offers WHERE id=?"));
+        stored_quote.bind(offer_id);
+        auto stored_text = TRY(single_row(stored_quote, [](const Statement& row) { return row.text(0); }));
         bool changed = true;
-        if (*stored_text) {
-          if (const auto stored = parse_text(**stored_text)) {
+        if (stored_text) {
+          if (const auto stored = parse_text(*stored_text)) {
             changed = value_or_null(member(&*stored, "source")) != value_or_null(member(quote, "source")) ||
                       value_or_null(member(&*stored, "unit_price")) != value_or_null(member(quote, "unit_price"));
           }
         }
 
-        auto specification = member_text(member(evaluation, "spec"));
-        auto quote_warnings = member_text(member(quote, "warnings"));
-        if (!specification) return std::unexpected(specification.error());
-        if (!quote_warnings) return std::unexpected(quote_warnings.error());
+        auto specification = TRY(member_text(member(evaluation, "spec")));
+        auto quote_warnings = TRY(member_text(member(quote, "warnings")));
 
-        auto offer = Statement::prepare(connection, upsert_offer_sql);
-        if (!offer) return std::unexpected(offer.error());
-        offer->bind(offer_id)
+        auto offer = TRY(Statement::prepare(connection, upsert_offer_sql));
+        offer.bind(offer_id)
             .bind(comparison_id)
             .bind(supplier_id)
             .bind(as_text(member(quote, "quote_number")))
@@ -236,18 +220,20 @@ Result<void> Store::save_comparison(const Json& document) {
             .bind(as_text(member(quote, "validity")))
             .bind(as_text(member(evaluation, "incoterm")))
             .bind(as_text(member(quote, "item")))
-            .bind(*specification)
+            .bind(specification)
             .bind(as_text(member(quote, "filename")))
-            .bind(*quote_text)
-            .bind(*quote_warnings)
+            .bind(quote_text)
+            .bind(quote_warnings)
             .bind(clocks_.unix_seconds());
-        if (auto written = offer->run(); !written) return written;
+        if (auto written = offer.run(); !written) return written;
 
         const auto unit_price = as_number(member(quote, "unit_price"));
         if (supplier_id && unit_price && changed) {
-          auto price = Statement::prepare(connection, "INSERT INTO supplier_prices VALUES(?,?,?,?,?,?,?,?,?,?)");
-          if (!price) return std::unexpected(price.error());
-          price->bind(offer_id + ":" + std::to_string(revision))
+          auto price = TRY(Statement::prepare(
+              connection,
+              "INSERT INTO supplier_prices(id,offer_id,supplier_id,product,price,currency,unit,quantity,timestamp,"
+              "extracted_data) VALUES(?,?,?,?,?,?,?,?,?,?)"));
+          price.bind(offer_id + ":" + std::to_string(revision))
               .bind(offer_id)
               .bind(*supplier_id)
               .bind(as_text(member(quote, "item")))
@@ -256,8 +242,8 @@ Result<void> Store::save_comparison(const Json& document) {
               .bind(as_text(member(quote, "quantity_unit")))
               .bind(as_number(member(quote, "quantity")))
               .bind(clocks_.unix_seconds())
-              .bind(*quote_text);
-          if (auto recorded = price->run(); !recorded) return recorded;
+              .bind(quote_text);
+          if (auto recorded = price.run(); !recorded) return recorded;
         }
       }
       return {};
@@ -266,60 +252,50 @@ Result<void> Store::save_comparison(const Json& document) {
 }
 
 Result<Json> Store::load_comparison(std::string_view id) {
-  auto user = require_user();
-  if (!user) return std::unexpected(user.error());
+  auto user = TRY(require_user());
   return with_connection([&](sqlite3* connection) -> Result<Json> {
-    auto statement = Statement::prepare(connection, "SELECT data,updated_at FROM comparisons WHERE id=? AND user_id=?");
-    if (!statement) return std::unexpected(statement.error());
-    statement->bind(id).bind(*user);
-    auto row = statement->step();
-    if (!row) return std::unexpected(row.error());
+    auto statement = TRY(Statement::prepare(connection, "SELECT data,updated_at FROM comparisons WHERE id=? AND user_id=?"));
+    statement.bind(id).bind(user);
+    auto row = TRY(statement.step());
     // Another user's comparison reads like an unknown one.
-    if (!*row) return Json(nullptr);
-    return stored_document(statement->text(0), statement->integer(1));
+    if (!row) return Json(nullptr);
+    return stored_document(statement.text(0), statement.integer(1));
   });
 }
 
 Result<Json> Store::list_comparisons() {
-  auto user = require_user();
-  if (!user) return std::unexpected(user.error());
+  auto user = TRY(require_user());
   return with_connection([&](sqlite3* connection) -> Result<Json> {
-    auto statement = Statement::prepare(
-        connection, "SELECT data,updated_at FROM comparisons WHERE user_id=? ORDER BY updated_at DESC");
-    if (!statement) return std::unexpected(statement.error());
-    statement->bind(*user);
+    auto statement = TRY(Statement::prepare(
+        connection, "SELECT data,updated_at FROM comparisons WHERE user_id=? ORDER BY updated_at DESC"));
+    statement.bind(user);
     Json documents = Json::array();
     while (true) {
-      auto row = statement->step();
-      if (!row) return std::unexpected(row.error());
-      if (!*row) break;
-      auto document = stored_document(statement->text(0), statement->integer(1));
-      if (!document) return std::unexpected(document.error());
-      documents.push_back(std::move(*document));
+      auto row = TRY(statement.step());
+      if (!row) break;
+      auto document = TRY(stored_document(statement.text(0), statement.integer(1)));
+      documents.push_back(std::move(document));
     }
     return documents;
   });
 }
 
 Result<Json> Store::comparison_revisions(std::string_view id) {
-  auto user = require_user();
-  if (!user) return std::unexpected(user.error());
+  auto user = TRY(require_user());
   return with_connection([&](sqlite3* connection) -> Result<Json> {
-    auto statement = Statement::prepare(
+    auto statement = TRY(Statement::prepare(
         connection,
         "SELECT r.revision_number,r.timestamp,r.data FROM comparison_revisions r JOIN comparisons c ON "
-        "c.id=r.comparison_id WHERE c.id=? AND c.user_id=? ORDER BY r.revision_number DESC");
-    if (!statement) return std::unexpected(statement.error());
-    statement->bind(id).bind(*user);
+        "c.id=r.comparison_id WHERE c.id=? AND c.user_id=? ORDER BY r.revision_number DESC"));
+    statement.bind(id).bind(user);
     Json revisions = Json::array();
     while (true) {
-      auto row = statement->step();
-      if (!row) return std::unexpected(row.error());
-      if (!*row) break;
+      auto row = TRY(statement.step());
+      if (!row) break;
       Json revision = Json::object();
-      revision["number"] = statement->integer(0);
-      revision["timestamp"] = statement->integer(1);
-      revision["data"] = parsed_or_null(statement->text(2));
+      revision["number"] = statement.integer(0);
+      revision["timestamp"] = statement.integer(1);
+      revision["data"] = parsed_or_null(statement.text(2));
       revisions.push_back(std::move(revision));
     }
     return revisions;
@@ -327,30 +303,27 @@ Result<Json> Store::comparison_revisions(std::string_view id) {
 }
 
 Result<Json> Store::supplier_history() {
-  auto user = require_user();
-  if (!user) return std::unexpected(user.error());
+  auto user = TRY(require_user());
   return with_connection([&](sqlite3* connection) -> Result<Json> {
-    auto statement = Statement::prepare(
+    auto statement = TRY(Statement::prepare(
         connection,
         "SELECT s.name,p.product,p.price,p.currency,p.unit,p.quantity,p.timestamp,p.extracted_data FROM "
         "supplier_prices p JOIN suppliers s ON s.id=p.supplier_id JOIN offers o ON o.id=p.offer_id JOIN comparisons c "
-        "ON c.id=o.comparison_id WHERE c.user_id=? ORDER BY p.timestamp,p.rowid");
-    if (!statement) return std::unexpected(statement.error());
-    statement->bind(*user);
+        "ON c.id=o.comparison_id WHERE c.user_id=? ORDER BY p.timestamp,p.rowid"));
+    statement.bind(user);
     Json observations = Json::array();
     while (true) {
-      auto row = statement->step();
-      if (!row) return std::unexpected(row.error());
-      if (!*row) break;
+      auto row = TRY(statement.step());
+      if (!row) break;
       Json observation = Json::object();
-      observation["supplier"] = text_column(*statement, 0);
-      observation["product"] = text_column(*statement, 1);
-      observation["price"] = number_column(*statement, 2);
-      observation["currency"] = text_column(*statement, 3);
-      observation["unit"] = text_column(*statement, 4);
-      observation["quantity"] = number_column(*statement, 5);
-      observation["timestamp"] = statement->is_null(6) ? Json(nullptr) : Json(statement->integer(6));
-      observation["quote"] = parsed_or_null(statement->text(7));
+      observation["supplier"] = text_column(statement, 0);
+      observation["product"] = text_column(statement, 1);
+      observation["price"] = number_column(statement, 2);
+      observation["currency"] = text_column(statement, 3);
+      observation["unit"] = text_column(statement, 4);
+      observation["quantity"] = number_column(statement, 5);
+      observation["timestamp"] = statement.is_null(6) ? Json(nullptr) : Json(statement.integer(6));
+      observation["quote"] = parsed_or_null(statement.text(7));
       observations.push_back(std::move(observation));
     }
     return observations;

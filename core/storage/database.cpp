@@ -2,14 +2,15 @@
 
 #include <array>
 
+#include "base/try.hpp"
 #include "storage/statement.hpp"
 
 namespace tendrix::storage {
 namespace {
 
 // Runs at every start; on a database already at version 1 it changes nothing.
-// Tables are inserted into by position elsewhere, so the column order is part
-// of the file format.
+// Some tables (settings, comparison_revisions, comparison_summaries) are
+// inserted into by position, so their column order is part of the file format.
 constexpr std::array schema_script = {
     "PRAGMA foreign_keys=ON",
     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY,value TEXT NOT NULL)",
@@ -39,12 +40,10 @@ constexpr std::array schema_script = {
 };
 
 Result<std::int64_t> user_version(sqlite3* connection) {
-  auto statement = Statement::prepare(connection, "PRAGMA user_version");
-  if (!statement) return std::unexpected(statement.error());
-  auto row = statement->step();
-  if (!row) return std::unexpected(row.error());
-  if (!*row) return failure("error.storage");
-  return statement->integer(0);
+  auto statement = TRY(Statement::prepare(connection, "PRAGMA user_version"));
+  auto row = TRY(statement.step());
+  if (!row) return failure("error.storage");
+  return statement.integer(0);
 }
 
 Result<void> prepare_connection(sqlite3* connection) {
@@ -52,9 +51,8 @@ Result<void> prepare_connection(sqlite3* connection) {
     return failure("error.storage");
   // Reading the version is the first access to the file: a text file or a
   // damaged header fails here, before anything is written.
-  auto version = user_version(connection);
-  if (!version) return std::unexpected(version.error());
-  if (*version >= 2) return failure("error.databaseVersion");
+  auto version = TRY(user_version(connection));
+  if (version >= 2) return failure("error.databaseVersion");
   for (const char* sql : schema_script) {
     if (auto ran = execute(connection, sql); !ran) return ran;
   }

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/error.hpp"
+#include "base/error.hpp"
 
 namespace tendrix::storage {
 

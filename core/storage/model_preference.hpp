@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/error.hpp"
+#include "base/error.hpp"
 #include "storage/store.hpp"
 
 namespace tendrix::storage {

@@ -1,11 +1,11 @@
 #include "storage/password.hpp"
 
 #include <argon2.h>
-#include <sys/random.h>
 
 #include <array>
-#include <cerrno>
 #include <cstdint>
+
+#include "platform/random.hpp"
 
 namespace tendrix::storage {
 namespace {
@@ -16,24 +16,11 @@ constexpr std::uint32_t lanes = 1;
 constexpr std::size_t salt_length = 16;
 constexpr std::size_t hash_length = 32;
 
-bool random_bytes(unsigned char* target, std::size_t length) {
-  std::size_t filled = 0;
-  while (filled < length) {
-    const ssize_t got = getrandom(target + filled, length - filled, 0);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    filled += static_cast<std::size_t>(got);
-  }
-  return true;
-}
-
 }  // namespace
 
 Result<std::string> hash_password(std::string_view password) {
   std::array<unsigned char, salt_length> salt{};
-  if (!random_bytes(salt.data(), salt.size())) return failure("error.storage");
+  if (!platform::random_bytes(salt)) return failure("error.storage");
   const std::size_t encoded_length =
       argon2_encodedlen(passes, memory_kibibytes, lanes, salt_length, hash_length, Argon2_id);
   std::string encoded(encoded_length, '\0');

@@ -2,8 +2,9 @@
 #include <array>
 #include <string>
 
-#include "app/config.hpp"
-#include "shell/platform/open_folder.hpp"
+#include "base/config.hpp"
+#include "base/try.hpp"
+#include "platform/open_folder.hpp"
 #include "storage/json_text.hpp"
 #include "storage/model_preference.hpp"
 #include "storage/statement.hpp"
@@ -26,21 +27,18 @@ Json default_comparison_settings() {
 }  // namespace
 
 Result<std::optional<std::string>> read_setting(sqlite3* connection, std::string_view key) {
-  auto statement = Statement::prepare(connection, "SELECT value FROM settings WHERE key=?");
-  if (!statement) return std::unexpected(statement.error());
-  statement->bind(key);
-  auto row = statement->step();
-  if (!row) return std::unexpected(row.error());
-  if (!*row) return std::optional<std::string>();
-  return std::optional<std::string>(statement->text(0));
+  auto statement = TRY(Statement::prepare(connection, "SELECT value FROM settings WHERE key=?"));
+  statement.bind(key);
+  auto row = TRY(statement.step());
+  if (!row) return std::optional<std::string>();
+  return std::optional<std::string>(statement.text(0));
 }
 
 Result<void> write_setting(sqlite3* connection, std::string_view key, std::string_view json_text) {
-  auto statement = Statement::prepare(
-      connection, "INSERT INTO settings VALUES(?,?) ON CONFLICT(key) DO UPDATE SET value=excluded.value");
-  if (!statement) return std::unexpected(statement.error());
-  statement->bind(key).bind(json_text);
-  return statement->run();
+  auto statement = TRY(Statement::prepare(
+      connection, "INSERT INTO settings VALUES(?,?) ON CONFLICT(key) DO UPDATE SET value=excluded.value"));
+  statement.bind(key).bind(json_text);
+  return statement.run();
 }
 
 std::optional<Json> get_setting(sqlite3* connection, std::string_view key) {
@@ -58,22 +56,19 @@ Result<void> put_setting(sqlite3* connection, std::string_view key, const Json& 
 Result<Json> Store::desktop_state() {
   return contained([&]() -> Result<Json> {
     return store_lock_.hold([&]() -> Result<Json> {
-      auto accounts = Statement::prepare(connection_, "SELECT EXISTS(SELECT 1 FROM users)");
-      if (!accounts) return std::unexpected(accounts.error());
-      auto account_row = accounts->step();
-      if (!account_row) return std::unexpected(account_row.error());
-      if (!*account_row) return failure("error.storage");
-      const bool has_account = accounts->integer(0) != 0;
+      auto accounts = TRY(Statement::prepare(connection_, "SELECT EXISTS(SELECT 1 FROM users)"));
+      auto account_row = TRY(accounts.step());
+      if (!account_row) return failure("error.storage");
+      const bool has_account = accounts.integer(0) != 0;
 
-      auto signed_in = user_lock_.hold([&]() -> Result<std::optional<std::int64_t>> { return current_user_; });
-      if (!signed_in) return std::unexpected(signed_in.error());
+      auto signed_in = TRY(user_lock_.hold([&]() -> Result<std::optional<std::int64_t>> { return current_user_; }));
 
       // A missing or unreadable row of the signed-in user reads as nobody.
       Json user = nullptr;
-      if (*signed_in) {
+      if (signed_in) {
         auto statement = Statement::prepare(connection_, "SELECT name,username FROM users WHERE id=?");
         if (statement) {
-          statement->bind(**signed_in);
+          statement->bind(*signed_in);
           auto row = statement->step();
           if (row && *row) user = Json{{"name", statement->text(0)}, {"username", statement->text(1)}};
         }
@@ -95,7 +90,7 @@ Result<Json> Store::desktop_state() {
 
 Result<void> Store::set_preference(std::string_view key, const Json& value) {
   if (key != "language") {
-    if (auto user = require_user(); !user) return std::unexpected(user.error());
+    TRY(require_user());
     if (key != "comparison" && key != model_preference_key) return failure("error.input");
   }
   const auto text = compact_text(value);
@@ -112,12 +107,10 @@ Result<void> Store::set_preference(std::string_view key, const Json& value) {
 }
 
 Result<void> Store::finish_onboarding() {
-  if (auto user = require_user(); !user) return std::unexpected(user.error());
   return with_connection([&](sqlite3* connection) { return put_setting(connection, "onboarded", Json(true)); });
 }
 
 Result<void> Store::open_data_folder(const FolderOpener& opener) {
-  if (auto user = require_user(); !user) return std::unexpected(user.error());
   const std::filesystem::path folder = database_path_.parent_path();
   if (folder.empty()) return failure("error.storage");
   return contained([&]() -> Result<void> { return opener ? opener(folder) : platform::open_folder(folder); });

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/try.hpp"
+
 namespace tendrix::storage {
 namespace {
 
@@ -77,8 +79,7 @@ Result<bool> Statement::step() {
 }
 
 Result<void> Statement::run() {
-  auto stepped = step();
-  if (!stepped) return std::unexpected(stepped.error());
+  TRY(step());
   return {};
 }
 
@@ -102,7 +103,7 @@ Result<void> execute(sqlite3* connection, const char* sql) {
 
 Result<Transaction> Transaction::begin(sqlite3* connection) {
   busy_file = false;
-  if (auto begun = execute(connection, "BEGIN DEFERRED"); !begun) return std::unexpected(begun.error());
+  TRY(execute(connection, "BEGIN DEFERRED"));
   return Transaction(connection);
 }
 

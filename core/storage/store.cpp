@@ -2,8 +2,9 @@
 
 #include <system_error>
 
-#include "app/config.hpp"
-#include "shell/platform/private_files.hpp"
+#include "base/config.hpp"
+#include "base/try.hpp"
+#include "platform/private_files.hpp"
 #include "storage/database.hpp"
 #include "storage/statement.hpp"
 
@@ -37,12 +38,11 @@ Result<std::unique_ptr<Store>> Store::open(const std::filesystem::path& data_fol
   const std::filesystem::path folder = database_path.parent_path();
   if (folder.empty()) return failure("error.storage");
   // Password hashes and quotes are for this user alone.
-  if (auto created = platform::create_private_folder(folder); !created) return std::unexpected(created.error());
-  if (auto made = platform::make_private_file(database_path); !made) return std::unexpected(made.error());
+  TRY(platform::create_private_folder(folder));
+  TRY(platform::make_private_file(database_path));
 
-  auto connection = open_database(database_path);
-  if (!connection) return std::unexpected(connection.error());
-  std::unique_ptr<Store> store(new Store(std::move(database_path), *connection, std::move(clocks)));
+  auto connection = TRY(open_database(database_path));
+  std::unique_ptr<Store> store(new Store(std::move(database_path), connection, std::move(clocks)));
   store->restore_user();
   return store;
 }
@@ -54,8 +54,7 @@ Result<std::int64_t> Store::require_user() {
       return *current_user_;
     });
     if (!user) return user;
-    auto store_usable = store_lock_.hold([]() -> Result<void> { return {}; });
-    if (!store_usable) return std::unexpected(store_usable.error());
+    TRY(store_lock_.hold([]() -> Result<void> { return {}; }));
     return user;
   });
 }

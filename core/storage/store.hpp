@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/error.hpp"
+#include "base/error.hpp"
 #include "storage/broken_lock.hpp"
 #include "storage/clock.hpp"
 
@@ -58,6 +58,7 @@ class Store {
   // Settings and the desktop state.
   Result<Json> desktop_state();
   Result<void> set_preference(std::string_view key, const Json& value);
+  // The command handler checks sign-in before these two.
   Result<void> finish_onboarding();
   Result<void> open_data_folder(const FolderOpener& opener = {});
 

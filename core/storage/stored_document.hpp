@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/error.hpp"
+#include "base/error.hpp"
 #include "storage/json_text.hpp"
 
 namespace tendrix::storage {

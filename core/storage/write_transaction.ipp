@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "base/try.hpp"
+
 namespace tendrix::storage {
 
 inline constexpr std::chrono::milliseconds busy_timeout{5000};
@@ -12,10 +14,9 @@ Result<void> write_transaction(sqlite3* connection, Body&& body) {
   const auto deadline = std::chrono::steady_clock::now() + busy_timeout;
   while (true) {
     Result<void> outcome = [&]() -> Result<void> {
-      auto transaction = Transaction::begin(connection);
-      if (!transaction) return std::unexpected(transaction.error());
-      if (auto done = body(*transaction); !done) return done;
-      return transaction->commit();
+      auto transaction = TRY(Transaction::begin(connection));
+      if (auto done = body(transaction); !done) return done;
+      return transaction.commit();
     }();
     // The failed attempt has been rolled back by now.
     if (outcome || outcome.error().key != "error.storage" || !failed_on_busy_file() ||

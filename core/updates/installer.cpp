@@ -1,6 +1,7 @@
 #include <sys/utsname.h>
 
-#include "app/config.hpp"
+#include "base/config.hpp"
+#include "base/try.hpp"
 #include "updates/download.hpp"
 #include "updates/manifest.hpp"
 #include "updates/minisign.hpp"
@@ -29,9 +30,8 @@ std::string architecture() {
 // vouches for; the manifest's own version is not signed and must agree, so a
 // service cannot offer an older signed build as a new one.
 Result<void> check_signed_version(const Update& update, const Configuration& configuration) {
-  auto comment = verified_trusted_comment(update.signature, configuration.public_key);
-  if (!comment) return std::unexpected(comment.error());
-  const auto vouched = signed_version(*comment);
+  auto comment = TRY(verified_trusted_comment(update.signature, configuration.public_key));
+  const auto vouched = signed_version(comment);
   if (!vouched) return failure(keys::invalid, "the signature's trusted comment names no version");
   if (vouched != parse_version(update.version)) {
     return failure(keys::invalid, "the manifest's version " + update.version + " is not the signed version");
@@ -58,31 +58,29 @@ Result<std::optional<Update>> check(const Configuration& configuration) {
   if (without_trailing_slashes(configuration.address).empty() || configuration.public_key.empty()) {
     return failure(keys::unconfigured);
   }
-  auto answer = get(check_address(configuration), configuration.check_time_out, largest_manifest,
-                    configuration.certificate_authority);
-  if (!answer) return std::unexpected(answer.error());
-  if (answer->status == 204) return std::optional<Update>();
-  if (answer->status != 200) return failure(keys::unreachable, "status " + std::to_string(answer->status));
-  auto found = read_manifest(answer->body, config::version);
+  auto response = TRY(get(check_address(configuration), configuration.check_time_out, largest_manifest,
+                    configuration.certificate_authority));
+  if (response.status == 204) return std::optional<Update>();
+  if (response.status != 200) return failure(keys::unreachable, "status " + std::to_string(response.status));
+  auto found = read_manifest(response.body, config::version);
   if (!found || !*found) return found;
-  if (auto agreed = check_signed_version(**found, configuration); !agreed) return std::unexpected(agreed.error());
+  TRY(check_signed_version(**found, configuration));
   return found;
 }
 
 Result<void> install(const Configuration& configuration, const Update& update) {
   if (configuration.program_file.empty()) return failure(keys::install);
-  auto package = get(update.url, configuration.download_time_out, largest_package, configuration.certificate_authority);
-  if (!package) return std::unexpected(package.error());
-  if (package->status != 200 || package->body.empty()) {
-    return failure(keys::unreachable, "package status " + std::to_string(package->status));
+  auto package = TRY(get(update.url, configuration.download_time_out, largest_package, configuration.certificate_authority));
+  if (package.status != 200 || package.body.empty()) {
+    return failure(keys::unreachable, "package status " + std::to_string(package.status));
   }
   // Nothing is written unless the package verifies against the built-in key
   // and its signed version is the newer one offered.
-  if (auto verified = verify_signature(package->body, update.signature, configuration.public_key); !verified) {
+  if (auto verified = verify_signature(package.body, update.signature, configuration.public_key); !verified) {
     return verified;
   }
   if (auto agreed = check_signed_version(update, configuration); !agreed) return agreed;
-  return replace_file(configuration.program_file, package->body);
+  return replace_file(configuration.program_file, package.body);
 }
 
 }  // namespace tendrix::updates

@@ -8,12 +8,12 @@ import type {
   OfferEvaluation,
   OfferStatus,
   PriceScope,
-  SpecRecord,
+  TechnicalAttributes,
 } from './types';
 import { is_currency_code } from '../intake/currency';
 import { has_warning } from '../intake/warnings';
 import { cent_amount } from './rounding';
-import { spec_record } from './technical_attributes';
+import { technical_attributes } from './technical_attributes';
 import { technical_match } from './technical';
 import {
   destination_of,
@@ -70,7 +70,7 @@ function rate_of(quote: ComparisonQuote, options: ComparisonOptions): number | n
 }
 
 interface ReferenceFacts {
-  spec: SpecRecord;
+  attributes: TechnicalAttributes;
   destination: string | null;
   incoterm: string | null;
 }
@@ -78,7 +78,7 @@ interface ReferenceFacts {
 function evaluate_offer(
   index: number,
   quote: ComparisonQuote,
-  spec: SpecRecord,
+  attributes: TechnicalAttributes,
   options: ComparisonOptions,
   reference: ReferenceFacts,
   today: string,
@@ -150,7 +150,7 @@ function evaluate_offer(
   // Blank terms, as quotes saved by earlier versions may hold them, state nothing.
   if (is_blank(quote.payment_terms)) missing.push('missing.payment');
 
-  const technical = technical_match(reference.spec, spec);
+  const technical = technical_match(reference.attributes, attributes);
   if (technical === 'hard') reasons.push('risk.specHard');
   if (technical === 'soft') reasons.push('risk.specSoft');
   if (technical === 'missing' || is_blank(quote.item)) {
@@ -205,7 +205,7 @@ function evaluate_offer(
     reasons,
     missing,
     status,
-    spec,
+    spec: attributes,
     incoterm,
     destination,
     normalized,
@@ -241,17 +241,17 @@ export function evaluate_offers(
   today: string,
 ): OfferEvaluation[] | null {
   if (!options_valid(quotes, options)) return null;
-  const specs = quotes.map((quote) => spec_record(quote));
+  const attributes = quotes.map((quote) => technical_attributes(quote));
   const reference_quote = quotes[options.reference];
   const reference_source = text_member(reference_quote.source) ?? '';
   const reference: ReferenceFacts = {
-    spec: specs[options.reference],
+    attributes: attributes[options.reference],
     destination: destination_of(reference_source),
     incoterm: incoterm_of(reference_source),
   };
   const duplicates = duplicate_indices(quotes);
   return quotes.map((quote, index) =>
-    evaluate_offer(index, quote, specs[index], options, reference, today, duplicates[index]),
+    evaluate_offer(index, quote, attributes[index], options, reference, today, duplicates[index]),
   );
 }
 

@@ -4,7 +4,7 @@ import { describe, expect, it } from 'vitest';
 import { evaluate } from './evaluate';
 import { complete_quote, make_options, make_quote } from './quote_fixture';
 import { revision_difference } from './revisions';
-import { spec_record } from './technical_attributes';
+import { technical_attributes } from './technical_attributes';
 import { like_for_like_key, technical_match } from './technical';
 import { parse_lead_time, parse_net_days } from './terms';
 import { price_series, trend } from './trends';
@@ -29,7 +29,7 @@ describe('spring-wire grade', () => {
     ['a wire quote citing its certificate standard first', 'Spring steel wire SM\nCertificate EN 10204 3.1\nEN 10270-1', 'SM'],
   ])('%s', (_case, source, grade) => {
     const item = source.split('\n')[0];
-    expect(spec_record(make_quote({ item, source })).grade).toBe(grade);
+    expect(technical_attributes(make_quote({ item, source })).grade).toBe(grade);
   });
 
   it('two oak quotes that differ only in such words are not a hard mismatch', () => {
@@ -37,7 +37,7 @@ describe('spring-wire grade', () => {
       complete_quote({ source: `Alpha s.r.o.\nOak boards, planed, kiln dried\n27 mm x 150 mm\n${line}` });
     const analysis = analyse([quote('Length 25 dm'), quote('Delivered by SM Logistics')]);
     expect(analysis.offers[1].reasons).not.toContain('risk.specHard');
-    expect(technical_match(spec_record(quote('Length 25 dm')), spec_record(quote('SM logistics')))).not.toBe('hard');
+    expect(technical_match(technical_attributes(quote('Length 25 dm')), technical_attributes(quote('SM logistics')))).not.toBe('hard');
   });
 });
 
@@ -139,7 +139,7 @@ describe('stored quotes read defensively', () => {
     expect(series).toHaveLength(1);
     expect(trend(series[0])).toMatchObject({ first: 2, last: 2.2 });
     expect(() => like_for_like_key(quote)).not.toThrow();
-    expect(() => technical_match(spec_record(quote), spec_record(quote))).not.toThrow();
+    expect(() => technical_match(technical_attributes(quote), technical_attributes(quote))).not.toThrow();
     expect(() => revision_difference(quote, complete_quote())).not.toThrow();
   });
 

@@ -31,7 +31,7 @@ export type {
   PriceScope,
   RankingSummary,
   SavedComparison,
-  SpecRecord,
+  TechnicalAttributes,
   TechnicalMatch,
   Tone,
   Translator,
@@ -39,7 +39,7 @@ export type {
 } from './types';
 
 export { create_comparison, saved_form, comparison_text, local_calendar_date } from './document';
-export { spec_record, SPEC_MEMBERS } from './technical_attributes';
+export { technical_attributes, TECHNICAL_ATTRIBUTE_NAMES } from './technical_attributes';
 export { technical_match, like_for_like_key } from './technical';
 export { cent_round } from './rounding';
 export { evaluate, evaluate_offers, is_currency_code } from './evaluate';

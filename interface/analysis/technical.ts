@@ -1,6 +1,6 @@
 // Decides whether an offer is for the same goods as the reference offer.
-import type { ComparisonQuote, SpecRecord, TechnicalMatch } from './types';
-import { SPEC_MEMBERS, spec_record } from './technical_attributes';
+import type { ComparisonQuote, TechnicalAttributes, TechnicalMatch } from './types';
+import { TECHNICAL_ATTRIBUTE_NAMES, technical_attributes } from './technical_attributes';
 import { loose_form, normal_form, shortest_decimal, word_pattern } from './text';
 
 const WIRE_WORD = word_pattern('\\b(?:wire|draht|drát)\\b', 'i');
@@ -99,8 +99,8 @@ export function is_wire_product(standard: string | null, product: string | null)
   return (comparable_standard(standard)?.startsWith('EN10270') ?? false) || WIRE_WORD.test(product ?? '');
 }
 
-/** The verdict for an offer's spec record against the reference offer's. */
-export function technical_match(reference: SpecRecord, offer: SpecRecord): TechnicalMatch {
+/** The verdict for an offer's technical attributes against the reference offer's. */
+export function technical_match(reference: TechnicalAttributes, offer: TechnicalAttributes): TechnicalMatch {
   const reference_diameter = diameter_millimetres(reference.diameter);
   const offer_diameter = diameter_millimetres(offer.diameter);
   if (
@@ -165,15 +165,15 @@ export function technical_match(reference: SpecRecord, offer: SpecRecord): Techn
 }
 
 /**
- * The key under which like offers are grouped for price trends: the sixteen spec
- * members in loose form, or null when standard, grade, diameter, coating or unit is missing.
+ * The key under which like offers are grouped for price trends: the sixteen technical
+ * attributes in loose form, or null when standard, grade, diameter, coating or unit is missing.
  */
 export function like_for_like_key(quote: ComparisonQuote): string | null {
-  const record = spec_record(quote);
-  if (![record.standard, record.grade, record.diameter, record.coating, record.unit].every(present)) return null;
+  const attributes = technical_attributes(quote);
+  if (![attributes.standard, attributes.grade, attributes.diameter, attributes.coating, attributes.unit].every(present)) return null;
   return JSON.stringify(
-    SPEC_MEMBERS.map((member) => {
-      const value = record[member];
+    TECHNICAL_ATTRIBUTE_NAMES.map((member) => {
+      const value = attributes[member];
       return present(value) ? loose_form(value) : null;
     }),
   );

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { make_quote } from './quote_fixture';
-import { SPEC_MEMBERS, spec_record } from './technical_attributes';
+import { TECHNICAL_ATTRIBUTE_NAMES, technical_attributes } from './technical_attributes';
 import { like_for_like_key, product_family, product_key, technical_match } from './technical';
 import type { ComparisonQuote } from './types';
 
@@ -20,9 +20,9 @@ function wire(item: string, lines: string[], members: Partial<ComparisonQuote> =
   return make_quote({ item, source: [item, ...lines].join('\n'), quantity_unit: 'kg', ...members });
 }
 
-describe('spec record', () => {
+describe('technical attributes', () => {
   it('reads timber attributes from the item table and the source', () => {
-    const record = spec_record(make_quote({ item: 'Oak boards, planed, kiln dried', source: TIMBER_SOURCE, quantity_unit: 'pcs' }));
+    const record = technical_attributes(make_quote({ item: 'Oak boards, planed, kiln dried', source: TIMBER_SOURCE, quantity_unit: 'pcs' }));
     expect(record).toEqual({
       material: 'oak',
       dimensions: '150 mm × 2000-3000 mm',
@@ -41,11 +41,11 @@ describe('spec record', () => {
       unit: 'pcs',
       product: 'Oak boards, planed, kiln dried',
     });
-    expect(Object.keys(record)).toEqual([...SPEC_MEMBERS]);
+    expect(Object.keys(record)).toEqual([...TECHNICAL_ATTRIBUTE_NAMES]);
   });
 
   it('reads spring wire attributes from labelled lines', () => {
-    const record = spec_record(
+    const record = technical_attributes(
       wire('Spring steel wire en 10270 - 1 sh', ['Diameter: 2,5 mm', '  Diameter tolerance:\t±0.03 mm', 'Surface   phosphated']),
     );
     expect(record).toMatchObject({
@@ -69,7 +69,7 @@ describe('spec record', () => {
     ['Aluminum sheet', 'aluminium'],
     ['Pineapple crate', null],
   ])('material of %j is %s', (item, material) => {
-    expect(spec_record(make_quote({ item })).material).toBe(material);
+    expect(technical_attributes(make_quote({ item })).material).toBe(material);
   });
 
   it.each([
@@ -79,7 +79,7 @@ describe('spec record', () => {
     ['třída: b', 'B'],
     ['Quality: Premium', null],
   ])('quality of %j is %s', (item, quality) => {
-    expect(spec_record(make_quote({ item })).quality).toBe(quality);
+    expect(technical_attributes(make_quote({ item })).quality).toBe(quality);
   });
 
   it.each([
@@ -89,20 +89,20 @@ describe('spec record', () => {
     ['25 mmx', null],
     ['weight 5 kg', null],
   ])('dimensions of details %j are %s', (technical_details, dimensions) => {
-    expect(spec_record(make_quote({ technical_details })).dimensions).toBe(dimensions);
+    expect(technical_attributes(make_quote({ technical_details })).dimensions).toBe(dimensions);
   });
 
   it('takes the model only from a line that starts with its label', () => {
-    expect(spec_record(make_quote({ source: 'Our Model: X-1\nSKU\t\tAB-9\n' })).model).toBe('AB-9');
-    expect(spec_record(make_quote({ source: 'Model X-200' })).model).toBeNull();
+    expect(technical_attributes(make_quote({ source: 'Our Model: X-1\nSKU\t\tAB-9\n' })).model).toBe('AB-9');
+    expect(technical_attributes(make_quote({ source: 'Model X-200' })).model).toBeNull();
   });
 });
 
 describe('technical match', () => {
   const diameter = (value: string, extra: string[] = ['Surface: zinc', 'Tolerance: h9']) =>
-    spec_record(wire('Spring steel wire EN 10270-1 SH', [`Diameter: ${value}`, ...extra]));
+    technical_attributes(wire('Spring steel wire EN 10270-1 SH', [`Diameter: ${value}`, ...extra]));
   const timber = (item: string, details: string | null, members: Partial<ComparisonQuote> = {}) =>
-    spec_record(make_quote({ item, technical_details: details, quantity_unit: 'pcs', ...members }));
+    technical_attributes(make_quote({ item, technical_details: details, quantity_unit: 'pcs', ...members }));
 
   it.each([
     ['2.5 mm against 2,5 mm', diameter('2.5 mm'), diameter('2,5 mm'), 'same'],
@@ -112,8 +112,8 @@ describe('technical match', () => {
     ['a diameter without a readable form', diameter('2.5 mm'), diameter('approx. 2.5'), 'missing'],
     [
       'grade SH against DH, before anything else',
-      spec_record(wire('Spring steel wire EN 10270-1 SH', ['Diameter: 2.5 mm'])),
-      spec_record(wire('Copper tube DH', ['Diameter: 9 mm'], { quantity_unit: 'm' })),
+      technical_attributes(wire('Spring steel wire EN 10270-1 SH', ['Diameter: 2.5 mm'])),
+      technical_attributes(wire('Copper tube DH', ['Diameter: 9 mm'], { quantity_unit: 'm' })),
       'hard',
     ],
     ['coating on one side only', diameter('2.5 mm'), diameter('2.5 mm', ['Tolerance: h9']), 'missing'],
@@ -121,26 +121,26 @@ describe('technical match', () => {
     ['coatings equal loosely', diameter('2.5 mm'), diameter('2.5 mm', ['Coating:  ZINC ', 'Tolerance: H9']), 'same'],
     [
       'wire against tube with the same standard and grade',
-      spec_record(wire('Spring steel wire EN 10270-1 SH', ['Diameter: 2.5 mm'])),
-      spec_record(wire('Steel tube EN 10270-1 SH', ['Diameter: 2.5 mm'])),
+      technical_attributes(wire('Spring steel wire EN 10270-1 SH', ['Diameter: 2.5 mm'])),
+      technical_attributes(wire('Steel tube EN 10270-1 SH', ['Diameter: 2.5 mm'])),
       'hard',
     ],
     [
       'wire priced per kg against wire priced per metre',
       diameter('2.5 mm'),
-      spec_record(wire('Spring steel wire EN 10270-1 SH', ['Diameter: 2.5 mm', 'Surface: zinc', 'Tolerance: h9'], { quantity_unit: 'm' })),
+      technical_attributes(wire('Spring steel wire EN 10270-1 SH', ['Diameter: 2.5 mm', 'Surface: zinc', 'Tolerance: h9'], { quantity_unit: 'm' })),
       'hard',
     ],
     [
       'wire without a grade',
       diameter('2.5 mm'),
-      spec_record(wire('Spring steel wire EN 10270-1', ['Diameter: 2.5 mm', 'Surface: zinc', 'Tolerance: h9'])),
+      technical_attributes(wire('Spring steel wire EN 10270-1', ['Diameter: 2.5 mm', 'Surface: zinc', 'Tolerance: h9'])),
       'missing',
     ],
     [
       'wire with different product wording',
       diameter('2.5 mm'),
-      spec_record(wire('Spring wire EN 10270-1 SH', ['Diameter: 2.5 mm', 'Surface: zinc', 'Tolerance: h9'])),
+      technical_attributes(wire('Spring wire EN 10270-1 SH', ['Diameter: 2.5 mm', 'Surface: zinc', 'Tolerance: h9'])),
       'soft',
     ],
     [

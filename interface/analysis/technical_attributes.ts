@@ -1,9 +1,9 @@
 // Reads the technical attributes of a quote out of its description and source text.
-import type { ComparisonQuote, SpecRecord } from './types';
+import type { ComparisonQuote, TechnicalAttributes } from './types';
 import { normal_form, shortest_decimal, text_member, trim_space, word_pattern } from './text';
 
-/** The members of a spec record in display order. */
-export const SPEC_MEMBERS = [
+/** The names of the technical attributes in display order. */
+export const TECHNICAL_ATTRIBUTE_NAMES = [
   'material',
   'dimensions',
   'moisture',
@@ -20,7 +20,7 @@ export const SPEC_MEMBERS = [
   'coating',
   'unit',
   'product',
-] as const satisfies readonly (keyof SpecRecord)[];
+] as const satisfies readonly (keyof TechnicalAttributes)[];
 
 // The lines between an item table's header and its first priced line.
 const ITEM_TABLE = word_pattern(
@@ -120,7 +120,7 @@ function details_of(quote: ComparisonQuote): string {
 }
 
 /** The sixteen technical attributes of a quote; a stored member of the wrong type counts as absent. */
-export function spec_record(quote: ComparisonQuote): SpecRecord {
+export function technical_attributes(quote: ComparisonQuote): TechnicalAttributes {
   const source = text_member(quote.source) ?? '';
   const product = text_member(quote.item);
   const item = product ?? '';

@@ -62,7 +62,7 @@ export interface NewComparison {
 export type TechnicalMatch = 'hard' | 'soft' | 'missing' | 'same';
 
 /** Sixteen technical attributes of a quote, in display order. */
-export interface SpecRecord {
+export interface TechnicalAttributes {
   material: string | null;
   dimensions: string | null;
   moisture: string | null;
@@ -113,7 +113,7 @@ export interface OfferEvaluation {
   /** missing-information keys ("missing.*") in the order added */
   missing: string[];
   status: OfferStatus;
-  spec: SpecRecord;
+  spec: TechnicalAttributes;
   incoterm: string | null;
   destination: string | null;
   normalized: boolean;

@@ -1,7 +1,7 @@
 // The detailed comparison: one column per quote, every figure with its source value,
 // and the purchaser's adjustments (other costs, review marks, the chosen offer).
 
-import type { Analysis, ComparisonDocument, OfferEvaluation, SpecRecord } from '../../analysis';
+import type { Analysis, ComparisonDocument, OfferEvaluation, TechnicalAttributes } from '../../analysis';
 import type { ExtractedQuote } from '../../intake';
 import { useTranslator } from '../language/language';
 import { baseAmount, displayUnit, offerName, plainValue, quoteAmount, type ValueFormat } from './display';
@@ -25,8 +25,8 @@ interface DetailTableProps {
 
 type Cell = (quote: ExtractedQuote, offer: OfferEvaluation, index: number) => React.ReactNode;
 
-function specDifferences(offer: SpecRecord, reference: SpecRecord): string {
-  return (Object.keys(offer) as Array<keyof SpecRecord>)
+function attributeDifferences(offer: TechnicalAttributes, reference: TechnicalAttributes): string {
+  return (Object.keys(offer) as Array<keyof TechnicalAttributes>)
     .filter((member) => offer[member] !== null && offer[member] !== reference[member])
     .map((member) => `${offer[member]} ↔ ${reference[member] ?? '—'}`)
     .join(' · ');
@@ -115,7 +115,7 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
             <li key={reason} className={CRITICAL_RISKS.has(reason) ? 'workspace-risk-critical' : 'workspace-risk-warning'}>
               {t(reason)}
               {reason === 'risk.moq' && ` · ${plainValue(quote.minimum_order_quantity, format)} ${displayUnit(quote.quantity_unit ?? '')}`}
-              {reason === 'risk.specHard' && reference && <span className="workspace-cell-note">{specDifferences(offer.spec, reference)}</span>}
+              {reason === 'risk.specHard' && reference && <span className="workspace-cell-note">{attributeDifferences(offer.spec, reference)}</span>}
             </li>
           ))}
         </ul>

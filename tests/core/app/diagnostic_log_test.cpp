@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "app/dispatch.hpp"
-#include "shell/platform/diagnostic_log.hpp"
+#include "platform/diagnostic_log.hpp"
 #include "states_fixture.hpp"
 
 namespace tendrix {

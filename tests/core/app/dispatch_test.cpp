@@ -22,6 +22,7 @@ struct Recorder {
     commands.push_back({"login",
                         {{"username", ArgumentType::string}, {"password", ArgumentType::string}},
                         Runs::immediate,
+                        SignIn::not_needed,
                         [this](CommandContext&, const Json& arguments) -> Result<Json> {
                           ran.push_back("login:" + arguments.at("username").get<std::string>());
                           return Json(nullptr);
@@ -29,6 +30,7 @@ struct Recorder {
     commands.push_back({"set_preference",
                         {{"key", ArgumentType::string}, {"value", ArgumentType::any}},
                         Runs::immediate,
+                        SignIn::not_needed,
                         [this](CommandContext&, const Json& arguments) -> Result<Json> {
                           ran.push_back("set_preference");
                           return arguments.at("value");
@@ -36,6 +38,7 @@ struct Recorder {
     commands.push_back({"pilot_consent",
                         {{"enabled", ArgumentType::boolean}},
                         Runs::background,
+                        SignIn::not_needed,
                         [this](CommandContext&, const Json&) -> Result<Json> {
                           ran.push_back("pilot_consent");
                           return failure("pilot.offline");
@@ -43,20 +46,29 @@ struct Recorder {
     commands.push_back({"save_comparison",
                         {{"data", ArgumentType::object}},
                         Runs::immediate,
+                        SignIn::not_needed,
                         [this](CommandContext&, const Json&) -> Result<Json> {
                           ran.push_back("save_comparison");
                           return Json(nullptr);
                         }});
-    commands.push_back({"desktop_state", {}, Runs::immediate, [this](CommandContext&, const Json&) -> Result<Json> {
+    commands.push_back({"desktop_state", {}, Runs::immediate, SignIn::not_needed, [this](CommandContext&, const Json&) -> Result<Json> {
                           ran.push_back("desktop_state");
                           return Json{{"hasAccount", false}};
                         }});
-    commands.push_back({"faulty", {}, Runs::immediate, [](CommandContext&, const Json&) -> Result<Json> {
+    commands.push_back({"faulty", {}, Runs::immediate, SignIn::not_needed, [](CommandContext&, const Json&) -> Result<Json> {
                           throw std::runtime_error("/home/someone/secret: disk I/O error");
                         }});
-    commands.push_back({"faulty_background", {}, Runs::background, [](CommandContext&, const Json&) -> Result<Json> {
+    commands.push_back({"faulty_background", {}, Runs::background, SignIn::not_needed, [](CommandContext&, const Json&) -> Result<Json> {
                           throw std::runtime_error("no such table: users");
                         }});
+    const std::pair<std::string, Runs> gated[] = {{"list_comparisons", Runs::immediate}, {"pilot_ping", Runs::background}};
+    for (const auto& entry : gated) {
+      const std::string name = entry.first;
+      commands.push_back({name, {}, entry.second, SignIn::required, [this, name](CommandContext&, const Json&) -> Result<Json> {
+                            ran.push_back(name);
+                            return Json(nullptr);
+                          }});
+    }
     return commands;
   }
 };
@@ -183,6 +195,34 @@ TEST_F(DispatchTest, BackgroundCommandsAnswerLaterWhileImmediateOnesGoOn) {
   background.run_all();
   ASSERT_EQ(answers.received.size(), 2u);
   EXPECT_EQ(answers.received[1], (Answer(std::unexpected(std::string("pilot.offline")))));
+}
+
+TEST_F(DispatchTest, ACommandMarkedForSignInRunsOnlyWhileSomeoneIsSignedIn) {
+  ready();
+  const Answer login_required = std::unexpected(std::string("error.loginRequired"));
+  const auto call_both = [&] {
+    handler.handle("list_comparisons", Json::object(), answers.reply());
+    handler.handle("pilot_ping", Json::object(), answers.reply());
+    background.run_all();
+  };
+  call_both();
+  EXPECT_TRUE(recorder.ran.empty());
+  EXPECT_EQ(answers.received, (std::vector<Answer>{login_required, login_required}));
+
+  ASSERT_TRUE(states.store().create_account("Dana", "dana", "correct horse battery"));
+  answers.received.clear();
+  call_both();
+  EXPECT_EQ(recorder.ran, (std::vector<std::string>{"list_comparisons", "pilot_ping"}));
+  EXPECT_EQ(answers.received, (std::vector<Answer>{Answer(Json(nullptr)), Answer(Json(nullptr))}));
+
+  // A sign-out between the call and its background run is seen by the run.
+  recorder.ran.clear();
+  answers.received.clear();
+  handler.handle("pilot_ping", Json::object(), answers.reply());
+  ASSERT_TRUE(states.store().logout());
+  background.run_all();
+  EXPECT_TRUE(recorder.ran.empty());
+  EXPECT_EQ(answers.received, (std::vector<Answer>{login_required}));
 }
 
 TEST_F(DispatchTest, AFaultInsideACommandBecomesAnErrorKeyAndNothingElse) {

@@ -7,7 +7,7 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "shell/platform/child_process.hpp"
+#include "platform/child_process.hpp"
 #include "stand_in_server.hpp"
 
 namespace tendrix::platform {

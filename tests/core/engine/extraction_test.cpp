@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "app/dispatch.hpp"
 #include "engine/extraction.hpp"
 #include "stand_in_server.hpp"
 #include "storage/store.hpp"
@@ -84,14 +85,19 @@ TEST_F(EngineExtraction, WrongTextIsRefusedBeforeAnyServerStarts) {
   EXPECT_TRUE(events("start").empty());
 }
 
-TEST_F(EngineExtraction, SignInIsCheckedFirst) {
+TEST_F(EngineExtraction, TheCommandChecksSignInBeforeAnyServerStarts) {
   auto store = storage::Store::open(folder.parent_path() / "data");
   ASSERT_TRUE(store) << store.error().key;
   Engine engine(quick);
+  CommandHandler handler(command_table(), [](std::function<Answer()> work, Reply reply) { reply(work()); });
+  handler.finish_setup(CommandContext{**store, engine, folder});
+  const auto extract_by_command = [&](const std::string& text) {
+    Answer received = std::unexpected(std::string("no answer"));
+    handler.handle("extract_quote", tendrix::Json{{"text", text}}, [&](Answer answer) { received = std::move(answer); });
+    return received;
+  };
   for (const std::string& text : {sample_quote(), std::string("short")}) {
-    const auto fields = extract_quote(**store, engine, folder, text);
-    ASSERT_FALSE(fields);
-    EXPECT_EQ(fields.error().key, "error.loginRequired");
+    EXPECT_EQ(extract_by_command(text), Answer(std::unexpected(std::string("error.loginRequired"))));
   }
   EXPECT_TRUE(events("start").empty());
 
@@ -99,8 +105,8 @@ TEST_F(EngineExtraction, SignInIsCheckedFirst) {
   if (!(*store)->require_user()) {
     ASSERT_TRUE((*store)->login("dana", "a long enough password"));
   }
-  const auto fields = extract_quote(**store, engine, folder, sample_quote());
-  ASSERT_TRUE(fields) << fields.error().key;
+  const Answer fields = extract_by_command(sample_quote());
+  ASSERT_TRUE(fields) << fields.error();
   EXPECT_EQ((*fields)["quote_number"], "Q-2026-0142");
 }
 

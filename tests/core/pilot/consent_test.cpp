@@ -1,5 +1,8 @@
 #include <chrono>
+#include <optional>
 
+#include "app/dispatch.hpp"
+#include "engine/engine.hpp"
 #include "pilot_fixture.hpp"
 
 namespace tendrix::pilot {
@@ -96,16 +99,24 @@ TEST_F(PilotTest, WithdrawalFromAHangingServiceEndsAtTheTimeOut) {
   EXPECT_FALSE(pilot_state(*store_, environment_).value().at("consent").get<bool>());
 }
 
-TEST_F(PilotTest, CommandsNeedASignedInUser) {
+TEST_F(PilotTest, CommandsNeedASignedInUserAndSendNothingWithout) {
   ASSERT_TRUE(store_->logout());
-  const std::pair<const char*, std::function<Error()>> calls[] = {
-      {"state", [&] { return pilot_state(*store_, environment_).error(); }},
-      {"consent", [&] { return pilot_consent(*store_, environment_, true).error(); }},
-      {"country", [&] { return pilot_country_consent(*store_, environment_, true).error(); }},
-      {"ping", [&] { return pilot_ping(*store_, environment_).error(); }},
-      {"feedback", [&] { return pilot_feedback(*store_, environment_, "A long enough message", "idea", "").error(); }},
+  engine::Engine engine;
+  CommandHandler handler(command_table(), [](std::function<Answer()> work, Reply reply) { reply(work()); });
+  handler.finish_setup(CommandContext{*store_, engine, folder_ / "resources"});
+  const std::pair<const char*, tendrix::Json> calls[] = {
+      {"pilot_state", tendrix::Json::object()},
+      {"pilot_consent", tendrix::Json{{"enabled", true}}},
+      {"pilot_country_consent", tendrix::Json{{"enabled", true}}},
+      {"pilot_ping", tendrix::Json::object()},
+      {"pilot_feedback", tendrix::Json{{"message", "A long enough message"}, {"category", "idea"}, {"email", ""}}},
   };
-  for (const auto& [name, call] : calls) EXPECT_EQ(call().key, "error.loginRequired") << name;
+  for (const auto& [name, arguments] : calls) {
+    std::optional<Answer> received;
+    handler.handle(name, arguments, [&](Answer answer) { received = std::move(answer); });
+    ASSERT_TRUE(received.has_value()) << name;
+    EXPECT_EQ(*received, Answer(std::unexpected(std::string("error.loginRequired")))) << name;
+  }
   EXPECT_TRUE(service_->requests().empty());
 }
 

@@ -8,7 +8,7 @@
 
 #include "pilot/request.hpp"
 #include "pilot_fixture.hpp"
-#include "shell/platform/http.hpp"
+#include "platform/http.hpp"
 
 namespace tendrix::pilot {
 namespace {

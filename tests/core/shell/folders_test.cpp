@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/platform/folders.hpp"
+#include "platform/folders.hpp"
 
 namespace tendrix::platform {
 namespace {

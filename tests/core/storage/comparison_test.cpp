@@ -40,6 +40,23 @@ TEST_F(Comparisons, FirstSaveWritesTheComparisonRevisionOffersSuppliersAndPrices
   EXPECT_EQ(inspector.text("SELECT extracted_data FROM supplier_prices"), document["quotes"][0].dump());
 }
 
+// A database whose offer and price tables gained a column (a later version,
+// a repair by hand) still takes every save, each value in its own column.
+TEST_F(Comparisons, TablesWithAnAddedColumnStillTakeEverySave) {
+  {
+    Inspector inspector(database_path());
+    inspector.run("ALTER TABLE offers ADD COLUMN note TEXT");
+    inspector.run("ALTER TABLE supplier_prices ADD COLUMN note TEXT");
+  }
+  save(sample_document("c-1", Json::array({sample_quote("Supplier A s.r.o.", 0.42)})));
+  Inspector inspector(database_path());
+  EXPECT_EQ(inspector.text("SELECT id||'|'||unit_price||'|'||product||'|'||created_at||'|'||quote(note) FROM offers"),
+            "c-1:0|0.42|Hex bolt M8x40, A2 stainless|1800000000|NULL");
+  EXPECT_EQ(inspector.text("SELECT offer_id||'|'||price||'|'||unit||'|'||timestamp||'|'||quote(note) FROM "
+                           "supplier_prices"),
+            "c-1:0|0.42|pcs|1800000000|NULL");
+}
+
 TEST_F(Comparisons, OfferColumnsFollowTheMapping) {
   save(sample_document("c-1", Json::array({sample_quote("Supplier A s.r.o.", 0.42)})));
   Inspector inspector(database_path());

@@ -1,4 +1,4 @@
-#include "shell/platform/open_folder.hpp"
+#include "platform/open_folder.hpp"
 
 #include <chrono>
 #include <fstream>
@@ -64,12 +64,9 @@ TEST(OpenFolder, AMissingFileManagerIsAStorageFailure) {
 
 class DataFolder : public StoreTest {};
 
-TEST_F(DataFolder, OpensTheDataFolderOnlyWhenSignedIn) {
+TEST_F(DataFolder, OpensTheDataFolderWithTheFileManager) {
   TemporaryFolder scratch;
   FileManagerStandIn stand_in(scratch.path());
-  EXPECT_EQ(error_of(store().open_data_folder()), "error.loginRequired");
-  EXPECT_EQ(stand_in.recorded(std::chrono::seconds(1)), "");
-
   create_signed_in_account();
   EXPECT_EQ(error_of(store().open_data_folder()), "success");
   EXPECT_EQ(stand_in.recorded(), "1\n" + folder_.path().string() + "\n");

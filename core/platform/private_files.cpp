@@ -1,4 +1,4 @@
-#include "shell/platform/private_files.hpp"
+#include "platform/private_files.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <span>
 #include <string>
 
-#include "app/error.hpp"
+#include "base/error.hpp"
 
 namespace tendrix::platform {
+
+// Fills `bytes` from the operating system's cryptographic source; false when
+// the source fails.
+bool random_bytes(std::span<unsigned char> bytes);
 
 // 32 bytes from the operating system's cryptographic source, written as
 // 64 lower-case hexadecimal digits.

@@ -1,6 +1,10 @@
-#include "shell/platform/http.hpp"
+#include "platform/http.hpp"
 
 #include <curl/curl.h>
+
+#include <cstdlib>
+
+#include "base/try.hpp"
 
 namespace tendrix::http {
 
@@ -139,10 +143,15 @@ std::expected<Response, Failure> Client::send(const Request& request) {
   return Response{status, std::move(reading.body)};
 }
 
+std::optional<std::filesystem::path> extra_certificate_authority() {
+  const char* bundle = std::getenv("CURL_CA_BUNDLE");
+  if (bundle == nullptr || *bundle == '\0') return std::nullopt;
+  return std::filesystem::path(bundle);
+}
+
 std::expected<Response, Failure> send(const Request& request) {
-  auto client = Client::create();
-  if (!client) return std::unexpected(client.error());
-  return client->send(request);
+  auto client = TRY(Client::create());
+  return client.send(request);
 }
 
 }  // namespace tendrix::http

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/error.hpp"
+#include "base/error.hpp"
 
 namespace tendrix::platform {
 
@@ -10,6 +10,9 @@ namespace tendrix::platform {
 // the application identifier. Fails with "error.storage" when neither
 // $XDG_DATA_HOME nor a home folder is known.
 Result<std::filesystem::path> data_folder();
+
+// The running program's own file.
+Result<std::filesystem::path> program_file();
 
 // The folder "resources" beside the running program file.
 Result<std::filesystem::path> resource_folder();

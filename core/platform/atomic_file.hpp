@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-#include "app/error.hpp"
+#include "base/error.hpp"
 
 namespace tendrix::platform {
 

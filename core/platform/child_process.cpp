@@ -1,4 +1,4 @@
-#include "shell/platform/child_process.hpp"
+#include "platform/child_process.hpp"
 
 #include <cerrno>
 #include <condition_variable>

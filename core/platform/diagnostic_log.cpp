@@ -1,4 +1,4 @@
-#include "shell/platform/diagnostic_log.hpp"
+#include "platform/diagnostic_log.hpp"
 
 #include <fcntl.h>
 #include <glib.h>

@@ -6,7 +6,7 @@
 
 #include <sys/types.h>
 
-#include "app/error.hpp"
+#include "base/error.hpp"
 
 namespace tendrix::platform {
 

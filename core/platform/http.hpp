@@ -77,4 +77,8 @@ class Client {
 // One request on a fresh client.
 std::expected<Response, Failure> send(const Request& request);
 
+// An extra certificate authority the installation trusts, named the way curl
+// names it ($CURL_CA_BUNDLE); nothing when unset or empty.
+std::optional<std::filesystem::path> extra_certificate_authority();
+
 }  // namespace tendrix::http

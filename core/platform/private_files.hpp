@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/error.hpp"
+#include "base/error.hpp"
 
 namespace tendrix::platform {
 

@@ -1,4 +1,4 @@
-#include "shell/platform/open_folder.hpp"
+#include "platform/open_folder.hpp"
 
 #include <fcntl.h>
 #include <spawn.h>

@@ -1,4 +1,4 @@
-#include "shell/platform/folders.hpp"
+#include "platform/folders.hpp"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -7,7 +7,8 @@
 #include <string>
 #include <system_error>
 
-#include "app/config.hpp"
+#include "base/config.hpp"
+#include "base/try.hpp"
 
 namespace tendrix::platform {
 
@@ -35,10 +36,15 @@ Result<std::filesystem::path> data_folder() {
   return root / std::string(config::identifier);
 }
 
-Result<std::filesystem::path> resource_folder() {
+Result<std::filesystem::path> program_file() {
   std::error_code error;
   std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error || program.empty()) return failure("error.storage");
+  return program;
+}
+
+Result<std::filesystem::path> resource_folder() {
+  auto program = TRY(program_file());
   return program.parent_path() / "resources";
 }
 

@@ -1,4 +1,4 @@
-#include "shell/platform/random.hpp"
+#include "platform/random.hpp"
 
 #include <sys/random.h>
 
@@ -8,17 +8,22 @@
 
 namespace tendrix::platform {
 
-Result<std::string> random_hex_32() {
-  std::array<unsigned char, 32> bytes{};
+bool random_bytes(std::span<unsigned char> bytes) {
   std::size_t filled = 0;
   while (filled < bytes.size()) {
     const ssize_t got = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
     if (got < 0) {
       if (errno == EINTR) continue;
-      return failure("error.storage");
+      return false;
     }
     filled += static_cast<std::size_t>(got);
   }
+  return true;
+}
+
+Result<std::string> random_hex_32() {
+  std::array<unsigned char, 32> bytes{};
+  if (!random_bytes(bytes)) return failure("error.storage");
   static constexpr char digits[] = "0123456789abcdef";
   std::string text;
   text.reserve(64);

@@ -1,4 +1,4 @@
-#include "shell/platform/atomic_file.hpp"
+#include "platform/atomic_file.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,7 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "shell/platform/random.hpp"
+#include "base/try.hpp"
+#include "platform/random.hpp"
 
 namespace tendrix::platform {
 
@@ -20,10 +21,9 @@ constexpr std::string_view storage_failure = "error.storage";
 // leading dot keeps it out of the user's sight while it is written.
 Result<std::filesystem::path> reserve_temporary(const std::filesystem::path& target) {
   for (int attempt = 0; attempt < 8; ++attempt) {
-    auto suffix = random_hex_32();
-    if (!suffix) return std::unexpected(suffix.error());
+    auto suffix = TRY(random_hex_32());
     std::filesystem::path temporary =
-        target.parent_path() / ("." + target.filename().string() + "." + suffix->substr(0, 12) + ".part");
+        target.parent_path() / ("." + target.filename().string() + "." + suffix.substr(0, 12) + ".part");
     // 0666 before the umask: the finished file gets the user's usual mode.
     int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor >= 0) {
@@ -59,18 +59,17 @@ bool write_all(int descriptor, std::string_view bytes) {
 Result<void> replace_file(const std::filesystem::path& target,
                           const std::function<Result<void>(const std::filesystem::path& temporary)>& fill) {
   if (target.filename().empty()) return failure(std::string(storage_failure));
-  auto temporary = reserve_temporary(target);
-  if (!temporary) return std::unexpected(temporary.error());
+  auto temporary = TRY(reserve_temporary(target));
 
   auto give_up = [&](Error error) -> Result<void> {
-    ::unlink(temporary->c_str());
+    ::unlink(temporary.c_str());
     return std::unexpected(std::move(error));
   };
-  if (auto filled = fill(*temporary); !filled) return give_up(filled.error());
+  if (auto filled = fill(temporary); !filled) return give_up(filled.error());
   // The bytes must be on the disk before the name points at them, or a crash
   // could leave an empty file under the target's name.
-  if (!sync_file(*temporary, O_RDONLY)) return give_up(Error{std::string(storage_failure)});
-  if (::rename(temporary->c_str(), target.c_str()) != 0) return give_up(Error{std::string(storage_failure)});
+  if (!sync_file(temporary, O_RDONLY)) return give_up(Error{std::string(storage_failure)});
+  if (::rename(temporary.c_str(), target.c_str()) != 0) return give_up(Error{std::string(storage_failure)});
   sync_file(target.parent_path().empty() ? "." : target.parent_path(), O_RDONLY | O_DIRECTORY);
   return {};
 }
