@@ -21,7 +21,7 @@ import { loadavg, cpus } from 'node:os';
 import { join } from 'node:path';
 import { By, until } from 'selenium-webdriver';
 import { launchTendrix } from '../tests/e2e/harness/index.mjs';
-import { programMemory, programPid } from './process-memory.mjs';
+import { programCpu, programMemory, programPid } from './process-memory.mjs';
 
 const count = Number(process.argv[2] ?? 1000);
 const listCommand = process.env.HISTORY_LIST_COMMAND ?? 'comparison_summaries';
@@ -223,10 +223,13 @@ try {
   const query = 'north metal 2024 lot';
   const typing = Array.from({ length: query.length }, (_, index) => query.slice(0, index + 1));
   const deleting = typing.slice(0, -1).reverse().concat(['']);
+  // Processor time is what a keystroke costs whatever else the machine runs.
+  const cpuBefore = programCpu(programPid(app), app.screen.xvfb.pid);
   const typed = await restarted.executeAsyncScript(typeQueries, typing);
   if (typed.error) throw new Error(typed.error);
   const deleted = await restarted.executeAsyncScript(typeQueries, deleting);
   if (deleted.error) throw new Error(deleted.error);
+  const cpuAfter = programCpu(programPid(app), app.screen.xvfb.pid);
   const all = percentiles([...typed, ...deleted]);
   console.log(`search keystroke while typing "${query}": ${summary(typed)}`);
   console.log(`  of which filtering and rendering: ${summary(typed, 'scriptMs')}; style and layout: ${summary(typed, 'layoutMs')}`);
@@ -235,6 +238,9 @@ try {
   console.log(`search keystroke while deleting back to blank: ${summary(deleted)}`);
   console.log(`  of which filtering and rendering: ${summary(deleted, 'scriptMs')}; style and layout: ${summary(deleted, 'layoutMs')}`);
   console.log(`search keystroke, all ${all.count}: median ${all.median.toFixed(1)} ms (goal 50 ms, ratio ${(all.median / 50).toFixed(2)}), p95 ${all.p95.toFixed(1)} ms (goal 100 ms, ratio ${(all.p95 / 100).toFixed(2)})`);
+  const keystrokes = typed.length + deleted.length;
+  const perKeystroke = (member) => (cpuAfter[member] - cpuBefore[member]) / keystrokes;
+  console.log(`  processor time per keystroke: web process ${perKeystroke('web').toFixed(1)} ms, program ${perKeystroke('program').toFixed(1)} ms, X server ${perKeystroke('xServer').toFixed(1)} ms`);
   const idle = await restarted.executeAsyncScript(typeQueries, Array(5).fill(''));
   console.log(`for reference, a frame without any change: ${summary(idle)}`);
   console.log(`machine: ${load()}`);
