@@ -5,8 +5,10 @@
 //   node bench/history.mjs            # 1,000 comparisons
 //   node bench/history.mjs 10000      # another count
 //   HISTORY_LIST_COMMAND=list_comparisons node bench/history.mjs   # a build whose shell lists whole documents
+//   HISTORY_STYLE='.shell-content{backdrop-filter:none}' node bench/history.mjs
+//                                     # the same with a style sheet added, to find where time goes
 //
-// It saves the comparisons through `save_comparison`, restarts the interface so the
+// It saves the comparisons through `save_comparison`, restarts the program so the
 // shell loads them, and prints, each with its goal:
 //   - the time of the list command the shell sends, and from a click on History to the
 //     painted list;
@@ -21,9 +23,11 @@ import { By, until } from 'selenium-webdriver';
 import { launchTendrix } from '../tests/e2e/harness/index.mjs';
 import { saved_comparison, storedQuote } from '../tests/e2e/harness/interface-fixtures.mjs';
 import { animationsFinished } from '../tests/e2e/harness/waits.mjs';
+import { programCpu, programMemory, programPid } from './process-memory.mjs';
 
 const count = Number(process.argv[2] ?? 1000);
 const listCommand = process.env.HISTORY_LIST_COMMAND ?? 'comparison_summaries';
+const addedStyle = process.env.HISTORY_STYLE ?? '';
 const openGoalMs = count > 1000 ? 1000 : 400;
 // Some 9,000 characters of PDF text per quote: a typical saved comparison of five quotes.
 const SOURCE_BYTES = 9000;
@@ -80,6 +84,13 @@ const openHistory = `
     const started = performance.now();
     const list = await window.tendrix.invoke(listCommand, {});
     const listed = performance.now();
+    // The same command again, its answer's text taken apart from its parsing.
+    const handler = window.webkit.messageHandlers.tendrix;
+    const crossingStarted = performance.now();
+    const text = await handler.postMessage(JSON.stringify({ command: listCommand, args: {} }));
+    const crossed = performance.now();
+    JSON.parse(text);
+    const parsed = performance.now();
     const button = [...document.querySelectorAll('.dashboard button')].find((item) => item.textContent.trim() === 'History');
     const clicked = performance.now();
     button.click();
@@ -87,7 +98,7 @@ const openHistory = `
     const committed = performance.now();
     await paint();
     const rendered = performance.now();
-    return { comparisons: list.length, bytes: JSON.stringify(list).length, listMs: listed - started, commitMs: committed - clicked, renderMs: rendered - clicked, entries: document.querySelectorAll('.history-entry').length };
+    return { comparisons: list.length, bytes: text.length, listMs: listed - started, crossingMs: crossed - crossingStarted, parseMs: parsed - crossed, commitMs: committed - clicked, renderMs: rendered - clicked, entries: document.querySelectorAll('.history-entry').length };
   })().then(done, (error) => done({ error: String(error) }));`;
 
 // Types each query in turn into the header's search field, one character per step.
@@ -161,35 +172,56 @@ try {
   console.log(`saved ${saved} comparisons through save_comparison in ${((performance.now() - savingStarted) / 1000).toFixed(1)} s`);
   if (count > saved) copySavedComparisons(app.dataFolder, Math.ceil(count / saved) - 1);
 
-  await driver.navigate().refresh();
-  await driver.wait(until.elementLocated(By.css('.dashboard')), 30_000);
-  await animationsFinished(driver);
+  // A purchaser opens the history of a program started on a year of saved comparisons,
+  // not in the process that has just saved a thousand documents.
+  await app.restart();
+  const { driver: restarted } = app;
+  await restarted.manage().setTimeouts({ script: 600_000 });
+  await restarted.wait(until.elementLocated(By.css('.dashboard')), 30_000);
+  await animationsFinished(restarted);
+  if (addedStyle !== '') {
+    await restarted.executeScript("const style = document.createElement('style'); style.textContent = arguments[0]; document.head.append(style);", addedStyle);
+    console.log(`added style: ${addedStyle}`);
+  }
 
-  const opened = await driver.executeAsyncScript(openHistory, listCommand);
+  const started = programMemory(programPid(app));
+  console.log(`memory after start: program ${started.program.toFixed(1)} MB, web process ${started.web.toFixed(1)} MB, network process ${started.network.toFixed(1)} MB`);
+  const opened = await restarted.executeAsyncScript(openHistory, listCommand);
   if (opened.error) throw new Error(opened.error);
   console.log(`${listCommand}: ${opened.listMs.toFixed(1)} ms for ${opened.comparisons} comparisons (${(opened.bytes / 1e6).toFixed(1)} MB of JSON)`);
+  console.log(`  again: command and answer's crossing ${opened.crossingMs.toFixed(1)} ms, parsing its JSON ${opened.parseMs.toFixed(1)} ms`);
   console.log(`click on History to painted list: ${opened.renderMs.toFixed(1)} ms (${opened.entries} entries in the page; committed after ${opened.commitMs.toFixed(1)} ms)`);
   const openMs = opened.listMs + opened.renderMs;
   console.log(`history open, list command + painted list: ${openMs.toFixed(1)} ms (goal ${openGoalMs} ms, ratio ${(openMs / openGoalMs).toFixed(2)})`);
 
-  await driver.findElement(By.css('.shell-header button[aria-label="Search history"]')).click();
-  await driver.wait(until.elementLocated(By.css('.shell-search')), 5_000);
+  await restarted.findElement(By.css('.shell-header button[aria-label="Search history"]')).click();
+  await restarted.wait(until.elementLocated(By.css('.shell-search')), 5_000);
   const query = 'north metal 2024 lot';
   const typing = Array.from({ length: query.length }, (_, index) => query.slice(0, index + 1));
   const deleting = typing.slice(0, -1).reverse().concat(['']);
-  const typed = await driver.executeAsyncScript(typeQueries, typing);
+  // Processor time is what a keystroke costs whatever else the machine runs.
+  const cpuBefore = programCpu(programPid(app), app.screen.xvfb.pid);
+  const typed = await restarted.executeAsyncScript(typeQueries, typing);
   if (typed.error) throw new Error(typed.error);
-  const deleted = await driver.executeAsyncScript(typeQueries, deleting);
+  const deleted = await restarted.executeAsyncScript(typeQueries, deleting);
   if (deleted.error) throw new Error(deleted.error);
+  const cpuAfter = programCpu(programPid(app), app.screen.xvfb.pid);
   const all = percentiles([...typed, ...deleted]);
   console.log(`search keystroke while typing "${query}": ${summary(typed)}`);
   console.log(`  of which filtering and rendering: ${summary(typed, 'scriptMs')}; style and layout: ${summary(typed, 'layoutMs')}`);
+  const slowest = [...typed, ...deleted].sort((a, b) => b.ms - a.ms).slice(0, 3);
+  console.log(`  slowest: ${slowest.map((step) => `"${step.query}" ${step.ms.toFixed(0)} ms (script ${step.scriptMs.toFixed(0)} ms)`).join(', ')}`);
   console.log(`search keystroke while deleting back to blank: ${summary(deleted)}`);
   console.log(`  of which filtering and rendering: ${summary(deleted, 'scriptMs')}; style and layout: ${summary(deleted, 'layoutMs')}`);
   console.log(`search keystroke, all ${all.count}: median ${all.median.toFixed(1)} ms (goal 50 ms, ratio ${(all.median / 50).toFixed(2)}), p95 ${all.p95.toFixed(1)} ms (goal 100 ms, ratio ${(all.p95 / 100).toFixed(2)})`);
-  const idle = await driver.executeAsyncScript(typeQueries, Array(5).fill(''));
+  const keystrokes = typed.length + deleted.length;
+  const perKeystroke = (member) => (cpuAfter[member] - cpuBefore[member]) / keystrokes;
+  console.log(`  processor time per keystroke: web process ${perKeystroke('web').toFixed(1)} ms, program ${perKeystroke('program').toFixed(1)} ms, X server ${perKeystroke('xServer').toFixed(1)} ms`);
+  const idle = await restarted.executeAsyncScript(typeQueries, Array(5).fill(''));
   console.log(`for reference, a frame without any change: ${summary(idle)}`);
   console.log(`machine: ${load()}`);
+  const memory = programMemory(programPid(app));
+  console.log(`memory after typing: program ${memory.program.toFixed(1)} MB, web process ${memory.web.toFixed(1)} MB, network process ${memory.network.toFixed(1)} MB`);
   console.log(`after typing: ${typed[typed.length - 1].entries} entries in the page, first "${typed[typed.length - 1].first}"; after deleting: ${deleted[deleted.length - 1].entries}`);
 } finally {
   await app.stop();

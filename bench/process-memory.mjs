@@ -54,3 +54,20 @@ export function median(numbers) {
   const middle = Math.floor(sorted.length / 2);
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
+
+const TICKS_PER_SECOND = 100;
+
+/** Processor time (user and system) a process has used so far, in ms. */
+export function cpuMilliseconds(pid) {
+  const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+  const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+  return ((Number(fields[11]) + Number(fields[12])) * 1000) / TICKS_PER_SECOND;
+}
+
+/** Processor time of the program, its web processes and the X server showing it, in ms. */
+export function programCpu(pid, xServerPid) {
+  const web = descendants(pid)
+    .filter((helper) => command(helper).startsWith('WebKitWebProces'))
+    .reduce((total, helper) => total + cpuMilliseconds(helper), 0);
+  return { program: cpuMilliseconds(pid), web, xServer: xServerPid ? cpuMilliseconds(xServerPid) : 0 };
+}

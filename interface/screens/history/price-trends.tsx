@@ -33,7 +33,9 @@ function text_or_dash(value: string | null | undefined): string {
   return typeof value === 'string' && value !== '' ? value : '—';
 }
 
-function TrendCard({ series, language }: { series: readonly PriceObservation[]; language: Language }) {
+// Memoised: a card reads every quote of its series for the like-for-like test, and
+// hiding the cards while a search is typed must not read them all again.
+const TrendCard = memo(function TrendCard({ series, language }: { series: readonly PriceObservation[]; language: Language }) {
   const t = translator(language);
   const figures = trend(series);
   const first = series[0];
@@ -69,4 +71,4 @@ function TrendCard({ series, language }: { series: readonly PriceObservation[]; 
       </div>
     </article>
   );
-}
+});
