@@ -10,7 +10,7 @@ packages=(
   libsqlite3-dev sqlite3 libargon2-dev libicu-dev libcurl4-openssl-dev nlohmann-json3-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
   xvfb xauth openbox webkit2gtk-driver x11-utils imagemagick libgl1-mesa-dri
-  minisign openssl poppler-utils ca-certificates
+  minisign openssl poppler-utils ca-certificates clang-format
   nodejs npm
 )
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything in build/ and runs every test:
-# the core tests (CTest), the interface tests (Vitest) and the end-to-end
-# tests (the real window under Xvfb). Exits non-zero when anything fails.
+# Installs what is missing, builds everything in build/, checks the layout of
+# the sources and runs every test: the core tests (CTest), the interface tests
+# (Vitest) and the end-to-end tests (the real window under Xvfb). Exits non-zero when anything fails.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -16,6 +16,9 @@ cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo || { echo "Con
 cmake --build "$top/build" -j "$(nproc)" || { echo "The build failed." >&2; exit 1; }
 
 failed=()
+
+section "Formatting"
+"$top/scripts/check-format.sh" || failed+=("formatting")
 
 section "Core tests (CTest)"
 ctest --test-dir "$top/build" --output-on-failure --timeout 300 -j "$(nproc)" || failed+=("core tests")
