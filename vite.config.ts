@@ -13,7 +13,10 @@ function fonts() {
     writeBundle() {
       const target = resolve(top, 'interface/dist/fonts');
       mkdirSync(target, { recursive: true });
-      copyFileSync(resolve(top, 'node_modules/@tamagui/font-dm-sans/fonts/DMSans-VariableFont_opsz,wght.ttf'), resolve(target, 'DM-Sans.ttf'));
+      copyFileSync(
+        resolve(top, 'node_modules/@tamagui/font-dm-sans/fonts/DMSans-VariableFont_opsz,wght.ttf'),
+        resolve(target, 'DM-Sans.ttf'),
+      );
       copyFileSync(resolve(top, 'node_modules/@fontsource-variable/dm-sans/LICENSE'), resolve(target, 'OFL.txt'));
     },
   };

@@ -74,7 +74,13 @@ try {
   const fixture = await server.ssrLoadModule('/interface/analysis/quote_fixture.ts');
   const catalogue = await server.ssrLoadModule('/interface/catalogue/index.ts');
 
-  const suppliers = ['Drátovna Alfa a.s.', 'Beta Wire GmbH', 'Gamma Steel s.r.o.', 'Delta Federn AG', 'Epsilon Metals Ltd'];
+  const suppliers = [
+    'Drátovna Alfa a.s.',
+    'Beta Wire GmbH',
+    'Gamma Steel s.r.o.',
+    'Delta Federn AG',
+    'Epsilon Metals Ltd',
+  ];
   const quotes = suppliers.map((supplier, index) =>
     fixture.complete_quote({
       supplier,
@@ -131,12 +137,16 @@ try {
   }
 
   const result = analysis.evaluate(document.quotes, document.options, today);
-  console.log(`Comparison analysis, ${quotes.length} quotes of ${SOURCE_LENGTH.toLocaleString('en')} characters, ${runs} runs`);
+  console.log(
+    `Comparison analysis, ${quotes.length} quotes of ${SOURCE_LENGTH.toLocaleString('en')} characters, ${runs} runs`,
+  );
   describe('evaluate + rank + brief (per run)', whole);
   describe('  evaluate + rank', evaluation);
   describe('  decision brief', brief);
   describe('saved form + JSON text', saving);
-  console.log(`eligible ${JSON.stringify(result.analysis.eligible)}, best ${JSON.stringify(result.analysis.best)}, recommended ${result.analysis.recommended}`);
+  console.log(
+    `eligible ${JSON.stringify(result.analysis.eligible)}, best ${JSON.stringify(result.analysis.best)}, recommended ${result.analysis.recommended}`,
+  );
 } finally {
   await server.close();
 }

@@ -4,6 +4,8 @@
 // request and reading an answer of the largest sizes.
 //
 //   build/bench/engine_bench <folder holding the stand-in llama-server>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,8 +14,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/extraction.hpp"
 

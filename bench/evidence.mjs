@@ -14,7 +14,12 @@ import { createServer } from 'vite';
 const top = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const runs = Number(process.argv[2] ?? 15);
 
-const server = await createServer({ root: top, server: { middlewareMode: true }, appType: 'custom', logLevel: 'silent' });
+const server = await createServer({
+  root: top,
+  server: { middlewareMode: true },
+  appType: 'custom',
+  logLevel: 'silent',
+});
 const { evidence_place, grounding_form } = await server.ssrLoadModule('/interface/intake/index.ts');
 
 function documentOf(line) {

@@ -31,7 +31,26 @@ const addedStyle = process.env.HISTORY_STYLE ?? '';
 const openGoalMs = count > 1000 ? 1000 : 400;
 // Some 9,000 characters of PDF text per quote: a typical saved comparison of five quotes.
 const SOURCE_BYTES = 9000;
-const WORDS = ['Quotation', 'Item', 'Hex', 'bolt', 'M8x40', 'A2', 'stainless', 'EUR', 'pcs', 'Delivery', '14', 'days', 'Payment', '30', 'net', 'Incoterms', 'DAP', 'valid'];
+const WORDS = [
+  'Quotation',
+  'Item',
+  'Hex',
+  'bolt',
+  'M8x40',
+  'A2',
+  'stainless',
+  'EUR',
+  'pcs',
+  'Delivery',
+  '14',
+  'days',
+  'Payment',
+  '30',
+  'net',
+  'Incoterms',
+  'DAP',
+  'valid',
+];
 
 function sourceText(index, position) {
   let text = '';
@@ -42,8 +61,23 @@ function sourceText(index, position) {
   }
   return text.slice(0, SOURCE_BYTES);
 }
-const SUPPLIERS = ['North Metal s.r.o.', 'Železárny Třinec a.s.', 'Drahtwerk Süd GmbH', 'Acciaierie Rossi S.p.A.', 'Hierros del Norte S.L.', 'Oceľ Košice s.r.o.', 'Beta GmbH', 'Alpha s.r.o.'];
-const PRODUCTS = ['Steel brackets, galvanised', 'Spring wire DH 2.0 mm', 'Oak boards 27 x 150 mm', 'Hex bolts M12 x 80', 'Copper busbar 30 x 5'];
+const SUPPLIERS = [
+  'North Metal s.r.o.',
+  'Železárny Třinec a.s.',
+  'Drahtwerk Süd GmbH',
+  'Acciaierie Rossi S.p.A.',
+  'Hierros del Norte S.L.',
+  'Oceľ Košice s.r.o.',
+  'Beta GmbH',
+  'Alpha s.r.o.',
+];
+const PRODUCTS = [
+  'Steel brackets, galvanised',
+  'Spring wire DH 2.0 mm',
+  'Oak boards 27 x 150 mm',
+  'Hex bolts M12 x 80',
+  'Copper busbar 30 x 5',
+];
 
 function quote(index, position) {
   const supplier = SUPPLIERS[(index + position * 3) % SUPPLIERS.length];
@@ -125,7 +159,12 @@ const typeQueries = `
 
 function percentiles(steps, member = 'ms') {
   const times = steps.map((step) => step[member]).sort((a, b) => a - b);
-  return { median: times[Math.floor(times.length / 2)], p95: times[Math.min(times.length - 1, Math.floor(times.length * 0.95))], max: times[times.length - 1], count: times.length };
+  return {
+    median: times[Math.floor(times.length / 2)],
+    p95: times[Math.min(times.length - 1, Math.floor(times.length * 0.95))],
+    max: times[times.length - 1],
+    count: times.length,
+  };
 }
 
 function summary(steps, member = 'ms') {
@@ -138,13 +177,20 @@ function summary(steps, member = 'ms') {
 // older times, with their list summaries, as a year of saves would have left them.
 function copySavedComparisons(folder, copies) {
   const database = join(folder, 'tendrix.sqlite3');
-  const hasSummaries = execFileSync('sqlite3', [database, "SELECT COUNT(*) FROM sqlite_master WHERE name='comparison_summaries'"], { encoding: 'utf8' }).trim() === '1';
+  const hasSummaries =
+    execFileSync('sqlite3', [database, "SELECT COUNT(*) FROM sqlite_master WHERE name='comparison_summaries'"], {
+      encoding: 'utf8',
+    }).trim() === '1';
   const numbers = `WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n+1 FROM k WHERE n<${copies}) SELECT n FROM k`;
   const statements = [
     'PRAGMA busy_timeout=60000',
     'BEGIN',
     `INSERT INTO comparisons SELECT id||'-'||n,user_id,title||' copy '||n,created_at-n*86400,updated_at-n*86400,base_currency,requested_quantity,selected_offer_id,decision_summary,warnings,data FROM comparisons,(${numbers})`,
-    ...(hasSummaries ? [`INSERT INTO comparison_summaries SELECT comparison_id||'-'||n,updated_at-n*86400,summary FROM comparison_summaries,(${numbers})`] : []),
+    ...(hasSummaries
+      ? [
+          `INSERT INTO comparison_summaries SELECT comparison_id||'-'||n,updated_at-n*86400,summary FROM comparison_summaries,(${numbers})`,
+        ]
+      : []),
     'COMMIT',
   ];
   execFileSync('sqlite3', [database, statements.join(';')], { stdio: 'inherit' });
@@ -169,7 +215,9 @@ try {
     const failure = await driver.executeAsyncScript(saveAll, batch);
     if (failure) throw new Error(`save_comparison: ${failure}`);
   }
-  console.log(`saved ${saved} comparisons through save_comparison in ${((performance.now() - savingStarted) / 1000).toFixed(1)} s`);
+  console.log(
+    `saved ${saved} comparisons through save_comparison in ${((performance.now() - savingStarted) / 1000).toFixed(1)} s`,
+  );
   if (count > saved) copySavedComparisons(app.dataFolder, Math.ceil(count / saved) - 1);
 
   // A purchaser opens the history of a program started on a year of saved comparisons,
@@ -180,19 +228,32 @@ try {
   await restarted.wait(until.elementLocated(By.css('.dashboard')), 30_000);
   await animationsFinished(restarted);
   if (addedStyle !== '') {
-    await restarted.executeScript("const style = document.createElement('style'); style.textContent = arguments[0]; document.head.append(style);", addedStyle);
+    await restarted.executeScript(
+      "const style = document.createElement('style'); style.textContent = arguments[0]; document.head.append(style);",
+      addedStyle,
+    );
     console.log(`added style: ${addedStyle}`);
   }
 
   const started = programMemory(programPid(app));
-  console.log(`memory after start: program ${started.program.toFixed(1)} MB, web process ${started.web.toFixed(1)} MB, network process ${started.network.toFixed(1)} MB`);
+  console.log(
+    `memory after start: program ${started.program.toFixed(1)} MB, web process ${started.web.toFixed(1)} MB, network process ${started.network.toFixed(1)} MB`,
+  );
   const opened = await restarted.executeAsyncScript(openHistory, listCommand);
   if (opened.error) throw new Error(opened.error);
-  console.log(`${listCommand}: ${opened.listMs.toFixed(1)} ms for ${opened.comparisons} comparisons (${(opened.bytes / 1e6).toFixed(1)} MB of JSON)`);
-  console.log(`  again: command and answer's crossing ${opened.crossingMs.toFixed(1)} ms, parsing its JSON ${opened.parseMs.toFixed(1)} ms`);
-  console.log(`click on History to painted list: ${opened.renderMs.toFixed(1)} ms (${opened.entries} entries in the page; committed after ${opened.commitMs.toFixed(1)} ms)`);
+  console.log(
+    `${listCommand}: ${opened.listMs.toFixed(1)} ms for ${opened.comparisons} comparisons (${(opened.bytes / 1e6).toFixed(1)} MB of JSON)`,
+  );
+  console.log(
+    `  again: command and answer's crossing ${opened.crossingMs.toFixed(1)} ms, parsing its JSON ${opened.parseMs.toFixed(1)} ms`,
+  );
+  console.log(
+    `click on History to painted list: ${opened.renderMs.toFixed(1)} ms (${opened.entries} entries in the page; committed after ${opened.commitMs.toFixed(1)} ms)`,
+  );
   const openMs = opened.listMs + opened.renderMs;
-  console.log(`history open, list command + painted list: ${openMs.toFixed(1)} ms (goal ${openGoalMs} ms, ratio ${(openMs / openGoalMs).toFixed(2)})`);
+  console.log(
+    `history open, list command + painted list: ${openMs.toFixed(1)} ms (goal ${openGoalMs} ms, ratio ${(openMs / openGoalMs).toFixed(2)})`,
+  );
 
   await restarted.findElement(By.css('.shell-header button[aria-label="Search history"]')).click();
   await restarted.wait(until.elementLocated(By.css('.shell-search')), 5_000);
@@ -208,21 +269,35 @@ try {
   const cpuAfter = programCpu(programPid(app), app.screen.xvfb.pid);
   const all = percentiles([...typed, ...deleted]);
   console.log(`search keystroke while typing "${query}": ${summary(typed)}`);
-  console.log(`  of which filtering and rendering: ${summary(typed, 'scriptMs')}; style and layout: ${summary(typed, 'layoutMs')}`);
+  console.log(
+    `  of which filtering and rendering: ${summary(typed, 'scriptMs')}; style and layout: ${summary(typed, 'layoutMs')}`,
+  );
   const slowest = [...typed, ...deleted].sort((a, b) => b.ms - a.ms).slice(0, 3);
-  console.log(`  slowest: ${slowest.map((step) => `"${step.query}" ${step.ms.toFixed(0)} ms (script ${step.scriptMs.toFixed(0)} ms)`).join(', ')}`);
+  console.log(
+    `  slowest: ${slowest.map((step) => `"${step.query}" ${step.ms.toFixed(0)} ms (script ${step.scriptMs.toFixed(0)} ms)`).join(', ')}`,
+  );
   console.log(`search keystroke while deleting back to blank: ${summary(deleted)}`);
-  console.log(`  of which filtering and rendering: ${summary(deleted, 'scriptMs')}; style and layout: ${summary(deleted, 'layoutMs')}`);
-  console.log(`search keystroke, all ${all.count}: median ${all.median.toFixed(1)} ms (goal 50 ms, ratio ${(all.median / 50).toFixed(2)}), p95 ${all.p95.toFixed(1)} ms (goal 100 ms, ratio ${(all.p95 / 100).toFixed(2)})`);
+  console.log(
+    `  of which filtering and rendering: ${summary(deleted, 'scriptMs')}; style and layout: ${summary(deleted, 'layoutMs')}`,
+  );
+  console.log(
+    `search keystroke, all ${all.count}: median ${all.median.toFixed(1)} ms (goal 50 ms, ratio ${(all.median / 50).toFixed(2)}), p95 ${all.p95.toFixed(1)} ms (goal 100 ms, ratio ${(all.p95 / 100).toFixed(2)})`,
+  );
   const keystrokes = typed.length + deleted.length;
   const perKeystroke = (member) => (cpuAfter[member] - cpuBefore[member]) / keystrokes;
-  console.log(`  processor time per keystroke: web process ${perKeystroke('web').toFixed(1)} ms, program ${perKeystroke('program').toFixed(1)} ms, X server ${perKeystroke('xServer').toFixed(1)} ms`);
+  console.log(
+    `  processor time per keystroke: web process ${perKeystroke('web').toFixed(1)} ms, program ${perKeystroke('program').toFixed(1)} ms, X server ${perKeystroke('xServer').toFixed(1)} ms`,
+  );
   const idle = await restarted.executeAsyncScript(typeQueries, Array(5).fill(''));
   console.log(`for reference, a frame without any change: ${summary(idle)}`);
   console.log(`machine: ${load()}`);
   const memory = programMemory(programPid(app));
-  console.log(`memory after typing: program ${memory.program.toFixed(1)} MB, web process ${memory.web.toFixed(1)} MB, network process ${memory.network.toFixed(1)} MB`);
-  console.log(`after typing: ${typed[typed.length - 1].entries} entries in the page, first "${typed[typed.length - 1].first}"; after deleting: ${deleted[deleted.length - 1].entries}`);
+  console.log(
+    `memory after typing: program ${memory.program.toFixed(1)} MB, web process ${memory.web.toFixed(1)} MB, network process ${memory.network.toFixed(1)} MB`,
+  );
+  console.log(
+    `after typing: ${typed[typed.length - 1].entries} entries in the page, first "${typed[typed.length - 1].first}"; after deleting: ${deleted[deleted.length - 1].entries}`,
+  );
 } finally {
   await app.stop();
 }

@@ -33,9 +33,23 @@ function describe(label, times) {
 
 // The result page needs a DOM; React must see it before it loads.
 const dom = new JSDOM('<!doctype html><html><body><div id="root"></div></body></html>', { pretendToBeVisual: true });
-for (const name of ['window', 'document', 'navigator', 'HTMLElement', 'Node', 'Event', 'MutationObserver', 'getComputedStyle', 'requestAnimationFrame']) {
+for (const name of [
+  'window',
+  'document',
+  'navigator',
+  'HTMLElement',
+  'Node',
+  'Event',
+  'MutationObserver',
+  'getComputedStyle',
+  'requestAnimationFrame',
+]) {
   if (!(name in globalThis) || name === 'window' || name === 'document') {
-    Object.defineProperty(globalThis, name, { value: name === 'window' ? dom.window : dom.window[name], configurable: true, writable: true });
+    Object.defineProperty(globalThis, name, {
+      value: name === 'window' ? dom.window : dom.window[name],
+      configurable: true,
+      writable: true,
+    });
   }
 }
 globalThis.IS_REACT_ACT_ENVIRONMENT = true;
@@ -56,8 +70,20 @@ try {
 
   const suppliers = [
     ...THREE_SUPPLIERS,
-    { supplier: 'Delta Holz GmbH', number: 'D-400', unitPrice: '2.10', total: '1,100.00', lead: '15 working days after order confirmation' },
-    { supplier: 'Epsilon Timber Ltd', number: 'E-500', unitPrice: '1.90', total: '1,000.00', lead: '20 working days after order confirmation' },
+    {
+      supplier: 'Delta Holz GmbH',
+      number: 'D-400',
+      unitPrice: '2.10',
+      total: '1,100.00',
+      lead: '15 working days after order confirmation',
+    },
+    {
+      supplier: 'Epsilon Timber Ltd',
+      number: 'E-500',
+      unitPrice: '1.90',
+      total: '1,000.00',
+      lead: '20 working days after order confirmation',
+    },
   ];
   const files = await Promise.all(suppliers.map((quote, index) => quotePdfFile(quote, `quote-${index + 1}.pdf`)));
   const steps = {
@@ -68,7 +94,12 @@ try {
   };
   const importOnce = async () => {
     const outcome = await importRun.runImport(files, steps);
-    const document = analysis.create_comparison({ quotes: outcome.quotes, defaults: { currency: 'EUR', rates: {} }, title: 'Quote comparison', now: new Date() });
+    const document = analysis.create_comparison({
+      quotes: outcome.quotes,
+      defaults: { currency: 'EUR', rates: {} },
+      title: 'Quote comparison',
+      now: new Date(),
+    });
     wiring.savedForm(document);
     return document;
   };
@@ -88,7 +119,12 @@ try {
   const { LanguageProvider } = await server.ssrLoadModule('/interface/screens/language/language.tsx');
   const { ShellContext } = await server.ssrLoadModule('/interface/screens/shell/shell-state.ts');
   const workspace = await server.ssrLoadModule('/interface/screens/workspace/index.ts');
-  const shell = { registerBeforeClose: () => () => {}, reloadComparisons: async () => {}, setSearchOpen: () => {}, openPage: () => {} };
+  const shell = {
+    registerBeforeClose: () => () => {},
+    reloadComparisons: async () => {},
+    setSearchOpen: () => {},
+    openPage: () => {},
+  };
   let session;
   function Capture() {
     session = workspace.useWorkspace();
@@ -98,7 +134,15 @@ try {
   const root = createRoot(globalThis.document.getElementById('root'));
   await act(async () => {
     root.render(
-      h(LanguageProvider, { initial: 'en' }, h(ShellContext.Provider, { value: shell }, h(workspace.WorkspaceProvider, null, h(Capture), h(workspace.ResultPage)))),
+      h(
+        LanguageProvider,
+        { initial: 'en' },
+        h(
+          ShellContext.Provider,
+          { value: shell },
+          h(workspace.WorkspaceProvider, null, h(Capture), h(workspace.ResultPage)),
+        ),
+      ),
     );
   });
   await act(async () => session.open(document));
@@ -125,7 +169,9 @@ try {
   describe('import, per file (excluding the model)', perFile);
   describe('edit to re-rendered result page (jsdom)', editToRender);
   describe('  of which evaluation and brief', computing);
-  console.log(`ranked ${JSON.stringify(analysis.evaluate(document.quotes, document.options, '2026-06-01').analysis.eligible)}, table rows rendered ${rendered}`);
+  console.log(
+    `ranked ${JSON.stringify(analysis.evaluate(document.quotes, document.options, '2026-06-01').analysis.eligible)}, table rows rendered ${rendered}`,
+  );
   await act(async () => root.unmount());
 } finally {
   await server.close();

@@ -146,9 +146,13 @@ try {
     console.log(`  pdftotext (process)       ${ms(reference)}  (min ${ms(Math.min(...pdftotext_times))})`);
     console.log(`  assembly / pdftotext      ${(assembly / reference).toFixed(2)}×  (goal: within 3×)`);
     console.log(`  first verify_quote        ${ms(first_verify)}`);
-    console.log(`  verify_quote (${verify_runs} runs)   ${ms(median(verify_times))}  (max ${ms(Math.max(...verify_times))}; goal: under 10 ms)`);
+    console.log(
+      `  verify_quote (${verify_runs} runs)   ${ms(median(verify_times))}  (max ${ms(Math.max(...verify_times))}; goal: under 10 ms)`,
+    );
     console.log(`  read + verify             ${ms(assembly + median(verify_times))}`);
-    console.log(`  quote: ${quote.supplier}, ${quote.quantity} ${quote.quantity_unit} × ${quote.unit_price} ${quote.currency}, total ${quote.total_price}, warnings ${JSON.stringify(quote.warnings)}`);
+    console.log(
+      `  quote: ${quote.supplier}, ${quote.quantity} ${quote.quantity_unit} × ${quote.unit_price} ${quote.currency}, total ${quote.total_price}, warnings ${JSON.stringify(quote.warnings)}`,
+    );
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }

@@ -10,10 +10,21 @@
 import { loadavg, cpus } from 'node:os';
 import { parseArgs } from 'node:util';
 import { By, Key, until } from 'selenium-webdriver';
-import { compare, dropFiles, newComparison, pause, quotePdf, signIn, startApplication, waitForResult } from '../tests/e2e/harness/workspace.mjs';
+import {
+  compare,
+  dropFiles,
+  newComparison,
+  pause,
+  quotePdf,
+  signIn,
+  startApplication,
+  waitForResult,
+} from '../tests/e2e/harness/workspace.mjs';
 import { median, programMemory, programPid } from './process-memory.mjs';
 
-const { values } = parseArgs({ options: { runs: { type: 'string', default: '3' }, 'idle-seconds': { type: 'string', default: '20' } } });
+const { values } = parseArgs({
+  options: { runs: { type: 'string', default: '3' }, 'idle-seconds': { type: 'string', default: '20' } },
+});
 const runs = Number(values.runs);
 const idleMs = Number(values['idle-seconds']) * 1000;
 const GOAL_MB = 300;
@@ -38,7 +49,9 @@ async function visit(driver, name) {
 const line = (label, memory) =>
   `${label}: program ${memory.program.toFixed(1)} MB + web process ${memory.web.toFixed(1)} MB + network process ${memory.network.toFixed(1)} MB = ${memory.total.toFixed(1)} MB`;
 
-const files = await Promise.all(QUOTES.map(async (quote, index) => ({ name: `quote-${index + 1}.pdf`, data: await quotePdf(quote) })));
+const files = await Promise.all(
+  QUOTES.map(async (quote, index) => ({ name: `quote-${index + 1}.pdf`, data: await quotePdf(quote) })),
+);
 const started = [];
 const afterWork = [];
 for (let run = 1; run <= runs; run += 1) {
@@ -66,6 +79,10 @@ for (let run = 1; run <= runs; run += 1) {
 }
 
 console.log('');
-console.log(`idle PSS after start, median of ${runs}: ${median(started).toFixed(1)} MB (goal ${GOAL_MB} MB, ratio ${(median(started) / GOAL_MB).toFixed(2)})`);
-console.log(`idle PSS after an import and every page, median of ${runs}: ${median(afterWork).toFixed(1)} MB (goal ${GOAL_MB} MB, ratio ${(median(afterWork) / GOAL_MB).toFixed(2)})`);
+console.log(
+  `idle PSS after start, median of ${runs}: ${median(started).toFixed(1)} MB (goal ${GOAL_MB} MB, ratio ${(median(started) / GOAL_MB).toFixed(2)})`,
+);
+console.log(
+  `idle PSS after an import and every page, median of ${runs}: ${median(afterWork).toFixed(1)} MB (goal ${GOAL_MB} MB, ratio ${(median(afterWork) / GOAL_MB).toFixed(2)})`,
+);
 console.log(`machine: load average ${loadavg()[0].toFixed(1)} on ${cpus().length} cores`);

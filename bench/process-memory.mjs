@@ -42,7 +42,10 @@ export function programPid(app) {
 /** PSS of the program, its WebKit web processes and its network process, in MB. */
 export function programMemory(pid) {
   const helpers = descendants(pid);
-  const sum = (name) => helpers.filter((helper) => command(helper).startsWith(name)).reduce((total, helper) => total + pssMegabytes(helper), 0);
+  const sum = (name) =>
+    helpers
+      .filter((helper) => command(helper).startsWith(name))
+      .reduce((total, helper) => total + pssMegabytes(helper), 0);
   const program = pssMegabytes(pid);
   const web = sum('WebKitWebProces');
   const network = sum('WebKitNetworkPr');

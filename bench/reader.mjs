@@ -29,7 +29,13 @@ const server = await createServer({
 });
 
 const FIELDS = ['supplier', 'number', 'currency', 'total'];
-const text_key = (value) => String(value).normalize('NFKC').replace(/\s+/g, ' ').trim().toLowerCase().replace(/[.,;:]+$/, '');
+const text_key = (value) =>
+  String(value)
+    .normalize('NFKC')
+    .replace(/\s+/g, ' ')
+    .trim()
+    .toLowerCase()
+    .replace(/[.,;:]+$/, '');
 
 function judge(expected, found, field) {
   if (found === null || found === undefined) return 'empty';
@@ -58,7 +64,12 @@ try {
     }
     times.push(performance.now() - start);
     const expected = truth[name];
-    const found = { supplier: quote.supplier, number: quote.quote_number, currency: quote.currency, total: quote.total_price };
+    const found = {
+      supplier: quote.supplier,
+      number: quote.quote_number,
+      currency: quote.currency,
+      total: quote.total_price,
+    };
     const wanted = {
       supplier: expected.supplier,
       number: expected.number,
@@ -67,13 +78,16 @@ try {
     };
     const verdicts = FIELDS.map((field) => {
       // A value the document does not print is right when left empty.
-      const verdict = wanted[field] === null && (found[field] ?? null) === null ? 'right' : judge(wanted[field], found[field], field);
+      const verdict =
+        wanted[field] === null && (found[field] ?? null) === null ? 'right' : judge(wanted[field], found[field], field);
       totals[field][verdict] += 1;
       return verdict;
     });
     const right = verdicts.filter((verdict) => verdict === 'right').length;
     right_per_document += right;
-    const cells = FIELDS.map((field, index) => (verdicts[index] === 'wrong' ? `WRONG(${found[field]})` : verdicts[index]).padEnd(9));
+    const cells = FIELDS.map((field, index) =>
+      (verdicts[index] === 'wrong' ? `WRONG(${found[field]})` : verdicts[index]).padEnd(9),
+    );
     console.log(`${name.padEnd(42)} ${cells.join(' ')} ${right}/4`);
   }
   console.log('');
@@ -82,9 +96,13 @@ try {
     console.log(`${field.padEnd(9)} right ${right}  wrong ${wrong}  empty ${empty}`);
   }
   const wrong = FIELDS.reduce((count, field) => count + totals[field].wrong, 0);
-  console.log(`\n${names.length} documents: ${(right_per_document / names.length).toFixed(2)} of 4 right per document, ${wrong} wrong values`);
+  console.log(
+    `\n${names.length} documents: ${(right_per_document / names.length).toFixed(2)} of 4 right per document, ${wrong} wrong values`,
+  );
   const sorted = [...times].sort((a, b) => a - b);
-  console.log(`reading time per document: median ${sorted[Math.floor(sorted.length / 2)].toFixed(2)} ms, longest ${sorted[sorted.length - 1].toFixed(2)} ms`);
+  console.log(
+    `reading time per document: median ${sorted[Math.floor(sorted.length / 2)].toFixed(2)} ms, longest ${sorted[sorted.length - 1].toFixed(2)} ms`,
+  );
 } finally {
   await server.close();
 }

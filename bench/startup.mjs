@@ -50,7 +50,9 @@ for (let run = 1; run <= runs; run += 1) {
     await delay(idleSeconds * 1000);
     const helpers = descendants(pid);
     const sum = (name) =>
-      helpers.filter((helper) => command(helper).startsWith(name)).reduce((total, helper) => total + pssMegabytes(helper), 0);
+      helpers
+        .filter((helper) => command(helper).startsWith(name))
+        .reduce((total, helper) => total + pssMegabytes(helper), 0);
     memory.program.push(pssMegabytes(pid));
     memory.web.push(sum('WebKitWebProces'));
     memory.network.push(sum('WebKitNetworkPr'));
@@ -64,10 +66,18 @@ for (let run = 1; run <= runs; run += 1) {
 }
 
 console.log('');
-console.log(`launch to first paint (splash), median of ${runs}: ${median(paints).toFixed(0)} ms (goal 800 ms, ratio ${(median(paints) / 800).toFixed(2)})`);
-console.log(`idle PSS, program:           ${median(memory.program).toFixed(1)} MB (goal 100 MB, ratio ${(median(memory.program) / 100).toFixed(2)})`);
-console.log(`idle PSS, WebKit web process: ${median(memory.web).toFixed(1)} MB (goal 200 MB, ratio ${(median(memory.web) / 200).toFixed(2)})`);
+console.log(
+  `launch to first paint (splash), median of ${runs}: ${median(paints).toFixed(0)} ms (goal 800 ms, ratio ${(median(paints) / 800).toFixed(2)})`,
+);
+console.log(
+  `idle PSS, program:           ${median(memory.program).toFixed(1)} MB (goal 100 MB, ratio ${(median(memory.program) / 100).toFixed(2)})`,
+);
+console.log(
+  `idle PSS, WebKit web process: ${median(memory.web).toFixed(1)} MB (goal 200 MB, ratio ${(median(memory.web) / 200).toFixed(2)})`,
+);
 console.log(`idle PSS, WebKit network process: ${median(memory.network).toFixed(1)} MB`);
 const totals = memory.program.map((program, index) => program + memory.web[index] + memory.network[index]);
-console.log(`idle PSS, program and WebKit's processes together: ${median(totals).toFixed(1)} MB (goal 300 MB, ratio ${(median(totals) / 300).toFixed(2)})`);
+console.log(
+  `idle PSS, program and WebKit's processes together: ${median(totals).toFixed(1)} MB (goal 300 MB, ratio ${(median(totals) / 300).toFixed(2)})`,
+);
 console.log('(launch time from /proc at 10 ms resolution; the program runs with --automation under Xvfb)');

@@ -90,7 +90,8 @@ void BM_ListComparisonSummaries(benchmark::State& state) {
     benchmark::DoNotOptimize(listed);
   }
   state.counters["answer_bytes"] = static_cast<double>(bytes);
-  state.SetLabel(count > 1000 ? "part of the 1 s goal for opening the page" : "part of the 400 ms goal for opening the page");
+  state.SetLabel(count > 1000 ? "part of the 1 s goal for opening the page"
+                              : "part of the 400 ms goal for opening the page");
 }
 BENCHMARK(BM_ListComparisonSummaries)
     ->Args({1'000, typical_source_bytes})

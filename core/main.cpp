@@ -7,10 +7,10 @@
 #include "app/command.hpp"
 #include "app/dispatch.hpp"
 #include "engine/engine.hpp"
-#include "shell/application.hpp"
-#include "shell/background.hpp"
 #include "platform/diagnostic_log.hpp"
 #include "platform/folders.hpp"
+#include "shell/application.hpp"
+#include "shell/background.hpp"
 #include "storage/store.hpp"
 
 namespace {

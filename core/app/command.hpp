@@ -2,17 +2,20 @@
 
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "base/error.hpp"
 
 namespace tendrix {
 
-namespace storage { class Store; }
-namespace engine { class Engine; }
+namespace storage {
+class Store;
+}
+namespace engine {
+class Engine;
+}
 
 using Json = nlohmann::ordered_json;
 

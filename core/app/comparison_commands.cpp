@@ -15,12 +15,18 @@ void add_comparison_commands(CommandTable& table) {
                      TRY(context.store.save_comparison(arguments.at("data")));
                      return Json(nullptr);
                    }});
-  table.push_back({"list_comparisons", {}, Runs::immediate, SignIn::required, [](CommandContext& context, const Json&) -> Result<Json> {
-                     return context.store.list_comparisons();
-                   }});
-  table.push_back({"comparison_summaries", {}, Runs::immediate, SignIn::required, [](CommandContext& context, const Json&) -> Result<Json> {
-                     return context.store.comparison_summaries();
-                   }});
+  table.push_back(
+      {"list_comparisons",
+       {},
+       Runs::immediate,
+       SignIn::required,
+       [](CommandContext& context, const Json&) -> Result<Json> { return context.store.list_comparisons(); }});
+  table.push_back(
+      {"comparison_summaries",
+       {},
+       Runs::immediate,
+       SignIn::required,
+       [](CommandContext& context, const Json&) -> Result<Json> { return context.store.comparison_summaries(); }});
   table.push_back({"load_comparison",
                    {{"id", ArgumentType::string}},
                    Runs::immediate,
@@ -35,9 +41,12 @@ void add_comparison_commands(CommandTable& table) {
                    [](CommandContext& context, const Json& arguments) -> Result<Json> {
                      return context.store.comparison_revisions(arguments.at("id").get_ref<const std::string&>());
                    }});
-  table.push_back({"supplier_history", {}, Runs::immediate, SignIn::required, [](CommandContext& context, const Json&) -> Result<Json> {
-                     return context.store.supplier_history();
-                   }});
+  table.push_back(
+      {"supplier_history",
+       {},
+       Runs::immediate,
+       SignIn::required,
+       [](CommandContext& context, const Json&) -> Result<Json> { return context.store.supplier_history(); }});
 }
 
 }  // namespace tendrix

@@ -1,8 +1,8 @@
 #include "app/dispatch.hpp"
 
 #include <exception>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "base/try.hpp"
@@ -15,20 +15,28 @@ namespace {
 
 bool has_type(const Json& value, ArgumentType type) {
   switch (type) {
-    case ArgumentType::string: return value.is_string();
-    case ArgumentType::boolean: return value.is_boolean();
-    case ArgumentType::object: return value.is_object();
-    case ArgumentType::any: return true;
+    case ArgumentType::string:
+      return value.is_string();
+    case ArgumentType::boolean:
+      return value.is_boolean();
+    case ArgumentType::object:
+      return value.is_object();
+    case ArgumentType::any:
+      return true;
   }
   return false;
 }
 
 std::string_view type_name(ArgumentType type) {
   switch (type) {
-    case ArgumentType::string: return "a string";
-    case ArgumentType::boolean: return "a boolean";
-    case ArgumentType::object: return "an object";
-    case ArgumentType::any: return "a JSON value";
+    case ArgumentType::string:
+      return "a string";
+    case ArgumentType::boolean:
+      return "a boolean";
+    case ArgumentType::object:
+      return "an object";
+    case ArgumentType::any:
+      return "a JSON value";
   }
   return "a JSON value";
 }

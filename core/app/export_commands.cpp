@@ -35,9 +35,12 @@ std::optional<ExportFormat> format_of(std::string_view name) {
 
 std::string_view extension_of(ExportFormat format) {
   switch (format) {
-    case ExportFormat::pdf: return ".pdf";
-    case ExportFormat::csv: return ".csv";
-    case ExportFormat::xlsx: return ".xlsx";
+    case ExportFormat::pdf:
+      return ".pdf";
+    case ExportFormat::csv:
+      return ".csv";
+    case ExportFormat::xlsx:
+      return ".xlsx";
   }
   return "";
 }
@@ -69,7 +72,11 @@ bool valid_utf8(std::string_view text) {
   std::size_t index = 0;
   while (index < text.size()) {
     auto lead = static_cast<unsigned char>(text[index]);
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 0;
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xe  ? 3
+                         : (lead >> 3) == 0x1e ? 4
+                                               : 0;
     if (length == 0 || (length == 2 && lead < 0xc2) || (length == 4 && lead > 0xf4) || index + length > text.size()) {
       return false;
     }
@@ -128,10 +135,10 @@ Result<Json> save_export(const Json& arguments) {
     target = *chosen;
   }
 
-  TRY(*format == ExportFormat::pdf ? platform::replace_file(target, [](const std::filesystem::path& temporary) {
-                                       return desk->print_to_file(temporary);
-                                     })
-                                   : platform::replace_file_with_bytes(target, content));
+  TRY(*format == ExportFormat::pdf
+          ? platform::replace_file(
+                target, [](const std::filesystem::path& temporary) { return desk->print_to_file(temporary); })
+          : platform::replace_file_with_bytes(target, content));
   return Json(target.string());
 }
 
@@ -159,13 +166,14 @@ void add_export_commands(CommandTable& table) {
                    [](CommandContext&, const Json& arguments) -> Result<Json> {
                      return one_at_a_time([&] { return save_export(arguments); });
                    }});
-  table.push_back({"print_page", {}, Runs::immediate, SignIn::required, [](CommandContext&, const Json&) -> Result<Json> {
-                     return one_at_a_time([]() -> Result<Json> {
-                       if (!desk) return failure(std::string(storage_failure));
-                       TRY(desk->print_with_dialog());
-                       return Json(nullptr);
-                     });
-                   }});
+  table.push_back(
+      {"print_page", {}, Runs::immediate, SignIn::required, [](CommandContext&, const Json&) -> Result<Json> {
+         return one_at_a_time([]() -> Result<Json> {
+           if (!desk) return failure(std::string(storage_failure));
+           TRY(desk->print_with_dialog());
+           return Json(nullptr);
+         });
+       }});
 }
 
 }  // namespace tendrix

@@ -25,10 +25,18 @@ void add_settings_commands(CommandTable& table) {
                      return null_when_done(context.store.set_preference(
                          arguments.at("key").get_ref<const std::string&>(), arguments.at("value")));
                    }});
-  table.push_back({"finish_onboarding", {}, Runs::immediate, SignIn::required, [](CommandContext& context, const Json&) -> Result<Json> {
+  table.push_back({"finish_onboarding",
+                   {},
+                   Runs::immediate,
+                   SignIn::required,
+                   [](CommandContext& context, const Json&) -> Result<Json> {
                      return null_when_done(context.store.finish_onboarding());
                    }});
-  table.push_back({"open_data_folder", {}, Runs::immediate, SignIn::required, [](CommandContext& context, const Json&) -> Result<Json> {
+  table.push_back({"open_data_folder",
+                   {},
+                   Runs::immediate,
+                   SignIn::required,
+                   [](CommandContext& context, const Json&) -> Result<Json> {
                      return null_when_done(context.store.open_data_folder());
                    }});
 }

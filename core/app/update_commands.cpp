@@ -41,28 +41,35 @@ FoundUpdate& found_update() {
 
 void add_update_commands(CommandTable& table) {
   // Answers null when nothing newer is offered, else {version, notes}.
-  table.push_back({"update_check", {}, Runs::background, SignIn::not_needed, [](CommandContext&, const Json&) -> Result<Json> {
-    found_update().keep(std::nullopt);
-    auto found = TRY(updates::check(updates::built_in_configuration()));
-    found_update().keep(found);
-    if (!found) return Json(nullptr);
-    return Json{{"version", found->version}, {"notes", found->notes}};
-  }});
+  table.push_back(
+      {"update_check", {}, Runs::background, SignIn::not_needed, [](CommandContext&, const Json&) -> Result<Json> {
+         found_update().keep(std::nullopt);
+         auto found = TRY(updates::check(updates::built_in_configuration()));
+         found_update().keep(found);
+         if (!found) return Json(nullptr);
+         return Json{{"version", found->version}, {"notes", found->notes}};
+       }});
   // Downloads, verifies and installs the update the last check found; the
   // new program runs from the next start.
-  table.push_back({"update_install", {{"version", ArgumentType::string}}, Runs::background, SignIn::not_needed,
+  table.push_back({"update_install",
+                   {{"version", ArgumentType::string}},
+                   Runs::background,
+                   SignIn::not_needed,
                    [](CommandContext&, const Json& arguments) -> Result<Json> {
-    auto update = found_update().with_version(arguments.at("version").get<std::string>());
-    if (!update) return failure(updates::keys::none);
-    TRY(updates::install(updates::built_in_configuration(), *update));
-    found_update().release(update->version);
-    return Json(nullptr);
-  }});
-  table.push_back({"update_close", {{"version", ArgumentType::string}}, Runs::immediate, SignIn::not_needed,
+                     auto update = found_update().with_version(arguments.at("version").get<std::string>());
+                     if (!update) return failure(updates::keys::none);
+                     TRY(updates::install(updates::built_in_configuration(), *update));
+                     found_update().release(update->version);
+                     return Json(nullptr);
+                   }});
+  table.push_back({"update_close",
+                   {{"version", ArgumentType::string}},
+                   Runs::immediate,
+                   SignIn::not_needed,
                    [](CommandContext&, const Json& arguments) -> Result<Json> {
-    found_update().release(arguments.at("version").get<std::string>());
-    return Json(nullptr);
-  }});
+                     found_update().release(arguments.at("version").get<std::string>());
+                     return Json(nullptr);
+                   }});
 }
 
 }  // namespace tendrix

@@ -1,11 +1,11 @@
 #include "engine/engine.hpp"
 
-#include <thread>
-#include <vector>
-
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <thread>
+#include <vector>
 
 #include "base/try.hpp"
 #include "engine/server_files.hpp"
@@ -33,9 +33,8 @@ std::optional<int> free_port() {
 }
 
 std::vector<std::string> server_arguments(int port, const std::string& api_key, const std::filesystem::path& model) {
-  return {"--host",       "127.0.0.1", "--port",     std::to_string(port), "--api-key",
-          api_key,        "--no-webui", "--ctx-size", "8192",               "--parallel",
-          "1",            "--gpu-layers", "0",        "--model",            model.string()};
+  return {"--host", "127.0.0.1",  "--port", std::to_string(port), "--api-key", api_key,   "--no-webui",  "--ctx-size",
+          "8192",   "--parallel", "1",      "--gpu-layers",       "0",         "--model", model.string()};
 }
 
 }  // namespace

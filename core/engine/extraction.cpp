@@ -9,12 +9,19 @@ namespace tendrix::engine {
 namespace {
 
 // Sorted by byte order: the order in which the template lists them.
-constexpr std::array<std::string_view, 13> template_fields = {
-    "currency_code",       "delivery_lead_time",          "minimum_order_quantity",
-    "ordered_quantity_not_minimum_order", "other_costs", "payment_terms",
-    "price_per_unit",      "product_description",         "quote_number",
-    "quote_validity",      "quoted_total_or_order_value", "shipping_cost_or_free_or_not_specified",
-    "supplier_legal_name"};
+constexpr std::array<std::string_view, 13> template_fields = {"currency_code",
+                                                              "delivery_lead_time",
+                                                              "minimum_order_quantity",
+                                                              "ordered_quantity_not_minimum_order",
+                                                              "other_costs",
+                                                              "payment_terms",
+                                                              "price_per_unit",
+                                                              "product_description",
+                                                              "quote_number",
+                                                              "quote_validity",
+                                                              "quoted_total_or_order_value",
+                                                              "shipping_cost_or_free_or_not_specified",
+                                                              "supplier_legal_name"};
 
 }  // namespace
 
@@ -117,8 +124,8 @@ Result<Json> extract(Engine& engine, const std::filesystem::path& resource_folde
 
   auto lease = TRY(engine.acquire(resource_folder, chosen_model));
 
-  const auto answer = lease.client().post_json(lease.server().base_url + "/v1/chat/completions",
-                                                lease.server().api_key, body, answer_body_limit);
+  const auto answer = lease.client().post_json(lease.server().base_url + "/v1/chat/completions", lease.server().api_key,
+                                               body, answer_body_limit);
   if (!answer) {
     const auto kind = answer.error().kind;
     // A body too large or cut off is an answer that cannot be read; every

@@ -2,16 +2,17 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "base/error.hpp"
 #include "engine/engine.hpp"
 
-namespace tendrix::storage { class Store; }
+namespace tendrix::storage {
+class Store;
+}
 
 namespace tendrix::engine {
 

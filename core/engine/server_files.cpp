@@ -1,9 +1,9 @@
 #include "engine/server_files.hpp"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <system_error>
-
-#include <unistd.h>
 
 namespace tendrix::engine {
 namespace {
@@ -60,15 +60,14 @@ ServerFiles locate_server_files(const std::filesystem::path& resource_folder,
   const auto beside_type = beside_known ? own_type(beside) : std::filesystem::file_type::not_found;
   if (beside_type == std::filesystem::file_type::regular) {
     files.server = ServerLocation{beside, false};
-  } else if (beside_type == std::filesystem::file_type::not_found ||
-             beside_type == std::filesystem::file_type::none) {
+  } else if (beside_type == std::filesystem::file_type::not_found || beside_type == std::filesystem::file_type::none) {
     if (auto found = on_search_path(search_path)) files.server = ServerLocation{*found, true};
   }
 
   if (auto model = wanted_model(resource_folder, chosen_model)) {
     // The user's own file may be a link; the installed one may not.
-    const bool usable = chosen_model ? regular_after_links(*model)
-                                     : own_type(*model) == std::filesystem::file_type::regular;
+    const bool usable =
+        chosen_model ? regular_after_links(*model) : own_type(*model) == std::filesystem::file_type::regular;
     files.model = ModelLocation{*model, chosen_model.has_value(), usable};
   }
   return files;

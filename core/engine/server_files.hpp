@@ -37,8 +37,7 @@ std::optional<std::filesystem::path> wanted_model(const std::filesystem::path& r
 // tried. Otherwise the first executable "llama-server" in an absolute entry
 // of `search_path` (colon-separated) is used; it may be a link.
 ServerFiles locate_server_files(const std::filesystem::path& resource_folder,
-                                const std::optional<std::filesystem::path>& chosen_model,
-                                std::string_view search_path);
+                                const std::optional<std::filesystem::path>& chosen_model, std::string_view search_path);
 
 // The program's own PATH.
 std::string environment_search_path();

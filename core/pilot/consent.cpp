@@ -2,9 +2,9 @@
 
 #include "base/try.hpp"
 #include "pilot/connection.hpp"
-#include "platform/diagnostic_log.hpp"
 #include "pilot/pilot.hpp"
 #include "pilot/settings.hpp"
+#include "platform/diagnostic_log.hpp"
 #include "storage/store.hpp"
 
 namespace tendrix::pilot {
@@ -20,9 +20,8 @@ Result<nlohmann::ordered_json> pilot_state(storage::Store& store, const Environm
   return store.with_connection([&](sqlite3* connection) -> Result<nlohmann::ordered_json> {
     auto consent = TRY(read_flag(connection, "pilot.consent"));
     auto country = TRY(read_flag(connection, "pilot.countryConsent"));
-    return nlohmann::ordered_json{{"configured", configured},
-                                  {"consent", consent},
-                                  {"countryConsent", consent && country}};
+    return nlohmann::ordered_json{
+        {"configured", configured}, {"consent", consent}, {"countryConsent", consent && country}};
   });
 }
 
@@ -43,7 +42,8 @@ Result<void> pilot_consent(storage::Store& store, const Environment& environment
   if (!service) return {};
   auto id = installation_id(store);
   if (!id) return {};
-  if (auto sent = send_json(*service, "DELETE", "/events", nlohmann::json{{"id", *id}}.dump(), events_time_out); !sent) {
+  if (auto sent = send_json(*service, "DELETE", "/events", nlohmann::json{{"id", *id}}.dump(), events_time_out);
+      !sent) {
     platform::log_failure("pilot_consent", offline(sent.error()));
   }
   return {};

@@ -4,9 +4,8 @@
 
 #include <fstream>
 #include <memory>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace tendrix::pilot {
 
@@ -48,8 +47,7 @@ std::optional<std::string> usable_endpoint(std::string text) {
   // that libcurl drops; the address must not carry them at all.
   if (text.find_first_of("?#") != std::string::npos) return std::nullopt;
   const std::size_t path_start = text.find('/', 8);
-  const std::string authority =
-      text.substr(8, path_start == std::string::npos ? std::string::npos : path_start - 8);
+  const std::string authority = text.substr(8, path_start == std::string::npos ? std::string::npos : path_start - 8);
   if (authority.find('@') != std::string::npos) return std::nullopt;
   return text;
 }

@@ -3,14 +3,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "base/error.hpp"
 
-namespace tendrix::storage { class Store; }
+namespace tendrix::storage {
+class Store;
+}
 
 namespace tendrix::pilot {
 
@@ -31,8 +32,7 @@ Result<nlohmann::ordered_json> pilot_state(storage::Store& store, const Environm
 Result<void> pilot_consent(storage::Store& store, const Environment& environment, bool enabled);
 Result<void> pilot_country_consent(storage::Store& store, const Environment& environment, bool enabled);
 Result<void> pilot_ping(storage::Store& store, const Environment& environment);
-Result<void> pilot_feedback(storage::Store& store, const Environment& environment,
-                            const std::string& message, const std::string& category,
-                            const std::string& email);
+Result<void> pilot_feedback(storage::Store& store, const Environment& environment, const std::string& message,
+                            const std::string& category, const std::string& email);
 
 }  // namespace tendrix::pilot

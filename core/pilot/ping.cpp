@@ -41,16 +41,16 @@ Result<void> pilot_ping(storage::Store& store, const Environment& environment) {
   if (!decision.send) return {};
 
   auto id = TRY(installation_id(store));
-  const auto body = nlohmann::json{{"countryConsent", decision.country_consent},
-                                   {"id", id},
-                                   {"version", std::string(config::version)}}.dump();
+  const auto body =
+      nlohmann::json{
+          {"countryConsent", decision.country_consent}, {"id", id}, {"version", std::string(config::version)}}
+          .dump();
   if (auto sent = send_json(*service, "POST", "/events", body, events_time_out); !sent) {
     return std::unexpected(offline(sent.error()));
   }
 
-  return store.with_connection([&](sqlite3* connection) -> Result<void> {
-    return write_last_ping(connection, environment.now_seconds());
-  });
+  return store.with_connection(
+      [&](sqlite3* connection) -> Result<void> { return write_last_ping(connection, environment.now_seconds()); });
 }
 
 }  // namespace tendrix::pilot

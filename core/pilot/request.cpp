@@ -2,9 +2,8 @@
 
 namespace tendrix::pilot {
 
-std::expected<void, Refusal> send_json(const Connection& connection, const std::string& method,
-                                       const std::string& path, const std::string& body,
-                                       std::chrono::seconds time_out) {
+std::expected<void, Refusal> send_json(const Connection& connection, const std::string& method, const std::string& path,
+                                       const std::string& body, std::chrono::seconds time_out) {
   http::Request request;
   request.method = method;
   request.url = connection.endpoint + path;

@@ -28,9 +28,8 @@ struct Refusal {
 
 // Sends one JSON body and reports whether the service accepted it (a status
 // from 200 to 299). The answer's body is not read.
-std::expected<void, Refusal> send_json(const Connection& connection, const std::string& method,
-                                       const std::string& path, const std::string& body,
-                                       std::chrono::seconds time_out);
+std::expected<void, Refusal> send_json(const Connection& connection, const std::string& method, const std::string& path,
+                                       const std::string& body, std::chrono::seconds time_out);
 
 // Every refusal reaches the page as "pilot.offline": the user can only retry
 // later, whatever the cause. The log keeps the cause.

@@ -9,7 +9,9 @@
 
 #include "base/error.hpp"
 
-namespace tendrix::storage { class Store; }
+namespace tendrix::storage {
+class Store;
+}
 
 namespace tendrix::pilot {
 

@@ -1,5 +1,12 @@
 #include "platform/child_process.hpp"
 
+#include <fcntl.h>
+#include <linux/close_range.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <condition_variable>
 #include <csignal>
@@ -7,13 +14,6 @@
 #include <optional>
 #include <thread>
 #include <utility>
-
-#include <fcntl.h>
-#include <linux/close_range.h>
-#include <sys/prctl.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -109,7 +109,9 @@ class Launcher {
   }
 
  private:
-  Launcher() { std::thread([this] { serve(); }).detach(); }
+  Launcher() {
+    std::thread([this] { serve(); }).detach();
+  }
 
   void serve() {
     sigset_t all;

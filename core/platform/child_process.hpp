@@ -1,10 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <sys/types.h>
 
 #include "base/error.hpp"
 
@@ -18,8 +18,7 @@ class ChildProcess {
   // Starts `program` with `arguments` (argv[0] is the program path) in
   // `working_directory`, inheriting this program's environment. Fails with
   // "error.childProcess" when the program cannot be started.
-  static Result<ChildProcess> start(const std::filesystem::path& program,
-                                    const std::vector<std::string>& arguments,
+  static Result<ChildProcess> start(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                                     const std::filesystem::path& working_directory);
 
   ChildProcess(ChildProcess&& other) noexcept;

@@ -37,7 +37,8 @@ Result<void> create_private_folder(const std::filesystem::path& folder) {
       return std::unexpected(system_failure("cannot create", *path, errno));
     }
     // The umask may have taken owner bits away; the folder is ours to set.
-    if (::chmod(path->c_str(), 0700) != 0) return std::unexpected(system_failure("cannot set the mode of", *path, errno));
+    if (::chmod(path->c_str(), 0700) != 0)
+      return std::unexpected(system_failure("cannot set the mode of", *path, errno));
   }
   return {};
 }

@@ -63,9 +63,8 @@ void on_activate(GtkApplication* application, gpointer data) {
 
   GtkWidget* window = gtk_application_window_new(application);
   shell.window = GTK_WINDOW(window);
-  g_signal_connect(window, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
-                     static_cast<Shell*>(data)->window = nullptr;
-                   }), &shell);
+  g_signal_connect(window, "destroy",
+                   G_CALLBACK(+[](GtkWidget*, gpointer data) { static_cast<Shell*>(data)->window = nullptr; }), &shell);
   gtk_widget_set_name(window, "main");
   gtk_window_set_title(shell.window, std::string(config::product_name).c_str());
   gtk_window_set_default_size(shell.window, window_width, window_height);
@@ -128,8 +127,7 @@ int run_shell(const ShellOptions& options, CommandHandler& handler, const ShellH
     return 1;
   }
   // One process per start: no single-instance service on the session bus.
-  GtkApplication* application =
-      gtk_application_new(std::string(config::identifier).c_str(), G_APPLICATION_NON_UNIQUE);
+  GtkApplication* application = gtk_application_new(std::string(config::identifier).c_str(), G_APPLICATION_NON_UNIQUE);
   g_signal_connect(application, "activate", G_CALLBACK(on_activate), &shell);
   guint interrupt = g_unix_signal_add(SIGINT, on_stop_signal, &shell);
   guint terminate = g_unix_signal_add(SIGTERM, on_stop_signal, &shell);

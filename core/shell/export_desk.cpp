@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "app/export_desk.hpp"
-#include "shell/page_printing.hpp"
 #include "platform/atomic_file.hpp"
+#include "shell/page_printing.hpp"
 #include "shell/save_dialog.hpp"
 
 namespace tendrix::shell {
@@ -29,8 +29,9 @@ class WindowDesk final : public ExportDesk {
 
   Result<void> print_with_dialog() override {
     if (folder_) {
-      return platform::replace_file(*folder_ / automatic_print_name,
-                                    [this](const std::filesystem::path& temporary) { return print_to_file(temporary); });
+      return platform::replace_file(*folder_ / automatic_print_name, [this](const std::filesystem::path& temporary) {
+        return print_to_file(temporary);
+      });
     }
     return print_page_with_dialog(view_, window_);
   }
@@ -54,10 +55,11 @@ void attach_export_desk(GtkWindow* window, WebKitWebView* view, bool automation)
   auto* desk = new WindowDesk(window, view, automatic_folder_of(automation));
   set_export_desk(desk);
   // The desk goes with the window; commands after that find none.
-  g_object_set_data_full(G_OBJECT(window), "tendrix-export-desk", desk, +[](gpointer data) {
-    set_export_desk(nullptr);
-    delete static_cast<WindowDesk*>(data);
-  });
+  g_object_set_data_full(
+      G_OBJECT(window), "tendrix-export-desk", desk, +[](gpointer data) {
+        set_export_desk(nullptr);
+        delete static_cast<WindowDesk*>(data);
+      });
 }
 
 }  // namespace tendrix::shell

@@ -86,7 +86,8 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
   gtk_file_filter_add_pattern(filter, "*.[gG][gG][uU][fF]");
   gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(chooser), filter);
 
-  auto* request = new OpenRequest{webkit_script_message_reply_ref(reply), JSC_CONTEXT(g_object_ref(context)), chooser, window};
+  auto* request =
+      new OpenRequest{webkit_script_message_reply_ref(reply), JSC_CONTEXT(g_object_ref(context)), chooser, window};
   *open = true;
   g_signal_connect(chooser, "response", G_CALLBACK(on_response), request);
   gtk_native_dialog_show(GTK_NATIVE_DIALOG(chooser));

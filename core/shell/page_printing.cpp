@@ -52,16 +52,21 @@ bool print_and_wait(WebKitPrintOperation* operation, const std::function<bool()>
   Printing printing{g_main_loop_new(nullptr, FALSE)};
   g_signal_connect(operation, "failed", G_CALLBACK(+[](WebKitPrintOperation*, GError*, gpointer data) {
                      static_cast<Printing*>(data)->failed = true;
-                   }), &printing);
+                   }),
+                   &printing);
   g_signal_connect(operation, "finished", G_CALLBACK(+[](WebKitPrintOperation*, gpointer data) {
                      auto& state = *static_cast<Printing*>(data);
                      state.finished = true;
                      g_main_loop_quit(state.loop);
-                   }), &printing);
-  guint patience = g_timeout_add_seconds(print_patience_seconds, +[](gpointer data) -> gboolean {
-    g_main_loop_quit(static_cast<Printing*>(data)->loop);
-    return G_SOURCE_REMOVE;
-  }, &printing);
+                   }),
+                   &printing);
+  guint patience = g_timeout_add_seconds(
+      print_patience_seconds,
+      +[](gpointer data) -> gboolean {
+        g_main_loop_quit(static_cast<Printing*>(data)->loop);
+        return G_SOURCE_REMOVE;
+      },
+      &printing);
   bool printing_started = start();
   if (printing_started && !printing.finished) g_main_loop_run(printing.loop);
   if (!printing_started || printing.finished) g_source_remove(patience);
@@ -77,7 +82,8 @@ Result<void> print_page_to_file(WebKitWebView* view, const std::filesystem::path
   GtkPrintSettings* settings = gtk_print_settings_new();
   gtk_print_settings_set_printer(settings, "Print to File");
   gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
-  gtk_print_settings_set_paper_size(settings, gtk_page_setup_get_paper_size(webkit_print_operation_get_page_setup(operation)));
+  gtk_print_settings_set_paper_size(settings,
+                                    gtk_page_setup_get_paper_size(webkit_print_operation_get_page_setup(operation)));
   GError* error = nullptr;
   char* address = g_filename_to_uri(file.c_str(), nullptr, &error);
   if (!address) {

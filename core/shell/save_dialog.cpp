@@ -17,8 +17,10 @@ struct Filter {
 // Named by the format itself, which reads the same in every language.
 Filter filter_of(ExportFormat format) {
   switch (format) {
-    case ExportFormat::pdf: return {"PDF", "*.pdf", "application/pdf"};
-    case ExportFormat::csv: return {"CSV", "*.csv", "text/csv"};
+    case ExportFormat::pdf:
+      return {"PDF", "*.pdf", "application/pdf"};
+    case ExportFormat::csv:
+      return {"CSV", "*.csv", "text/csv"};
     case ExportFormat::xlsx:
       return {"Excel (.xlsx)", "*.xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"};
   }

@@ -92,8 +92,8 @@ WebKitWebContext* create_web_context(const ShellOptions& options) {
   if (options.web_data_folder) {
     std::string base = (*options.web_data_folder / "web-data").string();
     std::string cache = (*options.web_data_folder / "web-cache").string();
-    data = webkit_website_data_manager_new("base-data-directory", base.c_str(), "base-cache-directory",
-                                           cache.c_str(), nullptr);
+    data = webkit_website_data_manager_new("base-data-directory", base.c_str(), "base-cache-directory", cache.c_str(),
+                                           nullptr);
   } else {
     data = webkit_website_data_manager_new_ephemeral();
   }

@@ -44,8 +44,8 @@ Result<void> Store::create_account(std::string_view name, std::string_view usern
 
         auto hash = TRY(hash_password(password));
 
-        auto insert = TRY(Statement::prepare(connection_,
-                                         "INSERT INTO users(name,username,password_hash,created_at) VALUES(?,?,?,?)"));
+        auto insert = TRY(Statement::prepare(
+            connection_, "INSERT INTO users(name,username,password_hash,created_at) VALUES(?,?,?,?)"));
         insert.bind(trimmed_name).bind(stored_username).bind(hash).bind(clocks_.unix_seconds());
         if (auto inserted = insert.run(); !inserted) return inserted;
         id = sqlite3_last_insert_rowid(connection_);

@@ -37,10 +37,10 @@ Result<Json> summary_from_document(sqlite3* connection, const std::string& compa
 
 Result<void> write_comparison_summary(sqlite3* connection, std::string_view comparison_id, std::int64_t saved_at,
                                       std::string_view summary_text) {
-  auto statement = TRY(Statement::prepare(
-      connection,
-      "INSERT INTO comparison_summaries VALUES(?,?,?) ON CONFLICT(comparison_id) DO UPDATE SET "
-      "updated_at=excluded.updated_at,summary=excluded.summary"));
+  auto statement =
+      TRY(Statement::prepare(connection,
+                             "INSERT INTO comparison_summaries VALUES(?,?,?) ON CONFLICT(comparison_id) DO UPDATE SET "
+                             "updated_at=excluded.updated_at,summary=excluded.summary"));
   statement.bind(comparison_id).bind(saved_at).bind(summary_text);
   return statement.run();
 }
@@ -78,7 +78,8 @@ Result<Json> Store::comparison_summaries() {
     if (!made.empty()) {
       (void)write_transaction(connection, [&](Transaction&) -> Result<void> {
         for (const MadeSummary& summary : made) {
-          if (auto written = write_comparison_summary(connection, summary.comparison_id, summary.saved_at, summary.text);
+          if (auto written =
+                  write_comparison_summary(connection, summary.comparison_id, summary.saved_at, summary.text);
               !written) {
             return written;
           }

@@ -27,7 +27,8 @@ constexpr const char* upsert_comparison_sql =
 constexpr const char* upsert_offer_sql =
     "INSERT INTO offers(id,comparison_id,supplier_id,offer_number,currency,quantity,unit,unit_price,goods_total,"
     "shipping,calculated_total,moq,delivery,payment_terms,validity,incoterm,product,specification,source_file,"
-    "extracted_data,warnings,created_at) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) ON CONFLICT(id) DO UPDATE SET "
+    "extracted_data,warnings,created_at) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) ON CONFLICT(id) DO UPDATE "
+    "SET "
     "supplier_id=excluded.supplier_id,offer_number=excluded.offer_number,currency=excluded.currency,"
     "quantity=excluded.quantity,unit=excluded.unit,unit_price=excluded.unit_price,goods_total=excluded.goods_total,"
     "shipping=excluded.shipping,calculated_total=excluded.calculated_total,moq=excluded.moq,"
@@ -254,7 +255,8 @@ Result<void> Store::save_comparison(const Json& document) {
 Result<Json> Store::load_comparison(std::string_view id) {
   auto user = TRY(require_user());
   return with_connection([&](sqlite3* connection) -> Result<Json> {
-    auto statement = TRY(Statement::prepare(connection, "SELECT data,updated_at FROM comparisons WHERE id=? AND user_id=?"));
+    auto statement =
+        TRY(Statement::prepare(connection, "SELECT data,updated_at FROM comparisons WHERE id=? AND user_id=?"));
     statement.bind(id).bind(user);
     auto row = TRY(statement.step());
     // Another user's comparison reads like an unknown one.

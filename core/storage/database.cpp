@@ -68,7 +68,8 @@ Result<sqlite3*> open_database(const std::filesystem::path& database_path) {
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   if (const int code = sqlite3_open_v2(database_path.c_str(), &connection, flags, nullptr); code != SQLITE_OK) {
     sqlite3_close_v2(connection);
-    return failure("error.storage", "SQLite " + std::to_string(code) + " " + sqlite3_errstr(code) + " opening the database");
+    return failure("error.storage",
+                   "SQLite " + std::to_string(code) + " " + sqlite3_errstr(code) + " opening the database");
   }
   if (auto prepared = prepare_connection(connection); !prepared) {
     sqlite3_close_v2(connection);

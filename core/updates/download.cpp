@@ -6,7 +6,7 @@
 namespace tendrix::updates {
 
 Result<http::Response> get(const std::string& address, std::chrono::milliseconds time_out, std::size_t largest_body,
-                   const std::optional<std::filesystem::path>& certificate_authority) {
+                           const std::optional<std::filesystem::path>& certificate_authority) {
   http::Request request;
   request.url = address;
   request.timeout = time_out;

@@ -15,6 +15,6 @@ namespace tendrix::updates {
 // an overall time-out and a cap on the body. Fails with "update.unreachable"
 // when no answer arrives (connection, TLS, time-out, a body over the cap).
 Result<http::Response> get(const std::string& address, std::chrono::milliseconds time_out, std::size_t largest_body,
-                   const std::optional<std::filesystem::path>& certificate_authority);
+                           const std::optional<std::filesystem::path>& certificate_authority);
 
 }  // namespace tendrix::updates

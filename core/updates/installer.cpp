@@ -59,7 +59,7 @@ Result<std::optional<Update>> check(const Configuration& configuration) {
     return failure(keys::unconfigured);
   }
   auto response = TRY(get(check_address(configuration), configuration.check_time_out, largest_manifest,
-                    configuration.certificate_authority));
+                          configuration.certificate_authority));
   if (response.status == 204) return std::optional<Update>();
   if (response.status != 200) return failure(keys::unreachable, "status " + std::to_string(response.status));
   auto found = read_manifest(response.body, config::version);
@@ -70,7 +70,8 @@ Result<std::optional<Update>> check(const Configuration& configuration) {
 
 Result<void> install(const Configuration& configuration, const Update& update) {
   if (configuration.program_file.empty()) return failure(keys::install);
-  auto package = TRY(get(update.url, configuration.download_time_out, largest_package, configuration.certificate_authority));
+  auto package =
+      TRY(get(update.url, configuration.download_time_out, largest_package, configuration.certificate_authority));
   if (package.status != 200 || package.body.empty()) {
     return failure(keys::unreachable, "package status " + std::to_string(package.status));
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-
 #include <nlohmann/json.hpp>
 
 namespace tendrix::updates {
@@ -34,9 +33,10 @@ Result<std::optional<Update>> read_manifest(std::string_view body, std::string_v
   if (manifest.contains("notes") && !manifest["notes"].is_string() && !manifest["notes"].is_null()) {
     return failure(keys::invalid);
   }
-  Update update{manifest["version"].get<std::string>(), manifest["url"].get<std::string>(),
-                manifest["signature"].get<std::string>(),
-                manifest.contains("notes") && manifest["notes"].is_string() ? manifest["notes"].get<std::string>() : ""};
+  Update update{
+      manifest["version"].get<std::string>(), manifest["url"].get<std::string>(),
+      manifest["signature"].get<std::string>(),
+      manifest.contains("notes") && manifest["notes"].is_string() ? manifest["notes"].get<std::string>() : ""};
 
   const auto offered = parse_version(update.version);
   const auto running = parse_version(running_version);

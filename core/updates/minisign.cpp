@@ -141,7 +141,8 @@ Result<void> verify_signature(std::string_view content, std::string_view signatu
     verified = crypto_sign_verify_detached(signature->signature.data(), content_bytes, content.size(), key->key.data());
   }
   if (verified != 0) return failure(keys::signature, "the package does not verify");
-  if (!trusted_comment_verifies(*signature, *key)) return failure(keys::signature, "the trusted comment does not verify");
+  if (!trusted_comment_verifies(*signature, *key))
+    return failure(keys::signature, "the trusted comment does not verify");
   return {};
 }
 

@@ -37,8 +37,8 @@ Result<void> replace_file(const std::filesystem::path& target, std::string_view 
   const int descriptor = ::mkstemp(temporary.data());
   if (descriptor < 0) return failure(keys::install);
 
-  const bool written = write_all(descriptor, content) && ::fchmod(descriptor, current.st_mode & 07777) == 0 &&
-                       ::fsync(descriptor) == 0;
+  const bool written =
+      write_all(descriptor, content) && ::fchmod(descriptor, current.st_mode & 07777) == 0 && ::fsync(descriptor) == 0;
   const bool closed = ::close(descriptor) == 0;
   if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
     ::unlink(temporary.c_str());

@@ -13,7 +13,12 @@ const english_counts = count_translator('en');
 const { number, amount } = formatters('en');
 
 function document_of(quotes: ComparisonQuote[], options: Partial<ComparisonOptions> = {}): ComparisonDocument {
-  return { id: 'c0ffee00-0000-4000-8000-000000000000', title: 'Quote comparison', quotes, options: make_options(options) };
+  return {
+    id: 'c0ffee00-0000-4000-8000-000000000000',
+    title: 'Quote comparison',
+    quotes,
+    options: make_options(options),
+  };
 }
 
 function analysis_of(document: ComparisonDocument): Analysis {
@@ -84,7 +89,10 @@ describe('decision brief heading and cards', () => {
   });
 
   it('leaves the delivery card open when lead-time bases are mixed', () => {
-    const brief = brief_of([priced('A', 2, { lead_time: '10 working days' }), priced('B', 3, { lead_time: '14 days' })]);
+    const brief = brief_of([
+      priced('A', 2, { lead_time: '10 working days' }),
+      priced('B', 3, { lead_time: '14 days' }),
+    ]);
     expect(brief.cards[1]).toMatchObject({ value: 'Not specified', offers: 'Compare the known values below' });
     expect(brief.conclusion.deliveryScope).toBeNull();
   });
@@ -161,7 +169,12 @@ describe('offer summaries', () => {
         badge: { text: 'Main specification matches', tone: 'success' },
         warning: null,
       },
-      delivery: { label: 'Delivery', leadTime: '10 working days', trigger: 'After order confirmation', terms: 'DAP · Brno plant' },
+      delivery: {
+        label: 'Delivery',
+        leadTime: '10 working days',
+        trigger: 'After order confirmation',
+        terms: 'DAP · Brno plant',
+      },
       payment: { label: 'Payment terms', terms: 'Net 30', advance: null },
       conditions: {
         label: 'Conditions & missing information',
@@ -201,17 +214,27 @@ describe('offer summaries', () => {
     ['it', 2, '1 day', '1 giorno', '60 days net', '60 giorni netti', '2 offerte distinte'],
     ['es', 3, '4 days', '4 días', '1 day net', '1 día neto', '3 ofertas distintas'],
     ['en', 2, '1 day', '1 day', '1 day net', '1 day net', '2 distinct offers'],
-  ])('writes counts in %s with their plural forms (%i offers, %j)', (language, offers, lead_time, lead, payment_terms, payment, badge) => {
-    const quotes = Array.from({ length: offers }, (_, index) =>
-      priced(`Supplier ${index + 1}`, 2 + index, { lead_time: index === 0 ? lead_time : null, payment_terms }),
-    );
-    const document = document_of(quotes);
-    const format = formatters(language);
-    const brief = decision_brief(document, analysis_of(document), translator(language), format.number, format.amount, count_translator(language));
-    expect(brief.offers[0].delivery.leadTime).toBe(lead);
-    expect(brief.cards[2].value).toBe(payment);
-    expect(brief.badge.startsWith(`${badge} · `), brief.badge).toBe(true);
-  });
+  ])(
+    'writes counts in %s with their plural forms (%i offers, %j)',
+    (language, offers, lead_time, lead, payment_terms, payment, badge) => {
+      const quotes = Array.from({ length: offers }, (_, index) =>
+        priced(`Supplier ${index + 1}`, 2 + index, { lead_time: index === 0 ? lead_time : null, payment_terms }),
+      );
+      const document = document_of(quotes);
+      const format = formatters(language);
+      const brief = decision_brief(
+        document,
+        analysis_of(document),
+        translator(language),
+        format.number,
+        format.amount,
+        count_translator(language),
+      );
+      expect(brief.offers[0].delivery.leadTime).toBe(lead);
+      expect(brief.cards[2].value).toBe(payment);
+      expect(brief.badge.startsWith(`${badge} · `), brief.badge).toBe(true);
+    },
+  );
 
   it('shows the gap to the lowest cost on a dearer ranked offer', () => {
     const summary = brief_of([priced('A', 2), priced('B', 2.4)]).offers[1];
@@ -247,7 +270,8 @@ describe('offer summaries', () => {
       { label: 'MOQ', value: 'Not specified', field: 'minimum_order_quantity' },
       {
         label: 'Missing information',
-        value: 'other costs, including any applicable tax or duties, minimum order quantity, Incoterm, payment terms, offer validity date',
+        value:
+          'other costs, including any applicable tax or duties, minimum order quantity, Incoterm, payment terms, offer validity date',
       },
     ]);
     expect(summary.conditions).toMatchObject({
@@ -266,7 +290,12 @@ describe('offer summaries', () => {
   });
 
   it.each([
-    ['soft', { item: 'Oak boards, planed, air dried' }, { text: 'Secondary difference · verify', tone: 'warning' }, true],
+    [
+      'soft',
+      { item: 'Oak boards, planed, air dried' },
+      { text: 'Secondary difference · verify', tone: 'warning' },
+      true,
+    ],
     ['hard', { technical_details: 'Thickness 40 mm' }, { text: 'Different specification', tone: 'critical' }, false],
     ['missing', { technical_details: null }, { text: 'Product match needs confirmation', tone: 'warning' }, false],
   ])('marks a %s specification match', (_case, members, badge, warned) => {
@@ -305,7 +334,10 @@ describe('offer summaries', () => {
     // "MOQ" is written the same in every language
     used.delete('MOQ');
     for (const key of used) {
-      expect(languages.some((language) => text_of(language, key) !== key), key).toBe(true);
+      expect(
+        languages.some((language) => text_of(language, key) !== key),
+        key,
+      ).toBe(true);
     }
   });
 });
@@ -325,7 +357,13 @@ describe('supplier clarification request', () => {
   });
 
   it('asks about the quantity below the MOQ, names the file without a quote number and keeps the unit code', () => {
-    const quote = priced('A', 2, { quote_number: null, filename: 'alpha.pdf', minimum_order_quantity: 2000, quantity: 1500, quantity_unit: 'm3' });
+    const quote = priced('A', 2, {
+      quote_number: null,
+      filename: 'alpha.pdf',
+      minimum_order_quantity: 2000,
+      quantity: 1500,
+      quantity_unit: 'm3',
+    });
     const document = document_of([quote], { quantity: 1500, unit: 'm3', confirmed: [0] });
     expect(clarification_request(document, analysis_of(document), 0, english, number)).toBe(
       'Hello, please confirm the following details for your offer:\nalpha.pdf\n\n\n\n' +

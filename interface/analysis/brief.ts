@@ -172,7 +172,10 @@ function offer_summary(
           field: 'minimum_order_quantity',
           value: moq === null ? unknown : `${language.number(moq)}${unit ? ` ${display_unit(unit)}` : ''}`,
         },
-        { label: t('missing.title'), value: offer.missing.length > 0 ? offer.missing.map(t).join(', ') : t('common.none') },
+        {
+          label: t('missing.title'),
+          value: offer.missing.length > 0 ? offer.missing.map(t).join(', ') : t('common.none'),
+        },
       ],
       sourceConditions: conditions.length > 0 ? conditions.join('\n') : t('brief.sourceConditions'),
       sourceConditionsFound: conditions.length > 0,
@@ -209,13 +212,15 @@ export function decision_brief(
     const offer = offers[index];
     return offer.status !== 'not' && offer.paymentDays !== null && offer.advancePercent === null;
   });
-  const longest_term = payers.length > 0 ? Math.max(...payers.map((index) => offers[index].paymentDays as number)) : null;
+  const longest_term =
+    payers.length > 0 ? Math.max(...payers.map((index) => offers[index].paymentDays as number)) : null;
   const payment_choice = payers.filter((index) => offers[index].paymentDays === longest_term);
   const first_best = best.length > 0 ? best[0] : null;
   const best_cost = first_best === null ? null : offers[first_best].comparisonCost;
 
   const quantity = options.quantity === 0 ? '—' : format_number(options.quantity);
-  const badge = `${distinct.length} ${counted('brief.distinct', distinct.length)} · ${quantity} ${display_unit(options.unit)}`.trimEnd();
+  const badge =
+    `${distinct.length} ${counted('brief.distinct', distinct.length)} · ${quantity} ${display_unit(options.unit)}`.trimEnd();
 
   const cards: BriefCard[] = [
     {
@@ -235,7 +240,8 @@ export function decision_brief(
     {
       kind: 'payment',
       label: t('brief.paymentChoice'),
-      value: longest_term === null ? unknown : `${format_number(longest_term)} ${counted('terms.daysNet', longest_term)}`,
+      value:
+        longest_term === null ? unknown : `${format_number(longest_term)} ${counted('terms.daysNet', longest_term)}`,
       offers: names(payment_choice),
       tone: 'information',
     },
@@ -245,8 +251,7 @@ export function decision_brief(
     recommended !== null
       ? { text: t('brief.recommendation'), tone: 'success' }
       : { text: t('brief.conclusion'), tone: 'information' };
-  const headline =
-    recommended !== null ? offer_name(quotes[recommended]) : names(best);
+  const headline = recommended !== null ? offer_name(quotes[recommended]) : names(best);
   const paragraph: BriefSegment[] =
     best.length === 0
       ? [{ text: t('brief.missingHint') }]

@@ -15,7 +15,13 @@ function create(quotes: ComparisonQuote[], defaults = DEFAULTS): ComparisonDocum
 describe('creating a comparison', () => {
   it('writes the members and options in their order, from the quotes and the defaults', () => {
     const quotes = [complete_quote(), complete_quote({ supplier: 'Beta' })];
-    const document = create_comparison({ quotes, defaults: DEFAULTS, title: 'Porovnání nabídek', now: NOW, id: 'fixed-id' });
+    const document = create_comparison({
+      quotes,
+      defaults: DEFAULTS,
+      title: 'Porovnání nabídek',
+      now: NOW,
+      id: 'fixed-id',
+    });
     expect(Object.keys(document)).toEqual(['id', 'title', 'quotes', 'options']);
     expect(document).toMatchObject({ id: 'fixed-id', title: 'Porovnání nabídek', quotes });
     expect(document.options).toEqual({
@@ -61,8 +67,18 @@ describe('creating a comparison', () => {
   });
 
   it.each([
-    ['the first quote without a quantity, the second with 500 pcs', [make_quote(), make_quote({ quantity: 500, quantity_unit: 'pcs' })], 500, 'pcs'],
-    ['a quantity and a unit from different quotes', [make_quote({ quantity: 20 }), make_quote({ quantity_unit: 'kg' })], 20, 'kg'],
+    [
+      'the first quote without a quantity, the second with 500 pcs',
+      [make_quote(), make_quote({ quantity: 500, quantity_unit: 'pcs' })],
+      500,
+      'pcs',
+    ],
+    [
+      'a quantity and a unit from different quotes',
+      [make_quote({ quantity: 20 }), make_quote({ quantity_unit: 'kg' })],
+      20,
+      'kg',
+    ],
     ['no quantity or unit at all', [make_quote(), make_quote()], 0, ''],
   ])('requested quantity with %s', (_case, quotes, quantity, unit) => {
     const document = create(quotes);
@@ -72,7 +88,9 @@ describe('creating a comparison', () => {
   it('flags every offer for the missing quantity when no quote states one', () => {
     const document = create([make_quote(), make_quote({ source: 'other' })]);
     const result = evaluate(document.quotes, document.options, TODAY);
-    expect(result.ok && result.analysis.offers.every((offer) => offer.reasons.includes('risk.quantityInput'))).toBe(true);
+    expect(result.ok && result.analysis.offers.every((offer) => offer.reasons.includes('risk.quantityInput'))).toBe(
+      true,
+    );
   });
 });
 
@@ -87,7 +105,15 @@ describe('saved form', () => {
 
   it('leaves out updatedAt and puts a fresh analysis last', () => {
     const saved = saved_form(listed(), TODAY);
-    expect(Object.keys(saved)).toEqual(['id', 'title', 'quotes', 'options', 'selectedOffer', 'decisionSummary', 'analysis']);
+    expect(Object.keys(saved)).toEqual([
+      'id',
+      'title',
+      'quotes',
+      'options',
+      'selectedOffer',
+      'decisionSummary',
+      'analysis',
+    ]);
     expect(saved.analysis?.offers).toHaveLength(2);
     expect(saved.analysis?.eligible).toEqual([0, 1]);
   });

@@ -11,7 +11,11 @@ function analyse(quotes: ComparisonQuote[], options: Partial<ComparisonOptions> 
   return result.analysis;
 }
 
-function offer(quote: Partial<ComparisonQuote>, options: Partial<ComparisonOptions> = {}, today = TODAY): OfferEvaluation {
+function offer(
+  quote: Partial<ComparisonQuote>,
+  options: Partial<ComparisonOptions> = {},
+  today = TODAY,
+): OfferEvaluation {
   return analyse([complete_quote(quote)], options, today).offers[0];
 }
 
@@ -63,10 +67,24 @@ describe('offer amounts', () => {
       'CZK without a rate: nothing converted, other costs unconfirmed',
       { currency: 'CZK', other_costs: 100 },
       {},
-      { rate: null, goods: null, shipping: null, fees: null, landed: null, comparisonCost: null, priceScope: 'unknown' },
+      {
+        rate: null,
+        goods: null,
+        shipping: null,
+        fees: null,
+        landed: null,
+        comparisonCost: null,
+        priceScope: 'unknown',
+      },
       ['risk.fx', 'risk.fees'],
     ],
-    ['a rate of 0 counts as none', { currency: 'CZK' }, { rates: { CZK: 0 } }, { rate: null, goods: null }, ['risk.fx']],
+    [
+      'a rate of 0 counts as none',
+      { currency: 'CZK' },
+      { rates: { CZK: 0 } },
+      { rate: null, goods: null },
+      ['risk.fx'],
+    ],
     ['a negative rate counts as none', { currency: 'CZK' }, { rates: { CZK: -25 } }, { rate: null }, ['risk.fx']],
     [
       'the base currency is always at 1, whatever is entered for it',
@@ -173,7 +191,13 @@ describe('offer amounts', () => {
       { landed: 1050, comparisonCost: null, priceScope: 'complete' },
       ['risk.total'],
     ],
-    ['several line items', { warnings: ['review.multipleItems'] }, {}, { comparisonCost: 1050 }, ['risk.multipleItems']],
+    [
+      'several line items',
+      { warnings: ['review.multipleItems'] },
+      {},
+      { comparisonCost: 1050 },
+      ['risk.multipleItems'],
+    ],
   ])('%s', (_case, quote, options, expected, risks) => {
     const evaluation = offer(quote as Partial<ComparisonQuote>, options as Partial<ComparisonOptions>);
     expect(evaluation).toMatchObject(expected);
@@ -296,8 +320,26 @@ describe('risk and missing keys', () => {
 });
 
 describe('the currency trap', () => {
-  const euro = complete_quote({ supplier: 'Euro', currency: 'EUR', quantity: 1, minimum_order_quantity: 1, unit_price: 101, shipping: 0, other_costs: 0, total_price: 101 });
-  const dollar = complete_quote({ supplier: 'Dollar', currency: 'USD', quantity: 1, minimum_order_quantity: 1, unit_price: 100, shipping: 0, other_costs: 0, total_price: 100 });
+  const euro = complete_quote({
+    supplier: 'Euro',
+    currency: 'EUR',
+    quantity: 1,
+    minimum_order_quantity: 1,
+    unit_price: 101,
+    shipping: 0,
+    other_costs: 0,
+    total_price: 101,
+  });
+  const dollar = complete_quote({
+    supplier: 'Dollar',
+    currency: 'USD',
+    quantity: 1,
+    minimum_order_quantity: 1,
+    unit_price: 100,
+    shipping: 0,
+    other_costs: 0,
+    total_price: 100,
+  });
 
   it('ranks 101 EUR before 100 USD at 1 USD = 1.11 EUR', () => {
     const analysis = analyse([dollar, euro], { quantity: 1, rates: { USD: 1.11 } });
@@ -312,18 +354,41 @@ describe('the currency trap', () => {
     ['a rate that is not a number', { USD: '1.11' as unknown as number }],
   ])('never compares the amounts across currencies with %s', (_case, rates) => {
     const analysis = analyse([dollar, euro], { quantity: 1, rates });
-    expect(analysis.offers[0]).toMatchObject({ rate: null, goods: null, landed: null, comparisonCost: null, rank: null });
+    expect(analysis.offers[0]).toMatchObject({
+      rate: null,
+      goods: null,
+      landed: null,
+      comparisonCost: null,
+      rank: null,
+    });
     expect(analysis.eligible).toEqual([1]);
     expect(analysis.best).toEqual([]);
     expect(analysis.recommended).toBeNull();
   });
 
   it('never counts an unknown cost as zero', () => {
-    const cheap_but_unknown_shipping = complete_quote({ supplier: 'Cheap', unit_price: 1, shipping: null, total_price: null });
+    const cheap_but_unknown_shipping = complete_quote({
+      supplier: 'Cheap',
+      unit_price: 1,
+      shipping: null,
+      total_price: null,
+    });
     const unknown_fees = complete_quote({ supplier: 'Fees', unit_price: 1, other_costs: null, total_price: null });
     const analysis = analyse([complete_quote(), cheap_but_unknown_shipping, unknown_fees]);
-    expect(analysis.offers[1]).toMatchObject({ goods: 500, shipping: null, landed: null, comparisonCost: null, rank: null });
-    expect(analysis.offers[2]).toMatchObject({ goods: 500, fees: null, landed: null, comparisonCost: null, rank: null });
+    expect(analysis.offers[1]).toMatchObject({
+      goods: 500,
+      shipping: null,
+      landed: null,
+      comparisonCost: null,
+      rank: null,
+    });
+    expect(analysis.offers[2]).toMatchObject({
+      goods: 500,
+      fees: null,
+      landed: null,
+      comparisonCost: null,
+      rank: null,
+    });
     expect(analysis.eligible).toEqual([0]);
   });
 });

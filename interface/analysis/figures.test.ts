@@ -26,7 +26,11 @@ describe('spring-wire grade', () => {
     ['the grade beside the standard', 'Spring steel wire EN 10270-1 SH', 'SH'],
     ['the standard and grade in lower case', 'Spring steel wire en 10270 - 1 dm', 'DM'],
     ['the grade on its own line of a wire quote', 'Spring steel wire\nStandard: EN 10270-1\nGrade: SL', 'SL'],
-    ['a wire quote citing its certificate standard first', 'Spring steel wire SM\nCertificate EN 10204 3.1\nEN 10270-1', 'SM'],
+    [
+      'a wire quote citing its certificate standard first',
+      'Spring steel wire SM\nCertificate EN 10204 3.1\nEN 10270-1',
+      'SM',
+    ],
   ])('%s', (_case, source, grade) => {
     const item = source.split('\n')[0];
     expect(technical_attributes(make_quote({ item, source })).grade).toBe(grade);
@@ -37,7 +41,9 @@ describe('spring-wire grade', () => {
       complete_quote({ source: `Alpha s.r.o.\nOak boards, planed, kiln dried\n27 mm x 150 mm\n${line}` });
     const analysis = analyse([quote('Length 25 dm'), quote('Delivered by SM Logistics')]);
     expect(analysis.offers[1].reasons).not.toContain('risk.specHard');
-    expect(technical_match(technical_attributes(quote('Length 25 dm')), technical_attributes(quote('SM logistics')))).not.toBe('hard');
+    expect(
+      technical_match(technical_attributes(quote('Length 25 dm')), technical_attributes(quote('SM logistics'))),
+    ).not.toBe('hard');
   });
 });
 
@@ -119,7 +125,10 @@ describe('stored quotes read defensively', () => {
     ['without item and unit', { source: wire_source }],
     ['with a numeric item and unit', { source: wire_source, item: 42, quantity_unit: 7 }],
     ['with a numeric source', { source: 5, technical_details: 3 }],
-    ['with an item list and object details', { source: wire_source, item: ['wire'], quantity_unit: 'kg', technical_details: {} }],
+    [
+      'with an item list and object details',
+      { source: wire_source, item: ['wire'], quantity_unit: 'kg', technical_details: {} },
+    ],
     ['with warnings that are no list', { source: wire_source, quantity_unit: 'kg', warnings: 'review.totalDiffers' }],
   ];
 
@@ -150,16 +159,28 @@ describe('stored quotes read defensively', () => {
   });
 
   it.each<[string, unknown, unknown, { field: string; before: unknown; after: unknown }[]]>([
-    ['an object where a price was', { unit_price: { amount: 2 } }, { unit_price: 2 }, [{ field: 'unit_price', before: null, after: 2 }]],
+    [
+      'an object where a price was',
+      { unit_price: { amount: 2 } },
+      { unit_price: 2 },
+      [{ field: 'unit_price', before: null, after: 2 }],
+    ],
     ['a list on both sides', { item: ['a'] }, { item: ['a'] }, []],
     ['a text against the same text', { lead_time: '10 days' }, { lead_time: '10 days' }, []],
     ['an absent member against a value', {}, { shipping: 20 }, [{ field: 'shipping', before: null, after: 20 }]],
   ])('revision difference: %s', (_case, before, after, differences) => {
-    expect(revision_difference(before as Partial<ComparisonQuote>, after as Partial<ComparisonQuote>)).toEqual(differences);
+    expect(revision_difference(before as Partial<ComparisonQuote>, after as Partial<ComparisonQuote>)).toEqual(
+      differences,
+    );
   });
 
   it('an evaluation of stored quotes of the wrong shape still ranks the sound offer', () => {
-    const odd = { ...complete_quote({ supplier: 'Odd' }), item: 7, source: 9, quantity_unit: ['pcs'] } as unknown as ComparisonQuote;
+    const odd = {
+      ...complete_quote({ supplier: 'Odd' }),
+      item: 7,
+      source: 9,
+      quantity_unit: ['pcs'],
+    } as unknown as ComparisonQuote;
     const analysis = analyse([complete_quote(), odd]);
     expect(analysis.offers[1].reasons).toContain('risk.unit');
     expect(analysis.offers[0].rank).not.toBeNull();
@@ -169,7 +190,13 @@ describe('stored quotes read defensively', () => {
 describe('review flags as reason codes', () => {
   it.each<[string, unknown, boolean]>([
     ['the code', ['review.totalDiffers'], true],
-    ['the sentence saved by earlier versions', ['Quoted total differs from quantity × unit price + shipping + specified other costs. Check tax, discounts and source.'], true],
+    [
+      'the sentence saved by earlier versions',
+      [
+        'Quoted total differs from quantity × unit price + shipping + specified other costs. Check tax, discounts and source.',
+      ],
+      true,
+    ],
     ['another flag', ['review.shippingUnspecified'], false],
     ['a list that is no list', 'review.totalDiffers', false],
     ['a flag that is no text', [{ code: 'review.totalDiffers' }], false],

@@ -39,7 +39,11 @@ const raw_quote: fc.Arbitrary<ComparisonQuote> = fc
     validity: sometimes(['2026-12-31', '31.05.2026', '2026-06-01', 'end of March']),
     quantity_unit: sometimes(['pcs', 'kg', 'm3']),
     source: fc.oneof(fc.constantFrom(...SOURCES), fc.string()),
-    warnings: fc.subarray(['review.multipleItems', 'Quoted total differs from quantity × unit price + shipping.', 'other']),
+    warnings: fc.subarray([
+      'review.multipleItems',
+      'Quoted total differs from quantity × unit price + shipping.',
+      'other',
+    ]),
     technical_details: sometimes(['Thickness 27 mm', 'Diameter: 2.5 mm']),
   })
   .map((members) => make_quote(members));
@@ -52,7 +56,11 @@ const likely_quote: fc.Arbitrary<ComparisonQuote> = fc
     shipping: fc.constantFrom(0, 0, 25, 50),
     other_costs: fc.constantFrom(0, 10, null),
     minimum_order_quantity: fc.constantFrom(50, 100, 100, null),
-    lead_time: fc.constantFrom('10 working days after order confirmation', '5-8 working days after order confirmation', '14 days'),
+    lead_time: fc.constantFrom(
+      '10 working days after order confirmation',
+      '5-8 working days after order confirmation',
+      '14 days',
+    ),
     payment_terms: fc.constantFrom('Net 30', '60 days net', '14 days net', '30 % advance, Net 30'),
     validity: fc.constantFrom('2026-12-31', '2026-01-01'),
   })
@@ -63,7 +71,10 @@ const options: fc.Arbitrary<ComparisonOptions> = fc
     quantity: fc.oneof(fc.constantFrom(0, 500, 1000), fc.double()),
     unit: fc.constantFrom('', 'pcs', 'kg', 'm3', '2m'),
     currency: fc.constantFrom('EUR', 'USD', 'CZK', 'EURO'),
-    rates: fc.dictionary(fc.constantFrom('EUR', 'USD', 'CZK'), fc.oneof(fc.constantFrom(0, 0.04, 1.11, 25), fc.double())),
+    rates: fc.dictionary(
+      fc.constantFrom('EUR', 'USD', 'CZK'),
+      fc.oneof(fc.constantFrom(0, 0.04, 1.11, 25), fc.double()),
+    ),
     reference: fc.integer({ min: -1, max: 5 }),
     fees: fc.dictionary(fc.constantFrom('0', '1', '2', '3', '4'), fc.oneof(fc.constantFrom(0, 12.5), fc.double())),
     confirmed: fc.subarray([0, 1, 2, 3, 4]),

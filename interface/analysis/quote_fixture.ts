@@ -77,7 +77,8 @@ export const FIXTURE_DAY = '2026-01-05';
  * `evaluate` gives on `today`, left out where the options fail, as a save leaves it out.
  */
 export function saved_comparison(
-  members: Partial<Omit<ComparisonDocument, 'options'>> & Pick<ComparisonDocument, 'quotes'> & { options?: Partial<ComparisonOptions> },
+  members: Partial<Omit<ComparisonDocument, 'options'>> &
+    Pick<ComparisonDocument, 'quotes'> & { options?: Partial<ComparisonOptions> },
   today = FIXTURE_DAY,
 ): SavedComparison {
   const { options, ...rest } = members;

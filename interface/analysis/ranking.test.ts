@@ -48,7 +48,10 @@ describe('cost ranking', () => {
     ['an expired validity', { validity: '2026-05-31' }],
     ['another destination', { source: 'Incoterm: DAP Praha' }],
     ['a hard specification mismatch', { technical_details: 'Thickness 32 mm\nWidth 150 mm' }],
-    ['the same source as an earlier offer', { source: 'alpha s.r.o.\nquotation\nincoterm: dap brno plant\noak boards 27 mm x 150 mm' }],
+    [
+      'the same source as an earlier offer',
+      { source: 'alpha s.r.o.\nquotation\nincoterm: dap brno plant\noak boards 27 mm x 150 mm' },
+    ],
   ])('leaves out an offer with %s, even when it is cheaper', (_case, members) => {
     const analysis = analyse([priced('Alpha s.r.o.', 2), priced('Beta', 1, members)]);
     expect(analysis.eligible).toEqual([0]);
@@ -112,15 +115,30 @@ describe('choices among the candidates', () => {
 
   it('has no candidates, picks or recommendation when every offer has expired', () => {
     const analysis = analyse([priced('A', 2, { validity: '2026-01-01' }), priced('B', 3, { validity: '2026-01-01' })]);
-    expect(analysis).toMatchObject({ eligible: [], best: [], fastest: [], lowestMoq: [], recommended: null, status: 'not' });
+    expect(analysis).toMatchObject({
+      eligible: [],
+      best: [],
+      fastest: [],
+      lowestMoq: [],
+      recommended: null,
+      status: 'not',
+    });
   });
 });
 
 describe('dominance and the recommendation', () => {
   it.each([
     ['cheaper with equal terms', {}, 0],
-    ['cheaper, faster, longer net term and lower MOQ', { lead_time: '12 working days after order confirmation', payment_terms: 'Net 14', minimum_order_quantity: 200 }, 0],
-    ['cheaper but the other delivers sooner (a trade-off)', { lead_time: '5 working days after order confirmation' }, null],
+    [
+      'cheaper, faster, longer net term and lower MOQ',
+      { lead_time: '12 working days after order confirmation', payment_terms: 'Net 14', minimum_order_quantity: 200 },
+      0,
+    ],
+    [
+      'cheaper but the other delivers sooner (a trade-off)',
+      { lead_time: '5 working days after order confirmation' },
+      null,
+    ],
     ['cheaper but the other pays later', { payment_terms: '60 days net' }, null],
     ['cheaper but with a higher MOQ', { minimum_order_quantity: 50 }, null],
     ['one quote states no MOQ', { minimum_order_quantity: null }, null],
@@ -139,8 +157,18 @@ describe('dominance and the recommendation', () => {
 
   it.each([
     ['equal in every respect', priced('A', 2), priced('B', 2), null],
-    ['without a stated MOQ on the cheaper offer', priced('A', 2, { minimum_order_quantity: null }), priced('B', 3), null],
-    ['with a specification match that needs confirmation', priced('A', 2, { technical_details: null }), priced('B', 3, { technical_details: null }), null],
+    [
+      'without a stated MOQ on the cheaper offer',
+      priced('A', 2, { minimum_order_quantity: null }),
+      priced('B', 3),
+      null,
+    ],
+    [
+      'with a specification match that needs confirmation',
+      priced('A', 2, { technical_details: null }),
+      priced('B', 3, { technical_details: null }),
+      null,
+    ],
   ])('no recommendation %s', (_case, a, b, recommended) => {
     expect(analyse([a, b]).recommended).toBe(recommended);
   });

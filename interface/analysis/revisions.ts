@@ -16,7 +16,8 @@ export const COMPARED_FIELDS: readonly ComparedField[] = [
 
 // A stored member that is neither text nor a number (older or hand-edited data) reads as null.
 function stored(quote: Partial<ComparisonQuote>, field: ComparedField): { present: boolean; value: FieldValue } {
-  if (quote === null || typeof quote !== 'object' || !Object.hasOwn(quote, field)) return { present: false, value: undefined };
+  if (quote === null || typeof quote !== 'object' || !Object.hasOwn(quote, field))
+    return { present: false, value: undefined };
   const value: unknown = quote[field];
   return { present: true, value: typeof value === 'string' || typeof value === 'number' ? value : null };
 }

@@ -56,7 +56,10 @@ export function diameter_millimetres(diameter: string | null): string | null {
 /** Sorted words of a description with wood synonyms merged and grade words dropped. */
 export function product_key(text: string): string {
   const merged = normal_form(text).replace(WOOD_WORDS, 'wood').replace(GRADE_WORDS, '');
-  const words = merged.replace(NOT_KEY_CHARACTERS, ' ').split(' ').filter((word) => word !== '');
+  const words = merged
+    .replace(NOT_KEY_CHARACTERS, ' ')
+    .split(' ')
+    .filter((word) => word !== '');
   return words.sort().join(' ');
 }
 
@@ -170,7 +173,8 @@ export function technical_match(reference: TechnicalAttributes, offer: Technical
  */
 export function like_for_like_key(quote: ComparisonQuote): string | null {
   const attributes = technical_attributes(quote);
-  if (![attributes.standard, attributes.grade, attributes.diameter, attributes.coating, attributes.unit].every(present)) return null;
+  if (![attributes.standard, attributes.grade, attributes.diameter, attributes.coating, attributes.unit].every(present))
+    return null;
   return JSON.stringify(
     TECHNICAL_ATTRIBUTE_NAMES.map((member) => {
       const value = attributes[member];

@@ -22,7 +22,9 @@ function wire(item: string, lines: string[], members: Partial<ComparisonQuote> =
 
 describe('technical attributes', () => {
   it('reads timber attributes from the item table and the source', () => {
-    const record = technical_attributes(make_quote({ item: 'Oak boards, planed, kiln dried', source: TIMBER_SOURCE, quantity_unit: 'pcs' }));
+    const record = technical_attributes(
+      make_quote({ item: 'Oak boards, planed, kiln dried', source: TIMBER_SOURCE, quantity_unit: 'pcs' }),
+    );
     expect(record).toEqual({
       material: 'oak',
       dimensions: '150 mm × 2000-3000 mm',
@@ -46,7 +48,11 @@ describe('technical attributes', () => {
 
   it('reads spring wire attributes from labelled lines', () => {
     const record = technical_attributes(
-      wire('Spring steel wire en 10270 - 1 sh', ['Diameter: 2,5 mm', '  Diameter tolerance:\t±0.03 mm', 'Surface   phosphated']),
+      wire('Spring steel wire en 10270 - 1 sh', [
+        'Diameter: 2,5 mm',
+        '  Diameter tolerance:\t±0.03 mm',
+        'Surface   phosphated',
+      ]),
     );
     expect(record).toMatchObject({
       standard: 'EN10270-1',
@@ -128,13 +134,19 @@ describe('technical match', () => {
     [
       'wire priced per kg against wire priced per metre',
       diameter('2.5 mm'),
-      technical_attributes(wire('Spring steel wire EN 10270-1 SH', ['Diameter: 2.5 mm', 'Surface: zinc', 'Tolerance: h9'], { quantity_unit: 'm' })),
+      technical_attributes(
+        wire('Spring steel wire EN 10270-1 SH', ['Diameter: 2.5 mm', 'Surface: zinc', 'Tolerance: h9'], {
+          quantity_unit: 'm',
+        }),
+      ),
       'hard',
     ],
     [
       'wire without a grade',
       diameter('2.5 mm'),
-      technical_attributes(wire('Spring steel wire EN 10270-1', ['Diameter: 2.5 mm', 'Surface: zinc', 'Tolerance: h9'])),
+      technical_attributes(
+        wire('Spring steel wire EN 10270-1', ['Diameter: 2.5 mm', 'Surface: zinc', 'Tolerance: h9']),
+      ),
       'missing',
     ],
     [
@@ -158,7 +170,12 @@ describe('technical match', () => {
     ['dimensions on the reference only', timber('Oak boards', '27 mm x 150 mm'), timber('Oak boards', null), 'missing'],
     ['different dimensions', timber('Oak boards', '27 mm x 150 mm'), timber('Oak boards', '32 mm x 150 mm'), 'hard'],
     ['oak against beech', timber('Oak boards', null), timber('Beech boards', null), 'hard'],
-    ['pieces against metres', timber('Oak boards', '27 mm'), timber('Oak boards', '27 mm', { quantity_unit: 'm' }), 'hard'],
+    [
+      'pieces against metres',
+      timber('Oak boards', '27 mm'),
+      timber('Oak boards', '27 mm', { quantity_unit: 'm' }),
+      'hard',
+    ],
     ['bolts against "Šroub" outside wire context', timber('Hex bolts M8', null), timber('Šroub M8', null), 'missing'],
     [
       'models X-200 and X-300',
@@ -172,7 +189,12 @@ describe('technical match', () => {
       timber('Pump P1', null, { source: 'Model:X-300' }),
       'same',
     ],
-    ['nothing recognised and different wording', timber('Cardboard boxes', null), timber('Plastic crates', null), 'missing'],
+    [
+      'nothing recognised and different wording',
+      timber('Cardboard boxes', null),
+      timber('Plastic crates', null),
+      'missing',
+    ],
   ])('%s', (_case, reference, offer, verdict) => {
     expect(technical_match(reference, offer)).toBe(verdict);
   });

@@ -13,7 +13,10 @@ describe('lead-time parse', () => {
     ['10-15 working days after order confirmation', { min: 10, max: 15, basis: 'working', trigger: 'confirmation' }],
     ['21 days', { min: 21, max: 21, basis: 'calendar', trigger: 'unspecified' }],
     ['7 Werktage nach Auftragsbestätigung', { min: 7, max: 7, basis: 'working', trigger: 'confirmation' }],
-    ['  14 – 20 pracovních dní po potvrzení objednávky ', { min: 14, max: 20, basis: 'working', trigger: 'confirmation' }],
+    [
+      '  14 – 20 pracovních dní po potvrzení objednávky ',
+      { min: 14, max: 20, basis: 'working', trigger: 'confirmation' },
+    ],
     ['5 Tage', { min: 5, max: 5, basis: 'calendar', trigger: 'unspecified' }],
     ['30 dní', { min: 30, max: 30, basis: 'calendar', trigger: 'unspecified' }],
     ['3 CALENDAR DAYS AFTER PAYMENT', { min: 3, max: 3, basis: 'calendar', trigger: 'payment' }],

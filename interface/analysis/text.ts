@@ -53,7 +53,12 @@ export function loose_form(text: string): string {
 
 /** NFKC, lower-cased, en dash and minus sign as "-", white space collapsed and trimmed. */
 export function normal_form(text: string): string {
-  return collapse_space(text.normalize('NFKC').toLowerCase().replace(/[\u2013\u2212]/g, '-'));
+  return collapse_space(
+    text
+      .normalize('NFKC')
+      .toLowerCase()
+      .replace(/[\u2013\u2212]/g, '-'),
+  );
 }
 
 /** A stored member read as text: anything but a string (older or hand-edited data) counts as absent. */

@@ -18,7 +18,11 @@ describe('revision difference', () => {
     ],
     ['only a different total', { total_price: 1250 }, []],
     ['an added space', { item: 'Hex bolts  M8' }, [{ field: 'item', before: 'Hex bolts M8', after: 'Hex bolts  M8' }]],
-    ['a value that became unknown', { currency: null, validity: '2026-01-31' }, [{ field: 'validity', before: null, after: '2026-01-31' }]],
+    [
+      'a value that became unknown',
+      { currency: null, validity: '2026-01-31' },
+      [{ field: 'validity', before: null, after: '2026-01-31' }],
+    ],
     [
       'every compared member in order',
       {
@@ -32,7 +36,17 @@ describe('revision difference', () => {
         currency: 'EUR',
         validity: 'v',
       },
-      ['unit_price', 'shipping', 'lead_time', 'payment_terms', 'minimum_order_quantity', 'quantity', 'item', 'currency', 'validity'],
+      [
+        'unit_price',
+        'shipping',
+        'lead_time',
+        'payment_terms',
+        'minimum_order_quantity',
+        'quantity',
+        'item',
+        'currency',
+        'validity',
+      ],
     ],
   ])('%s', (_case, change, expected) => {
     const differences = revision_difference(original, { ...original, ...change });
@@ -75,14 +89,22 @@ describe('price series', () => {
     ['500 kg and 1,000 kg', [observation(2), observation(2.1, { quantity: 1000 }), observation(2.2)], [2, 1]],
     ['two suppliers', [observation(2), observation(2.1, { supplier: 'Other' })], [1, 1]],
     ['different diameters', [observation(2), observation(2.1, { quote: wire_quote('3 mm') })], [1, 1]],
-    ['a quote that could not be read', [observation(2, { quote: null }), observation(2.1, { quote: null }), observation(2.2)], [2, 1]],
+    [
+      'a quote that could not be read',
+      [observation(2, { quote: null }), observation(2.1, { quote: null }), observation(2.2)],
+      [2, 1],
+    ],
     ['null against text', [observation(2, { currency: null }), observation(2.1)], [1, 1]],
   ])('groups %s', (_case, observations, sizes) => {
     expect(price_series(observations).map((series) => series.length)).toEqual(sizes);
   });
 
   it('keeps the series in the order of their first observation', () => {
-    const series = price_series([observation(1, { supplier: 'B' }), observation(2, { supplier: 'A' }), observation(3, { supplier: 'B' })]);
+    const series = price_series([
+      observation(1, { supplier: 'B' }),
+      observation(2, { supplier: 'A' }),
+      observation(3, { supplier: 'B' }),
+    ]);
     expect(series.map((members) => members.map((member) => member.price))).toEqual([[1, 3], [2]]);
   });
 });
@@ -90,17 +112,28 @@ describe('price series', () => {
 describe('trend', () => {
   it.each([
     ['one observation', [observation(2)], { first: 2, last: 2, previous: null, change: null }],
-    ['2.00, 2.10 and 2.20 for like wire', [observation(2), observation(2.1), observation(2.2)], { first: 2, previous: 2.1, last: 2.2, change: 10 }],
+    [
+      '2.00, 2.10 and 2.20 for like wire',
+      [observation(2), observation(2.1), observation(2.2)],
+      { first: 2, previous: 2.1, last: 2.2, change: 10 },
+    ],
     ['a falling price', [observation(2.4), observation(1.8)], { change: -25 }],
     ['a first price of 0', [observation(0), observation(2)], { first: 0, last: 2, change: null }],
     ['an unknown price', [observation(2), observation(null)], { last: null, change: null }],
     ['an empty series', [], { first: null, last: null, previous: null, change: null }],
     [
       'goods without a like-for-like key',
-      [observation(2, { quote: make_quote({ item: 'Oak boards' }) }), observation(3, { quote: make_quote({ item: 'Oak boards' }) })],
+      [
+        observation(2, { quote: make_quote({ item: 'Oak boards' }) }),
+        observation(3, { quote: make_quote({ item: 'Oak boards' }) }),
+      ],
       { first: 2, last: 3, change: null },
     ],
-    ['observations without a quote', [observation(2, { quote: null }), observation(3, { quote: null })], { change: null }],
+    [
+      'observations without a quote',
+      [observation(2, { quote: null }), observation(3, { quote: null })],
+      { change: null },
+    ],
     ['a missing currency', [observation(2, { currency: null }), observation(3, { currency: null })], { change: null }],
     ['different quantities', [observation(2), observation(3, { quantity: 1000 })], { change: null }],
     ['different keys', [observation(2), observation(3, { quote: wire_quote('3 mm') })], { change: null }],

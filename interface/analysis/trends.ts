@@ -57,6 +57,8 @@ export function trend(series: readonly PriceObservation[]): Trend {
   const last = price(series[series.length - 1]);
   const previous = series.length >= 2 ? price(series[series.length - 2]) : null;
   const change =
-    like_for_like(series) && first !== null && last !== null && first > 0 ? cent_amount((last / first - 1) * 100) : null;
+    like_for_like(series) && first !== null && last !== null && first > 0
+      ? cent_amount((last / first - 1) * 100)
+      : null;
   return { first, last, previous, change };
 }

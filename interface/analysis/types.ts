@@ -143,9 +143,7 @@ export type RankingSummary = Omit<Analysis, 'offers'>;
 export type ComparisonInputError = 'error.comparisonInput';
 
 /** Evaluation result: the analysis, or the key of the failed input check. */
-export type EvaluationResult =
-  | { ok: true; analysis: Analysis }
-  | { ok: false; error: ComparisonInputError };
+export type EvaluationResult = { ok: true; analysis: Analysis } | { ok: false; error: ComparisonInputError };
 
 // ---- Decision brief: everything already translated and formatted ----
 

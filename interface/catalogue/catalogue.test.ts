@@ -38,14 +38,18 @@ describe('feature files', () => {
     for (const [file, file_entries] of Object.entries(FEATURE_FILES)) {
       for (const key of Object.keys(file_entries)) files_of.set(key, [...(files_of.get(key) ?? []), file]);
     }
-    const repeated = [...files_of].filter(([, files]) => files.length > 1).map(([key, files]) => `${key} in ${files.join(', ')}`);
+    const repeated = [...files_of]
+      .filter(([, files]) => files.length > 1)
+      .map(([key, files]) => `${key} in ${files.join(', ')}`);
     expect(repeated).toEqual([]);
     expect(files_of.size).toBe(336);
     expect(Object.keys(FEATURE_ENTRIES)).toHaveLength(336);
   });
 
   it('use message keys, or English sentences that are their own English text', () => {
-    const faults = entries.filter((entry) => !message_key.test(entry.key) && entry.texts.en !== entry.key).map((entry) => entry.key);
+    const faults = entries
+      .filter((entry) => !message_key.test(entry.key) && entry.texts.en !== entry.key)
+      .map((entry) => entry.key);
     expect(faults).toEqual([]);
   });
 
@@ -61,7 +65,8 @@ describe('feature files', () => {
         const given = new Set(Object.keys(texts[code]));
         for (const category of wanted) if (!given.has(category)) faults.push(`${key} [${code}] lacks ${category}`);
         for (const category of given) {
-          if (!rules.resolvedOptions().pluralCategories.includes(category as Intl.LDMLPluralRule)) faults.push(`${key} [${code}] has ${category}`);
+          if (!rules.resolvedOptions().pluralCategories.includes(category as Intl.LDMLPluralRule))
+            faults.push(`${key} [${code}] has ${category}`);
         }
       }
     }
@@ -86,7 +91,10 @@ describe('texts', () => {
     // A column copied from English by mistake shows up as many identical long texts.
     for (const code of LANGUAGE_CODES.filter((code) => code !== 'en')) {
       const copied = entries.filter((entry) => entry.key.length > 25 && entry.texts[code] === entry.texts.en);
-      expect(copied.map((entry) => entry.key), code).toEqual([]);
+      expect(
+        copied.map((entry) => entry.key),
+        code,
+      ).toEqual([]);
     }
   });
 
@@ -101,7 +109,9 @@ describe('texts', () => {
 
   it('name no operating system, since the data sits in the user’s own profile wherever the program runs', () => {
     const named = entries.flatMap((entry) =>
-      LANGUAGE_CODES.filter((code) => /\b(Windows|Linux|macOS)\b/.test(entry.texts[code])).map((code) => `${entry.key} [${code}]`),
+      LANGUAGE_CODES.filter((code) => /\b(Windows|Linux|macOS)\b/.test(entry.texts[code])).map(
+        (code) => `${entry.key} [${code}]`,
+      ),
     );
     expect(named).toEqual([]);
   });

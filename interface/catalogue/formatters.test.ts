@@ -91,9 +91,12 @@ describe('dates and times', () => {
     expect(format_calendar_date('en', '2026-12-31')).toBe('12/31/2026');
   });
 
-  it.each(['2026-02-30', '31.12.2026', '2026-1-1', ''])('leave the text %j that is no calendar date unchanged', (text) => {
-    expect(format_calendar_date('cs', text)).toBe(text);
-  });
+  it.each(['2026-02-30', '31.12.2026', '2026-1-1', ''])(
+    'leave the text %j that is no calendar date unchanged',
+    (text) => {
+      expect(format_calendar_date('cs', text)).toBe(text);
+    },
+  );
 });
 
 describe('formatters', () => {

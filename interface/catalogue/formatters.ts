@@ -46,7 +46,12 @@ export function format_number(language: Language, value: number, options: Number
  * By default the currency's own number of decimals (two for most). A code that Intl refuses
  * is shown as the number followed by the code, so a bad code never hides the amount.
  */
-export function format_amount(language: Language, amount: number, currency: string, options: NumberOptions = {}): string {
+export function format_amount(
+  language: Language,
+  amount: number,
+  currency: string,
+  options: NumberOptions = {},
+): string {
   const code = currency.trim().toUpperCase();
   try {
     return number_format(language, {
@@ -57,7 +62,10 @@ export function format_amount(language: Language, amount: number, currency: stri
       maximumFractionDigits: options.maximumFractionDigits,
     }).format(amount);
   } catch {
-    const digits = { minimumFractionDigits: options.minimumFractionDigits ?? 2, maximumFractionDigits: options.maximumFractionDigits ?? 2 };
+    const digits = {
+      minimumFractionDigits: options.minimumFractionDigits ?? 2,
+      maximumFractionDigits: options.maximumFractionDigits ?? 2,
+    };
     return code ? `${format_number(language, amount, digits)} ${code}` : format_number(language, amount, digits);
   }
 }
@@ -99,7 +107,8 @@ export function format_calendar_date(language: Language, iso_date: string): stri
   if (!match) return iso_date;
   const [year, month, day] = [Number(match[1]), Number(match[2]), Number(match[3])];
   const moment = new Date(Date.UTC(year, month - 1, day));
-  if (moment.getUTCFullYear() !== year || moment.getUTCMonth() !== month - 1 || moment.getUTCDate() !== day) return iso_date;
+  if (moment.getUTCFullYear() !== year || moment.getUTCMonth() !== month - 1 || moment.getUTCDate() !== day)
+    return iso_date;
   return date_format(language, { day: '2-digit', month: '2-digit', year: 'numeric', timeZone: 'UTC' }).format(moment);
 }
 

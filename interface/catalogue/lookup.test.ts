@@ -32,7 +32,14 @@ describe('text_of', () => {
   it.each<[string, Record<Language, string>]>([
     [
       'home.afternoon',
-      { en: 'Good afternoon,', cs: 'Dobré odpoledne,', sk: 'Dobré popoludnie,', de: 'Guten Tag,', it: 'Buon pomeriggio,', es: 'Buenas tardes,' },
+      {
+        en: 'Good afternoon,',
+        cs: 'Dobré odpoledne,',
+        sk: 'Dobré popoludnie,',
+        de: 'Guten Tag,',
+        it: 'Buon pomeriggio,',
+        es: 'Buenas tardes,',
+      },
     ],
     [
       'error.storage',
@@ -58,7 +65,14 @@ describe('text_of', () => {
     ],
     [
       'Processing…',
-      { en: 'Processing…', cs: 'Zpracovávám…', sk: 'Spracovávam…', de: 'Wird verarbeitet…', it: 'Elaborazione…', es: 'Procesando…' },
+      {
+        en: 'Processing…',
+        cs: 'Zpracovávám…',
+        sk: 'Spracovávam…',
+        de: 'Wird verarbeitet…',
+        it: 'Elaborazione…',
+        es: 'Procesando…',
+      },
     ],
   ])('reads %j in all six languages', (key, texts) => {
     for (const language of LANGUAGE_CODES) expect(text_of(language, key)).toBe(texts[language]);
@@ -69,7 +83,15 @@ describe('translator', () => {
   it('switches every page title and the language label when the language changes', () => {
     const german = translator('de');
     const spanish = translator('es');
-    const labels = ['Dashboard', 'Comparisons', 'History', 'Settings', 'New comparison', 'Comparison result', 'settings.language'];
+    const labels = [
+      'Dashboard',
+      'Comparisons',
+      'History',
+      'Settings',
+      'New comparison',
+      'Comparison result',
+      'settings.language',
+    ];
     expect(labels.map(german)).toEqual([
       'Übersicht',
       'Vergleiche',

@@ -29,7 +29,8 @@ const group_words = new Set([...keys].filter((key) => /^[a-z]+\.[a-z]/.test(key)
 function interface_sources(folder: string): string[] {
   return readdirSync(folder, { withFileTypes: true }).flatMap((item) => {
     const path = join(folder, item.name);
-    if (item.isDirectory()) return skipped_folders.has(item.name) && folder === interface_folder ? [] : interface_sources(path);
+    if (item.isDirectory())
+      return skipped_folders.has(item.name) && folder === interface_folder ? [] : interface_sources(path);
     if (!/\.tsx?$/.test(item.name) || /\.test\.tsx?$/.test(item.name) || item.name.endsWith('.d.ts')) return [];
     return [path];
   });
@@ -46,7 +47,8 @@ describe('keys used by the interface', () => {
     const missing: string[] = [];
     for (const path of sources) {
       for (const use of key_uses(path, readFileSync(path, 'utf8'), group_words)) {
-        if (!is_known(use.key, use.kind)) missing.push(`${relative(interface_folder, path)}:${use.line} ${JSON.stringify(use.key)}`);
+        if (!is_known(use.key, use.kind))
+          missing.push(`${relative(interface_folder, path)}:${use.line} ${JSON.stringify(use.key)}`);
       }
     }
     expect(missing).toEqual([]);
@@ -70,7 +72,9 @@ const library_messages = new Set([
 
 describe('catalogue entries', () => {
   it('are each used by the interface or the core, so none is kept that no one shows', () => {
-    const interface_texts = interface_sources(interface_folder).map((path) => [path, readFileSync(path, 'utf8')] as const);
+    const interface_texts = interface_sources(interface_folder).map(
+      (path) => [path, readFileSync(path, 'utf8')] as const,
+    );
     const core_texts = core_sources(core_folder).map((path) => readFileSync(path, 'utf8'));
     const prefixes = interface_texts.flatMap(([path, source]) =>
       key_uses(path, source, group_words)
@@ -78,7 +82,8 @@ describe('catalogue entries', () => {
         .map((use) => use.key),
     );
     // A key written whole as a string literal anywhere, or made from a prefix a translating call builds.
-    const written = (key: string, source: string) => [`'${key}'`, `"${key}"`, `\`${key}\``].some((literal) => source.includes(literal));
+    const written = (key: string, source: string) =>
+      [`'${key}'`, `"${key}"`, `\`${key}\``].some((literal) => source.includes(literal));
     const unused = Object.entries(FEATURE_FILES).flatMap(([file, entries]) =>
       Object.keys(entries)
         .filter(

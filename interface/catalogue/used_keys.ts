@@ -47,7 +47,8 @@ export function key_uses(file_name: string, source: string, group_words: Readonl
       key_argument(argument.whenFalse);
     } else if (
       ts.isBinaryExpression(argument) &&
-      (argument.operatorToken.kind === ts.SyntaxKind.QuestionQuestionToken || argument.operatorToken.kind === ts.SyntaxKind.BarBarToken)
+      (argument.operatorToken.kind === ts.SyntaxKind.QuestionQuestionToken ||
+        argument.operatorToken.kind === ts.SyntaxKind.BarBarToken)
     ) {
       key_argument(argument.left);
       key_argument(argument.right);

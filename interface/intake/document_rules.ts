@@ -61,10 +61,7 @@ const TOTAL_LABELS = ['GRAND TOTAL', 'TOTAL QUOTED', 'Total', 'Order value at MO
 
 const QTY_WORD = /\bQty\b/i;
 // The look-behind only skips starts inside a white-space run; the matches found are the same.
-const QUANTITY_COLUMN = new RegExp(
-  `(?<!${SPACE})${SPACE}{2,}(\\d[\\d,]*)${SPACE}{2,}[A-Z]{3}${SPACE}+\\d`,
-  'g',
-);
+const QUANTITY_COLUMN = new RegExp(`(?<!${SPACE})${SPACE}{2,}(\\d[\\d,]*)${SPACE}{2,}[A-Z]{3}${SPACE}+\\d`, 'g');
 // The line end is looked at, not taken, so that two adjacent quantity lines both count.
 const QUANTITY_LINE =
   /(?:^|\n)[ \t]*(?:Requested|Ordered) quantity:[ \t]*(\d[\d,]*)[ \t]*(?:pcs|pieces)?[ \t]*(?=\r?\n|$)/gi;
@@ -192,7 +189,8 @@ function apply_supplier_header(text: string, working: Working): void {
   const first = lines[0];
   const cut = HEADER_CUT.exec(first);
   const name = trim_white_space(cut === null ? first : first.slice(0, cut.index));
-  if (name !== '' && !DETAIL_LINE.test(name) && (COMPANY_FORM.test(name) || CAPITAL_QUOTATION.test(first))) working.raw.supplier = name;
+  if (name !== '' && !DETAIL_LINE.test(name) && (COMPANY_FORM.test(name) || CAPITAL_QUOTATION.test(first)))
+    working.raw.supplier = name;
   // A legal form broken onto its own line above the title.
   if (lines[1] === 'GmbH' && lines[2] === 'QUOTATION') working.raw.supplier = `${first}\nGmbH`;
 }

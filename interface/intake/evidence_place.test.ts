@@ -37,7 +37,11 @@ describe('evidence_place', () => {
 
   it('marks the first place of a value that occurs twice', () => {
     const place = evidence_place(SOURCE, 'shipping', 'EUR 2.40');
-    expect(place).toEqual({ found: true, start: SOURCE.indexOf('EUR  2.40'), end: SOURCE.indexOf('EUR  2.40') + 'EUR  2.40'.length });
+    expect(place).toEqual({
+      found: true,
+      start: SOURCE.indexOf('EUR  2.40'),
+      end: SOURCE.indexOf('EUR  2.40') + 'EUR  2.40'.length,
+    });
   });
 
   it('marks the first place that the acceptance counts, or says that none counts', () => {
@@ -46,7 +50,10 @@ describe('evidence_place', () => {
     const first = evidence_place(SOURCE, 'shipping', '2.40', whole_number);
     expect(first).toEqual({ found: true, start: SOURCE.indexOf('2.40'), end: SOURCE.indexOf('2.40') + 4 });
     expect(marked(SOURCE, 'total_price', '12.40', whole_number)).toBe('12.40');
-    expect(evidence_place(SOURCE, 'shipping', '2.40 ', () => false)).toEqual({ found: false, reason: 'evidence.notAccepted' });
+    expect(evidence_place(SOURCE, 'shipping', '2.40 ', () => false)).toEqual({
+      found: false,
+      reason: 'evidence.notAccepted',
+    });
     // The acceptance sees every place in order, overlapping ones included.
     const seen: number[] = [];
     evidence_place('aaa', 'item', 'aa', (place) => (seen.push(place.start), false));
@@ -74,7 +81,29 @@ describe('evidence_place', () => {
   it('maps every character of the grounding form back to the text it came from', () => {
     fc.assert(
       fc.property(
-        fc.array(fc.constantFrom('a', 'B', ' ', '\n', '\u00a0', '\t', 'é', 'e\u0301', 'ﬁ', '１', 'İ', 'Σ', 'ς', '㎏', '2', '.', 'ǅ', '\u3000'), { maxLength: 40 }),
+        fc.array(
+          fc.constantFrom(
+            'a',
+            'B',
+            ' ',
+            '\n',
+            '\u00a0',
+            '\t',
+            'é',
+            'e\u0301',
+            'ﬁ',
+            '１',
+            'İ',
+            'Σ',
+            'ς',
+            '㎏',
+            '2',
+            '.',
+            'ǅ',
+            '\u3000',
+          ),
+          { maxLength: 40 },
+        ),
         (parts) => {
           const text = parts.join('');
           const mapped = mapped_grounding_form(text);
@@ -104,6 +133,10 @@ describe('evidence_place', () => {
     const quote = verify_quote({}, source, 'alpha.pdf');
     expect(quote.evidence.unit_price).toBe('EUR 2.40 / pcs');
     const place = evidence_place(source, 'unit_price', quote.evidence.unit_price!);
-    expect(place).toEqual({ found: true, start: source.indexOf('EUR 2.40'), end: source.indexOf('EUR 2.40') + 'EUR 2.40 / pcs'.length });
+    expect(place).toEqual({
+      found: true,
+      start: source.indexOf('EUR 2.40'),
+      end: source.indexOf('EUR 2.40') + 'EUR 2.40 / pcs'.length,
+    });
   });
 });

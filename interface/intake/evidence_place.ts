@@ -47,7 +47,9 @@ const MARK = /^\p{M}/u;
 let white_codes: Set<number> | undefined;
 /** The white-space characters, read once from the pattern the intake rules share. */
 function is_white(code: number): boolean {
-  white_codes ??= new Set(Array.from({ length: 0x3001 }, (_, code) => code).filter((code) => WHITE.test(String.fromCharCode(code))));
+  white_codes ??= new Set(
+    Array.from({ length: 0x3001 }, (_, code) => code).filter((code) => WHITE.test(String.fromCharCode(code))),
+  );
   return white_codes.has(code);
 }
 
@@ -59,7 +61,8 @@ function piece_end(text: string, start: number): number {
     // A mark always belongs to what precedes it; another character only when it composes with it.
     const joins =
       MARK.test(next) ||
-      text.slice(start, end + next.length).normalize('NFKC') !== text.slice(start, end).normalize('NFKC') + next.normalize('NFKC');
+      text.slice(start, end + next.length).normalize('NFKC') !==
+        text.slice(start, end).normalize('NFKC') + next.normalize('NFKC');
     if (!joins) break;
     end += next.length;
   }
@@ -97,7 +100,7 @@ export function mapped_grounding_form(text: string): MappedGroundingForm | null 
       ends.push(end);
     }
   };
-  for (let start = 0; start < text.length; ) {
+  for (let start = 0; start < text.length;) {
     const code = text.charCodeAt(start);
     const plain = code < 0x80 && !(text.charCodeAt(start + 1) >= FIRST_JOINING);
     const end = plain ? start + 1 : piece_end(text, start);

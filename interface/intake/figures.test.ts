@@ -24,7 +24,11 @@ describe('blank values', () => {
   });
 
   it('leaves the terms missing and the supplier to the file name', () => {
-    const quote = verify(document, { supplier_legal_name: '   ', payment_terms: ' ', product_description: 'Bolt supply' });
+    const quote = verify(document, {
+      supplier_legal_name: '   ',
+      payment_terms: ' ',
+      product_description: 'Bolt supply',
+    });
     expect(quote).toMatchObject({ supplier: null, payment_terms: null, unit_price: 2.4, quantity: 500 });
     expect(quote.evidence).not.toHaveProperty('payment_terms');
     expect(quote.evidence).not.toHaveProperty('supplier');
@@ -84,7 +88,10 @@ describe('numbers are grounded only as the same number', () => {
   });
 
   it('a truncated price from the model leaves the price unknown, not wrong', () => {
-    const quote = verify(lines('Price per unit EUR 1,250.00', 'Payment: 30 days'), { price_per_unit: 'EUR 1,2', currency_code: 'EUR' });
+    const quote = verify(lines('Price per unit EUR 1,250.00', 'Payment: 30 days'), {
+      price_per_unit: 'EUR 1,2',
+      currency_code: 'EUR',
+    });
     expect(quote.unit_price).toBeNull();
     expect(quote.warnings).toContain('review.notGrounded:unit_price');
   });

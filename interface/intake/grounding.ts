@@ -31,7 +31,10 @@ function joins_digits(text: string, separator: number): boolean {
   if (!is_digit(text[separator - 1]) || !is_digit(text[separator + 1])) return false;
   if (character === '.' || character === ',') return true;
   return (
-    character === ' ' && is_digit(text[separator + 2]) && is_digit(text[separator + 3]) && !is_digit(text[separator + 4])
+    character === ' ' &&
+    is_digit(text[separator + 2]) &&
+    is_digit(text[separator + 3]) &&
+    !is_digit(text[separator + 4])
   );
 }
 
@@ -106,7 +109,7 @@ export function is_grounded(value: string, document_text: string, numeric = fals
   }
   const value_form = grounding_form(value);
   if (!numeric) return last_document_form.includes(value_form);
-  for (let place = last_document_form.indexOf(value_form); place >= 0; ) {
+  for (let place = last_document_form.indexOf(value_form); place >= 0;) {
     if (holds_same_number(last_line_form, place, value_form)) return true;
     place = last_document_form.indexOf(value_form, place + 1);
   }

@@ -19,12 +19,7 @@ export type FieldName =
 export type TextFieldName = 'supplier' | 'quote_number' | 'item' | 'lead_time' | 'payment_terms' | 'validity';
 
 export type NumericFieldName =
-  | 'quantity'
-  | 'unit_price'
-  | 'total_price'
-  | 'shipping'
-  | 'other_costs'
-  | 'minimum_order_quantity';
+  'quantity' | 'unit_price' | 'total_price' | 'shipping' | 'other_costs' | 'minimum_order_quantity';
 
 /** The wire names the local model fills, each with text copied from the document or null. */
 export interface RawFieldSet {

@@ -6,7 +6,17 @@ const FAILURES = ['Quote processing returned an invalid result.', 'No verifiable
 
 const amount = fc.oneof(
   fc.integer({ min: 0, max: 99_999 }).map(String),
-  fc.constantFrom('1,250.00', '1.250,00', '1 250,00', '1.250', '1,25', '12.5', '-5', '1000000000000', '999,999,999,999.99'),
+  fc.constantFrom(
+    '1,250.00',
+    '1.250,00',
+    '1 250,00',
+    '1.250',
+    '1,25',
+    '12.5',
+    '-5',
+    '1000000000000',
+    '999,999,999,999.99',
+  ),
 );
 const unit = fc.constantFrom('pcs', 'kg', 't', 'm', 'Kilogram', 'Stück.', 'box', 'm²');
 const code = fc.constantFrom('EUR', 'USD', 'CZK', 'XYZ', 'eur');
@@ -14,10 +24,41 @@ const gap = fc.constantFrom(' ', '  ', '\t', ' \t ', '\u00a0 ');
 
 /** Lines in the forms the document-text rules look for, with noise among them. */
 const quote_line = fc.oneof(
-  fc.tuple(fc.constantFrom('Unit price', 'Shipping', 'Other costs', 'MOQ', 'Delivery', 'Payment', 'Total', 'GRAND TOTAL', 'Requested quantity', 'Product', 'Valid until', 'Surcharges'), fc.constantFrom(':', '  ', ': '), code, gap, amount, fc.constantFrom('', ' / kg', ' pcs', '/pcs'))
+  fc
+    .tuple(
+      fc.constantFrom(
+        'Unit price',
+        'Shipping',
+        'Other costs',
+        'MOQ',
+        'Delivery',
+        'Payment',
+        'Total',
+        'GRAND TOTAL',
+        'Requested quantity',
+        'Product',
+        'Valid until',
+        'Surcharges',
+      ),
+      fc.constantFrom(':', '  ', ': '),
+      code,
+      gap,
+      amount,
+      fc.constantFrom('', ' / kg', ' pcs', '/pcs'),
+    )
     .map(([label, colon, currency, space, number, tail]) => `${label}${colon}${currency}${space}${number}${tail}`),
-  fc.tuple(amount, unit, code, amount, unit, amount).map(([quantity, first, currency, price, second, total]) => `${quantity} ${first}  ${currency} ${price} / ${second}  ${currency} ${total}`),
-  fc.tuple(amount, fc.constantFrom('kg', 'pcs', 't', 'm'), amount, code, amount).map(([quantity, first, price, currency, total]) => `${quantity} ${first}  ${price} ${currency}/${first}  ${total} ${currency}`),
+  fc
+    .tuple(amount, unit, code, amount, unit, amount)
+    .map(
+      ([quantity, first, currency, price, second, total]) =>
+        `${quantity} ${first}  ${currency} ${price} / ${second}  ${currency} ${total}`,
+    ),
+  fc
+    .tuple(amount, fc.constantFrom('kg', 'pcs', 't', 'm'), amount, code, amount)
+    .map(
+      ([quantity, first, price, currency, total]) =>
+        `${quantity} ${first}  ${price} ${currency}/${first}  ${total} ${currency}`,
+    ),
   fc.constantFrom(
     'Description  Quantity  Unit price  Total',
     'Pos  Description  Qty  Unit price  Line total',
@@ -34,7 +75,10 @@ const quote_line = fc.oneof(
     '',
   ),
   fc.string({ unit: 'grapheme', maxLength: 40 }),
-  fc.string({ unit: fc.constantFrom('1', ',', '.', ' ', '\u00a0', '\u3000', 'E', 'U', 'R', '/', 'k', 'g', ':', '\n', '１'), maxLength: 30 }),
+  fc.string({
+    unit: fc.constantFrom('1', ',', '.', ' ', '\u00a0', '\u3000', 'E', 'U', 'R', '/', 'k', 'g', ':', '\n', '１'),
+    maxLength: 30,
+  }),
 );
 const document_text = fc.array(quote_line, { maxLength: 25 }).map((lines) => `${lines.join('\n')}\n`);
 
@@ -43,13 +87,24 @@ function answer_for(text: string) {
   const piece = fc
     .tuple(fc.nat({ max: text.length }), fc.nat({ max: 40 }))
     .map(([start, length]) => text.slice(start, start + length));
-  const value = fc.oneof(piece, fc.string(), fc.constant(null), fc.double(), fc.integer(), fc.boolean(), fc.jsonValue({ maxDepth: 1 }));
+  const value = fc.oneof(
+    piece,
+    fc.string(),
+    fc.constant(null),
+    fc.double(),
+    fc.integer(),
+    fc.boolean(),
+    fc.jsonValue({ maxDepth: 1 }),
+  );
   const names = FIELDS.flatMap(([field, wire]) => [field, wire]);
   return fc.dictionary(fc.constantFrom(...names), value);
 }
 
 const input = document_text.chain((text) =>
-  fc.tuple(fc.oneof({ weight: 4, arbitrary: answer_for(text) }, { weight: 1, arbitrary: fc.jsonValue() }), fc.constant(text)),
+  fc.tuple(
+    fc.oneof({ weight: 4, arbitrary: answer_for(text) }, { weight: 1, arbitrary: fc.jsonValue() }),
+    fc.constant(text),
+  ),
 );
 
 function attempt(answer: unknown, text: string) {
@@ -70,7 +125,10 @@ describe('verify_quote properties', () => {
       }),
       { numRuns: 300 },
     );
-    fc.assert(fc.property(input, ([answer, text]) => void attempt(answer, text)), { numRuns: 800 });
+    fc.assert(
+      fc.property(input, ([answer, text]) => void attempt(answer, text)),
+      { numRuns: 800 },
+    );
   });
 
   it('grounds the evidence of every value it keeps in the source', () => {

@@ -98,7 +98,13 @@ describe('verify_quote: line-item table with currency columns', () => {
   });
 
   it('flags two rows and takes nothing from them', () => {
-    const text = lines(header, 'Bolts', '500 pcs  EUR 0.20 / pcs  EUR 100.00', 'Nuts', '400 pcs  EUR 0.10 / pcs  EUR 40.00');
+    const text = lines(
+      header,
+      'Bolts',
+      '500 pcs  EUR 0.20 / pcs  EUR 100.00',
+      'Nuts',
+      '400 pcs  EUR 0.10 / pcs  EUR 40.00',
+    );
     const quote = verify(text, { product_description: 'Nuts', price_per_unit: 'EUR 0.10' });
     expect(quote.warnings[0]).toBe('review.multipleItems');
     expect(quote).toMatchObject({ item: 'Nuts', unit_price: 0.1, currency: 'EUR', quantity: null });
@@ -144,7 +150,9 @@ describe('verify_quote: single matches', () => {
     ['minimum order', 'minimum  ORDER 1,000 pcs per call-off\nQuantity: see above', { minimum_order_quantity: 1000 }],
     ['incoterms total', 'Total DAP Prague, incl. packing   1,250.00 EUR  net', { total_price: 1250 }],
   ])('%s', (_case, text, expected) => {
-    expect(verify(`${text}\nPayment: 30 days\n`, { quote_number: 'Q-1', quote_validity: 'further notice' })).toMatchObject(expected);
+    expect(
+      verify(`${text}\nPayment: 30 days\n`, { quote_number: 'Q-1', quote_validity: 'further notice' }),
+    ).toMatchObject(expected);
   });
 });
 
@@ -162,7 +170,12 @@ describe('verify_quote: labelled totals', () => {
   it.each<[string, string, number | null, boolean]>([
     ['conflicting totals', lines('Total 1,200.00', 'Total 1,250.00', 'Payment: 30 days'), null, true],
     ['identical totals', lines('Total 1,250.00', 'total   1,250.00'), 1250, false],
-    ['a grand total is tried first', lines('GRAND TOTAL EUR 1,300.00', 'Total 1,200.00', 'Total 1,250.00'), 1300, false],
+    [
+      'a grand total is tried first',
+      lines('GRAND TOTAL EUR 1,300.00', 'Total 1,200.00', 'Total 1,250.00'),
+      1300,
+      false,
+    ],
     ['an order value at MOQ', lines('Order value at MOQ  EUR 640.00'), 640, false],
   ])('%s', (_case, text, total_price, flagged) => {
     const quote = verify(text, { quoted_total_or_order_value: '1,200.00' });
@@ -191,12 +204,24 @@ describe('verify_quote: quantity column and quantity line', () => {
 
 describe('verify_quote: supplier from the header', () => {
   it.each<[string, string, string | null]>([
-    ['company form before QUOTATION', lines('ACME Trading s.r.o.  QUOTATION', 'Payment: 30 days'), 'ACME Trading s.r.o.'],
+    [
+      'company form before QUOTATION',
+      lines('ACME Trading s.r.o.  QUOTATION', 'Payment: 30 days'),
+      'ACME Trading s.r.o.',
+    ],
     ['company form alone', lines('  Nordic Steel Ltd', 'Payment: 30 days'), 'Nordic Steel Ltd'],
     ['capital QUOTATION after a gap', lines('Nordic Steel  QUOTATION', 'Payment: 30 days'), 'Nordic Steel'],
     ['an offer title', lines('Nordic Steel GmbH   offer 2026', 'Payment: 30 days'), 'Nordic Steel GmbH'],
-    ['no marker leaves the model value', lines('Nordic Steel  Quotation', 'From Nordic Metals', 'Payment: 30 days'), 'Nordic Metals'],
-    ['legal form on its own line', lines('', 'Müller Industrie', ' GmbH ', 'QUOTATION', 'Payment: 30 days'), 'Müller Industrie GmbH'],
+    [
+      'no marker leaves the model value',
+      lines('Nordic Steel  Quotation', 'From Nordic Metals', 'Payment: 30 days'),
+      'Nordic Metals',
+    ],
+    [
+      'legal form on its own line',
+      lines('', 'Müller Industrie', ' GmbH ', 'QUOTATION', 'Payment: 30 days'),
+      'Müller Industrie GmbH',
+    ],
   ])('%s', (_case, text, supplier) => {
     expect(verify(text, { supplier_legal_name: 'Nordic Metals' }).supplier).toBe(supplier);
   });
@@ -239,7 +264,12 @@ describe('verify_quote: final checks', () => {
     ['10.03', '10.0501', true],
     ['0.10', '0.12', false],
   ])('a unit price of %s against a total of %s is flagged: %s', (unit_price, total, flagged) => {
-    const text = lines('Quantity 1 pcs', `Unit price: EUR ${unit_price}`, 'Shipping: Free of charge', `Total EUR ${total}`);
+    const text = lines(
+      'Quantity 1 pcs',
+      `Unit price: EUR ${unit_price}`,
+      'Shipping: Free of charge',
+      `Total EUR ${total}`,
+    );
     const quote = verify(text, { ordered_quantity_not_minimum_order: '1 pcs' });
     expect(quote.warnings).toEqual(flagged ? [TOTAL_FLAG] : []);
   });
@@ -257,22 +287,39 @@ describe('verify_quote: final checks', () => {
       shipping_cost_or_free_or_not_specified: 'not specified',
       payment_terms: 'on request',
     });
-    expect(quote.warnings).toEqual([
-      'review.notGrounded:shipping',
-      'review.notGrounded:payment_terms',
-      SHIPPING_FLAG,
-    ]);
+    expect(quote.warnings).toEqual(['review.notGrounded:shipping', 'review.notGrounded:payment_terms', SHIPPING_FLAG]);
   });
 });
 
 describe('verify_quote: the record', () => {
   it('keeps key order, evidence and the source', () => {
     const text = lines('Payment: 30 days', 'Quantity 40');
-    const quote = verify(text, { payment_terms: '30 days', ordered_quantity_not_minimum_order: 40, currency_code: '€' });
+    const quote = verify(text, {
+      payment_terms: '30 days',
+      ordered_quantity_not_minimum_order: 40,
+      currency_code: '€',
+    });
     expect(Object.keys(quote)).toEqual([
-      'supplier', 'quote_number', 'currency', 'item', 'quantity', 'unit_price', 'total_price', 'shipping',
-      'other_costs', 'minimum_order_quantity', 'lead_time', 'payment_terms', 'validity', 'filename', 'source',
-      'evidence', 'warnings', 'calculated_subtotal', 'quantity_unit', 'technical_details',
+      'supplier',
+      'quote_number',
+      'currency',
+      'item',
+      'quantity',
+      'unit_price',
+      'total_price',
+      'shipping',
+      'other_costs',
+      'minimum_order_quantity',
+      'lead_time',
+      'payment_terms',
+      'validity',
+      'filename',
+      'source',
+      'evidence',
+      'warnings',
+      'calculated_subtotal',
+      'quantity_unit',
+      'technical_details',
     ]);
     expect(quote).toMatchObject({ filename: 'quote.pdf', source: text, evidence: { payment_terms: '30 days' } });
     expect(quote.warnings).toEqual([

@@ -39,7 +39,8 @@ export function verify_quote(answer: unknown, document_text: string, filename: s
     values[field] = result.value;
     if (result.evidence) evidence[field] = raw as string;
     working.warnings.push(...result.warnings);
-    if (result.learned_unit !== undefined && working.quantity_unit === null) working.quantity_unit = result.learned_unit;
+    if (result.learned_unit !== undefined && working.quantity_unit === null)
+      working.quantity_unit = result.learned_unit;
   }
   if (FIELD_NAMES.every((field) => values[field] === null)) throw new Error(NO_VERIFIABLE_FIELDS);
 

@@ -7,7 +7,10 @@ type Post = (message: unknown) => Promise<unknown>;
 
 function installShell(command: Post, windowOperation: Post = async () => null) {
   (globalThis as Record<string, unknown>).webkit = {
-    messageHandlers: { tendrix: { postMessage: vi.fn(command) }, tendrixWindow: { postMessage: vi.fn(windowOperation) } },
+    messageHandlers: {
+      tendrix: { postMessage: vi.fn(command) },
+      tendrixWindow: { postMessage: vi.fn(windowOperation) },
+    },
   };
 }
 
@@ -61,7 +64,9 @@ describe('invoke', () => {
     });
     const { invoke } = await platform();
     await invoke('save_comparison', { data: { title: 'T', id: 'c1', quotes: [{ unit_price: 2, supplier: 'Z' }] } });
-    expect(posted).toEqual(['{"command":"save_comparison","args":{"data":{"title":"T","id":"c1","quotes":[{"unit_price":2,"supplier":"Z"}]}}}']);
+    expect(posted).toEqual([
+      '{"command":"save_comparison","args":{"data":{"title":"T","id":"c1","quotes":[{"unit_price":2,"supplier":"Z"}]}}}',
+    ]);
   });
 
   it('keeps the order of object members as the core wrote them', async () => {
@@ -69,7 +74,11 @@ describe('invoke', () => {
     const { invoke } = await platform();
     const fields = await invoke<Record<string, unknown>>('extract_quote', { text: 'x' });
     // Integer-like keys aside, members stay in the order of the text.
-    expect(Object.keys(fields).filter((key) => !/^\d+$/.test(key))).toEqual(['quote_validity', 'supplier_legal_name', 'currency_code']);
+    expect(Object.keys(fields).filter((key) => !/^\d+$/.test(key))).toEqual([
+      'quote_validity',
+      'supplier_legal_name',
+      'currency_code',
+    ]);
   });
 });
 
@@ -100,9 +109,12 @@ describe('windowControls', () => {
   });
 
   it('rejects a failed operation so the title bar can say so', async () => {
-    installShell(async () => null, async () => {
-      throw 'Unknown window operation.';
-    });
+    installShell(
+      async () => null,
+      async () => {
+        throw 'Unknown window operation.';
+      },
+    );
     const { windowControls } = await platform();
     await expect(windowControls.minimise()).rejects.toBe('Unknown window operation.');
   });
@@ -135,10 +147,13 @@ describe('a close asked for outside the page', () => {
     const target = new EventTarget();
     vi.stubGlobal('window', target);
     const operations: unknown[] = [];
-    installShell(async () => null, async (message) => {
-      operations.push(message);
-      return null;
-    });
+    installShell(
+      async () => null,
+      async (message) => {
+        operations.push(message);
+        return null;
+      },
+    );
     try {
       const { windowControls, CLOSE_REQUESTED_EVENT } = await platform();
       target.dispatchEvent(new Event(CLOSE_REQUESTED_EVENT));

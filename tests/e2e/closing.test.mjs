@@ -16,7 +16,12 @@ import { ended, missingForImport, recorded, startApplication } from './harness/w
 
 const skip = missingForImport.length ? `missing ${missingForImport.join(', ')}` : false;
 
-const quoteText = ['Beta GmbH    QUOTATION', 'Quote number: B-200', 'Unit price: EUR 2.40 / pcs', 'Valid until: 2099-12-31'].join('\n');
+const quoteText = [
+  'Beta GmbH    QUOTATION',
+  'Quote number: B-200',
+  'Unit price: EUR 2.40 / pcs',
+  'Valid until: 2099-12-31',
+].join('\n');
 
 describe('closing the window during an extraction', { skip, timeout: 180000 }, () => {
   let app;
@@ -25,7 +30,11 @@ describe('closing the window during an extraction', { skip, timeout: 180000 }, (
 
   before(async () => {
     // The stand-in answers only after four minutes, as a slow model would.
-    ({ app, stop, recordFile: record } = await startApplication({ delay: 240000, record: 'record.jsonl', recordExit: true }));
+    ({
+      app,
+      stop,
+      recordFile: record,
+    } = await startApplication({ delay: 240000, record: 'record.jsonl', recordExit: true }));
   });
 
   after(async () => {

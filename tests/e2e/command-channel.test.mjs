@@ -34,7 +34,15 @@ const documentText = JSON.stringify({
       technical_details: null,
     },
   ],
-  options: { unit: 'pcs', quantity: 500, currency: 'EUR', rates: { USD: 1.1, CZK: 25 }, reference: 0, fees: {}, confirmed: [] },
+  options: {
+    unit: 'pcs',
+    quantity: 500,
+    currency: 'EUR',
+    rates: { USD: 1.1, CZK: 25 },
+    reference: 0,
+    fees: {},
+    confirmed: [],
+  },
   decisionSummary: 'Zeta first',
   analysis: { status: 'incomplete', offers: [{ landed: null, comparisonCost: null }], eligible: [] },
 });
@@ -74,7 +82,10 @@ describe('the command channel', { skip, timeout: 120000 }, () => {
 
   test('a failed command leaves its cause in tendrix.log, never what was typed', async () => {
     const typed = 'wrong horse battery staple';
-    assert.deepEqual(await app.call('login', { username: 'jana', password: typed }), { ok: false, error: 'error.login' });
+    assert.deepEqual(await app.call('login', { username: 'jana', password: typed }), {
+      ok: false,
+      error: 'error.login',
+    });
     const log = join(app.dataFolder, 'tendrix.log');
     const text = readFileSync(log, 'utf8');
     assert.match(text, /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ WARNING login: error\.login$/m);

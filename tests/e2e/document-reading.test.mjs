@@ -16,10 +16,21 @@ import { By } from 'selenium-webdriver';
 import { launchTendrix } from './harness/index.mjs';
 import { importTwoQuotes, openSettings, readerRows, readingState, showReadingSection } from './harness/reading.mjs';
 import { recorded } from './harness/workspace.mjs';
-import { command, compare, missingForImport, modelServer, openDisclosures, screenshot, signIn, waitForResult } from './harness/workspace.mjs';
+import {
+  command,
+  compare,
+  missingForImport,
+  modelServer,
+  openDisclosures,
+  screenshot,
+  signIn,
+  waitForResult,
+} from './harness/workspace.mjs';
 
 const skip = missingForImport.length ? `missing ${missingForImport.join(', ')}` : false;
-const systemServer = (process.env.PATH ?? '').split(delimiter).some((folder) => folder && existsSync(join(folder, 'llama-server')));
+const systemServer = (process.env.PATH ?? '')
+  .split(delimiter)
+  .some((folder) => folder && existsSync(join(folder, 'llama-server')));
 
 const READY = 'Ready: quotes are read by the local model.';
 const NOT_READY = 'Not available: quotes are read from the document text without a model.';
@@ -61,36 +72,47 @@ describe('document reading with the stand-in model server', { skip, timeout: 300
     if (scratch) rmSync(scratch, { recursive: true, force: true });
   });
 
-  test('without a server or a model the section says so and an import reads the document text alone', { skip: systemServer && 'a llama-server is installed on this machine' }, async () => {
-    await openSettings(driver);
-    const shown = await readingState(driver);
-    assert.match(shown.server, /^Not found\. Install llama\.cpp’s llama-server/);
-    assert.equal(shown.model.split('\n').at(-1), 'The model file was not found. Choose a GGUF model file.');
-    assert.equal(shown.state, NOT_READY);
-    await showReadingSection(driver);
-    await screenshot(app, 'reading-not-found');
+  test(
+    'without a server or a model the section says so and an import reads the document text alone',
+    { skip: systemServer && 'a llama-server is installed on this machine' },
+    async () => {
+      await openSettings(driver);
+      const shown = await readingState(driver);
+      assert.match(shown.server, /^Not found\. Install llama\.cpp’s llama-server/);
+      assert.equal(shown.model.split('\n').at(-1), 'The model file was not found. Choose a GGUF model file.');
+      assert.equal(shown.state, NOT_READY);
+      await showReadingSection(driver);
+      await screenshot(app, 'reading-not-found');
 
-    await importTwoQuotes(driver, ['alpha', 'beta']);
-    await compare(driver);
-    await waitForResult(driver);
-    const missingFiles = 'Processing files are missing. Reinstall Tendrix using the complete installer.';
-    assert.deepEqual(await readerRows(driver), [
-      ['alpha.pdf', 'Read from the document text without a model', missingFiles],
-      ['beta.pdf', 'Read from the document text without a model', missingFiles],
-    ]);
-    await screenshot(app, 'reading-result-without-model');
-  });
+      await importTwoQuotes(driver, ['alpha', 'beta']);
+      await compare(driver);
+      await waitForResult(driver);
+      const missingFiles = 'Processing files are missing. Reinstall Tendrix using the complete installer.';
+      assert.deepEqual(await readerRows(driver), [
+        ['alpha.pdf', 'Read from the document text without a model', missingFiles],
+        ['beta.pdf', 'Read from the document text without a model', missingFiles],
+      ]);
+      await screenshot(app, 'reading-result-without-model');
+    },
+  );
 
   test('a server on PATH is found, the model preference is checked, and reading becomes ready', async () => {
     copyFileSync(modelServer, join(searchFolder, 'llama-server'));
     await openSettings(driver);
     let shown = await readingState(driver);
-    assert.equal(shown.server, `${join(searchFolder, 'llama-server')}\nYour own installation, found on the system path (PATH)`);
+    assert.equal(
+      shown.server,
+      `${join(searchFolder, 'llama-server')}\nYour own installation, found on the system path (PATH)`,
+    );
     assert.equal(shown.state, NOT_READY);
     await showReadingSection(driver);
     await screenshot(app, 'reading-server-found');
 
-    for (const value of ['models/Quote reader Q4.gguf', join(scratch, 'models', 'a folder.gguf'), join(scratch, 'models', 'missing.gguf')]) {
+    for (const value of [
+      'models/Quote reader Q4.gguf',
+      join(scratch, 'models', 'a folder.gguf'),
+      join(scratch, 'models', 'missing.gguf'),
+    ]) {
       await assert.rejects(command(driver, 'set_preference', { key: 'engine.model', value }), /error\.input/, value);
     }
     const refusedLeftNoChoice = (await command(driver, 'engine_status')).model;
@@ -110,7 +132,10 @@ describe('document reading with the stand-in model server', { skip, timeout: 300
       const text = await driver.findElement(By.css('[data-testid=reading-outcome]')).getText();
       return text === '' ? null : text;
     }, 60_000);
-    assert.match(outcome, /^Sample quote read in [\d.]+ s · Supplier: Brno Steel Parts s\.r\.o\. · Unit price: EUR 1\.25 \/ pcs$/);
+    assert.match(
+      outcome,
+      /^Sample quote read in [\d.]+ s · Supplier: Brno Steel Parts s\.r\.o\. · Unit price: EUR 1\.25 \/ pcs$/,
+    );
     await showReadingSection(driver);
     await screenshot(app, 'reading-ready');
 

@@ -108,7 +108,7 @@ describe('extract_quote with the stand-in model server', { skip, timeout: 180000
     assert.equal(recorded(record, 'start').length, 0);
   });
 
-  test('the first extraction starts the server and returns the model\'s fields', async () => {
+  test("the first extraction starts the server and returns the model's fields", async () => {
     const fields = await app.invoke('extract_quote', { text: quoteText });
     assert.deepEqual(fields, expectedFields);
     const starts = recorded(record, 'start');
@@ -122,24 +122,33 @@ describe('extract_quote with the stand-in model server', { skip, timeout: 180000
 
   // The core sends the members in the model's order; the window's reply
   // channel hands the page an object whose members come in another order.
-  test('the page receives the members in the model\'s order', async () => {
+  test("the page receives the members in the model's order", async () => {
     // Read in the page: WebDriver's own transport does not keep the order.
-    const keys = await app.driver.executeAsyncScript(`
+    const keys = await app.driver.executeAsyncScript(
+      `
       const [text, done] = arguments;
       window.tendrix.invoke('extract_quote', { text }).then(
-        (fields) => done(Object.keys(fields)), (error) => done(String(error)));`, quoteText);
+        (fields) => done(Object.keys(fields)), (error) => done(String(error)));`,
+      quoteText,
+    );
     assert.deepEqual(keys, Object.keys(expectedFields));
   });
 
   test('two calls sent together are both answered, one after the other, by the same server', async () => {
     const completions = () => recorded(record, 'request').filter((request) => request.path === '/v1/chat/completions');
     const before = completions().length;
-    const both = await app.driver.executeAsyncScript(`
+    const both = await app.driver.executeAsyncScript(
+      `
       const [text, done] = arguments;
       const call = () => window.tendrix.invoke('extract_quote', { text }).then(
         (value) => ({ ok: true, value }), (error) => ({ ok: false, error: String(error) }));
-      Promise.all([call(), call()]).then(done);`, quoteText);
-    assert.deepEqual(both, [{ ok: true, value: expectedFields }, { ok: true, value: expectedFields }]);
+      Promise.all([call(), call()]).then(done);`,
+      quoteText,
+    );
+    assert.deepEqual(both, [
+      { ok: true, value: expectedFields },
+      { ok: true, value: expectedFields },
+    ]);
     assert.equal(recorded(record, 'start').length, 1);
     const posts = completions();
     const answers = recorded(record, 'answered');
@@ -149,12 +158,15 @@ describe('extract_quote with the stand-in model server', { skip, timeout: 180000
   });
 
   test('an immediate command is answered while an extraction runs', async () => {
-    const order = await app.driver.executeAsyncScript(`
+    const order = await app.driver.executeAsyncScript(
+      `
       const [text, done] = arguments;
       const finished = [];
       const extraction = window.tendrix.invoke('extract_quote', { text }).then(() => finished.push('extract_quote'));
       const state = window.tendrix.invoke('desktop_state').then(() => finished.push('desktop_state'));
-      Promise.all([extraction, state]).then(() => done(finished), (error) => done(String(error)));`, quoteText);
+      Promise.all([extraction, state]).then(() => done(finished), (error) => done(String(error)));`,
+      quoteText,
+    );
     assert.deepEqual(order, ['desktop_state', 'extract_quote']);
   });
 

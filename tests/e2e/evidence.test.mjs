@@ -23,11 +23,25 @@ import {
 } from './harness/workspace.mjs';
 
 const SUPPLIERS = [
-  { supplier: 'Alpha s.r.o.', number: 'A-100', unitPrice: '2.40', total: '1,250.00', lead: '10 working days after order confirmation' },
-  { supplier: 'Beta GmbH', number: 'B-200', unitPrice: '2.20', total: '1,150.00', lead: '12 working days after order confirmation' },
+  {
+    supplier: 'Alpha s.r.o.',
+    number: 'A-100',
+    unitPrice: '2.40',
+    total: '1,250.00',
+    lead: '10 working days after order confirmation',
+  },
+  {
+    supplier: 'Beta GmbH',
+    number: 'B-200',
+    unitPrice: '2.20',
+    total: '1,150.00',
+    lead: '12 working days after order confirmation',
+  },
 ];
 
-const quoteFiles = await Promise.all(SUPPLIERS.map(async (quote, index) => ({ name: `evidence-${index + 1}.pdf`, data: await quotePdf(quote) })));
+const quoteFiles = await Promise.all(
+  SUPPLIERS.map(async (quote, index) => ({ name: `evidence-${index + 1}.pdf`, data: await quotePdf(quote) })),
+);
 
 // The marked text, whether it is inside the window and inside its scrolled source
 // box, and whether it has the focus.
@@ -44,68 +58,116 @@ const markState = `
     focused: document.activeElement === mark,
   };`;
 
-describe('figures shown where they were read', { skip: missingForImport.length ? `missing ${missingForImport.join(', ')}` : false }, () => {
-  let application;
-  before(async () => {
-    application = await startApplication({ answer: 'quote' });
-    await signIn(application.driver);
-  });
-  after(async () => application?.stop());
+describe(
+  'figures shown where they were read',
+  { skip: missingForImport.length ? `missing ${missingForImport.join(', ')}` : false },
+  () => {
+    let application;
+    before(async () => {
+      application = await startApplication({ answer: 'quote' });
+      await signIn(application.driver);
+    });
+    after(async () => application?.stop());
 
-  it('marks a supplier’s unit price in its document, in view, until Escape', async () => {
-    const { driver } = application;
-    await newComparison(driver);
-    await dropFiles(driver, quoteFiles);
-    await fileRows(driver, 2);
-    await compare(driver);
-    await waitForResult(driver);
+    it('marks a supplier’s unit price in its document, in view, until Escape', async () => {
+      const { driver } = application;
+      await newComparison(driver);
+      await dropFiles(driver, quoteFiles);
+      await fileRows(driver, 2);
+      await compare(driver);
+      await waitForResult(driver);
 
-    const table = await driver.findElement(By.xpath(`//details[summary[normalize-space()='Detailed comparison & adjustments']]`));
-    await table.findElement(By.css('summary')).click();
-    const price = await driver.wait(
-      until.elementLocated(By.xpath(`//table//button[@aria-label="Show €2.40 in Alpha s.r.o.'s document · Unit price"]`)),
-      10_000,
-    );
-    const supplier = await driver.findElement(By.xpath(`//thead//button[@aria-label="Show Alpha s.r.o. in Alpha s.r.o.'s document"]`));
-    assert.equal(await supplier.getText(), 'Alpha s.r.o.');
-    // Computed figures say how they came about instead.
-    const landed = await driver.findElement(By.css('.workspace-table tr.table-total'));
-    assert.match(await landed.getText(), /Computed: €1,200\.00 \+ €50\.00 \+ €0\.00/);
-    await driver.executeScript(`arguments[0].scrollIntoView({ block: 'center' })`, landed);
-    await screenshot(application.app, 'evidence-computed');
-    await driver.executeScript(`arguments[0].scrollIntoView({ block: 'center' })`, price);
-    await screenshot(application.app, 'evidence-table');
-    await price.click();
+      const table = await driver.findElement(
+        By.xpath(`//details[summary[normalize-space()='Detailed comparison & adjustments']]`),
+      );
+      await table.findElement(By.css('summary')).click();
+      const price = await driver.wait(
+        until.elementLocated(
+          By.xpath(`//table//button[@aria-label="Show €2.40 in Alpha s.r.o.'s document · Unit price"]`),
+        ),
+        10_000,
+      );
+      const supplier = await driver.findElement(
+        By.xpath(`//thead//button[@aria-label="Show Alpha s.r.o. in Alpha s.r.o.'s document"]`),
+      );
+      assert.equal(await supplier.getText(), 'Alpha s.r.o.');
+      // Computed figures say how they came about instead.
+      const landed = await driver.findElement(By.css('.workspace-table tr.table-total'));
+      assert.match(await landed.getText(), /Computed: €1,200\.00 \+ €50\.00 \+ €0\.00/);
+      await driver.executeScript(`arguments[0].scrollIntoView({ block: 'center' })`, landed);
+      await screenshot(application.app, 'evidence-computed');
+      await driver.executeScript(`arguments[0].scrollIntoView({ block: 'center' })`, price);
+      await screenshot(application.app, 'evidence-table');
+      await price.click();
 
-    await driver.wait(async () => (await driver.executeScript(markState))?.focused === true, 10_000, 'the mark gets the focus');
-    // Smooth scrolling may still be under way: wait until the mark has come to rest in view.
-    await driver.wait(async () => {
-      const state = await driver.executeScript(markState);
-      return state.inWindow && state.inFrame;
-    }, 10_000, 'the mark comes into view');
-    const shown = await driver.executeScript(markState);
-    assert.deepEqual(shown, { text: 'EUR 2.40 / pcs', file: 'evidence-1.pdf', inWindow: true, inFrame: true, focused: true });
-    await screenshot(application.app, 'evidence-unit-price');
+      await driver.wait(
+        async () => (await driver.executeScript(markState))?.focused === true,
+        10_000,
+        'the mark gets the focus',
+      );
+      // Smooth scrolling may still be under way: wait until the mark has come to rest in view.
+      await driver.wait(
+        async () => {
+          const state = await driver.executeScript(markState);
+          return state.inWindow && state.inFrame;
+        },
+        10_000,
+        'the mark comes into view',
+      );
+      const shown = await driver.executeScript(markState);
+      assert.deepEqual(shown, {
+        text: 'EUR 2.40 / pcs',
+        file: 'evidence-1.pdf',
+        inWindow: true,
+        inFrame: true,
+        focused: true,
+      });
+      await screenshot(application.app, 'evidence-unit-price');
 
-    await driver.actions().sendKeys(Key.ESCAPE).perform();
-    await driver.wait(async () => (await driver.executeScript(markState)) === null, 5_000, 'Escape takes the mark away');
-    assert.equal(await driver.executeScript(`return document.activeElement.getAttribute('aria-label')`), "Show €2.40 in Alpha s.r.o.'s document · Unit price");
-  });
+      await driver.actions().sendKeys(Key.ESCAPE).perform();
+      await driver.wait(
+        async () => (await driver.executeScript(markState)) === null,
+        5_000,
+        'Escape takes the mark away',
+      );
+      assert.equal(
+        await driver.executeScript(`return document.activeElement.getAttribute('aria-label')`),
+        "Show €2.40 in Alpha s.r.o.'s document · Unit price",
+      );
+    });
 
-  it('links the brief’s offer cards to the same view, from the keyboard', async () => {
-    const { driver } = application;
-    const figure = await driver.findElement(By.xpath(`//article[@aria-label='Beta GmbH']//button[@aria-label="Show €2.20 / pcs in Beta GmbH's document"]`));
-    await driver.executeScript(`arguments[0].scrollIntoView({ block: 'center' }); arguments[0].focus()`, figure);
-    await screenshot(application.app, 'evidence-brief-card');
-    await driver.actions().sendKeys(Key.ENTER).perform();
-    await driver.wait(async () => (await driver.executeScript(markState))?.focused === true, 10_000, 'the mark gets the focus');
-    await driver.wait(async () => (await driver.executeScript(markState)).inWindow, 10_000, 'the mark comes into view');
-    const shown = await driver.executeScript(markState);
-    assert.equal(shown.text, 'EUR 2.20 / pcs');
-    assert.equal(shown.file, 'evidence-2.pdf');
-    await screenshot(application.app, 'evidence-brief-figure');
-    await driver.actions().sendKeys(Key.ESCAPE).perform();
-    await driver.wait(async () => (await driver.executeScript(markState)) === null, 5_000, 'Escape takes the mark away');
-    assert.equal(await driver.executeScript(`return document.activeElement.getAttribute('aria-label')`), "Show €2.20 / pcs in Beta GmbH's document");
-  });
-});
+    it('links the brief’s offer cards to the same view, from the keyboard', async () => {
+      const { driver } = application;
+      const figure = await driver.findElement(
+        By.xpath(`//article[@aria-label='Beta GmbH']//button[@aria-label="Show €2.20 / pcs in Beta GmbH's document"]`),
+      );
+      await driver.executeScript(`arguments[0].scrollIntoView({ block: 'center' }); arguments[0].focus()`, figure);
+      await screenshot(application.app, 'evidence-brief-card');
+      await driver.actions().sendKeys(Key.ENTER).perform();
+      await driver.wait(
+        async () => (await driver.executeScript(markState))?.focused === true,
+        10_000,
+        'the mark gets the focus',
+      );
+      await driver.wait(
+        async () => (await driver.executeScript(markState)).inWindow,
+        10_000,
+        'the mark comes into view',
+      );
+      const shown = await driver.executeScript(markState);
+      assert.equal(shown.text, 'EUR 2.20 / pcs');
+      assert.equal(shown.file, 'evidence-2.pdf');
+      await screenshot(application.app, 'evidence-brief-figure');
+      await driver.actions().sendKeys(Key.ESCAPE).perform();
+      await driver.wait(
+        async () => (await driver.executeScript(markState)) === null,
+        5_000,
+        'Escape takes the mark away',
+      );
+      assert.equal(
+        await driver.executeScript(`return document.activeElement.getAttribute('aria-label')`),
+        "Show €2.20 / pcs in Beta GmbH's document",
+      );
+    });
+  },
+);

@@ -34,15 +34,19 @@ async function headingIs(app, text, timeoutMs = 15000) {
 async function button(app, name) {
   const path = By.xpath(`//button[normalize-space()=${literal(name)} or @aria-label=${literal(name)}]`);
   let found;
-  await app.driver.wait(async () => {
-    for (const candidate of await app.driver.findElements(path)) {
-      if (await candidate.isDisplayed().catch(() => false)) {
-        found = candidate;
-        return true;
+  await app.driver.wait(
+    async () => {
+      for (const candidate of await app.driver.findElements(path)) {
+        if (await candidate.isDisplayed().catch(() => false)) {
+          found = candidate;
+          return true;
+        }
       }
-    }
-    return false;
-  }, 10000, `no button "${name}"`);
+      return false;
+    },
+    10000,
+    `no button "${name}"`,
+  );
   return found;
 }
 
@@ -69,13 +73,19 @@ async function valueOf(app, label) {
 }
 
 async function alertText(app) {
-  const alert = await app.driver.wait(until.elementLocated(By.css('form [role="alert"]')), 10000, 'no alert under the form');
+  const alert = await app.driver.wait(
+    until.elementLocated(By.css('form [role="alert"]')),
+    10000,
+    'no alert under the form',
+  );
   return alert.getText();
 }
 
 async function chooseLanguage(app, name) {
   await press(app, 'Language');
-  await (await app.driver.wait(until.elementLocated(By.xpath(`//*[@role="option"][contains(., ${literal(name)})]`)), 5000)).click();
+  await (
+    await app.driver.wait(until.elementLocated(By.xpath(`//*[@role="option"][contains(., ${literal(name)})]`)), 5000)
+  ).click();
 }
 
 /** The web view's picture once the page has finished its animations and painted. */
@@ -110,7 +120,12 @@ describe('first start in English, the throttle and the window buttons', { skip, 
   });
 
   test('step 02 refuses different passwords, keeping the name and emptying both password fields', async () => {
-    await fill(app, { 'Your name': account.name, 'Username or email': account.username, Password: account.password, 'Confirm password': 'correct horse batterx' });
+    await fill(app, {
+      'Your name': account.name,
+      'Username or email': account.username,
+      Password: account.password,
+      'Confirm password': 'correct horse batterx',
+    });
     await picture(app, 'frame-02-account-en');
     await press(app, 'Continue →');
     assert.equal(await alertText(app), 'Passwords do not match.');
@@ -200,7 +215,12 @@ describe('German chosen at step 03 survives a restart; sign-out and sign-in', { 
     await headingIs(app, 'Select your language');
     await press(app, 'Continue →');
     await headingIs(app, 'Create your local account');
-    await fill(app, { 'Your name': account.name, 'Username or email': account.username, Password: account.password, 'Confirm password': account.password });
+    await fill(app, {
+      'Your name': account.name,
+      'Username or email': account.username,
+      Password: account.password,
+      'Confirm password': account.password,
+    });
     await press(app, 'Continue →');
     await headingIs(app, 'Your data. On this device.');
     await chooseLanguage(app, 'Deutsch');

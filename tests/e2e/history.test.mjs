@@ -17,16 +17,27 @@ import { animationsFinished, nextSecond, positionSettled, programExited } from '
 const account = { name: 'Hana Purchaser', username: 'hana', password: 'correct horse battery' };
 
 // Saved as the workspace saves them: with the analysis the interface's evaluation gives.
-const quote = (supplier, unitPrice, members = {}) => storedQuote(supplier, unitPrice, { item: 'Steel brackets, galvanised', ...members });
+const quote = (supplier, unitPrice, members = {}) =>
+  storedQuote(supplier, unitPrice, { item: 'Steel brackets, galvanised', ...members });
 const comparison = (id, title, quotes, members = {}) => saved_comparison({ id, title, quotes, ...members });
 
 const BRACKETS_ID = '6f0c2a4e-1b7d-4c3a-9e55-0d2f8a7b1c01';
 const WIRE_ID = '6f0c2a4e-1b7d-4c3a-9e55-0d2f8a7b1c02';
 
 const brackets = (unitPrice, members) =>
-  comparison(BRACKETS_ID, 'Brackets 2025', [quote('North Metal s.r.o.', unitPrice), quote('Sud Kov a.s.', 13.1)], members);
+  comparison(
+    BRACKETS_ID,
+    'Brackets 2025',
+    [quote('North Metal s.r.o.', unitPrice), quote('Sud Kov a.s.', 13.1)],
+    members,
+  );
 const wire = (unitPrice) =>
-  comparison(WIRE_ID, 'Spring wire', [quote('Drahtwerk Süd GmbH', unitPrice, { item: 'Spring wire DH 2.0 mm', quantity_unit: 'kg' })], { options: { unit: 'kg' } });
+  comparison(
+    WIRE_ID,
+    'Spring wire',
+    [quote('Drahtwerk Süd GmbH', unitPrice, { item: 'Spring wire DH 2.0 mm', quantity_unit: 'kg' })],
+    { options: { unit: 'kg' } },
+  );
 
 const missing = existsSync(programPath()) ? false : `missing ${programPath()}`;
 
@@ -34,8 +45,13 @@ const missing = existsSync(programPath()) ? false : `missing ${programPath()}`;
 async function restartOnHistory(driver) {
   await driver.navigate().refresh();
   await driver.wait(until.elementLocated(By.css('.shell')), 20_000);
-  await driver.wait(() => driver.executeScript('return !document.getElementById("splash") && document.body.className === ""'), 10_000);
-  await driver.findElement(By.xpath(`//section[contains(@class,'dashboard')]//button[normalize-space()='History']`)).click();
+  await driver.wait(
+    () => driver.executeScript('return !document.getElementById("splash") && document.body.className === ""'),
+    10_000,
+  );
+  await driver
+    .findElement(By.xpath(`//section[contains(@class,'dashboard')]//button[normalize-space()='History']`))
+    .click();
   await driver.wait(until.elementLocated(By.css('.history-entry')), 20_000);
 }
 
@@ -45,13 +61,24 @@ describe('history page', { skip: missing, timeout: 240_000 }, () => {
 
   // Only entries that match the search (and are near the view) are in the page.
   const entry = (title) =>
-    driver.findElement(By.xpath(`//li[contains(@class,'history-entry') and not(@hidden)][button[@aria-label='Open comparison: ${title}']]`));
+    driver.findElement(
+      By.xpath(
+        `//li[contains(@class,'history-entry') and not(@hidden)][button[@aria-label='Open comparison: ${title}']]`,
+      ),
+    );
   const entryTitles = async () =>
-    Promise.all((await driver.findElements(By.css('li.history-entry:not([hidden]) .history-open'))).map((button) => button.getAttribute('aria-label')));
+    Promise.all(
+      (await driver.findElements(By.css('li.history-entry:not([hidden]) .history-open'))).map((button) =>
+        button.getAttribute('aria-label'),
+      ),
+    );
   // The rendered text, as a user sees it, of an element brought into view. (The
   // interface's text is not selectable, and WebKit's driver then reads no text at all.)
   const textOf = (element) =>
-    driver.executeScript('arguments[0].scrollIntoView({ block: "center" }); return arguments[0].innerText.trim();', element);
+    driver.executeScript(
+      'arguments[0].scrollIntoView({ block: "center" }); return arguments[0].innerText.trim();',
+      element,
+    );
 
   before(async () => {
     app = await launchTendrix({ recordExit: true });
@@ -62,7 +89,9 @@ describe('history page', { skip: missing, timeout: 240_000 }, () => {
     // Brackets: only the second save changes quote 0's unit price; the third adds notes.
     await app.invoke('save_comparison', { data: brackets(12.4) });
     await app.invoke('save_comparison', { data: brackets(12.5) });
-    await app.invoke('save_comparison', { data: brackets(12.5, { decisionSummary: 'North Metal chosen for delivery.' }) });
+    await app.invoke('save_comparison', {
+      data: brackets(12.5, { decisionSummary: 'North Metal chosen for delivery.' }),
+    });
     // Saves within one second share their time stamp; the list order must not depend on that.
     await nextSecond();
     // Spring wire: three prices from one supplier, newest save last.
@@ -95,8 +124,10 @@ describe('history page', { skip: missing, timeout: 240_000 }, () => {
     await (await entry('Brackets 2025')).findElement(By.css('.history-revisions')).click();
     const panel = await driver.wait(until.elementLocated(By.css('.history-revision-panel')), 10_000);
     const block = (number) => panel.findElement(By.css(`article[aria-label="#${number}"]`));
-    const lines = async (number) => Promise.all((await (await block(number)).findElements(By.css('.history-differences li'))).map(textOf));
-    const unchanged = async (number) => (await (await block(number)).findElements(By.css('.history-no-changes'))).length;
+    const lines = async (number) =>
+      Promise.all((await (await block(number)).findElements(By.css('.history-differences li'))).map(textOf));
+    const unchanged = async (number) =>
+      (await (await block(number)).findElements(By.css('.history-no-changes'))).length;
 
     assert.deepEqual(await lines(2), ['Unit price: 12.4 → 12.5']);
     assert.equal(await unchanged(2), 1);
@@ -117,7 +148,10 @@ describe('history page', { skip: missing, timeout: 240_000 }, () => {
     assert.equal(await textOf(await card.findElement(By.css('.history-trend-prices'))), '2 → 2.1 → 2.2');
     const figures = await Promise.all((await card.findElements(By.css('.history-trend-value'))).map(textOf));
     assert.deepEqual(figures, ['2.2', '2.1']);
-    assert.equal(await textOf(await card.findElement(By.css('.history-trend-offer p'))), 'Spring wire DH 2.0 mm · EUR/kg · 500');
+    assert.equal(
+      await textOf(await card.findElement(By.css('.history-trend-offer p'))),
+      'Spring wire DH 2.0 mm · EUR/kg · 500',
+    );
     await driver.executeScript('arguments[0].scrollIntoView({ block: "end" })', card);
     await positionSettled(driver, card);
     await app.screenshot('history-trends');
@@ -156,12 +190,17 @@ describe('history page', { skip: missing, timeout: 240_000 }, () => {
     await app.screenshot('history-reopened');
     // Closing the window first writes whatever is pending: a save the reopening started would be stored now.
     // The window may be gone before WebDriver has read the answer; the program's end is what counts.
-    await driver.executeScript(`document.querySelector('.title-bar button[aria-label="Close"]').click()`).catch(() => undefined);
+    await driver
+      .executeScript(`document.querySelector('.title-bar button[aria-label="Close"]').click()`)
+      .catch(() => undefined);
     await programExited(app);
     await app.restart();
     await app.invoke('login', { username: account.username, password: account.password });
     const revisions = await app.invoke('comparison_revisions', { id: BRACKETS_ID });
-    assert.deepEqual(revisions.map((revision) => revision.number), [3, 2, 1]);
+    assert.deepEqual(
+      revisions.map((revision) => revision.number),
+      [3, 2, 1],
+    );
   });
 });
 
@@ -173,9 +212,17 @@ describe('a long history', { skip: missing, timeout: 300_000 }, () => {
   // Saves within one second share their time, so the list's order is read from the store.
   let order;
   const lot = (index) =>
-    comparison(`00000000-0000-4000-8000-${index.toString(16).padStart(12, '0')}`, `Lot ${index}`, [quote(index % 10 === 0 ? 'North Metal s.r.o.' : 'Beta GmbH', 2 + (index % 7) / 10)]);
-  const inPage = () => driver.executeScript(`return [...document.querySelectorAll('li.history-entry .history-title')].map((title) => title.textContent)`);
-  const focusedTitle = () => driver.executeScript(`return document.activeElement?.closest('li')?.querySelector('.history-title')?.textContent ?? null`);
+    comparison(`00000000-0000-4000-8000-${index.toString(16).padStart(12, '0')}`, `Lot ${index}`, [
+      quote(index % 10 === 0 ? 'North Metal s.r.o.' : 'Beta GmbH', 2 + (index % 7) / 10),
+    ]);
+  const inPage = () =>
+    driver.executeScript(
+      `return [...document.querySelectorAll('li.history-entry .history-title')].map((title) => title.textContent)`,
+    );
+  const focusedTitle = () =>
+    driver.executeScript(
+      `return document.activeElement?.closest('li')?.querySelector('.history-title')?.textContent ?? null`,
+    );
 
   before(async () => {
     app = await launchTendrix();
@@ -200,8 +247,13 @@ describe('a long history', { skip: missing, timeout: 300_000 }, () => {
     const titles = await inPage();
     assert.ok(titles.length >= 5 && titles.length < 40, `${titles.length} entries in the page`);
     assert.deepEqual(titles.slice(0, 3), order.slice(0, 3));
-    const places = await driver.executeScript(`return [...document.querySelectorAll('li.history-entry')].slice(0, 2).map((entry) => [entry.getAttribute('aria-posinset'), entry.getAttribute('aria-setsize')])`);
-    assert.deepEqual(places, [['1', String(COUNT)], ['2', String(COUNT)]]);
+    const places = await driver.executeScript(
+      `return [...document.querySelectorAll('li.history-entry')].slice(0, 2).map((entry) => [entry.getAttribute('aria-posinset'), entry.getAttribute('aria-setsize')])`,
+    );
+    assert.deepEqual(places, [
+      ['1', String(COUNT)],
+      ['2', String(COUNT)],
+    ]);
     await app.screenshot('history-long-list');
   });
 
@@ -223,6 +275,9 @@ describe('a long history', { skip: missing, timeout: 300_000 }, () => {
     assert.equal(await focusedTitle(), order[COUNT - 1]);
     await driver.actions().sendKeys(Key.ENTER).perform();
     await driver.wait(until.elementLocated(By.css('.workspace-brief')), 20_000);
-    assert.equal(await driver.executeScript(`return document.querySelector('.shell-title').textContent`), 'Comparison result');
+    assert.equal(
+      await driver.executeScript(`return document.querySelector('.shell-title').textContent`),
+      'Comparison result',
+    );
   });
 });

@@ -62,52 +62,69 @@ const ENGLISH = [
   'Nordic Timber Ltd, registered in England',
 ];
 
-describe('import without a model file', { skip: missingForImport.length ? `missing ${missingForImport.join(', ')}` : false }, () => {
-  let application;
-  before(async () => {
-    application = await startApplication({ model: false });
-    await signIn(application.driver);
-  });
-  after(async () => application?.stop());
+describe(
+  'import without a model file',
+  { skip: missingForImport.length ? `missing ${missingForImport.join(', ')}` : false },
+  () => {
+    let application;
+    before(async () => {
+      application = await startApplication({ model: false });
+      await signIn(application.driver);
+    });
+    after(async () => application?.stop());
 
-  it('shows the supplier, currency and total that the reader found in each quote', async () => {
-    const { driver } = application;
-    await newComparison(driver);
-    const known = await comparisonIds(driver);
-    await dropFiles(driver, [
-      { name: 'angebot-mueller.pdf', data: await quotePdf(GERMAN) },
-      { name: 'quotation-nordic.pdf', data: await quotePdf(ENGLISH) },
-    ]);
-    await fileRows(driver, 2);
-    await compare(driver);
-    await waitForResult(driver);
+    it('shows the supplier, currency and total that the reader found in each quote', async () => {
+      const { driver } = application;
+      await newComparison(driver);
+      const known = await comparisonIds(driver);
+      await dropFiles(driver, [
+        { name: 'angebot-mueller.pdf', data: await quotePdf(GERMAN) },
+        { name: 'quotation-nordic.pdf', data: await quotePdf(ENGLISH) },
+      ]);
+      await fileRows(driver, 2);
+      await compare(driver);
+      await waitForResult(driver);
 
-    const saved = await importedComparison(driver, known);
-    const [german, english] = saved.quotes;
-    assert.equal(german.processingIssue, 'error.engineMissing');
-    assert.deepEqual(
-      [german.supplier, german.quote_number, german.currency, german.total_price],
-      ['Holzwerk Müller GmbH', 'AN-2026-0412', 'EUR', 1060],
-    );
-    assert.deepEqual(
-      [english.supplier, english.quote_number, english.currency, english.total_price, english.quantity, english.unit_price],
-      ['Nordic Timber Ltd', 'Q-7781', 'EUR', 880, 400, 2.2],
-    );
+      const saved = await importedComparison(driver, known);
+      const [german, english] = saved.quotes;
+      assert.equal(german.processingIssue, 'error.engineMissing');
+      assert.deepEqual(
+        [german.supplier, german.quote_number, german.currency, german.total_price],
+        ['Holzwerk Müller GmbH', 'AN-2026-0412', 'EUR', 1060],
+      );
+      assert.deepEqual(
+        [
+          english.supplier,
+          english.quote_number,
+          english.currency,
+          english.total_price,
+          english.quantity,
+          english.unit_price,
+        ],
+        ['Nordic Timber Ltd', 'Q-7781', 'EUR', 880, 400, 2.2],
+      );
 
-    const warnings = await driver.findElements(
-      By.xpath(`//*[normalize-space()='Only directly verified document fields are shown. Review the source for additional information.']`),
-    );
-    assert.equal(warnings.length, 2);
-    await screenshot(application.app, 'reader-brief');
+      const warnings = await driver.findElements(
+        By.xpath(
+          `//*[normalize-space()='Only directly verified document fields are shown. Review the source for additional information.']`,
+        ),
+      );
+      assert.equal(warnings.length, 2);
+      await screenshot(application.app, 'reader-brief');
 
-    await openDisclosures(driver);
-    const table = await driver.findElement(By.css('.workspace-result table'));
-    await scrollPageTo(driver, table);
-    const rows = await table.getText();
-    for (const shown of ['Holzwerk Müller GmbH', 'Nordic Timber Ltd', 'AN-2026-0412', 'Q-7781']) assert.ok(rows.includes(shown), `${shown} on the page`);
-    const row = async (label) => driver.findElement(By.xpath(`//tr[th[normalize-space()='${label}'] or td[1][normalize-space()='${label}']]`)).getText();
-    assert.match(await row('Currency'), /EUR.*EUR/);
-    assert.match(await row('Quoted total'), /1,060\.00.*880\.00/);
-    await screenshot(application.app, 'reader-table');
-  });
-});
+      await openDisclosures(driver);
+      const table = await driver.findElement(By.css('.workspace-result table'));
+      await scrollPageTo(driver, table);
+      const rows = await table.getText();
+      for (const shown of ['Holzwerk Müller GmbH', 'Nordic Timber Ltd', 'AN-2026-0412', 'Q-7781'])
+        assert.ok(rows.includes(shown), `${shown} on the page`);
+      const row = async (label) =>
+        driver
+          .findElement(By.xpath(`//tr[th[normalize-space()='${label}'] or td[1][normalize-space()='${label}']]`))
+          .getText();
+      assert.match(await row('Currency'), /EUR.*EUR/);
+      assert.match(await row('Quoted total'), /1,060\.00.*880\.00/);
+      await screenshot(application.app, 'reader-table');
+    });
+  },
+);

@@ -29,7 +29,9 @@ import {
 import { command, compare, screenshot, signIn, waitForResult } from './harness/workspace.mjs';
 
 const missing = [...[programPath()].filter((path) => !existsSync(path)), ...missingSharedEngine()];
-const skip = missing.length ? `skipped: the real model server is not there (${missing.join(', ')}; looked in ${sharedEngineFolder})` : false;
+const skip = missing.length
+  ? `skipped: the real model server is not there (${missing.join(', ')}; looked in ${sharedEngineFolder})`
+  : false;
 if (skip) console.log(`# real-engine tests ${skip}`);
 
 // What the engine answers when the model's answer cannot be used.
@@ -73,7 +75,10 @@ describe('the real llama-server with a tiny model', { skip, timeout: 600_000 }, 
   test('the settings section shows the installed server and the chosen model as ready', async () => {
     await openSettings(driver);
     const shown = await readingState(driver);
-    assert.equal(shown.server, `${join(app.workFolder, 'program', 'resources', 'runtime', 'llama-server')}\nInstalled with Tendrix`);
+    assert.equal(
+      shown.server,
+      `${join(app.workFolder, 'program', 'resources', 'runtime', 'llama-server')}\nInstalled with Tendrix`,
+    );
     assert.equal(shown.model, `tiny-random-llama.gguf · 1.8 MB\n${model}\nChosen by you`);
     assert.equal(shown.state, 'Ready: quotes are read by the local model.');
     await showReadingSection(driver);
@@ -96,7 +101,21 @@ describe('the real llama-server with a tiny model', { skip, timeout: 600_000 }, 
     assert.equal(args.length, 15);
     assert.deepEqual(
       [args[0], args[1], args[2], args[4], ...args.slice(6)],
-      ['--host', '127.0.0.1', '--port', '--api-key', '--no-webui', '--ctx-size', '8192', '--parallel', '1', '--gpu-layers', '0', '--model', model],
+      [
+        '--host',
+        '127.0.0.1',
+        '--port',
+        '--api-key',
+        '--no-webui',
+        '--ctx-size',
+        '8192',
+        '--parallel',
+        '1',
+        '--gpu-layers',
+        '0',
+        '--model',
+        model,
+      ],
     );
     assert.match(args[3], /^[1-9]\d{0,4}$/);
     assert.match(args[5], /^[0-9a-f]{64}$/);
@@ -113,7 +132,10 @@ describe('the real llama-server with a tiny model', { skip, timeout: 600_000 }, 
 
     const body = JSON.stringify({ max_tokens: 8, messages: [{ content: 'hello', role: 'user' }] });
     for (const authorization of [undefined, 'Bearer wrong-key', `Bearer ${server.key.toUpperCase()}`]) {
-      const headers = { 'Content-Type': 'application/json', ...(authorization ? { Authorization: authorization } : {}) };
+      const headers = {
+        'Content-Type': 'application/json',
+        ...(authorization ? { Authorization: authorization } : {}),
+      };
       const refused = await fetch(`${base}/v1/chat/completions`, { method: 'POST', headers, body });
       assert.equal(refused.status, 401, String(authorization));
       assert.equal((await refused.json()).error.type, 'authentication_error');
@@ -125,18 +147,27 @@ describe('the real llama-server with a tiny model', { skip, timeout: 600_000 }, 
     await compare(driver);
     await waitForResult(driver);
     const rows = await readerRows(driver);
-    assert.deepEqual(rows.map(([name, reader]) => [name, reader]), [
-      ['alpha.pdf', 'Read from the document text without a model'],
-      ['beta.pdf', 'Read from the document text without a model'],
-    ]);
+    assert.deepEqual(
+      rows.map(([name, reader]) => [name, reader]),
+      [
+        ['alpha.pdf', 'Read from the document text without a model'],
+        ['beta.pdf', 'Read from the document text without a model'],
+      ],
+    );
     for (const [, , failure] of rows) {
       assert.ok(
-        ['The processing result could not be read. Please retry.', 'Processing was incomplete. Try a shorter quote.'].includes(failure),
+        [
+          'The processing result could not be read. Please retry.',
+          'Processing was incomplete. Try a shorter quote.',
+        ].includes(failure),
         failure,
       );
     }
     // The same server served both files.
-    assert.deepEqual(processesOf(join(runtime, 'llama-server')).map((found) => found.pid), [server.pid]);
+    assert.deepEqual(
+      processesOf(join(runtime, 'llama-server')).map((found) => found.pid),
+      [server.pid],
+    );
     await screenshot(app, 'reading-real-server-fallback');
   });
 

@@ -32,22 +32,74 @@ const COMPARISON_ID = '3c1e2a4e-5b7d-4c3a-9e55-0d2f8a7b1c77';
 const comparison = saved_comparison({
   id: COMPARISON_ID,
   title: 'Oak boards',
-  quotes: [storedQuote('Alpha s.r.o.', 2, { item: 'Oak boards 27 mm' }), storedQuote('Beta GmbH', 2.2, { item: 'Oak boards 27 mm' })],
+  quotes: [
+    storedQuote('Alpha s.r.o.', 2, { item: 'Oak boards 27 mm' }),
+    storedQuote('Beta GmbH', 2.2, { item: 'Oak boards 27 mm' }),
+  ],
 });
 
 /** A certificate authority and a server certificate for 127.0.0.1, made with openssl. */
 function makeAuthority(folder) {
   const run = (args) => execFileSync('openssl', args, { cwd: folder, stdio: 'ignore' });
-  run(['req', '-x509', '-newkey', 'ec', '-pkeyopt', 'ec_paramgen_curve:prime256v1', '-nodes', '-keyout', 'authority.key', '-out', 'authority.pem', '-days', '2', '-subj', '/CN=Tendrix test authority']);
-  run(['req', '-newkey', 'ec', '-pkeyopt', 'ec_paramgen_curve:prime256v1', '-nodes', '-keyout', 'server.key', '-out', 'server.csr', '-subj', '/CN=127.0.0.1']);
+  run([
+    'req',
+    '-x509',
+    '-newkey',
+    'ec',
+    '-pkeyopt',
+    'ec_paramgen_curve:prime256v1',
+    '-nodes',
+    '-keyout',
+    'authority.key',
+    '-out',
+    'authority.pem',
+    '-days',
+    '2',
+    '-subj',
+    '/CN=Tendrix test authority',
+  ]);
+  run([
+    'req',
+    '-newkey',
+    'ec',
+    '-pkeyopt',
+    'ec_paramgen_curve:prime256v1',
+    '-nodes',
+    '-keyout',
+    'server.key',
+    '-out',
+    'server.csr',
+    '-subj',
+    '/CN=127.0.0.1',
+  ]);
   writeFileSync(join(folder, 'server.ext'), 'subjectAltName=IP:127.0.0.1,DNS:localhost\n');
-  run(['x509', '-req', '-in', 'server.csr', '-CA', 'authority.pem', '-CAkey', 'authority.key', '-CAcreateserial', '-out', 'server.pem', '-days', '2', '-extfile', 'server.ext']);
+  run([
+    'x509',
+    '-req',
+    '-in',
+    'server.csr',
+    '-CA',
+    'authority.pem',
+    '-CAkey',
+    'authority.key',
+    '-CAcreateserial',
+    '-out',
+    'server.pem',
+    '-days',
+    '2',
+    '-extfile',
+    'server.ext',
+  ]);
 }
 
 async function startPilotService(folder) {
   const portFile = join(folder, 'port');
   const recordFile = join(folder, 'requests.jsonl');
-  const child = spawn(pilotServiceProgram, [join(folder, 'server.pem'), join(folder, 'server.key'), portFile, recordFile], { stdio: 'ignore' });
+  const child = spawn(
+    pilotServiceProgram,
+    [join(folder, 'server.pem'), join(folder, 'server.key'), portFile, recordFile],
+    { stdio: 'ignore' },
+  );
   for (let waited = 0; !existsSync(portFile) || readFileSync(portFile, 'utf8').trim() === ''; waited += 50) {
     if (waited > 10_000) throw new Error('the pilot service did not start');
     await delay(50);
@@ -55,10 +107,14 @@ async function startPilotService(folder) {
   const port = Number(readFileSync(portFile, 'utf8').trim());
   const requests = () =>
     existsSync(recordFile)
-      ? readFileSync(recordFile, 'utf8').trim().split('\n').filter(Boolean).map((line) => {
-          const entry = JSON.parse(line);
-          return { method: entry.method, path: entry.path, body: JSON.parse(entry.body) };
-        })
+      ? readFileSync(recordFile, 'utf8')
+          .trim()
+          .split('\n')
+          .filter(Boolean)
+          .map((line) => {
+            const entry = JSON.parse(line);
+            return { method: entry.method, path: entry.path, body: JSON.parse(entry.body) };
+          })
       : [];
   return { child, endpoint: `https://127.0.0.1:${port}`, requests };
 }
@@ -71,7 +127,10 @@ describe('settings page', { skip, timeout: 300_000 }, () => {
 
   const page = () => driver.findElement(By.css('.settings-page'));
   const region = (name) => driver.findElement(By.xpath(`//section[h2[normalize-space()='${name}']]`));
-  const checkbox = (label) => driver.findElement(By.xpath(`//label[contains(@class,'settings-check')][span[normalize-space()='${label}']]/input`));
+  const checkbox = (label) =>
+    driver.findElement(
+      By.xpath(`//label[contains(@class,'settings-check')][span[normalize-space()='${label}']]/input`),
+    );
   const isChecked = async (label) => (await checkbox(label)).isSelected();
   const isEnabled = async (label) => (await checkbox(label)).isEnabled();
 
@@ -141,7 +200,11 @@ describe('settings page', { skip, timeout: 300_000 }, () => {
 
     await (await checkbox(country)).click();
     await driver.wait(async () => (await isChecked(country)) && (await isEnabled(country)), 15_000);
-    await driver.wait(async () => service.requests().at(-1).body.countryConsent === true, 10_000, 'no ping with the country');
+    await driver.wait(
+      async () => service.requests().at(-1).body.countryConsent === true,
+      10_000,
+      'no ping with the country',
+    );
     assert.deepEqual(await app.invoke('pilot_state'), { configured: true, consent: true, countryConsent: true });
     await screenshotsOfPage('en');
 
@@ -151,18 +214,40 @@ describe('settings page', { skip, timeout: 300_000 }, () => {
     assert.equal(await isChecked(country), false);
     assert.equal(await isEnabled(country), false);
     const withdrawal = service.requests().slice(beforeWithdrawal);
-    assert.deepEqual(withdrawal.map((request) => `${request.method} ${request.path} ${Object.keys(request.body)}`), ['DELETE /events id']);
-    assert.equal((await driver.findElements(By.xpath(`//*[normalize-space()='Could not connect. Your message remains here; please retry later.']`))).length, 0);
+    assert.deepEqual(
+      withdrawal.map((request) => `${request.method} ${request.path} ${Object.keys(request.body)}`),
+      ['DELETE /events id'],
+    );
+    assert.equal(
+      (
+        await driver.findElements(
+          By.xpath(`//*[normalize-space()='Could not connect. Your message remains here; please retry later.']`),
+        )
+      ).length,
+      0,
+    );
   });
 
   test('a language chosen on the page switches every visible text and survives a restart', async () => {
-    const english = ['Account', 'Data & privacy', 'Comparison defaults', 'Anonymous usage statistics', 'Send feedback', 'Check for updates', 'Open data folder', 'Sign out', 'Local workspace'];
+    const english = [
+      'Account',
+      'Data & privacy',
+      'Comparison defaults',
+      'Anonymous usage statistics',
+      'Send feedback',
+      'Check for updates',
+      'Open data folder',
+      'Sign out',
+      'Local workspace',
+    ];
     const visible = () => driver.executeScript('return document.body.innerText');
     for (const text of english) assert.ok((await visible()).includes(text), text);
 
     const picker = await (await region('Language')).findElement(By.css('.language-picker-button'));
     await picker.click();
-    await (await driver.wait(until.elementLocated(By.xpath(`//button[@role='option'][normalize-space()='Deutsch']`)), 5_000)).click();
+    await (
+      await driver.wait(until.elementLocated(By.xpath(`//button[@role='option'][normalize-space()='Deutsch']`)), 5_000)
+    ).click();
     await driver.wait(async () => !(await visible()).includes('Comparison defaults'), 10_000);
     const german = await visible();
     for (const text of english) assert.ok(!german.includes(text), `still English: ${text}`);
@@ -181,7 +266,9 @@ describe('settings page', { skip, timeout: 300_000 }, () => {
 
     // Back to English through the same picker.
     await (await page()).findElement(By.css('.language-picker-button')).click();
-    await (await driver.wait(until.elementLocated(By.xpath(`//button[@role='option'][normalize-space()='English']`)), 5_000)).click();
+    await (
+      await driver.wait(until.elementLocated(By.xpath(`//button[@role='option'][normalize-space()='English']`)), 5_000)
+    ).click();
     await driver.wait(async () => (await visible()).includes('Comparison defaults'), 10_000);
   });
 
@@ -194,7 +281,10 @@ describe('settings page', { skip, timeout: 300_000 }, () => {
     await driver.wait(until.elementIsVisible(history), 5_000);
     await history.click();
     await menu.click();
-    const open = await driver.wait(until.elementLocated(By.css(`li.history-entry:not([hidden]) button[aria-label='Open comparison: Oak boards']`)), 10_000);
+    const open = await driver.wait(
+      until.elementLocated(By.css(`li.history-entry:not([hidden]) button[aria-label='Open comparison: Oak boards']`)),
+      10_000,
+    );
     await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', open);
     await driver.wait(until.elementIsVisible(open), 10_000);
     await open.click();
@@ -203,7 +293,8 @@ describe('settings page', { skip, timeout: 300_000 }, () => {
     // The autosave would save the edit 250 ms after it; on a loaded machine the way to the
     // settings page can take longer than that, so its timer is held back here and only the
     // before-close step can save the edit.
-    const outcome = await driver.executeAsyncScript(`
+    const outcome = await driver.executeAsyncScript(
+      `
       const done = arguments[arguments.length - 1];
       const pause = () => new Promise((resolve) => setTimeout(resolve, 10));
       const realSetTimeout = window.setTimeout;
@@ -220,7 +311,9 @@ describe('settings page', { skip, timeout: 300_000 }, () => {
         const revisions = await window.tendrix.invoke('comparison_revisions', { id: arguments[0] });
         signOut.click();
         done({ revisionsAtSignOut: revisions.length });
-      })().catch((error) => done({ error: String(error) })).finally(() => { window.setTimeout = realSetTimeout; });`, COMPARISON_ID);
+      })().catch((error) => done({ error: String(error) })).finally(() => { window.setTimeout = realSetTimeout; });`,
+      COMPARISON_ID,
+    );
     assert.equal(outcome.error, undefined);
     assert.equal(outcome.revisionsAtSignOut, revisionsBefore, 'the edit was saved before the sign-out');
 

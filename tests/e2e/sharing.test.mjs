@@ -16,7 +16,19 @@ import { parse } from 'csv-parse/sync';
 import readXlsxFile from 'read-excel-file/node';
 import { By, Key, until } from 'selenium-webdriver';
 import { artifactsFolder } from './harness/index.mjs';
-import { command, compare, dropFiles, fileRows, missingForImport, newComparison, quotePdf, screenshot, signIn, startApplication, waitForResult } from './harness/workspace.mjs';
+import {
+  command,
+  compare,
+  dropFiles,
+  fileRows,
+  missingForImport,
+  newComparison,
+  quotePdf,
+  screenshot,
+  signIn,
+  startApplication,
+  waitForResult,
+} from './harness/workspace.mjs';
 
 const popplerMissing = ['pdftotext', 'pdfinfo', 'pdftoppm'].filter((tool) => {
   try {
@@ -29,9 +41,28 @@ const popplerMissing = ['pdftotext', 'pdfinfo', 'pdftoppm'].filter((tool) => {
 const missing = [...missingForImport, ...popplerMissing];
 
 const SUPPLIERS = [
-  { supplier: 'Alpha s.r.o.', number: 'A-100', unitPrice: '2.00', total: '1,050.00', lead: '10 working days after order confirmation' },
-  { supplier: 'Beta GmbH', number: 'B-200', unitPrice: '2.40', total: '1,250.00', lead: '12 working days after order confirmation', payment: 'Net 60' },
-  { supplier: 'Gamma Ltd', number: 'G-300', unitPrice: '2.20', total: '1,150.00', lead: '8 working days after order confirmation' },
+  {
+    supplier: 'Alpha s.r.o.',
+    number: 'A-100',
+    unitPrice: '2.00',
+    total: '1,050.00',
+    lead: '10 working days after order confirmation',
+  },
+  {
+    supplier: 'Beta GmbH',
+    number: 'B-200',
+    unitPrice: '2.40',
+    total: '1,250.00',
+    lead: '12 working days after order confirmation',
+    payment: 'Net 60',
+  },
+  {
+    supplier: 'Gamma Ltd',
+    number: 'G-300',
+    unitPrice: '2.20',
+    total: '1,150.00',
+    lead: '8 working days after order confirmation',
+  },
 ];
 const TITLE = 'Oak boards Q4';
 
@@ -54,7 +85,9 @@ describe('sharing the decision', { skip: missing.length ? `missing ${missing.joi
   let page;
 
   async function clickButton(label) {
-    const button = await application.driver.findElement(By.xpath(`//section[contains(@class,'sharing-actions')]//button[normalize-space()='${label}']`));
+    const button = await application.driver.findElement(
+      By.xpath(`//section[contains(@class,'sharing-actions')]//button[normalize-space()='${label}']`),
+    );
     await application.driver.wait(until.elementIsEnabled(button), 30_000);
     await button.click();
   }
@@ -63,7 +96,10 @@ describe('sharing the decision', { skip: missing.length ? `missing ${missing.joi
   async function savedPath() {
     const { driver } = application;
     const status = await driver.findElement(By.css('[data-testid=sharing-status]'));
-    await driver.wait(async () => (await text(status)).startsWith('File saved:') || (await text(status)).startsWith('Could'), 60_000);
+    await driver.wait(
+      async () => (await text(status)).startsWith('File saved:') || (await text(status)).startsWith('Could'),
+      60_000,
+    );
     const shown = await text(status);
     assert.match(shown, /^File saved: /);
     return shown.slice('File saved: '.length);
@@ -77,14 +113,23 @@ describe('sharing the decision', { skip: missing.length ? `missing ${missing.joi
     const { driver } = application;
     await signIn(driver);
     await newComparison(driver);
-    await dropFiles(driver, await Promise.all(SUPPLIERS.map(async (quote, index) => ({ name: `quote-${index + 1}.pdf`, data: await quotePdf(quote) }))));
+    await dropFiles(
+      driver,
+      await Promise.all(
+        SUPPLIERS.map(async (quote, index) => ({ name: `quote-${index + 1}.pdf`, data: await quotePdf(quote) })),
+      ),
+    );
     await fileRows(driver, 3);
     await compare(driver);
     await waitForResult(driver);
     const title = await driver.findElement(By.css('.workspace-title-field input'));
     await driver.executeScript('arguments[0].select()', title);
     await title.sendKeys(TITLE);
-    await driver.wait(async () => (await driver.findElement(By.css('[data-testid=autosave-status]')).getText()) === 'Automatically saved', 20_000);
+    await driver.wait(
+      async () =>
+        (await driver.findElement(By.css('[data-testid=autosave-status]')).getText()) === 'Automatically saved',
+      20_000,
+    );
 
     const shown = async (selector) => {
       const found = await driver.findElements(By.css(selector));
@@ -106,7 +151,10 @@ describe('sharing the decision', { skip: missing.length ? `missing ${missing.joi
       headline: (await shown('.workspace-conclusion .workspace-headline'))[0],
       conclusion: (await shown('.workspace-conclusion .workspace-badge'))[0],
     };
-    assert.deepEqual(page.suppliers, SUPPLIERS.map((quote) => quote.supplier));
+    assert.deepEqual(
+      page.suppliers,
+      SUPPLIERS.map((quote) => quote.supplier),
+    );
   });
 
   after(async () => {
@@ -139,8 +187,13 @@ describe('sharing the decision', { skip: missing.length ? `missing ${missing.joi
     const revisions = await command(application.driver, 'comparison_revisions', { id: await openId() });
     const revision = Math.max(...revisions.map((entry) => entry.number));
     for (let number = 1; number <= pages; number += 1) {
-      const pageText = flat(execFileSync('pdftotext', ['-f', String(number), '-l', String(number), path, '-'], { encoding: 'utf8' }));
-      assert.ok(pageText.includes(`${TITLE} · Revision ${revision} ·`), `footer of page ${number}: ${pageText.slice(-160)}`);
+      const pageText = flat(
+        execFileSync('pdftotext', ['-f', String(number), '-l', String(number), path, '-'], { encoding: 'utf8' }),
+      );
+      assert.ok(
+        pageText.includes(`${TITLE} · Revision ${revision} ·`),
+        `footer of page ${number}: ${pageText.slice(-160)}`,
+      );
       assert.ok(pageText.includes(`Page ${number} / ${pages}`), `page number on page ${number}`);
     }
 
@@ -149,7 +202,10 @@ describe('sharing the decision', { skip: missing.length ? `missing ${missing.joi
 
   it('exports the table as CSV with one column per offer and the totals of the page', async () => {
     await clickButton('Export table…');
-    const item = await application.driver.wait(until.elementLocated(By.css('[role=menu] [role=menuitem][data-format=csv]')), 10_000);
+    const item = await application.driver.wait(
+      until.elementLocated(By.css('[role=menu] [role=menuitem][data-format=csv]')),
+      10_000,
+    );
     await screenshot(application.app, 'export-menu', { prefix: 'sharing' });
     await item.click();
     const path = await savedPath();
@@ -165,7 +221,9 @@ describe('sharing the decision', { skip: missing.length ? `missing ${missing.joi
     const totals = byLabel.get('Estimated landed cost');
     // Plain numbers with a dot, which the page shows as amounts in its language.
     for (const total of totals) assert.match(total, /^\d+(\.\d+)?$/);
-    const asShown = totals.map((total) => new Intl.NumberFormat('en', { style: 'currency', currency: 'EUR' }).format(Number(total)));
+    const asShown = totals.map((total) =>
+      new Intl.NumberFormat('en', { style: 'currency', currency: 'EUR' }).format(Number(total)),
+    );
     assert.deepEqual(asShown, page.totals.map(flat));
   });
 
@@ -176,7 +234,10 @@ describe('sharing the decision', { skip: missing.length ? `missing ${missing.joi
     await button.sendKeys(Key.ENTER);
     await driver.wait(until.elementLocated(By.css('[role=menu]')), 10_000);
     // The menu takes the focus on its first item; the arrow moves to the second.
-    await driver.wait(async () => (await driver.executeScript('return document.activeElement.dataset.format')) === 'csv', 5_000);
+    await driver.wait(
+      async () => (await driver.executeScript('return document.activeElement.dataset.format')) === 'csv',
+      5_000,
+    );
     await driver.switchTo().activeElement().sendKeys(Key.ARROW_DOWN);
     assert.equal(await driver.executeScript('return document.activeElement.dataset.format'), 'xlsx');
     await driver.switchTo().activeElement().sendKeys(Key.ENTER);

@@ -128,15 +128,27 @@ describe('a first start on a clean machine, then a day of use', { timeout: 24000
     assert.equal(await app.windowOperation('isMaximised'), false);
     const maximise = await driver.wait(until.elementLocated(By.css('button[aria-label="Maximize"]')), 15000);
     await maximise.click();
-    await driver.wait(async () => (await app.windowOperation('isMaximised')) === true, 5000, 'the window did not maximise');
+    await driver.wait(
+      async () => (await app.windowOperation('isMaximised')) === true,
+      5000,
+      'the window did not maximise',
+    );
     await driver.wait(async () => (await driver.executeScript('return window.__resized')) > 0, 5000, 'no resize event');
     // The page itself is laid out at the larger size.
-    await driver.wait(async () => (await driver.executeScript('return window.innerWidth')) > 1216, 5000, 'the page kept its size');
+    await driver.wait(
+      async () => (await driver.executeScript('return window.innerWidth')) > 1216,
+      5000,
+      'the page kept its size',
+    );
     await animationsFinished(driver);
     await app.screenshotScreen('spine-maximised');
     await app.screenshot('spine-maximised-view');
     await app.windowOperation('toggleMaximise');
-    await driver.wait(async () => (await app.windowOperation('isMaximised')) === false, 5000, 'the window stayed maximised');
+    await driver.wait(
+      async () => (await app.windowOperation('isMaximised')) === false,
+      5000,
+      'the window stayed maximised',
+    );
   });
 });
 
@@ -151,7 +163,10 @@ describe('start-up failures end the program before any window is shown', { timeo
       prepare(folder) {
         mkdirSync(folder, { recursive: true });
         const database = join(folder, 'tendrix.sqlite3');
-        execFileSync('sqlite3', [database, "CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES ('kept'); PRAGMA user_version=2;"]);
+        execFileSync('sqlite3', [
+          database,
+          "CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES ('kept'); PRAGMA user_version=2;",
+        ]);
         return database;
       },
     },
@@ -161,7 +176,7 @@ describe('start-up failures end the program before any window is shown', { timeo
       prepare(folder) {
         mkdirSync(folder, { recursive: true });
         const database = join(folder, 'tendrix.sqlite3');
-        writeFileSync(database, 'not a database, but a purchaser\'s notes\n'.repeat(40));
+        writeFileSync(database, "not a database, but a purchaser's notes\n".repeat(40));
         return database;
       },
     },

@@ -33,7 +33,8 @@ const SIZES = [
 ];
 const DEFAULT_SIZE = SIZES[0];
 
-const modelServer = process.env.TENDRIX_MODEL_SERVER ?? join(repositoryRoot, 'build/tests/doubles/model-server/llama-server');
+const modelServer =
+  process.env.TENDRIX_MODEL_SERVER ?? join(repositoryRoot, 'build/tests/doubles/model-server/llama-server');
 const withModelServer = existsSync(modelServer);
 const skip = existsSync(programPath()) ? false : `${programPath()} is missing: build first`;
 
@@ -64,16 +65,38 @@ const wire = (price) =>
   comparison(
     WIRE_ID,
     'Spring wire',
-    [quote('Drahtwerk Süd GmbH', price, { item: 'Spring wire DH 2.0 mm', quantity_unit: 'kg' }), quote('Sud Kov a.s.', price + 0.3, { quantity_unit: 'kg' })],
+    [
+      quote('Drahtwerk Süd GmbH', price, { item: 'Spring wire DH 2.0 mm', quantity_unit: 'kg' }),
+      quote('Sud Kov a.s.', price + 0.3, { quantity_unit: 'kg' }),
+    ],
     { options: { unit: 'kg' } },
   );
 
 // ---- Quote PDFs for the import (read by the interface, answered by the stand-in) ----
 
 const SUPPLIERS = [
-  { supplier: 'Alpha s.r.o.', number: 'A-100', unitPrice: '2.00', total: '1,050.00', lead: '10 working days after order confirmation' },
-  { supplier: 'Beta GmbH', number: 'B-200', unitPrice: '2.40', total: '1,250.00', lead: '12 working days after order confirmation', payment: 'Net 60' },
-  { supplier: 'Gamma Ltd', number: 'G-300', unitPrice: '2.20', total: '1,150.00', lead: '8 working days after order confirmation' },
+  {
+    supplier: 'Alpha s.r.o.',
+    number: 'A-100',
+    unitPrice: '2.00',
+    total: '1,050.00',
+    lead: '10 working days after order confirmation',
+  },
+  {
+    supplier: 'Beta GmbH',
+    number: 'B-200',
+    unitPrice: '2.40',
+    total: '1,250.00',
+    lead: '12 working days after order confirmation',
+    payment: 'Net 60',
+  },
+  {
+    supplier: 'Gamma Ltd',
+    number: 'G-300',
+    unitPrice: '2.20',
+    total: '1,150.00',
+    lead: '8 working days after order confirmation',
+  },
 ];
 
 /** A supplier's quote PDF, named by its quote number, as the drop area receives it. */
@@ -87,7 +110,10 @@ async function quoteFile(entry) {
 function desktopSettings(reducedMotion) {
   const folder = mkdtempSync(join(tmpdir(), 'tendrix-style-config-'));
   mkdirSync(join(folder, 'gtk-3.0'));
-  writeFileSync(join(folder, 'gtk-3.0', 'settings.ini'), `[Settings]\ngtk-enable-animations=${reducedMotion ? 'false' : 'true'}\n`);
+  writeFileSync(
+    join(folder, 'gtk-3.0', 'settings.ini'),
+    `[Settings]\ngtk-enable-animations=${reducedMotion ? 'false' : 'true'}\n`,
+  );
   return folder;
 }
 
@@ -140,7 +166,8 @@ async function launch({ reducedMotion }) {
 async function resize(driver, { width, height }) {
   await driver.manage().window().setRect({ width, height });
   await driver.wait(
-    async () => driver.executeScript('return innerWidth === arguments[0] && innerHeight === arguments[1]', width, height),
+    async () =>
+      driver.executeScript('return innerWidth === arguments[0] && innerHeight === arguments[1]', width, height),
     5000,
     `the window did not take ${width} × ${height}`,
   );
@@ -169,15 +196,19 @@ const literal = (text) => (text.includes("'") ? `concat('${text.split("'").join(
 async function button(driver, name) {
   const path = By.xpath(`//button[normalize-space()=${literal(name)} or @aria-label=${literal(name)}]`);
   let found;
-  await driver.wait(async () => {
-    for (const candidate of await driver.findElements(path)) {
-      if (await candidate.isDisplayed().catch(() => false)) {
-        found = candidate;
-        return true;
+  await driver.wait(
+    async () => {
+      for (const candidate of await driver.findElements(path)) {
+        if (await candidate.isDisplayed().catch(() => false)) {
+          found = candidate;
+          return true;
+        }
       }
-    }
-    return false;
-  }, 10000, `no button "${name}"`);
+      return false;
+    },
+    10000,
+    `no button "${name}"`,
+  );
   await driver.wait(until.elementIsEnabled(found), 30000, `button "${name}" stays disabled`);
   return found;
 }
@@ -186,7 +217,11 @@ const press = async (driver, name) => (await button(driver, name)).click();
 
 async function headingShown(driver, text) {
   await driver.wait(
-    async () => driver.executeScript("return [...document.querySelectorAll('h1, h2')].some((h) => h.textContent.trim() === arguments[0])", text),
+    async () =>
+      driver.executeScript(
+        "return [...document.querySelectorAll('h1, h2')].some((h) => h.textContent.trim() === arguments[0])",
+        text,
+      ),
     15000,
     `no heading "${text}"`,
   );
@@ -205,7 +240,9 @@ async function closeRail(driver) {
   await driver.actions().sendKeys(Key.ESCAPE).perform();
   await driver.wait(
     async () =>
-      driver.executeScript("const rail = document.querySelector('.rail'); return rail?.getBoundingClientRect().width === 0 && rail.getAnimations().length === 0"),
+      driver.executeScript(
+        "const rail = document.querySelector('.rail'); return rail?.getBoundingClientRect().width === 0 && rail.getAnimations().length === 0",
+      ),
     10000,
     'the navigation rail stays open',
   );
@@ -215,7 +252,10 @@ async function openPage(driver, name) {
   await driver.executeScript("document.querySelector('.shell-page-area')?.scrollTo(0, 0)");
   await press(driver, 'Navigation');
   await driver.wait(
-    async () => driver.executeScript("const rail = document.querySelector('.rail'); return rail?.getBoundingClientRect().width > 0 && rail.getAnimations().length === 0"),
+    async () =>
+      driver.executeScript(
+        "const rail = document.querySelector('.rail'); return rail?.getBoundingClientRect().width > 0 && rail.getAnimations().length === 0",
+      ),
     10000,
     'the navigation rail does not open',
   );
@@ -444,7 +484,11 @@ const MOVING = `
 async function checkScreen(driver, screen, { walk = true } = {}) {
   const unnamed = await unnamedControls(driver);
   assert.deepEqual(unnamed, [], `${screen}: controls without an accessible name`);
-  assert.deepEqual(await driver.executeScript(LOOK_ALIKE_CONTROLS), [], `${screen}: controls of one region with the same name`);
+  assert.deepEqual(
+    await driver.executeScript(LOOK_ALIKE_CONTROLS),
+    [],
+    `${screen}: controls of one region with the same name`,
+  );
   assert.deepEqual(await driver.executeScript(LOW_CONTRAST_TEXT), [], `${screen}: text under 4.5 : 1`);
   if (!walk) return;
   const { reached, missed, withoutRing } = await keyboardWalk(driver);
@@ -552,7 +596,9 @@ async function tour({ app, driver }, suffix, each) {
   // Result page: the top, then the detailed table with every section open.
   await photograph(app, 'result', suffix, async () => scrollPageTo(driver, '.shell-page-area > *'));
   await each('result');
-  await driver.executeScript("document.querySelectorAll('.workspace-result details').forEach((section) => { section.open = true; })");
+  await driver.executeScript(
+    "document.querySelectorAll('.workspace-result details').forEach((section) => { section.open = true; })",
+  );
   await photograph(app, 'result-offers', suffix, async () => scrollPageTo(driver, '.workspace-offers'));
   await photograph(app, 'result-table', suffix, async () => scrollPageTo(driver, '.workspace-table'));
   await each('result-open');
@@ -562,7 +608,11 @@ async function tour({ app, driver }, suffix, each) {
   await driver.wait(until.elementLocated(By.css('.history-entry')), 10000);
   await photograph(app, 'history', suffix);
   await each('history');
-  const revisions = await driver.findElement(By.xpath("//li[contains(@class,'history-entry')][button[@aria-label='Open comparison: Spring wire']]//button[contains(@class,'history-revisions')]"));
+  const revisions = await driver.findElement(
+    By.xpath(
+      "//li[contains(@class,'history-entry')][button[@aria-label='Open comparison: Spring wire']]//button[contains(@class,'history-revisions')]",
+    ),
+  );
   await revisions.click();
   await driver.wait(until.elementLocated(By.css('.history-revision-panel')), 10000);
   await photograph(app, 'history-revisions', suffix, async () => scrollPageTo(driver, '.history-revision-panel'));
@@ -579,7 +629,10 @@ async function tour({ app, driver }, suffix, each) {
   await photograph(app, 'settings', suffix);
   await each('settings');
   await photograph(app, 'settings-end', suffix, async () =>
-    driver.executeScript("const area = document.querySelector('.shell-page-area'); area.scrollTop = area.scrollHeight;"));
+    driver.executeScript(
+      "const area = document.querySelector('.shell-page-area'); area.scrollTop = area.scrollHeight;",
+    ),
+  );
 }
 
 describe('every screen, as usual', { skip, timeout: 600000 }, () => {
@@ -622,7 +675,10 @@ describe('every screen, as usual', { skip, timeout: 600000 }, () => {
     const { driver } = session;
     await resize(driver, { width: 1000, height: 700 });
     const area = await driver.findElement(By.css('.shell-page-area'));
-    const sizes = await driver.executeScript('return { scroll: arguments[0].scrollHeight, client: arguments[0].clientHeight, overflow: getComputedStyle(arguments[0]).overflowY }', area);
+    const sizes = await driver.executeScript(
+      'return { scroll: arguments[0].scrollHeight, client: arguments[0].clientHeight, overflow: getComputedStyle(arguments[0]).overflowY }',
+      area,
+    );
     assert.ok(sizes.scroll > sizes.client, `the settings page fits in ${sizes.client} px: nothing to scroll`);
     assert.match(sizes.overflow, /auto|scroll/);
     await resize(driver, DEFAULT_SIZE);
@@ -636,20 +692,30 @@ describe('every screen, as usual', { skip, timeout: 600000 }, () => {
     await scrollPageTo(driver, '.workspace-brief');
     const cards = async () =>
       driver.executeScript(
-        "return [...document.querySelectorAll('.workspace-criteria > article')].map((card) => { const box = card.getBoundingClientRect(); return { left: box.left, top: box.top, width: box.width }; })");
+        "return [...document.querySelectorAll('.workspace-criteria > article')].map((card) => { const box = card.getBoundingClientRect(); return { left: box.left, top: box.top, width: box.width }; })",
+      );
 
     await resize(driver, { width: 1400, height: 900 });
     await picture(app, 'brief-1400x900');
     const wide = await cards();
     assert.equal(wide.length, 3);
-    assert.ok(Math.abs(wide[0].width / wide[1].width - 2) < 0.02, `first column ${wide[0].width} px beside ${wide[1].width} px`);
+    assert.ok(
+      Math.abs(wide[0].width / wide[1].width - 2) < 0.02,
+      `first column ${wide[0].width} px beside ${wide[1].width} px`,
+    );
     assert.ok(Math.abs(wide[1].width - wide[2].width) < 1, `${wide[1].width} px and ${wide[2].width} px`);
-    assert.ok(wide.every((card) => card.top === wide[0].top) && wide[0].left < wide[1].left && wide[1].left < wide[2].left, JSON.stringify(wide));
+    assert.ok(
+      wide.every((card) => card.top === wide[0].top) && wide[0].left < wide[1].left && wide[1].left < wide[2].left,
+      JSON.stringify(wide),
+    );
 
     await resize(driver, { width: 1000, height: 700 });
     await picture(app, 'brief-1000x700');
     const narrow = await cards();
-    assert.ok(narrow.every((card) => card.left === narrow[0].left && card.width === narrow[0].width), JSON.stringify(narrow));
+    assert.ok(
+      narrow.every((card) => card.left === narrow[0].left && card.width === narrow[0].width),
+      JSON.stringify(narrow),
+    );
     assert.ok(narrow[0].top < narrow[1].top && narrow[1].top < narrow[2].top, JSON.stringify(narrow));
     await resize(driver, DEFAULT_SIZE);
 
@@ -658,11 +724,17 @@ describe('every screen, as usual', { skip, timeout: 600000 }, () => {
       color: 'rgb(168, 225, 196)',
       'background-color': (await computed(driver, medal, ['background-color']))['background-color'],
     });
-    assert.match((await computed(driver, medal, ['background-color']))['background-color'], /^rgba\(139, 206, 171, 0\.1[01]\d*\)$/);
+    assert.match(
+      (await computed(driver, medal, ['background-color']))['background-color'],
+      /^rgba\(139, 206, 171, 0\.1[01]\d*\)$/,
+    );
 
-    await driver.executeScript("document.querySelectorAll('.workspace-result details').forEach((section) => { section.open = true; })");
+    await driver.executeScript(
+      "document.querySelectorAll('.workspace-result details').forEach((section) => { section.open = true; })",
+    );
     const widths = await driver.executeScript(
-      "return [...document.querySelectorAll('input[type=number]')].filter((field) => field.checkVisibility()).map((field) => field.getBoundingClientRect().width)");
+      "return [...document.querySelectorAll('input[type=number]')].filter((field) => field.checkVisibility()).map((field) => field.getBoundingClientRect().width)",
+    );
     assert.ok(widths.length >= 4, `number fields: ${widths}`);
     assert.deepEqual([...new Set(widths)], [130]);
   });
@@ -695,21 +767,46 @@ describe('every screen, as usual', { skip, timeout: 600000 }, () => {
     const contrastCases = [
       ['the old caption colour', '<p style="color:#6f7688">probe text</p>', true],
       ['small print', '<p style="color:#969bad">probe text</p>', false],
-      ['light text faded by its container', '<div style="opacity:0.3"><p style="color:#e8e9ee">probe text</p></div>', true],
-      ['light text on a light glow', '<div style="background:radial-gradient(#d0d4dccc, transparent)"><p style="color:#e8e9ee">probe text</p></div>', true],
-      ['the faded label of a disabled check box', '<label style="opacity:0.4"><input type="checkbox" disabled> probe text</label>', false],
-      ['a field whose value is too faint', '<input aria-label="probe" value="probe text" style="color:#50555f;background:#22252d">', true],
+      [
+        'light text faded by its container',
+        '<div style="opacity:0.3"><p style="color:#e8e9ee">probe text</p></div>',
+        true,
+      ],
+      [
+        'light text on a light glow',
+        '<div style="background:radial-gradient(#d0d4dccc, transparent)"><p style="color:#e8e9ee">probe text</p></div>',
+        true,
+      ],
+      [
+        'the faded label of a disabled check box',
+        '<label style="opacity:0.4"><input type="checkbox" disabled> probe text</label>',
+        false,
+      ],
+      [
+        'a field whose value is too faint',
+        '<input aria-label="probe" value="probe text" style="color:#50555f;background:#22252d">',
+        true,
+      ],
     ];
     for (const [name, markup, flagged] of contrastCases) {
       const faults = await probe(markup, LOW_CONTRAST_TEXT);
-      assert.equal(faults.some((fault) => fault.includes('probe text')), flagged, `${name}: ${JSON.stringify(faults)}`);
+      assert.equal(
+        faults.some((fault) => fault.includes('probe text')),
+        flagged,
+        `${name}: ${JSON.stringify(faults)}`,
+      );
     }
     const nameCases = [
       ['two buttons alike', '<button>Probe</button><button>Probe</button>', ['button "Probe"']],
       ['a field and a button of one name', '<input type="search" aria-label="Probe"><button>Probe</button>', []],
-      ['two check boxes named by their offers', '<input type="checkbox" aria-label="Probe · A"><input type="checkbox" aria-label="Probe · B">', []],
+      [
+        'two check boxes named by their offers',
+        '<input type="checkbox" aria-label="Probe · A"><input type="checkbox" aria-label="Probe · B">',
+        [],
+      ],
     ];
-    for (const [name, markup, expected] of nameCases) assert.deepEqual(await probe(markup, LOOK_ALIKE_CONTROLS), expected, name);
+    for (const [name, markup, expected] of nameCases)
+      assert.deepEqual(await probe(markup, LOOK_ALIKE_CONTROLS), expected, name);
   });
 
   test('window buttons: the close button turns white on #b3404c, the others show only the faint veil', async () => {
@@ -740,7 +837,16 @@ describe('every screen, as usual', { skip, timeout: 600000 }, () => {
     await openPage(driver, 'Dashboard');
     await animationsFinished(driver);
     const primary = await button(driver, 'New comparison ↗');
-    const resting = await computed(driver, primary, ['color', 'background-color', 'border-top-color', 'border-top-left-radius', 'padding-top', 'padding-left', 'font-size', 'transition-duration']);
+    const resting = await computed(driver, primary, [
+      'color',
+      'background-color',
+      'border-top-color',
+      'border-top-left-radius',
+      'padding-top',
+      'padding-left',
+      'font-size',
+      'transition-duration',
+    ]);
     assert.deepEqual(resting, {
       color: 'rgb(34, 38, 48)',
       'background-color': 'rgb(230, 233, 241)',
@@ -770,25 +876,33 @@ describe('every screen, as usual', { skip, timeout: 600000 }, () => {
     let focusedButton = null;
     for (let step = 0; step < 12 && !focusedButton; step += 1) {
       await driver.actions().sendKeys(Key.TAB).perform();
-      focusedButton = await driver.executeScript("return document.activeElement.matches('.shell-header button') ? document.activeElement : null");
+      focusedButton = await driver.executeScript(
+        "return document.activeElement.matches('.shell-header button') ? document.activeElement : null",
+      );
     }
     assert.ok(focusedButton, 'Tab reaches the header');
-    assert.deepEqual(await computed(driver, focusedButton, ['outline-style', 'outline-width', 'outline-color', 'outline-offset']), {
-      'outline-style': 'solid',
-      'outline-width': '2px',
-      'outline-color': 'rgb(190, 201, 227)',
-      'outline-offset': '4px',
-    });
+    assert.deepEqual(
+      await computed(driver, focusedButton, ['outline-style', 'outline-width', 'outline-color', 'outline-offset']),
+      {
+        'outline-style': 'solid',
+        'outline-width': '2px',
+        'outline-color': 'rgb(190, 201, 227)',
+        'outline-offset': '4px',
+      },
+    );
     await openPage(driver, 'Settings');
     const message = await driver.findElement(By.css('textarea'));
     await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', message);
     await message.click();
-    assert.deepEqual(await computed(driver, message, ['outline-style', 'outline-width', 'outline-color', 'outline-offset']), {
-      'outline-style': 'solid',
-      'outline-width': '1px',
-      'outline-color': 'rgb(156, 168, 186)',
-      'outline-offset': '3px',
-    });
+    assert.deepEqual(
+      await computed(driver, message, ['outline-style', 'outline-width', 'outline-color', 'outline-offset']),
+      {
+        'outline-style': 'solid',
+        'outline-width': '1px',
+        'outline-color': 'rgb(156, 168, 186)',
+        'outline-offset': '3px',
+      },
+    );
   });
 
   test('text is not selectable except in fields and selectable elements; images and buttons are not draggable', async () => {
@@ -802,8 +916,14 @@ describe('every screen, as usual', { skip, timeout: 600000 }, () => {
         images: [...new Set(drag('img'))], buttons: [...new Set(drag('button'))],
       };`);
     assert.deepEqual(rules, {
-      heading: 'none', paragraph: 'none', button: 'none', field: 'text', input: 'text', path: 'text',
-      images: rules.images.length ? ['none'] : [], buttons: ['none'],
+      heading: 'none',
+      paragraph: 'none',
+      button: 'none',
+      field: 'text',
+      input: 'text',
+      path: 'text',
+      images: rules.images.length ? ['none'] : [],
+      buttons: ['none'],
     });
   });
 
@@ -831,7 +951,8 @@ describe('every screen, as usual', { skip, timeout: 600000 }, () => {
     if ((await menu.getAttribute('aria-expanded')) !== 'true') await menu.click();
     const open = async () =>
       driver.executeScript(
-        "return [getComputedStyle(document.querySelector('.menu-button .icon')).transform, document.querySelector('.rail').getBoundingClientRect().width]");
+        "return [getComputedStyle(document.querySelector('.menu-button .icon')).transform, document.querySelector('.rail').getBoundingClientRect().width]",
+      );
     const turned = ([transform, width]) => {
       const [cos, sin] = transform.slice('matrix('.length, -1).split(',').map(Number);
       return Math.abs(cos) < 0.01 && Math.abs(sin - 1) < 0.01 && width === 188;

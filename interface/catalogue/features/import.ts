@@ -43,7 +43,7 @@ export const IMPORT_ENTRIES: FeatureEntries = {
     it: 'File selezionati',
     es: 'Archivos seleccionados',
   },
-  'Remove': {
+  Remove: {
     en: 'Remove',
     cs: 'Odebrat',
     sk: 'Odobrať',

@@ -56,7 +56,7 @@ export const INTAKE_WARNINGS_ENTRIES: FeatureEntries = {
     cs: 'Objednané množství není uvedeno; MOQ se za množství nepovažuje.',
     sk: 'Objednané množstvo nie je uvedené; MOQ sa nepovažuje za množstvo.',
     de: 'Die Bestellmenge ist nicht angegeben; die MOQ wird nicht als Menge behandelt.',
-    it: "La quantità ordinata non è indicata; il MOQ non è considerato come quantità.",
+    it: 'La quantità ordinata non è indicata; il MOQ non è considerato come quantità.',
     es: 'No se indica la cantidad pedida; el MOQ no se trata como cantidad.',
   },
   'intake.totalDiffers': {

@@ -27,7 +27,7 @@ export const PROCESSING_ENTRIES: FeatureEntries = {
     it: "Elaborazione dell'offerta",
     es: 'Procesando la oferta',
   },
-  'Validating': {
+  Validating: {
     en: 'Validating',
     cs: 'Ověřování',
     sk: 'Overovanie',
@@ -35,7 +35,7 @@ export const PROCESSING_ENTRIES: FeatureEntries = {
     it: 'Convalida',
     es: 'Validando',
   },
-  'Completed': {
+  Completed: {
     en: 'Completed',
     cs: 'Dokončeno',
     sk: 'Dokončené',
@@ -43,7 +43,7 @@ export const PROCESSING_ENTRIES: FeatureEntries = {
     it: 'Completato',
     es: 'Completado',
   },
-  'Waiting': {
+  Waiting: {
     en: 'Waiting',
     cs: 'Čeká se',
     sk: 'Čaká sa',
@@ -51,7 +51,7 @@ export const PROCESSING_ENTRIES: FeatureEntries = {
     it: 'In attesa',
     es: 'En espera',
   },
-  'Failed': {
+  Failed: {
     en: 'Failed',
     cs: 'Selhalo',
     sk: 'Zlyhalo',

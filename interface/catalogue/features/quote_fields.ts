@@ -3,7 +3,7 @@
 import type { FeatureEntries } from './entry';
 
 export const QUOTE_FIELDS_ENTRIES: FeatureEntries = {
-  'Supplier': {
+  Supplier: {
     en: 'Supplier',
     cs: 'Dodavatel',
     sk: 'Dodávateľ',
@@ -19,7 +19,7 @@ export const QUOTE_FIELDS_ENTRIES: FeatureEntries = {
     it: 'Prezzo unitario',
     es: 'Precio unitario',
   },
-  'Shipping': {
+  Shipping: {
     en: 'Shipping',
     cs: 'Doprava',
     sk: 'Doprava',
@@ -27,7 +27,7 @@ export const QUOTE_FIELDS_ENTRIES: FeatureEntries = {
     it: 'Spedizione',
     es: 'Envío',
   },
-  'MOQ': {
+  MOQ: {
     en: 'MOQ',
     cs: 'MOQ',
     sk: 'MOQ',
@@ -35,7 +35,7 @@ export const QUOTE_FIELDS_ENTRIES: FeatureEntries = {
     it: 'MOQ',
     es: 'MOQ',
   },
-  'Delivery': {
+  Delivery: {
     en: 'Delivery',
     cs: 'Dodání',
     sk: 'Dodanie',
@@ -51,7 +51,7 @@ export const QUOTE_FIELDS_ENTRIES: FeatureEntries = {
     it: 'Condizioni di pagamento',
     es: 'Condiciones de pago',
   },
-  'Validity': {
+  Validity: {
     en: 'Validity',
     cs: 'Platnost',
     sk: 'Platnosť',
@@ -83,7 +83,7 @@ export const QUOTE_FIELDS_ENTRIES: FeatureEntries = {
     it: "Numero dell'offerta",
     es: 'Número de oferta',
   },
-  'Currency': {
+  Currency: {
     en: 'Currency',
     cs: 'Měna',
     sk: 'Mena',
@@ -91,7 +91,7 @@ export const QUOTE_FIELDS_ENTRIES: FeatureEntries = {
     it: 'Valuta',
     es: 'Moneda',
   },
-  'Product': {
+  Product: {
     en: 'Product',
     cs: 'Produkt',
     sk: 'Produkt',
@@ -99,7 +99,7 @@ export const QUOTE_FIELDS_ENTRIES: FeatureEntries = {
     it: 'Prodotto',
     es: 'Producto',
   },
-  'Quantity': {
+  Quantity: {
     en: 'Quantity',
     cs: 'Množství',
     sk: 'Množstvo',

@@ -43,7 +43,7 @@ export const SHELL_ENTRIES: FeatureEntries = {
     it: 'Azione della finestra non disponibile.',
     es: 'Acción de ventana no disponible.',
   },
-  'Dashboard': {
+  Dashboard: {
     en: 'Dashboard',
     cs: 'Přehled',
     sk: 'Prehľad',
@@ -51,7 +51,7 @@ export const SHELL_ENTRIES: FeatureEntries = {
     it: 'Panoramica',
     es: 'Resumen',
   },
-  'Comparisons': {
+  Comparisons: {
     en: 'Comparisons',
     cs: 'Porovnání',
     sk: 'Porovnania',
@@ -59,7 +59,7 @@ export const SHELL_ENTRIES: FeatureEntries = {
     it: 'Confronti',
     es: 'Comparaciones',
   },
-  'History': {
+  History: {
     en: 'History',
     cs: 'Historie',
     sk: 'História',
@@ -67,7 +67,7 @@ export const SHELL_ENTRIES: FeatureEntries = {
     it: 'Cronologia',
     es: 'Historial',
   },
-  'Settings': {
+  Settings: {
     en: 'Settings',
     cs: 'Nastavení',
     sk: 'Nastavenia',

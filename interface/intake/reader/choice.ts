@@ -2,7 +2,12 @@
 // taken; between several, only the one the file's name also holds. Otherwise
 // nothing, because a wrong value is worse than none.
 
-const key = (value: string) => value.toLowerCase().replace(/\s+/gu, ' ').replace(/[.,;:]+$/u, '').trim();
+const key = (value: string) =>
+  value
+    .toLowerCase()
+    .replace(/\s+/gu, ' ')
+    .replace(/[.,;:]+$/u, '')
+    .trim();
 
 export function unique_choice(values: readonly string[], filename: string): string | undefined {
   const distinct = new Map<string, string>();

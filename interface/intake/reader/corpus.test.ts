@@ -21,7 +21,13 @@ interface Truth {
   gross_total: number | null;
 }
 
-const key = (value: string) => value.normalize('NFKC').replace(/\s+/g, ' ').trim().toLowerCase().replace(/[.,;:]+$/, '');
+const key = (value: string) =>
+  value
+    .normalize('NFKC')
+    .replace(/\s+/g, ' ')
+    .trim()
+    .toLowerCase()
+    .replace(/[.,;:]+$/, '');
 
 async function document_text(name: string): Promise<string> {
   const bytes = new Uint8Array(readFileSync(join(corpus, name)));
@@ -37,12 +43,25 @@ describe.skipIf(!present)('reader on real documents', () => {
       const answer = reader_answer(await document_text(name), name);
       const total = answer.quoted_total_or_order_value;
       const checks: Array<[string, string | null, boolean]> = [
-        ['supplier', answer.supplier_legal_name, expected.supplier !== null && key(answer.supplier_legal_name ?? '') === key(expected.supplier)],
-        ['number', answer.quote_number, expected.number !== null && key(answer.quote_number ?? '') === key(expected.number)],
+        [
+          'supplier',
+          answer.supplier_legal_name,
+          expected.supplier !== null && key(answer.supplier_legal_name ?? '') === key(expected.supplier),
+        ],
+        [
+          'number',
+          answer.quote_number,
+          expected.number !== null && key(answer.quote_number ?? '') === key(expected.number),
+        ],
         ['currency', answer.currency_code, answer.currency_code === expected.currency],
-        ['total', total, total !== null && read_number(total, false, false) === (expected.net_total ?? expected.gross_total)],
+        [
+          'total',
+          total,
+          total !== null && read_number(total, false, false) === (expected.net_total ?? expected.gross_total),
+        ],
       ];
-      for (const [field, value, right] of checks) if (value !== null && !right) wrong.push(`${name} ${field}: ${value}`);
+      for (const [field, value, right] of checks)
+        if (value !== null && !right) wrong.push(`${name} ${field}: ${value}`);
     }
     expect(wrong).toEqual([]);
   }, 60_000);
@@ -51,9 +70,12 @@ describe.skipIf(!present)('reader on real documents', () => {
     const right = { supplier: 0, number: 0, total: 0 };
     for (const [name, expected] of Object.entries(truth)) {
       const quote = read_quote_without_model(await document_text(name), name);
-      if (quote.supplier !== null && expected.supplier !== null && key(quote.supplier) === key(expected.supplier)) right.supplier += 1;
-      if (quote.quote_number !== null && expected.number !== null && key(quote.quote_number) === key(expected.number)) right.number += 1;
-      if (quote.total_price !== null && quote.total_price === (expected.net_total ?? expected.gross_total)) right.total += 1;
+      if (quote.supplier !== null && expected.supplier !== null && key(quote.supplier) === key(expected.supplier))
+        right.supplier += 1;
+      if (quote.quote_number !== null && expected.number !== null && key(quote.quote_number) === key(expected.number))
+        right.number += 1;
+      if (quote.total_price !== null && quote.total_price === (expected.net_total ?? expected.gross_total))
+        right.total += 1;
     }
     expect(right.supplier).toBeGreaterThanOrEqual(11);
     expect(right.number).toBeGreaterThanOrEqual(13);

@@ -8,7 +8,9 @@ import { values_of, type Pair } from './layouts';
 
 // The codes that quotes are priced in; a rarer code in capitals is more often a word ("ALL", "TOP").
 const TRADED = new Set(
-  'EUR USD GBP CHF CZK PLN HUF SEK NOK DKK RON BGN ISK JPY CNY INR CAD AUD NZD TRY UAH ZAR BRL MXN SGD HKD KRW AED SAR ILS THB'.split(' '),
+  'EUR USD GBP CHF CZK PLN HUF SEK NOK DKK RON BGN ISK JPY CNY INR CAD AUD NZD TRY UAH ZAR BRL MXN SGD HKD KRW AED SAR ILS THB'.split(
+    ' ',
+  ),
 );
 const SIGNS: ReadonlyArray<readonly [RegExp, string]> = [
   [/€/u, 'EUR'],
@@ -22,7 +24,6 @@ const OTHER_DOLLARS = /(?<![\p{L}])(?:C|CA|A|AU|NZ|HK|S|SG|MX|R)\$/u;
 const DOLLAR = /\$/u;
 const CODE = /(?<![\p{L}])[A-Z]{3}(?![\p{L}])/gu;
 
-
 export function read_currency(text: string, pairs: readonly Pair[]): string | undefined {
   const labelled = values_of(pairs, CURRENCY_LABELS)
     .map((pair) => pair.value.trim())
@@ -32,7 +33,11 @@ export function read_currency(text: string, pairs: readonly Pair[]): string | un
   const named = new Set<string>();
   for (const match of text.matchAll(CODE)) if (TRADED.has(match[0])) named.add(match[0]);
   for (const [sign, code] of SIGNS) if (sign.test(text)) named.add(code);
-  if (DOLLAR.test(text) && !OTHER_DOLLARS.test(text) && !['CAD', 'AUD', 'NZD', 'HKD', 'SGD', 'MXN'].some((code) => named.has(code))) {
+  if (
+    DOLLAR.test(text) &&
+    !OTHER_DOLLARS.test(text) &&
+    !['CAD', 'AUD', 'NZD', 'HKD', 'SGD', 'MXN'].some((code) => named.has(code))
+  ) {
     named.add('USD');
   }
   return named.size === 1 ? [...named][0] : undefined;

@@ -28,9 +28,11 @@ function same_line_pairs(line: Line): Pair[] {
     const next = line.cells[column + 1];
     const colon = COLON_LABEL.exec(cell);
     if (colon !== null) pairs.push({ label: colon[1], value: colon[2], line: line.index, layout: 'same line' });
-    else if (LABEL_ONLY.test(cell) && next !== undefined) pairs.push({ label: cell, value: next, line: line.index, layout: 'same line' });
+    else if (LABEL_ONLY.test(cell) && next !== undefined)
+      pairs.push({ label: cell, value: next, line: line.index, layout: 'same line' });
     // Two cells and no colon: "Netto   87,39 €". A row of three or more such cells is a table's header.
-    else if (column === 0 && line.cells.length === 2 && !/\d/.test(cell)) pairs.push({ label: cell, value: line.cells[1], line: line.index, layout: 'same line' });
+    else if (column === 0 && line.cells.length === 2 && !/\d/.test(cell))
+      pairs.push({ label: cell, value: line.cells[1], line: line.index, layout: 'same line' });
   });
   return pairs;
 }
@@ -39,7 +41,8 @@ function same_line_pairs(line: Line): Pair[] {
 export function labelled_pairs(lines: readonly Line[]): Pair[] {
   const filled = lines.filter((line) => line.cells.length > 0);
   const pairs: Pair[] = filled.flatMap(same_line_pairs);
-  const is_label_line = (line: Line | undefined) => line !== undefined && line.cells.length === 1 && LABEL_ONLY.test(line.text);
+  const is_label_line = (line: Line | undefined) =>
+    line !== undefined && line.cells.length === 1 && LABEL_ONLY.test(line.text);
 
   for (let at = 0; at < filled.length; at += 1) {
     if (!is_label_line(filled[at])) continue;
@@ -54,7 +57,12 @@ export function labelled_pairs(lines: readonly Line[]): Pair[] {
     );
     if (values !== undefined) {
       labels.forEach((label, index) =>
-        pairs.push({ label: label.text, value: values[index].text, line: values[index].index, layout: count === 1 ? 'under' : 'stacked' }),
+        pairs.push({
+          label: label.text,
+          value: values[index].text,
+          line: values[index].index,
+          layout: count === 1 ? 'under' : 'stacked',
+        }),
       );
     }
     at = end;
@@ -73,4 +81,3 @@ export function labelled_pairs(lines: readonly Line[]): Pair[] {
 export function values_of(pairs: readonly Pair[], family_pattern: string): Pair[] {
   return pairs.filter((pair) => is_label(pair.label, family_pattern)).sort((left, right) => left.line - right.line);
 }
-

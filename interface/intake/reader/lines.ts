@@ -14,7 +14,13 @@ export function document_lines(text: string): Line[] {
   return text.split('\n').map((raw, index) => {
     // Glyphs without a character come out as control characters: they separate like a space.
     const trimmed = raw.replace(/[\u0000-\u0008\u000b-\u001f]/gu, ' ').trim();
-    const cells = trimmed === '' ? [] : trimmed.split(GAP).map((cell) => cell.trim()).filter((cell) => cell !== '');
+    const cells =
+      trimmed === ''
+        ? []
+        : trimmed
+            .split(GAP)
+            .map((cell) => cell.trim())
+            .filter((cell) => cell !== '');
     return { index, text: trimmed, cells };
   });
 }

@@ -13,15 +13,27 @@ export interface PricedLine {
   unit_price: string;
 }
 
-const QUANTITY_WORDS = 'qty|quantity|menge|anzahl|quantité|qté|aantal|množství|počet|množstvo|quantità|cantidad|ilość|nombre';
+const QUANTITY_WORDS =
+  'qty|quantity|menge|anzahl|quantité|qté|aantal|množství|počet|množstvo|quantità|cantidad|ilość|nombre';
 const PRICE_WORDS = 'price|preis|einzelpreis|prix|p\\.u\\.|prijs|cena|precio|prezzo|rate';
-const HEADER = new RegExp(`(?<![\\p{L}])(?:${QUANTITY_WORDS})(?![\\p{L}])[^\\n]*(?<![\\p{L}])(?:${PRICE_WORDS})|(?:${PRICE_WORDS})[^\\n]*(?<![\\p{L}])(?:${QUANTITY_WORDS})(?![\\p{L}])`, 'iu');
+const HEADER = new RegExp(
+  `(?<![\\p{L}])(?:${QUANTITY_WORDS})(?![\\p{L}])[^\\n]*(?<![\\p{L}])(?:${PRICE_WORDS})|(?:${PRICE_WORDS})[^\\n]*(?<![\\p{L}])(?:${QUANTITY_WORDS})(?![\\p{L}])`,
+  'iu',
+);
 const QUANTITY = /^(\d+(?:[.,]\d+)?)(?:\s+([\p{L}][\p{L}\d²³.-]{0,15}))?$/u;
-const TOTALS = new RegExp(`^(?:${[NET_TOTAL_LABELS, SUBTOTAL_LABELS, GROSS_TOTAL_LABELS, TAX_LABELS, PAID_LABELS].join('|')})(?![\\p{L}])`, 'iu');
+const TOTALS = new RegExp(
+  `^(?:${[NET_TOTAL_LABELS, SUBTOTAL_LABELS, GROSS_TOTAL_LABELS, TAX_LABELS, PAID_LABELS].join('|')})(?![\\p{L}])`,
+  'iu',
+);
 
 /** A row of the table: a description and at least one amount, not a line of totals. */
 function priced(line: Line): boolean {
-  return line.cells.length >= 3 && /\p{L}{2,}/u.test(line.cells[0]) && !TOTALS.test(line.cells[0]) && amounts_in(line.text).length > 0;
+  return (
+    line.cells.length >= 3 &&
+    /\p{L}{2,}/u.test(line.cells[0]) &&
+    !TOTALS.test(line.cells[0]) &&
+    amounts_in(line.text).length > 0
+  );
 }
 
 export function read_priced_line(lines: readonly Line[]): PricedLine | undefined {

@@ -11,7 +11,11 @@ describe('document number: label families and layouts', () => {
     ['English with a hash', text('Quote #  SO008'), 'SO008'],
     ['German compound label', text('Rechnungsnummer: R0005532486'), 'R0005532486'],
     ['German document word and Nr.', text('Angebot Nr. 4711', 'Datum: 01.02.2026'), '4711'],
-    ['German compound document word with a note', text('Handelsrechnung (380)   Nr. 471102   vom   05.06.2018'), '471102'],
+    [
+      'German compound document word with a note',
+      text('Handelsrechnung (380)   Nr. 471102   vom   05.06.2018'),
+      '471102',
+    ],
     ['French', text('Devis n° DV-2026-031'), 'DV-2026-031'],
     ['Dutch', text('Offerte nr. 2026/118'), '2026/118'],
     ['Czech', text('Nabídka č. NB-77'), 'NB-77'],
@@ -19,7 +23,11 @@ describe('document number: label families and layouts', () => {
     ['Italian', text('Offerta n. 55/2026'), '55/2026'],
     ['Polish', text('Oferta nr OF/12/2026'), 'OF/12/2026'],
     ['value under its label', text('FACTURA', 'INV/2024/00005', 'FECHA'), 'INV/2024/00005'],
-    ['value before its label, as a right-to-left cell reads', text('993548900 Factuurnummer:', '6669263 Klantnummer:'), '993548900'],
+    [
+      'value before its label, as a right-to-left cell reads',
+      text('993548900 Factuurnummer:', '6669263 Klantnummer:'),
+      '993548900',
+    ],
   ])('%s', (_case, document, number) => {
     expect(reader_answer(document, 'quote.pdf').quote_number).toBe(number);
   });
@@ -41,36 +49,86 @@ describe('document number: label families and layouts', () => {
 
 describe('supplier', () => {
   it.each([
-    ['a labelled seller on the next line', text('De :', 'Gandi SAS', '63 Boulevard Massena', 'Pour :', 'Squilik SARL'), 'Gandi SAS'],
-    ['a seller block with a name line', text('Verkäufer', 'Nummer: 549910', 'Name:   Lieferant GmbH', 'Käufer', 'Name:   Kunden AG'), 'Lieferant GmbH'],
+    [
+      'a labelled seller on the next line',
+      text('De :', 'Gandi SAS', '63 Boulevard Massena', 'Pour :', 'Squilik SARL'),
+      'Gandi SAS',
+    ],
+    [
+      'a seller block with a name line',
+      text('Verkäufer', 'Nummer: 549910', 'Name:   Lieferant GmbH', 'Käufer', 'Name:   Kunden AG'),
+      'Lieferant GmbH',
+    ],
     [
       "the customer's company named first, under its label",
-      text('Bill to:', 'Northwind Trading Ltd', '12 Harbour Road', 'Invoice no. 1001', 'Acme Tools GmbH | Industriestr. 5 | 60486 Frankfurt', 'Acme Tools GmbH, Geschäftsführer: A. Muster'),
+      text(
+        'Bill to:',
+        'Northwind Trading Ltd',
+        '12 Harbour Road',
+        'Invoice no. 1001',
+        'Acme Tools GmbH | Industriestr. 5 | 60486 Frankfurt',
+        'Acme Tools GmbH, Geschäftsführer: A. Muster',
+      ),
       'Acme Tools GmbH',
     ],
-    ['a Czech customer block', text('Odběratel:', 'Stavby Brno s.r.o.', 'Dodavatel:', 'Kovo Plus a.s.'), 'Kovo Plus a.s.'],
-    ['a name with words in lower case, alone between dashes', text('Au bon moulin SARL - 1242 chemin de l\'olive - 84340 Malaucène', 'Invoice FA-2017-0008'), 'Au bon moulin SARL'],
-    ['a comma before the legal form', text('Northwind Traders, Inc. | 12 Harbour Road', 'Quote no. 77'), 'Northwind Traders, Inc.'],
-    ['the payee in the bank details', text('Facture n° 2022089083', 'Virement   BRED BANQUE POPULAIRE – Titulaire du compte : NETPRESSE'), 'NETPRESSE'],
+    [
+      'a Czech customer block',
+      text('Odběratel:', 'Stavby Brno s.r.o.', 'Dodavatel:', 'Kovo Plus a.s.'),
+      'Kovo Plus a.s.',
+    ],
+    [
+      'a name with words in lower case, alone between dashes',
+      text("Au bon moulin SARL - 1242 chemin de l'olive - 84340 Malaucène", 'Invoice FA-2017-0008'),
+      'Au bon moulin SARL',
+    ],
+    [
+      'a comma before the legal form',
+      text('Northwind Traders, Inc. | 12 Harbour Road', 'Quote no. 77'),
+      'Northwind Traders, Inc.',
+    ],
+    [
+      'the payee in the bank details',
+      text('Facture n° 2022089083', 'Virement   BRED BANQUE POPULAIRE – Titulaire du compte : NETPRESSE'),
+      'NETPRESSE',
+    ],
     [
       'a name spelled like the web address',
-      text('Invoice INV/2023/03/0008', 'Global Wholesaler', 'Azure Interior', '4557 De Silva St', 'azure.Interior24@example.com   http://www.azure-interior.com'),
+      text(
+        'Invoice INV/2023/03/0008',
+        'Global Wholesaler',
+        'Azure Interior',
+        '4557 De Silva St',
+        'azure.Interior24@example.com   http://www.azure-interior.com',
+      ),
       'Azure Interior',
     ],
-    ['the name printed in letterhead and footer', text('Hetzner Online GmbH   Industriestr. 25', 'Usegroup', 'Hetzner Online GmbH • Industriestr. 25'), 'Hetzner Online GmbH'],
+    [
+      'the name printed in letterhead and footer',
+      text('Hetzner Online GmbH   Industriestr. 25', 'Usegroup', 'Hetzner Online GmbH • Industriestr. 25'),
+      'Hetzner Online GmbH',
+    ],
   ])('%s', (_case, document, supplier) => {
     expect(reader_answer(document, 'quote.pdf').supplier_legal_name).toBe(supplier);
   });
 
   it.each([
-    ['a phone line holding a company name', text('Telefon: 01234/987654 Acme GmbH', 'Rechnung Nr. 42', 'Summe netto   1.420,00')],
+    [
+      'a phone line holding a company name',
+      text('Telefon: 01234/987654 Acme GmbH', 'Rechnung Nr. 42', 'Summe netto   1.420,00'),
+    ],
     ['a tax-id line holding a company name', text('USt-IdNr. DE123456789 Acme GmbH', 'Rechnung Nr. 42')],
     ['a bank in the details', text('Bankverbindung:   Deutsche Bank AG', 'Rechnung Nr. 42')],
     ['two companies named once each, no label', text('Alpha Trading GmbH', 'Beta Handel GmbH', 'Rechnung Nr. 42')],
     ['only the legal notice', text('SARL au capital de 10 000 €', 'Facture n° 2022089083')],
-    ["a customer's name spelled like the customer's web address", text('Bill to:', 'Taylor Store', 'www.taylorstore.com', 'Invoice no. 1001')],
+    [
+      "a customer's name spelled like the customer's web address",
+      text('Bill to:', 'Taylor Store', 'www.taylorstore.com', 'Invoice no. 1001'),
+    ],
     ['a mail service for a domain', text('Sammy Maystone', 'sammymaystone@gmail.com', 'Invoice no. 1001')],
-    ['two companies tied, with a payee beside them', text('Alpha Trading GmbH', 'Beta Handel GmbH', 'Account holder: Gamma')],
+    [
+      'two companies tied, with a payee beside them',
+      text('Alpha Trading GmbH', 'Beta Handel GmbH', 'Account holder: Gamma'),
+    ],
   ])('reads none from %s', (_case, document) => {
     expect(reader_answer(document, 'quote.pdf').supplier_legal_name).toBeNull();
   });
@@ -104,18 +162,44 @@ describe('currency', () => {
 
 describe('total', () => {
   it.each([
-    ['net beside VAT and gross, German', text('Summe netto   1.420,00', 'Umsatzsteuer 19%   269,80', 'Rechnungsbetrag   1.589,80'), 1420],
-    ['net after the gross, Dutch', text('Subtotaal   € 717,97 Exclusief BTW   € 593,36', 'BTW 21%   € 124,61', 'Totaal   € 717,97'), 593.36],
+    [
+      'net beside VAT and gross, German',
+      text('Summe netto   1.420,00', 'Umsatzsteuer 19%   269,80', 'Rechnungsbetrag   1.589,80'),
+      1420,
+    ],
+    [
+      'net after the gross, Dutch',
+      text('Subtotaal   € 717,97 Exclusief BTW   € 593,36', 'BTW 21%   € 124,61', 'Totaal   € 717,97'),
+      593.36,
+    ],
     ['French HT', text('Total HT :   46,68 €', 'TVA 20% :   9,34 €', 'Total TTC :   56,02 €'), 46.68],
     ['a note in the label', text('Nettobetrag   (zzgl. 19,00% MwSt.)   376,37', 'Summe gesamt   447,88'), 376.37],
     [
       'section subtotals then the document subtotal',
-      text('Subtotal   $ 112.00', 'Subtotal   $ 150.90', 'Subtotal   $ 262.90', 'Tax 15% on $ 112.90   $ 16.94', 'Total   $ 279.84'),
+      text(
+        'Subtotal   $ 112.00',
+        'Subtotal   $ 150.90',
+        'Subtotal   $ 262.90',
+        'Tax 15% on $ 112.90   $ 16.94',
+        'Total   $ 279.84',
+      ),
       262.9,
     ],
-    ['labels stacked above their amounts', text('Sous-total', 'Taxe sur la valeur ajoutée 20%', 'Total     EUR', '91,64 €', '18,33 €', '109,97 €'), 91.64],
-    ['amounts stacked above their labels', text('$127.50', '$0.00', '$127.50', 'Subtotal:', 'Tax (0%):', 'Total:'), 127.5],
-    ['the payable total when no tax is charged', text('Item   Qty   Price', 'Service   2   EUR 50.00', 'Amount due   EUR 100.00'), 100],
+    [
+      'labels stacked above their amounts',
+      text('Sous-total', 'Taxe sur la valeur ajoutée 20%', 'Total     EUR', '91,64 €', '18,33 €', '109,97 €'),
+      91.64,
+    ],
+    [
+      'amounts stacked above their labels',
+      text('$127.50', '$0.00', '$127.50', 'Subtotal:', 'Tax (0%):', 'Total:'),
+      127.5,
+    ],
+    [
+      'the payable total when no tax is charged',
+      text('Item   Qty   Price', 'Service   2   EUR 50.00', 'Amount due   EUR 100.00'),
+      100,
+    ],
   ])('%s', (_case, document, total) => {
     expect(read(document).total_price).toBe(total);
   });
@@ -123,7 +207,10 @@ describe('total', () => {
   it.each([
     ['a VAT line next to the total', text('VAT 21%   EUR 210.00', 'Total incl. VAT   EUR 1,210.00')],
     ['section subtotals that do not add up', text('Subtotal   $ 112.00', 'Subtotal   $ 150.90', 'Subtotal   $ 300.00')],
-    ['a subtotal that tax does not add up to the total', text('Subtotal   € 717,97', 'BTW 21%   € 124,61', 'Totaal   € 717,97')],
+    [
+      'a subtotal that tax does not add up to the total',
+      text('Subtotal   € 717,97', 'BTW 21%   € 124,61', 'Totaal   € 717,97'),
+    ],
     ['an amount already paid and what remains', text('Paid   EUR 623.00', 'Residual   EUR 1,453.76')],
     ['a totals row of a table', text('Product   Qty   Price   Tax   Total', 'Total   1   278.61   40.39   319.00')],
   ])('reads none from %s', (_case, document) => {
@@ -134,14 +221,30 @@ describe('total', () => {
 describe('single priced line and terms', () => {
   it('reads item, quantity and unit price from the one priced line when they multiply to its total', () => {
     const quote = read(
-      text('Description   Quantity   Unit price   Amount', 'Oak boards 27 mm   500 pcs   EUR 2.40   EUR 1,200.00', 'Net total   EUR 1,200.00'),
+      text(
+        'Description   Quantity   Unit price   Amount',
+        'Oak boards 27 mm   500 pcs   EUR 2.40   EUR 1,200.00',
+        'Net total   EUR 1,200.00',
+      ),
     );
-    expect(quote).toMatchObject({ item: 'Oak boards 27 mm', quantity: 500, quantity_unit: 'pcs', unit_price: 2.4, total_price: 1200 });
+    expect(quote).toMatchObject({
+      item: 'Oak boards 27 mm',
+      quantity: 500,
+      quantity_unit: 'pcs',
+      unit_price: 2.4,
+      total_price: 1200,
+    });
   });
 
   it.each([
-    ['two priced lines', text('Item   Quantity   Rate   Amount', 'Service A   12   $10.00   $120.00', 'Service B   5   $1.50   $7.50')],
-    ['a line whose figures do not multiply', text('Item   Qty   Price   Total', 'Steel sheet   10   EUR 5.00   EUR 60.00')],
+    [
+      'two priced lines',
+      text('Item   Quantity   Rate   Amount', 'Service A   12   $10.00   $120.00', 'Service B   5   $1.50   $7.50'),
+    ],
+    [
+      'a line whose figures do not multiply',
+      text('Item   Qty   Price   Total', 'Steel sheet   10   EUR 5.00   EUR 60.00'),
+    ],
   ])('leaves quantity and unit price empty with %s', (_case, document) => {
     const answer = reader_answer(document, 'quote.pdf');
     expect([answer.ordered_quantity_not_minimum_order, answer.price_per_unit]).toEqual([null, null]);
@@ -149,7 +252,13 @@ describe('single priced line and terms', () => {
 
   it('reads labelled terms in several languages', () => {
     const quote = read(
-      text('Lieferzeit:   3 Wochen', 'Zahlungsbedingungen:   30 Tage netto', 'Gültig bis:   31.03.2026', 'Versandkosten:   EUR 45.00', 'Mindestbestellmenge:   100 Stück'),
+      text(
+        'Lieferzeit:   3 Wochen',
+        'Zahlungsbedingungen:   30 Tage netto',
+        'Gültig bis:   31.03.2026',
+        'Versandkosten:   EUR 45.00',
+        'Mindestbestellmenge:   100 Stück',
+      ),
     );
     expect(quote).toMatchObject({
       lead_time: '3 Wochen',
@@ -163,7 +272,10 @@ describe('single priced line and terms', () => {
 
 describe('terms that are not labelled as such', () => {
   it.each([
-    ['a table header beginning with the label', text('Payment   Date   Amount', 'SEPA transfer   11/17/2017   623.00 €')],
+    [
+      'a table header beginning with the label',
+      text('Payment   Date   Amount', 'SEPA transfer   11/17/2017   623.00 €'),
+    ],
     ['two lines that disagree', text('Payment terms: 30 days net', 'Payment terms: 50 % advance')],
     ['a label for another thing', text('Delivery address:   12 Harbour Road')],
   ])('reads none from %s', (_case, document) => {
@@ -174,13 +286,26 @@ describe('terms that are not labelled as such', () => {
 
 describe('read_quote_without_model', () => {
   it('fails as verification fails when the document states nothing it can read', () => {
-    expect(() => read(text('Thank you for your enquiry.', 'We will be in touch.'))).toThrow('No verifiable quote fields were extracted.');
+    expect(() => read(text('Thank you for your enquiry.', 'We will be in touch.'))).toThrow(
+      'No verifiable quote fields were extracted.',
+    );
   });
 
   it('proposes only values that verification keeps: each one is grounded in the document', () => {
-    const document = text('ACME Trading s.r.o.', 'Nabídka č. NB-77', 'Celkem bez DPH   CZK 12 500,00', 'DPH 21 %   CZK 2 625,00', 'Celkem k úhradě   CZK 15 125,00');
+    const document = text(
+      'ACME Trading s.r.o.',
+      'Nabídka č. NB-77',
+      'Celkem bez DPH   CZK 12 500,00',
+      'DPH 21 %   CZK 2 625,00',
+      'Celkem k úhradě   CZK 15 125,00',
+    );
     const quote = read(document);
-    expect(quote).toMatchObject({ supplier: 'ACME Trading s.r.o.', quote_number: 'NB-77', currency: 'CZK', total_price: 12500 });
+    expect(quote).toMatchObject({
+      supplier: 'ACME Trading s.r.o.',
+      quote_number: 'NB-77',
+      currency: 'CZK',
+      total_price: 12500,
+    });
     expect(quote.warnings.filter((warning) => warning.includes('not grounded'))).toEqual([]);
   });
 

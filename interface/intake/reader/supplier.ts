@@ -6,7 +6,15 @@
 
 import { choice_key, unique_choice } from './choice';
 import { company_names } from './company';
-import { CUSTOMER_LABELS, DETAIL_WORDS, PAYEE_LABELS, SUPPLIER_LABELS, THIRD_PARTY_NAME, clean_label, is_label } from './labels';
+import {
+  CUSTOMER_LABELS,
+  DETAIL_WORDS,
+  PAYEE_LABELS,
+  SUPPLIER_LABELS,
+  THIRD_PARTY_NAME,
+  clean_label,
+  is_label,
+} from './labels';
 import type { Line } from './lines';
 
 const BLOCK_LINES = 6;
@@ -94,7 +102,8 @@ function payee(lines: readonly Line[], customer: ReadonlySet<number>): string | 
 }
 
 // Mail services and placeholders name no company.
-const SHARED_DOMAINS = /^(?:gmail|googlemail|yahoo|outlook|hotmail|live|icloud|gmx|web|t-online|aol|proton|protonmail|seznam|email|centrum|wp|onet|orange|free|example|localhost|fake|mail)$/iu;
+const SHARED_DOMAINS =
+  /^(?:gmail|googlemail|yahoo|outlook|hotmail|live|icloud|gmx|web|t-online|aol|proton|protonmail|seznam|email|centrum|wp|onet|orange|free|example|localhost|fake|mail)$/iu;
 const DOMAIN = /(?:www\.|@|https?:\/\/(?:www\.)?)([a-z0-9-]+)\.[a-z]{2,}/giu;
 const letters = (text: string) => text.toLowerCase().replace(/[^\p{L}\d]/gu, '');
 
@@ -102,7 +111,12 @@ const letters = (text: string) => text.toLowerCase().replace(/[^\p{L}\d]/gu, '')
 function name_of_domain(lines: readonly Line[], customer: ReadonlySet<number>): string | undefined {
   const outside = lines.filter((line) => !customer.has(line.index));
   const domains = new Set(
-    outside.flatMap((line) => [...line.text.matchAll(DOMAIN)].map((match) => match[1]).filter((name) => !SHARED_DOMAINS.test(name)).map(letters)),
+    outside.flatMap((line) =>
+      [...line.text.matchAll(DOMAIN)]
+        .map((match) => match[1])
+        .filter((name) => !SHARED_DOMAINS.test(name))
+        .map(letters),
+    ),
   );
   const names = outside
     .filter((line) => line.cells.length === 1 && plain_name(line.text) && line.text.split(/\s+/u).length <= 5)
@@ -122,7 +136,11 @@ export function read_supplier(lines: readonly Line[], filename: string): string 
 }
 
 /** The most frequent company name; 'none' when there is no name at all, undefined when names tie. */
-function named_with_legal_form(lines: readonly Line[], customer: ReadonlySet<number>, filename: string): string | undefined | 'none' {
+function named_with_legal_form(
+  lines: readonly Line[],
+  customer: ReadonlySet<number>,
+  filename: string,
+): string | undefined | 'none' {
   const counts = new Map<string, { name: string; count: number }>();
   for (const line of lines) {
     if (customer.has(line.index)) continue;

@@ -4,7 +4,16 @@
 // one section of the table.
 
 import { amounts_in, only_amount, same_amount, type Amount } from './amounts';
-import { GROSS_TOTAL_LABELS, NET_TOTAL_LABELS, PAID_LABELS, SUBTOTAL_LABELS, TAX_LABELS, TAX_WORDS, clean_label, is_label } from './labels';
+import {
+  GROSS_TOTAL_LABELS,
+  NET_TOTAL_LABELS,
+  PAID_LABELS,
+  SUBTOTAL_LABELS,
+  TAX_LABELS,
+  TAX_WORDS,
+  clean_label,
+  is_label,
+} from './labels';
 import type { Line } from './lines';
 
 interface Figure {
@@ -46,9 +55,11 @@ function stacked_figures(lines: readonly Line[]): Figure[] {
     for (const block of [filled.slice(end + 1, end + 1 + count), filled.slice(Math.max(0, at - count), at)]) {
       const amounts = block.map((line) => only_amount(line.text));
       if (block.length === count && amounts.every((amount) => amount !== undefined)) {
-        filled.slice(at, end + 1).forEach((label, index) =>
-          figures.push({ label: label.text, amount: amounts[index]!, line: block[index].index }),
-        );
+        filled
+          .slice(at, end + 1)
+          .forEach((label, index) =>
+            figures.push({ label: label.text, amount: amounts[index]!, line: block[index].index }),
+          );
         break;
       }
     }
@@ -66,7 +77,9 @@ function of_family(figures: readonly Figure[], family: string): Amount[] {
 }
 
 function distinct(amounts: readonly Amount[]): Amount[] {
-  return amounts.filter((amount, index) => amounts.findIndex((other) => same_amount(other.value, amount.value)) === index);
+  return amounts.filter(
+    (amount, index) => amounts.findIndex((other) => same_amount(other.value, amount.value)) === index,
+  );
 }
 
 const sum = (amounts: readonly Amount[]) => amounts.reduce((total, amount) => total + amount.value, 0);
@@ -97,7 +110,8 @@ export function read_total(lines: readonly Line[]): string | undefined {
   if (subtotals.length > 0) {
     if (subtotal === undefined) return undefined;
     // With tax and a total printed, the subtotal must be what the tax is added to.
-    if (gross.length === 1 && taxes.length > 0 && !same_amount(subtotal.value + sum(taxes), gross[0].value)) return undefined;
+    if (gross.length === 1 && taxes.length > 0 && !same_amount(subtotal.value + sum(taxes), gross[0].value))
+      return undefined;
     return subtotal.text;
   }
 

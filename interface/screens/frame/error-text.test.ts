@@ -7,15 +7,39 @@ describe('reason_text', () => {
   const english = translator('en');
 
   it.each<[string, unknown, string]>([
-    ['a flag about a field', 'review.notGrounded:payment_terms', 'Zahlungsbedingungen: Der gelesene Wert kommt im Dokument nicht vor und wurde verworfen.'],
-    ['the same flag as saved by earlier versions', 'payment_terms: not grounded in source; discarded', 'Zahlungsbedingungen: Der gelesene Wert kommt im Dokument nicht vor und wurde verworfen.'],
-    ['a flag about the quote', 'review.shippingUnspecified', 'Die Versandkosten sind nicht als Zahl angegeben; es wird kein Gesamtbetrag inklusive Lieferung angenommen.'],
-    ['its earlier sentence', 'Shipping is not specified numerically; no landed total is assumed.', 'Die Versandkosten sind nicht als Zahl angegeben; es wird kein Gesamtbetrag inklusive Lieferung angenommen.'],
-    ['an earlier total sentence', 'Quoted total differs from quantity × unit price + shipping.', german('intake.totalDiffers')],
+    [
+      'a flag about a field',
+      'review.notGrounded:payment_terms',
+      'Zahlungsbedingungen: Der gelesene Wert kommt im Dokument nicht vor und wurde verworfen.',
+    ],
+    [
+      'the same flag as saved by earlier versions',
+      'payment_terms: not grounded in source; discarded',
+      'Zahlungsbedingungen: Der gelesene Wert kommt im Dokument nicht vor und wurde verworfen.',
+    ],
+    [
+      'a flag about the quote',
+      'review.shippingUnspecified',
+      'Die Versandkosten sind nicht als Zahl angegeben; es wird kein Gesamtbetrag inklusive Lieferung angenommen.',
+    ],
+    [
+      'its earlier sentence',
+      'Shipping is not specified numerically; no landed total is assumed.',
+      'Die Versandkosten sind nicht als Zahl angegeben; es wird kein Gesamtbetrag inklusive Lieferung angenommen.',
+    ],
+    [
+      'an earlier total sentence',
+      'Quoted total differs from quantity × unit price + shipping.',
+      german('intake.totalDiffers'),
+    ],
     ['several line items', 'review.multipleItems', german('risk.multipleItems')],
     ['a flag about an unknown field', 'review.notGrounded:colour', 'review.notGrounded:colour'],
     ['a core error key', 'error.storage', german('error.storage')],
-    ['an interface error', new Error('No verifiable quote fields were extracted.'), german('No verifiable quote fields were extracted.')],
+    [
+      'an interface error',
+      new Error('No verifiable quote fields were extracted.'),
+      german('No verifiable quote fields were extracted.'),
+    ],
     ['a failure without any text', { status: 500 }, german('error.unexpected')],
     ['a flag this version does not know', 'review.somethingNew', 'review.somethingNew'],
   ])('%s', (_case, reason, text) => {
@@ -23,7 +47,21 @@ describe('reason_text', () => {
   });
 
   it('names every field of the flags in the language', () => {
-    for (const field of ['supplier', 'quote_number', 'currency', 'item', 'quantity', 'unit_price', 'total_price', 'shipping', 'other_costs', 'minimum_order_quantity', 'lead_time', 'payment_terms', 'validity']) {
+    for (const field of [
+      'supplier',
+      'quote_number',
+      'currency',
+      'item',
+      'quantity',
+      'unit_price',
+      'total_price',
+      'shipping',
+      'other_costs',
+      'minimum_order_quantity',
+      'lead_time',
+      'payment_terms',
+      'validity',
+    ]) {
       const text = reason_text(`review.notNumeric:${field}`, english);
       expect(text).toMatch(/^[A-Z][^:{}]*: not a clear numeric value\. Review the source\.$/);
       expect(text).not.toContain(field);

@@ -10,7 +10,7 @@ type Handler = (args: Record<string, unknown>) => unknown;
 export const handlers = new Map<string, Handler>();
 export const calls: { command: string; args: Record<string, unknown> }[] = [];
 
-export const invoke = vi.fn(async <T,>(command: string, args: Record<string, unknown> = {}): Promise<T> => {
+export const invoke = vi.fn(async <T>(command: string, args: Record<string, unknown> = {}): Promise<T> => {
   calls.push({ command, args });
   const handler = handlers.get(command);
   if (!handler) throw `unknown command ${command}`;

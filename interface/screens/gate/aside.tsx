@@ -8,10 +8,13 @@ export function GateAside({ view, version }: { view: GateView; version?: string 
   const t = useTranslator();
   const current = step_number(view);
   const title = (step: OnboardingStep) =>
-    step === 'language' ? t('onboard.language')
-    : step === 'account' ? t('onboard.account')
-    : step === 'privacy' ? t('onboard.privacy')
-    : t('onboard.finish');
+    step === 'language'
+      ? t('onboard.language')
+      : step === 'account'
+        ? t('onboard.account')
+        : step === 'privacy'
+          ? t('onboard.privacy')
+          : t('onboard.finish');
 
   return (
     <aside className="gate-aside">
@@ -23,10 +26,17 @@ export function GateAside({ view, version }: { view: GateView; version?: string 
       <ol className="gate-steps">
         {ONBOARDING_STEPS.map((step, index) => {
           const number = index + 1;
-          const state = current === undefined ? 'later' : number < current ? 'done' : number === current ? 'current' : 'later';
+          const state =
+            current === undefined ? 'later' : number < current ? 'done' : number === current ? 'current' : 'later';
           return (
-            <li key={step} className={`gate-step gate-step-${state}`} aria-current={state === 'current' ? 'step' : undefined}>
-              <span className="gate-step-badge" aria-hidden="true">{state === 'done' ? '✓' : number}</span>
+            <li
+              key={step}
+              className={`gate-step gate-step-${state}`}
+              aria-current={state === 'current' ? 'step' : undefined}
+            >
+              <span className="gate-step-badge" aria-hidden="true">
+                {state === 'done' ? '✓' : number}
+              </span>
               <span className="gate-step-title">{title(step)}</span>
             </li>
           );

@@ -23,7 +23,12 @@ export const FIELD_LIMITS = {
 export function fields_allow_submit(view: GateView, fields: GateFields): boolean {
   const password = fields.password.length;
   if (view === 'sign-in') {
-    return fields.username.length > 0 && fields.username.length <= FIELD_LIMITS.username && password >= 1 && password <= FIELD_LIMITS.password;
+    return (
+      fields.username.length > 0 &&
+      fields.username.length <= FIELD_LIMITS.username &&
+      password >= 1 &&
+      password <= FIELD_LIMITS.password
+    );
   }
   if (view === 'account') {
     return (
@@ -58,17 +63,23 @@ export function GateForm({ view, fields, onFields, database, error, busy, onSubm
   };
 
   const heading =
-    view === 'sign-in' ? `${t('auth.welcome')} — Tendrix`
-    : view === 'language' ? t('onboard.language')
-    : view === 'account' ? t('onboard.account')
-    : view === 'privacy' ? t('onboard.privacy')
-    : t('onboard.finish');
+    view === 'sign-in'
+      ? `${t('auth.welcome')} — Tendrix`
+      : view === 'language'
+        ? t('onboard.language')
+        : view === 'account'
+          ? t('onboard.account')
+          : view === 'privacy'
+            ? t('onboard.privacy')
+            : t('onboard.finish');
 
-  const label =
-    busy ? t('Processing…')
-    : view === 'sign-in' ? t('auth.login')
-    : view === 'finish' ? t('onboard.start')
-    : t('common.continue');
+  const label = busy
+    ? t('Processing…')
+    : view === 'sign-in'
+      ? t('auth.login')
+      : view === 'finish'
+        ? t('onboard.start')
+        : t('common.continue');
 
   const submit = (event: FormEvent<HTMLFormElement>) => {
     if (!fields_allow_submit(view, fields)) {
@@ -80,17 +91,28 @@ export function GateForm({ view, fields, onFields, database, error, busy, onSubm
 
   return (
     <form className="gate-form" onSubmit={submit} aria-labelledby="gate-heading">
-      <p className="eyebrow">
-        TENDRIX / {view === 'sign-in' ? t('auth.login') : String(number).padStart(2, '0')}
-      </p>
+      <p className="eyebrow">TENDRIX / {view === 'sign-in' ? t('auth.login') : String(number).padStart(2, '0')}</p>
       <h1 id="gate-heading">{heading}</h1>
 
       {(view === 'language' || view === 'finish') && <p className="gate-lead">{t('onboard.subtitle')}</p>}
 
       {view === 'account' && (
         <div className="gate-fields">
-          <TextField label={t('auth.name')} value={fields.name} onChange={set('name')} maxLength={FIELD_LIMITS.name} autoComplete="name" autoFocus />
-          <TextField label={t('auth.username')} value={fields.username} onChange={set('username')} maxLength={FIELD_LIMITS.username} autoComplete="username" />
+          <TextField
+            label={t('auth.name')}
+            value={fields.name}
+            onChange={set('name')}
+            maxLength={FIELD_LIMITS.name}
+            autoComplete="name"
+            autoFocus
+          />
+          <TextField
+            label={t('auth.username')}
+            value={fields.username}
+            onChange={set('username')}
+            maxLength={FIELD_LIMITS.username}
+            autoComplete="username"
+          />
           <TextField
             label={t('auth.password')}
             type="password"
@@ -100,7 +122,13 @@ export function GateForm({ view, fields, onFields, database, error, busy, onSubm
             maxLength={FIELD_LIMITS.password}
             autoComplete="new-password"
           />
-          <TextField label={t('auth.confirm')} type="password" value={fields.confirmation} onChange={set('confirmation')} autoComplete="new-password" />
+          <TextField
+            label={t('auth.confirm')}
+            type="password"
+            value={fields.confirmation}
+            onChange={set('confirmation')}
+            autoComplete="new-password"
+          />
           <p className="gate-hint">{t('auth.hint')}</p>
         </div>
       )}
@@ -117,7 +145,14 @@ export function GateForm({ view, fields, onFields, database, error, busy, onSubm
 
       {view === 'sign-in' && (
         <div className="gate-fields">
-          <TextField label={t('auth.username')} value={fields.username} onChange={set('username')} maxLength={FIELD_LIMITS.username} autoComplete="username" autoFocus={!fields.username} />
+          <TextField
+            label={t('auth.username')}
+            value={fields.username}
+            onChange={set('username')}
+            maxLength={FIELD_LIMITS.username}
+            autoComplete="username"
+            autoFocus={!fields.username}
+          />
           <TextField
             label={t('auth.password')}
             type="password"

@@ -21,14 +21,18 @@ describe('the gate chooses its view', () => {
     }
   }
 
-  it.each(cases)('account %s, user %s, onboarded %s, language confirmed %s, privacy read %s → %s', (hasAccount, signedIn, onboarded, languageConfirmed, privacyRead, view) => {
-    const state = desktop_state({ hasAccount, onboarded, user: signedIn ? user : null });
-    expect(gate_view(state, { languageConfirmed, privacyRead })).toBe(view);
-  });
+  it.each(cases)(
+    'account %s, user %s, onboarded %s, language confirmed %s, privacy read %s → %s',
+    (hasAccount, signedIn, onboarded, languageConfirmed, privacyRead, view) => {
+      const state = desktop_state({ hasAccount, onboarded, user: signedIn ? user : null });
+      expect(gate_view(state, { languageConfirmed, privacyRead })).toBe(view);
+    },
+  );
 
   it('shows the loading view until a desktop state has arrived, whatever the flags', () => {
     for (const languageConfirmed of [false, true]) {
-      for (const privacyRead of [false, true]) expect(gate_view(undefined, { languageConfirmed, privacyRead })).toBe('loading');
+      for (const privacyRead of [false, true])
+        expect(gate_view(undefined, { languageConfirmed, privacyRead })).toBe('loading');
     }
   });
 });

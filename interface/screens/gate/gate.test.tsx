@@ -64,9 +64,13 @@ describe('loading', () => {
   it('outside the desktop window shows error.desktop with a retry and sends nothing', async () => {
     platform.inDesktopShell.mockImplementation(() => false);
     const user = show_gate();
-    expect(await screen.findByRole('heading', { name: 'Open the installed Tendrix desktop application.' })).toBeTruthy();
+    expect(
+      await screen.findByRole('heading', { name: 'Open the installed Tendrix desktop application.' }),
+    ).toBeTruthy();
     await user.click(screen.getByRole('button', { name: 'Try again' }));
-    expect(await screen.findByRole('heading', { name: 'Open the installed Tendrix desktop application.' })).toBeTruthy();
+    expect(
+      await screen.findByRole('heading', { name: 'Open the installed Tendrix desktop application.' }),
+    ).toBeTruthy();
     expect(calls).toHaveLength(0);
   });
 
@@ -77,7 +81,9 @@ describe('loading', () => {
       throw 'error.storage';
     });
     const user = show_gate();
-    expect(await screen.findByRole('heading', { name: 'Could not access local storage. Check disk space and permissions.' })).toBeTruthy();
+    expect(
+      await screen.findByRole('heading', { name: 'Could not access local storage. Check disk space and permissions.' }),
+    ).toBeTruthy();
     handlers.set('desktop_state', working);
     await user.click(screen.getByRole('button', { name: 'Try again' }));
     expect(await screen.findByRole('heading', { name: 'Select your language' })).toBeTruthy();
@@ -100,7 +106,12 @@ describe('first start', () => {
     expect(await screen.findByRole('heading', { name: 'Select your language' })).toBeTruthy();
     expect(screen.getByText(/TENDRIX \/ 01/)).toBeTruthy();
     const steps = () => within(screen.getByRole('list')).getAllByRole('listitem');
-    expect(steps().map((step) => step.textContent)).toEqual(['1Select your language', '2Create your local account', '3Your data. On this device.', '4Your workspace is ready']);
+    expect(steps().map((step) => step.textContent)).toEqual([
+      '1Select your language',
+      '2Create your local account',
+      '3Your data. On this device.',
+      '4Your workspace is ready',
+    ]);
     expect(steps()[0].getAttribute('aria-current')).toBe('step');
     await user.click(submit_button());
 
@@ -115,7 +126,11 @@ describe('first start', () => {
 
     expect(await screen.findByRole('heading', { name: 'Your data. On this device.' })).toBeTruthy();
     expect(screen.getByText(state.database)).toBeTruthy();
-    expect(steps().slice(0, 2).map((step) => step.textContent?.[0])).toEqual(['✓', '✓']);
+    expect(
+      steps()
+        .slice(0, 2)
+        .map((step) => step.textContent?.[0]),
+    ).toEqual(['✓', '✓']);
     await user.click(submit_button());
 
     expect(await screen.findByRole('heading', { name: 'Your workspace is ready' })).toBeTruthy();
@@ -163,13 +178,17 @@ describe('first start', () => {
   it('shows "Processing…" and a disabled button while a step runs, and the core error afterwards', async () => {
     fake_core();
     let answer!: (value: unknown) => void;
-    handlers.set('set_preference', () => new Promise((resolve) => (answer = resolve)).then(() => Promise.reject('error.storage')));
+    handlers.set('set_preference', () =>
+      new Promise((resolve) => (answer = resolve)).then(() => Promise.reject('error.storage')),
+    );
     const user = show_gate();
     await user.click(await screen.findByRole('button', { name: 'Continue →' }));
     const busy = screen.getByRole('button', { name: 'Processing… →' }) as HTMLButtonElement;
     expect(busy.disabled).toBe(true);
     await act(async () => answer(null));
-    expect((await screen.findByRole('alert')).textContent).toBe('Could not access local storage. Check disk space and permissions.');
+    expect((await screen.findByRole('alert')).textContent).toBe(
+      'Could not access local storage. Check disk space and permissions.',
+    );
     expect(screen.getByRole('heading', { name: 'Select your language' })).toBeTruthy();
     expect((submit_button() as HTMLButtonElement).disabled).toBe(false);
   });

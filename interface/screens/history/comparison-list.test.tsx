@@ -46,7 +46,18 @@ function show(comparisons: readonly ListedComparison[] = THOUSAND) {
     Object.defineProperty(area, 'scrollTop', { configurable: true, value: top });
     await act(async () => void fireEvent.scroll(area));
   };
-  return { onOpen, onRevisions, area, scrollTo, rerender: (next: readonly ListedComparison[]) => view.rerender(<div data-testid="area" style={{ overflowY: 'auto' }}><ComparisonList comparisons={next} language="en" onOpen={onOpen} onRevisions={onRevisions} /></div>) };
+  return {
+    onOpen,
+    onRevisions,
+    area,
+    scrollTo,
+    rerender: (next: readonly ListedComparison[]) =>
+      view.rerender(
+        <div data-testid="area" style={{ overflowY: 'auto' }}>
+          <ComparisonList comparisons={next} language="en" onOpen={onOpen} onRevisions={onRevisions} />
+        </div>,
+      ),
+  };
 }
 
 const rendered = () => [...document.querySelectorAll<HTMLLIElement>('li.history-entry')];
@@ -61,7 +72,9 @@ describe('the virtual comparison list', () => {
     expect(entries.length).toBeGreaterThanOrEqual(Math.ceil(VIEWPORT_PX / ENTRY_PX));
     expect(entries.length).toBeLessThan(20);
     expect(titles()[0]).toBe('Lot 0');
-    expect(entries.map((entry) => entry.getAttribute('aria-posinset'))).toEqual(entries.map((_, index) => String(index + 1)));
+    expect(entries.map((entry) => entry.getAttribute('aria-posinset'))).toEqual(
+      entries.map((_, index) => String(index + 1)),
+    );
     expect(new Set(entries.map((entry) => entry.getAttribute('aria-setsize')))).toEqual(new Set(['1000']));
     // The list is as tall as all entries, so the scroll bar tells the whole length.
     expect(document.querySelector<HTMLElement>('.history-entries')!.style.height).toBe(`${1000 * ENTRY_PX}px`);

@@ -8,7 +8,16 @@
 // while it is scrolled away.
 
 import { defaultRangeExtractor, useVirtualizer, type Range } from '@tanstack/react-virtual';
-import { memo, useCallback, useId, useLayoutEffect, useRef, useState, type FocusEvent, type KeyboardEvent } from 'react';
+import {
+  memo,
+  useCallback,
+  useId,
+  useLayoutEffect,
+  useRef,
+  useState,
+  type FocusEvent,
+  type KeyboardEvent,
+} from 'react';
 import { offer_name, type ComparisonQuote } from '../../analysis';
 import { format_amount, format_date, format_time, moment_of_seconds, translator, type Language } from '../../catalogue';
 import type { ListedComparison } from './listed-comparison';
@@ -53,7 +62,9 @@ export function ComparisonList({ comparisons, language, onOpen, onRevisions }: C
     if (!list) return;
     const area = scroller ?? scrolling_ancestor(list);
     if (area !== scroller) setScroller(area);
-    setScrollMargin(Math.max(0, Math.round(list.getBoundingClientRect().top - area.getBoundingClientRect().top + area.scrollTop)));
+    setScrollMargin(
+      Math.max(0, Math.round(list.getBoundingClientRect().top - area.getBoundingClientRect().top + area.scrollTop)),
+    );
   }, [scroller, comparisons]);
 
   const rangeExtractor = useCallback(
@@ -107,7 +118,10 @@ export function ComparisonList({ comparisons, language, onOpen, onRevisions }: C
     )[event.key];
     if (next === undefined) return;
     event.preventDefault();
-    pendingFocus.current = { index: next, button: target.classList.contains('history-revisions') ? 'revisions' : 'open' };
+    pendingFocus.current = {
+      index: next,
+      button: target.classList.contains('history-revisions') ? 'revisions' : 'open',
+    };
     setFocusedIndex(next);
     virtualizer.scrollToIndex(next, { align: 'auto' });
   };
@@ -128,7 +142,14 @@ export function ComparisonList({ comparisons, language, onOpen, onRevisions }: C
         <span>{t('history.suppliers')}</span>
         <span>{t('history.value')}</span>
       </div>
-      <ul ref={listRef} className="history-entries" style={{ height: virtualizer.getTotalSize() }} onKeyDown={onKeyDown} onFocus={onFocus} onBlur={onBlur}>
+      <ul
+        ref={listRef}
+        className="history-entries"
+        style={{ height: virtualizer.getTotalSize() }}
+        onKeyDown={onKeyDown}
+        onFocus={onFocus}
+        onBlur={onBlur}
+      >
         {items.map((item) => {
           const comparison = comparisons[item.index];
           return (
@@ -187,7 +208,10 @@ const ComparisonEntry = memo(function ComparisonEntry({ comparison, language, on
   const cellsId = useId();
   const title = typeof comparison.title === 'string' ? comparison.title : '';
 
-  const moment = typeof comparison.updatedAt === 'number' && Number.isFinite(comparison.updatedAt) ? moment_of_seconds(comparison.updatedAt) : null;
+  const moment =
+    typeof comparison.updatedAt === 'number' && Number.isFinite(comparison.updatedAt)
+      ? moment_of_seconds(comparison.updatedAt)
+      : null;
   const suppliers = offer_names(comparison).join(' · ');
 
   const summary = history_summary(comparison);
@@ -203,7 +227,13 @@ const ComparisonEntry = memo(function ComparisonEntry({ comparison, language, on
 
   return (
     <>
-      <button type="button" className="history-open" aria-label={`${t('Open comparison')}: ${title}`} aria-describedby={cellsId} onClick={() => onOpen(comparison)}>
+      <button
+        type="button"
+        className="history-open"
+        aria-label={`${t('Open comparison')}: ${title}`}
+        aria-describedby={cellsId}
+        onClick={() => onOpen(comparison)}
+      >
         <span id={cellsId} className="history-cells">
           <span className="history-cell history-date">
             <span className="visually-hidden">{t('history.date')}: </span>
@@ -233,7 +263,12 @@ const ComparisonEntry = memo(function ComparisonEntry({ comparison, language, on
           </span>
         </span>
       </button>
-      <button type="button" className="text-button history-revisions" aria-label={`${t('revision.title')} · ${title}`} onClick={() => onRevisions(comparison)}>
+      <button
+        type="button"
+        className="text-button history-revisions"
+        aria-label={`${t('revision.title')} · ${title}`}
+        onClick={() => onRevisions(comparison)}
+      >
         {t('revision.title')}
       </button>
     </>

@@ -24,7 +24,16 @@ function evaluation(comparisonCost: number | null): OfferEvaluation {
 }
 
 function analysis(members: Partial<Analysis>): Analysis {
-  return { offers: [], eligible: [], recommended: null, best: [], fastest: [], lowestMoq: [], status: 'comparable', ...members };
+  return {
+    offers: [],
+    eligible: [],
+    recommended: null,
+    best: [],
+    fastest: [],
+    lowestMoq: [],
+    status: 'comparable',
+    ...members,
+  };
 }
 
 const brackets: ComparisonDocument = {
@@ -55,14 +64,27 @@ const iron: ComparisonDocument = {
 const unevaluated: ComparisonDocument = {
   id: 'c-plain',
   title: 'Oak boards',
-  quotes: [complete_quote({ supplier: 'Omega Wood AG' }), complete_quote({ supplier: 'Omega Wood AG', filename: 'second.pdf' })],
+  quotes: [
+    complete_quote({ supplier: 'Omega Wood AG' }),
+    complete_quote({ supplier: 'Omega Wood AG', filename: 'second.pdf' }),
+  ],
   options: make_options(),
 };
 
 const LIST = [brackets, iron, unevaluated];
 
 function observation(price: number, timestamp: number, members: Partial<PriceObservation> = {}): PriceObservation {
-  return { supplier: 'North Metal s.r.o.', product: 'Steel brackets', price, currency: 'EUR', unit: 'pcs', quantity: 500, timestamp, quote: null, ...members };
+  return {
+    supplier: 'North Metal s.r.o.',
+    product: 'Steel brackets',
+    price,
+    currency: 'EUR',
+    unit: 'pcs',
+    quantity: 500,
+    timestamp,
+    quote: null,
+    ...members,
+  };
 }
 
 const HISTORY: PriceObservation[] = [
@@ -178,8 +200,20 @@ describe('HistoryPage list', () => {
   });
 
   it.each([
-    [0, 'history-value-recommended', format_amount('en', 6250, 'EUR'), 'North Metal s.r.o.', 'Recommended on known criteria'],
-    [1, 'history-value-price', format_amount('en', 1500, 'CZK'), 'Alpha s.r.o. / Beta GmbH', 'Lowest quoted price · verify terms'],
+    [
+      0,
+      'history-value-recommended',
+      format_amount('en', 6250, 'EUR'),
+      'North Metal s.r.o.',
+      'Recommended on known criteria',
+    ],
+    [
+      1,
+      'history-value-price',
+      format_amount('en', 1500, 'CZK'),
+      'Alpha s.r.o. / Beta GmbH',
+      'Lowest quoted price · verify terms',
+    ],
     [2, 'history-value-unknown', 'Review available information', null, 'Review available information'],
   ])('entry %i shows its value in the %s style', (position, style, amount, names, basis) => {
     renderPage();
@@ -192,7 +226,12 @@ describe('HistoryPage list', () => {
   });
 
   it('lists a stored document with malformed members without breaking the page', () => {
-    const odd = { id: 'c-odd', title: 'Odd', quotes: [null, make_quote({ supplier: 'Kept s.r.o.' })], analysis: { offers: [{}, {}], best: [0, 1] } } as unknown as ComparisonDocument;
+    const odd = {
+      id: 'c-odd',
+      title: 'Odd',
+      quotes: [null, make_quote({ supplier: 'Kept s.r.o.' })],
+      analysis: { offers: [{}, {}], best: [0, 1] },
+    } as unknown as ComparisonDocument;
     renderPage({ comparisons: [odd, {} as ComparisonDocument] });
     const first = screen.getByRole('button', { name: 'Open comparison: Odd' });
     const second = screen.getByRole('button', { name: 'Open comparison:' });
@@ -223,7 +262,8 @@ describe('HistoryPage search', () => {
     renderPage({ searchQuery: query });
     expect(entries().map((entry) => entry.getAttribute('aria-label'))).toEqual(names);
     expect(trendHeading() !== null).toBe(trendsShown);
-    if (trendsShown) await waitFor(() => expect(screen.getAllByRole('article', { name: 'North Metal s.r.o.' })).toHaveLength(1));
+    if (trendsShown)
+      await waitFor(() => expect(screen.getAllByRole('article', { name: 'North Metal s.r.o.' })).toHaveLength(1));
   });
 
   it('says when nothing matches, and shows the price history again once the query is cleared', () => {
@@ -260,7 +300,9 @@ describe('HistoryPage revisions', () => {
     await userEvent.click(screen.getAllByRole('button', { name: /^Offer revisions · / })[0]);
     const panel = await screen.findByRole('region', { name: 'Offer revisions' });
     expect(within(within(panel).getByRole('article', { name: '#2' })).queryAllByText(/./)).toHaveLength(1);
-    expect(within(within(panel).getByRole('article', { name: '#3' })).getAllByText('No changed values')).toHaveLength(2);
+    expect(within(within(panel).getByRole('article', { name: '#3' })).getAllByText('No changed values')).toHaveLength(
+      2,
+    );
   });
 
   it('writes an absent value as "—"', async () => {
@@ -318,9 +360,15 @@ describe('HistoryPage price trends', () => {
     [[2, 2], '0%', 'history-change-flat'],
   ])('shows the change of a like-for-like wire series %j as %s', async (prices, text, tone) => {
     // A complete wire specification makes the observations like for like.
-    const wire = make_quote({ item: 'Spring steel wire EN 10270-1 SH', source: 'Spring steel wire EN 10270-1 SH\nDiameter: 2.5 mm\nSurface: phosphated', quantity_unit: 'kg' });
+    const wire = make_quote({
+      item: 'Spring steel wire EN 10270-1 SH',
+      source: 'Spring steel wire EN 10270-1 SH\nDiameter: 2.5 mm\nSurface: phosphated',
+      quantity_unit: 'kg',
+    });
     historyAnswer = async () =>
-      prices.map((price, index) => observation(price, UPDATED + index, { supplier: 'Drátovna a.s.', product: wire.item, unit: 'kg', quote: wire }));
+      prices.map((price, index) =>
+        observation(price, UPDATED + index, { supplier: 'Drátovna a.s.', product: wire.item, unit: 'kg', quote: wire }),
+      );
     renderPage();
     const card = await screen.findByRole('article', { name: 'Drátovna a.s.' });
     const change = card.querySelector('.history-trend-change')!;
@@ -345,7 +393,8 @@ describe('HistoryPage failures', () => {
     if (command === 'supplier_history') historyAnswer = async () => Promise.reject(key);
     else revisionsAnswer = async () => Promise.reject(key);
     renderPage();
-    if (command === 'comparison_revisions') await userEvent.click(screen.getAllByRole('button', { name: /^Offer revisions · / })[0]);
+    if (command === 'comparison_revisions')
+      await userEvent.click(screen.getAllByRole('button', { name: /^Offer revisions · / })[0]);
     const alert = await screen.findByRole('alert');
     expect(alert.textContent).toBe(text_of('en', key));
     expect(entries()).toHaveLength(3);

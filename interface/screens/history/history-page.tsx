@@ -62,7 +62,10 @@ export function HistoryPage() {
     invoke<Revision[]>('comparison_revisions', { id: comparison.id }).then(
       (answer) => {
         if (request !== revisionRequest.current) return;
-        setRevisions({ title: typeof comparison.title === 'string' ? comparison.title : '', revisions: Array.isArray(answer) ? answer : [] });
+        setRevisions({
+          title: typeof comparison.title === 'string' ? comparison.title : '',
+          revisions: Array.isArray(answer) ? answer : [],
+        });
       },
       (failure) => {
         if (request === revisionRequest.current) setError(error_text(failure));
@@ -75,7 +78,8 @@ export function HistoryPage() {
     if (!revisions || revisions.revisions.length === 0) return;
     const heading = revisionHeading.current;
     heading?.focus({ preventScroll: true });
-    const still = typeof window.matchMedia === 'function' && window.matchMedia('(prefers-reduced-motion: reduce)').matches;
+    const still =
+      typeof window.matchMedia === 'function' && window.matchMedia('(prefers-reduced-motion: reduce)').matches;
     heading?.scrollIntoView?.({ block: 'start', behavior: still ? 'auto' : 'smooth' });
   }, [revisions]);
 
@@ -116,10 +120,22 @@ export function HistoryPage() {
               {t('history.noMatches')}
             </p>
           )}
-          <ComparisonList comparisons={matching} language={language} onOpen={openComparison} onRevisions={showRevisions} />
+          <ComparisonList
+            comparisons={matching}
+            language={language}
+            onOpen={openComparison}
+            onRevisions={showRevisions}
+          />
         </>
       )}
-      {revisions && revisions.revisions.length > 0 && <RevisionPanel ref={revisionHeading} title={revisions.title} revisions={revisions.revisions} language={language} />}
+      {revisions && revisions.revisions.length > 0 && (
+        <RevisionPanel
+          ref={revisionHeading}
+          title={revisions.title}
+          revisions={revisions.revisions}
+          language={language}
+        />
+      )}
       <PriceTrends observations={observations} language={language} hidden={!is_blank_query(searchQuery)} />
       {error !== null && (
         <p className="history-error" role="alert">

@@ -35,7 +35,13 @@ function text_or_dash(value: string | null | undefined): string {
 
 // Memoised: a card reads every quote of its series for the like-for-like test, and
 // hiding the cards while a search is typed must not read them all again.
-const TrendCard = memo(function TrendCard({ series, language }: { series: readonly PriceObservation[]; language: Language }) {
+const TrendCard = memo(function TrendCard({
+  series,
+  language,
+}: {
+  series: readonly PriceObservation[];
+  language: Language;
+}) {
   const t = translator(language);
   const figures = trend(series);
   const first = series[0];
@@ -44,8 +50,18 @@ const TrendCard = memo(function TrendCard({ series, language }: { series: readon
   const quantity = typeof first.quantity === 'number' ? format_number(language, first.quantity) : '—';
   const unit = typeof first.unit === 'string' && first.unit !== '' ? display_unit(first.unit) : '—';
   const supplier = text_or_dash(first.supplier);
-  const change = figures.change === null ? t('supplier.incomparable') : change_text(figures.change, (value) => format_number(language, value, { maximumFractionDigits: 2 }));
-  const changeTone = figures.change === null ? 'history-change-none' : figures.change > 0 ? 'history-change-rise' : figures.change < 0 ? 'history-change-fall' : 'history-change-flat';
+  const change =
+    figures.change === null
+      ? t('supplier.incomparable')
+      : change_text(figures.change, (value) => format_number(language, value, { maximumFractionDigits: 2 }));
+  const changeTone =
+    figures.change === null
+      ? 'history-change-none'
+      : figures.change > 0
+        ? 'history-change-rise'
+        : figures.change < 0
+          ? 'history-change-fall'
+          : 'history-change-flat';
 
   return (
     <article className="history-trend" aria-label={supplier}>
@@ -58,7 +74,9 @@ const TrendCard = memo(function TrendCard({ series, language }: { series: readon
       <div className="history-trend-figure">
         <span className="history-trend-label">{t('supplier.last')}</span>
         <span className="history-trend-value">{price(figures.last)}</span>
-        <span className="small-print">{typeof last.timestamp === 'number' ? format_date(language, moment_of_seconds(last.timestamp)) : '—'}</span>
+        <span className="small-print">
+          {typeof last.timestamp === 'number' ? format_date(language, moment_of_seconds(last.timestamp)) : '—'}
+        </span>
       </div>
       <div className="history-trend-figure">
         <span className="history-trend-label">{t('supplier.previous')}</span>
@@ -67,7 +85,9 @@ const TrendCard = memo(function TrendCard({ series, language }: { series: readon
       <div className="history-trend-figure">
         <span className="history-trend-label">{t('supplier.priceTrend')}</span>
         <span className={`history-trend-change ${changeTone}`}>{change}</span>
-        <span className="small-print history-trend-prices">{series.map((observation) => price(observation.price)).join(' → ')}</span>
+        <span className="small-print history-trend-prices">
+          {series.map((observation) => price(observation.price)).join(' → ')}
+        </span>
       </div>
     </article>
   );

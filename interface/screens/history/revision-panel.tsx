@@ -2,7 +2,14 @@
 // changed since the next older revision.
 
 import { forwardRef } from 'react';
-import { offer_name, revision_difference, type ComparedField, type ComparisonDocument, type ComparisonQuote, type FieldDifference } from '../../analysis';
+import {
+  offer_name,
+  revision_difference,
+  type ComparedField,
+  type ComparisonDocument,
+  type ComparisonQuote,
+  type FieldDifference,
+} from '../../analysis';
 import { format_date_time, moment_of_seconds, translator, type Language, type Translator } from '../../catalogue';
 
 /** One revision as `comparison_revisions` answers it. */
@@ -62,7 +69,10 @@ interface RevisionPanelProps {
   language: Language;
 }
 
-export const RevisionPanel = forwardRef<HTMLHeadingElement, RevisionPanelProps>(function RevisionPanel({ title, revisions, language }, heading) {
+export const RevisionPanel = forwardRef<HTMLHeadingElement, RevisionPanelProps>(function RevisionPanel(
+  { title, revisions, language },
+  heading,
+) {
   const t = translator(language);
   return (
     <section className="pane history-revision-panel" aria-labelledby="history-revision-heading">
@@ -73,9 +83,16 @@ export const RevisionPanel = forwardRef<HTMLHeadingElement, RevisionPanelProps>(
       {revisions.map((revision, position) => {
         const older = revisions[position + 1];
         const older_quotes = quotes_of(older?.data ?? null);
-        const moment = typeof revision.timestamp === 'number' ? format_date_time(language, moment_of_seconds(revision.timestamp)) : '—';
+        const moment =
+          typeof revision.timestamp === 'number'
+            ? format_date_time(language, moment_of_seconds(revision.timestamp))
+            : '—';
         return (
-          <article className="history-revision" key={`${revision.number}:${position}`} aria-label={`#${revision.number}`}>
+          <article
+            className="history-revision"
+            key={`${revision.number}:${position}`}
+            aria-label={`#${revision.number}`}
+          >
             <h3>
               #{revision.number} · {moment}
             </h3>

@@ -3,13 +3,30 @@ import { make_quote, saved_comparison } from '../../analysis/quote_fixture';
 import type { ComparisonDocument } from '../../analysis';
 import { fold_text, matches_query, matching_comparisons, query_words } from './search';
 
-function comparison(title: string, quotes: Parameters<typeof make_quote>[0][] = [], decisionSummary?: string): ComparisonDocument {
+function comparison(
+  title: string,
+  quotes: Parameters<typeof make_quote>[0][] = [],
+  decisionSummary?: string,
+): ComparisonDocument {
   return saved_comparison({ id: title, title, quotes: quotes.map((members) => make_quote(members)), decisionSummary });
 }
 
-const brackets = comparison('Brackets 2025', [{ supplier: 'North Metal s.r.o.', filename: 'north-offer.pdf', quote_number: 'NM-7781', item: 'Steel brackets, galvanised' }]);
-const iron = comparison('Železo pro dílnu', [{ supplier: 'Hutě Ostrava', filename: 'hute.pdf' }], 'Vybráno kvůli dodací lhůtě');
-const wire = comparison('Spring wire', [{ supplier: null, filename: 'Drahtwerk_Angebot.pdf', quote_number: null, item: 'Federdraht DIN EN 10270-1' }]);
+const brackets = comparison('Brackets 2025', [
+  {
+    supplier: 'North Metal s.r.o.',
+    filename: 'north-offer.pdf',
+    quote_number: 'NM-7781',
+    item: 'Steel brackets, galvanised',
+  },
+]);
+const iron = comparison(
+  'Železo pro dílnu',
+  [{ supplier: 'Hutě Ostrava', filename: 'hute.pdf' }],
+  'Vybráno kvůli dodací lhůtě',
+);
+const wire = comparison('Spring wire', [
+  { supplier: null, filename: 'Drahtwerk_Angebot.pdf', quote_number: null, item: 'Federdraht DIN EN 10270-1' },
+]);
 const all = [brackets, iron, wire];
 
 describe('fold_text', () => {
@@ -58,7 +75,11 @@ describe('matching comparisons', () => {
   });
 
   it('reads a stored document with missing or malformed members without failing', () => {
-    const odd = { id: 'x', title: 'Odd', quotes: [null, { supplier: 42, filename: 'kept.pdf' }] } as unknown as ComparisonDocument;
+    const odd = {
+      id: 'x',
+      title: 'Odd',
+      quotes: [null, { supplier: 42, filename: 'kept.pdf' }],
+    } as unknown as ComparisonDocument;
     expect(matches_query(odd, 'odd kept')).toBe(true);
     expect(matches_query({ id: 'y' } as unknown as ComparisonDocument, 'y')).toBe(false);
   });

@@ -54,7 +54,10 @@ export function matches_query(document: ListedComparison, query: string): boolea
 }
 
 /** The comparisons that match the query, in the order of the list. */
-export function matching_comparisons<Listed extends ListedComparison>(comparisons: readonly Listed[], query: string): readonly Listed[] {
+export function matching_comparisons<Listed extends ListedComparison>(
+  comparisons: readonly Listed[],
+  query: string,
+): readonly Listed[] {
   const words = query_words(query);
   if (words.length === 0) return comparisons;
   return comparisons.filter((document) => {

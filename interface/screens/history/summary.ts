@@ -15,7 +15,9 @@ export interface HistorySummary {
 }
 
 function record(value: unknown): Record<string, unknown> | null {
-  return value !== null && typeof value === 'object' && !Array.isArray(value) ? (value as Record<string, unknown>) : null;
+  return value !== null && typeof value === 'object' && !Array.isArray(value)
+    ? (value as Record<string, unknown>)
+    : null;
 }
 
 function finite(value: unknown): number | null {
@@ -28,7 +30,11 @@ export function history_summary(document: ListedComparison): HistorySummary {
   const quotes: unknown[] = Array.isArray(document.quotes) ? document.quotes : [];
   const offers: unknown[] = Array.isArray(analysis.offers) ? analysis.offers : [];
   const names_offer = (index: unknown): index is number =>
-    typeof index === 'number' && Number.isInteger(index) && index >= 0 && index < quotes.length && index < offers.length;
+    typeof index === 'number' &&
+    Number.isInteger(index) &&
+    index >= 0 &&
+    index < quotes.length &&
+    index < offers.length;
 
   const recommended = analysis.recommended;
   const kind_recommended = names_offer(recommended);

@@ -31,8 +31,22 @@ describe('the language picker', () => {
     expect(button.getAttribute('aria-expanded')).toBe('false');
     await user.click(button);
     expect(button.getAttribute('aria-expanded')).toBe('true');
-    expect(options().map((option) => option.textContent)).toEqual(['English', 'Čeština', '✓Slovenčina', 'Deutsch', 'Italiano', 'Español']);
-    expect(options().map((option) => option.getAttribute('aria-selected'))).toEqual(['false', 'false', 'true', 'false', 'false', 'false']);
+    expect(options().map((option) => option.textContent)).toEqual([
+      'English',
+      'Čeština',
+      '✓Slovenčina',
+      'Deutsch',
+      'Italiano',
+      'Español',
+    ]);
+    expect(options().map((option) => option.getAttribute('aria-selected'))).toEqual([
+      'false',
+      'false',
+      'true',
+      'false',
+      'false',
+      'false',
+    ]);
   });
 
   it('reports a choice, closes and gives the focus back to the button', async () => {

@@ -56,7 +56,9 @@ export function LanguagePicker({ onChoose, className }: LanguagePickerProps) {
     // From the button, Down starts at the first language and Up at the last.
     const next =
       focused < 0
-        ? event.key === 'ArrowDown' ? 0 : count - 1
+        ? event.key === 'ArrowDown'
+          ? 0
+          : count - 1
         : (focused + (event.key === 'ArrowDown' ? 1 : -1) + count) % count;
     options.current[next]?.focus();
   };
@@ -75,7 +77,9 @@ export function LanguagePicker({ onChoose, className }: LanguagePickerProps) {
         onClick={() => setOpen((was) => !was)}
       >
         <span>{language_name(language)}</span>
-        <span className="language-picker-chevron" aria-hidden="true">⌄</span>
+        <span className="language-picker-chevron" aria-hidden="true">
+          ⌄
+        </span>
       </button>
       {/* The name hides the shown language from screen readers; the description tells it. */}
       <span id={descriptionId} hidden>
@@ -99,7 +103,9 @@ export function LanguagePicker({ onChoose, className }: LanguagePickerProps) {
                 className="language-picker-option"
                 onClick={() => choose(choice.code)}
               >
-                <span className="language-picker-check" aria-hidden="true">{selected ? '✓' : ''}</span>
+                <span className="language-picker-check" aria-hidden="true">
+                  {selected ? '✓' : ''}
+                </span>
                 {choice.name}
               </button>
             );

@@ -80,7 +80,12 @@ export function DefaultsSection({ initial, runAction }: DefaultsSectionProps) {
       </p>
       <div className="settings-rates">
         {rate_currencies(defaults.currency).map((code) => (
-          <RateField key={`${defaults.currency}-${code}`} label={rate_label(code, defaults.currency)} text={texts[code] ?? ''} onType={(text) => type(code, text)} />
+          <RateField
+            key={`${defaults.currency}-${code}`}
+            label={rate_label(code, defaults.currency)}
+            text={texts[code] ?? ''}
+            onType={(text) => type(code, text)}
+          />
         ))}
       </div>
       <div className="settings-actions">

@@ -23,16 +23,19 @@ const SIZE_UNITS = [
 /** A file size in decimal units with at most one decimal, in the language's conventions. */
 export function file_size_text(bytes: number, language: Language): string {
   const chosen = SIZE_UNITS.find((size) => bytes >= size.bytes);
-  if (!chosen) return new Intl.NumberFormat(language, { style: 'unit', unit: 'byte', unitDisplay: 'short' }).format(bytes);
-  return new Intl.NumberFormat(language, { style: 'unit', unit: chosen.unit, unitDisplay: 'short', maximumFractionDigits: 1 }).format(
-    bytes / chosen.bytes,
-  );
+  if (!chosen)
+    return new Intl.NumberFormat(language, { style: 'unit', unit: 'byte', unitDisplay: 'short' }).format(bytes);
+  return new Intl.NumberFormat(language, {
+    style: 'unit',
+    unit: chosen.unit,
+    unitDisplay: 'short',
+    maximumFractionDigits: 1,
+  }).format(bytes / chosen.bytes);
 }
 
 /** A test reading's outcome: how long it took and either the two values read or the failure's text. */
 export type TestOutcome =
-  | { seconds: number; supplier: string | null; unitPrice: string | null }
-  | { seconds: number; failure: string };
+  { seconds: number; supplier: string | null; unitPrice: string | null } | { seconds: number; failure: string };
 
 /** One field of the model's answer as text; absent, empty and non-text values read as not read. */
 export function answer_value(answer: unknown, field: string): string | null {
@@ -54,7 +57,11 @@ export async function test_reading(
   const seconds = () => Math.max(0, (now() - started) / 1000);
   try {
     const answer = await extract(sample);
-    return { seconds: seconds(), supplier: answer_value(answer, 'supplier_legal_name'), unitPrice: answer_value(answer, 'price_per_unit') };
+    return {
+      seconds: seconds(),
+      supplier: answer_value(answer, 'supplier_legal_name'),
+      unitPrice: answer_value(answer, 'price_per_unit'),
+    };
   } catch (failure) {
     return { seconds: seconds(), failure: failureText(failure) };
   }

@@ -41,7 +41,9 @@ describe('document reading status', () => {
     show();
     await waitFor(() => expect(text('reading-state')).toBe('Ready: quotes are read by the local model.'));
     expect(text('reading-server')).toBe('/opt/tendrix/resources/runtime/llama-serverInstalled with Tendrix');
-    expect(text('reading-model')).toBe('workspace.gguf · 4.9 GB/opt/tendrix/resources/workspace.ggufInstalled with Tendrix');
+    expect(text('reading-model')).toBe(
+      'workspace.gguf · 4.9 GB/opt/tendrix/resources/workspace.ggufInstalled with Tendrix',
+    );
     expect(button('Use the installed model')).toHaveProperty('disabled', true);
   });
 
@@ -54,14 +56,19 @@ describe('document reading status', () => {
     ],
     [
       'the chosen model file is gone',
-      { server: { path: '/usr/bin/llama-server', onSearchPath: true }, model: { path: '/home/jana/m.gguf', name: 'm.gguf', bytes: null, chosen: true } },
+      {
+        server: { path: '/usr/bin/llama-server', onSearchPath: true },
+        model: { path: '/home/jana/m.gguf', name: 'm.gguf', bytes: null, chosen: true },
+      },
       '/usr/bin/llama-serverYour own installation, found on the system path (PATH)',
       'm.gguf/home/jana/m.ggufThe model file was not found. Choose a GGUF model file.',
     ],
   ])('says why model reading is not available: %s', async (_label, status, serverText, modelText) => {
     handlers.set('engine_status', () => status);
     show();
-    await waitFor(() => expect(text('reading-state')).toBe('Not available: quotes are read from the document text without a model.'));
+    await waitFor(() =>
+      expect(text('reading-state')).toBe('Not available: quotes are read from the document text without a model.'),
+    );
     expect(text('reading-server')).toBe(serverText);
     expect(text('reading-model')).toBe(modelText);
   });
@@ -81,13 +88,21 @@ describe('choosing the model', () => {
     chooseModelFile.mockResolvedValueOnce('/home/jana/models/tiny.gguf');
     show();
     await user.click(button('Choose model file…'));
-    await waitFor(() => expect(text('reading-model')).toBe('tiny.gguf · 1.8 MB/home/jana/models/tiny.ggufChosen by you'));
+    await waitFor(() =>
+      expect(text('reading-model')).toBe('tiny.gguf · 1.8 MB/home/jana/models/tiny.ggufChosen by you'),
+    );
     expect(chooseModelFile).toHaveBeenCalledWith('Choose a model file', 'GGUF model files');
-    expect(calls.find((call) => call.command === 'set_preference')?.args).toEqual({ key: 'engine.model', value: '/home/jana/models/tiny.gguf' });
+    expect(calls.find((call) => call.command === 'set_preference')?.args).toEqual({
+      key: 'engine.model',
+      value: '/home/jana/models/tiny.gguf',
+    });
 
     await user.click(button('Use the installed model'));
     await waitFor(() => expect(text('reading-model')).toContain('Installed with Tendrix'));
-    expect(calls.filter((call) => call.command === 'set_preference').at(-1)?.args).toEqual({ key: 'engine.model', value: null });
+    expect(calls.filter((call) => call.command === 'set_preference').at(-1)?.args).toEqual({
+      key: 'engine.model',
+      value: null,
+    });
   });
 
   it('stores nothing when the chooser is cancelled, and shows a refusal', async () => {
@@ -121,11 +136,17 @@ describe('test reading', () => {
     expect(busy.getAttribute('aria-busy')).toBe('true');
     expect(screen.getByRole('progressbar', { name: 'Reading the sample quote…' })).toBeTruthy();
     expect(button('Choose model file…')).toHaveProperty('disabled', true);
-    expect((calls.find((call) => call.command === 'extract_quote')?.args.text as string).includes('Supplier: Brno Steel Parts s.r.o.')).toBe(true);
+    expect(
+      (calls.find((call) => call.command === 'extract_quote')?.args.text as string).includes(
+        'Supplier: Brno Steel Parts s.r.o.',
+      ),
+    ).toBe(true);
 
     answer({ supplier_legal_name: 'Brno Steel Parts s.r.o.', price_per_unit: 'EUR 1.25 / pcs' });
     await waitFor(() => expect(button('Test reading')).toHaveProperty('disabled', false));
-    expect(text('reading-outcome')).toMatch(/^Sample quote read in \d+(\.\d)? s · Supplier: Brno Steel Parts s\.r\.o\. · Unit price: EUR 1\.25 \/ pcs$/);
+    expect(text('reading-outcome')).toMatch(
+      /^Sample quote read in \d+(\.\d)? s · Supplier: Brno Steel Parts s\.r\.o\. · Unit price: EUR 1\.25 \/ pcs$/,
+    );
     expect(screen.queryByRole('progressbar')).toBeNull();
   });
 

@@ -79,7 +79,12 @@ export function DocumentReadingSection() {
     // The first reading may wait for the model to load: the button counts the seconds.
     const timer = window.setInterval(() => setElapsed(Math.floor((performance.now() - started) / 1000)), 1000);
     try {
-      const result = await test_reading((text) => invoke('extract_quote', { text }), SAMPLE_QUOTE, () => performance.now(), error_text);
+      const result = await test_reading(
+        (text) => invoke('extract_quote', { text }),
+        SAMPLE_QUOTE,
+        () => performance.now(),
+        error_text,
+      );
       if (mounted.current) setOutcome(result);
     } finally {
       window.clearInterval(timer);
@@ -99,7 +104,8 @@ export function DocumentReadingSection() {
       'reading.unitPrice',
     )}: ${outcome.unitPrice ?? t('reading.notRead')}`;
   }
-  const outcomeTone = outcome === null ? '' : 'failure' in outcome ? ' settings-status-failed' : ' settings-status-done';
+  const outcomeTone =
+    outcome === null ? '' : 'failure' in outcome ? ' settings-status-failed' : ' settings-status-done';
 
   return (
     <section className="pane settings-section" aria-labelledby={headingId} data-testid="document-reading">
@@ -112,7 +118,9 @@ export function DocumentReadingSection() {
             {status?.server ? (
               <>
                 <span className="selectable settings-path">{status.server.path}</span>
-                <span className="reading-origin">{t(status.server.onSearchPath ? 'reading.serverOnPath' : 'reading.installed')}</span>
+                <span className="reading-origin">
+                  {t(status.server.onSearchPath ? 'reading.serverOnPath' : 'reading.installed')}
+                </span>
               </>
             ) : (
               status && <span className="reading-missing">{t('reading.serverMissing')}</span>
@@ -142,7 +150,10 @@ export function DocumentReadingSection() {
         </div>
         <div>
           <dt>{t('reading.state')}</dt>
-          <dd data-testid="reading-state" className={status === null ? '' : ready ? 'reading-ready' : 'reading-not-ready'}>
+          <dd
+            data-testid="reading-state"
+            className={status === null ? '' : ready ? 'reading-ready' : 'reading-not-ready'}
+          >
             {status === null ? '' : t(ready ? 'reading.ready' : 'reading.notReady')}
           </dd>
         </div>
@@ -151,7 +162,12 @@ export function DocumentReadingSection() {
         <button type="button" className="button-secondary" onClick={choose} disabled={testing}>
           {t('reading.choose')}
         </button>
-        <button type="button" className="button-secondary" onClick={useInstalled} disabled={testing || !status?.model?.chosen}>
+        <button
+          type="button"
+          className="button-secondary"
+          onClick={useInstalled}
+          disabled={testing || !status?.model?.chosen}
+        >
           {t('reading.useInstalled')}
         </button>
         <button type="button" className="button-secondary" onClick={test} disabled={testing} aria-busy={testing}>

@@ -125,7 +125,14 @@ export function FeedbackSection({ configured, openingStatus }: FeedbackSectionPr
         </div>
       </form>
       {shownStatus !== '' && (
-        <p role="status" className={shownStatus === 'pilot.sent' ? 'settings-status settings-status-done' : 'settings-status settings-status-failed'}>
+        <p
+          role="status"
+          className={
+            shownStatus === 'pilot.sent'
+              ? 'settings-status settings-status-done'
+              : 'settings-status settings-status-failed'
+          }
+        >
           {t(shownStatus)}
         </p>
       )}

@@ -22,7 +22,12 @@ interface Shown {
 }
 
 function show(overrides: Partial<DesktopState> = {}): Shown {
-  const desktop = desktop_state({ hasAccount: true, onboarded: true, user: { name: 'Jana Nováková', username: 'jana' }, ...overrides });
+  const desktop = desktop_state({
+    hasAccount: true,
+    onboarded: true,
+    user: { name: 'Jana Nováková', username: 'jana' },
+    ...overrides,
+  });
   const order: string[] = [];
   const refresh = vi.fn(async () => {
     order.push('refresh');
@@ -89,7 +94,9 @@ describe('the settings page', () => {
       'About',
     ]);
     expect(screen.getByText('Jana Nováková')).toBeTruthy();
-    expect(screen.getByText('/home/buyer/.local/share/com.tendrix.desktop/tendrix.sqlite3').className).toContain('selectable');
+    expect(screen.getByText('/home/buyer/.local/share/com.tendrix.desktop/tendrix.sqlite3').className).toContain(
+      'selectable',
+    );
     expect(screen.getByText('Tendrix 0.3.3 · 20261001.1')).toBeTruthy();
   });
 });
@@ -133,7 +140,10 @@ describe('comparison defaults', () => {
     show({ defaults: stored });
     await user.clear(screen.getByLabelText('1 CZK → EUR'));
     await user.click(defaultsSave());
-    expect(calls.find((call) => call.command === 'set_preference')?.args.value).toEqual({ currency: 'EUR', rates: { CZK: 0, USD: 0.92 } });
+    expect(calls.find((call) => call.command === 'set_preference')?.args.value).toEqual({
+      currency: 'EUR',
+      rates: { CZK: 0, USD: 0.92 },
+    });
   });
 
   it('keep "Continue" and show the failure at the bottom when saving fails', async () => {
@@ -172,10 +182,14 @@ describe('account and language', () => {
   it('stores a chosen language, then switches every text to it', async () => {
     const user = userEvent.setup();
     const { refresh } = show();
-    await user.click(within(screen.getByRole('region', { name: 'Language' })).getByRole('button', { name: 'Language' }));
+    await user.click(
+      within(screen.getByRole('region', { name: 'Language' })).getByRole('button', { name: 'Language' }),
+    );
     await user.click(screen.getByRole('option', { name: 'Deutsch' }));
     await waitFor(() => expect(refresh).toHaveBeenCalled());
-    expect(calls.filter((call) => call.command === 'set_preference').map((call) => call.args)).toEqual([{ key: 'language', value: 'de' }]);
+    expect(calls.filter((call) => call.command === 'set_preference').map((call) => call.args)).toEqual([
+      { key: 'language', value: 'de' },
+    ]);
     expect(screen.queryByRole('heading', { name: 'Account' })).toBeNull();
     expect(screen.getByRole('heading', { name: 'Testing Demo' })).toBeTruthy();
   });
@@ -186,7 +200,9 @@ describe('account and language', () => {
       throw 'error.input';
     });
     show();
-    await user.click(within(screen.getByRole('region', { name: 'Language' })).getByRole('button', { name: 'Language' }));
+    await user.click(
+      within(screen.getByRole('region', { name: 'Language' })).getByRole('button', { name: 'Language' }),
+    );
     await user.click(screen.getByRole('option', { name: 'Čeština' }));
     await screen.findByRole('alert');
     expect(screen.getByRole('heading', { name: 'Account' })).toBeTruthy();
@@ -252,7 +268,12 @@ describe('usage statistics', () => {
     await waitFor(() => expect(statisticsBox()).toHaveProperty('checked', false));
     expect(countryBox()).toHaveProperty('checked', false);
     expect(countryBox()).toHaveProperty('disabled', true);
-    expect(commands().filter((name) => name !== 'engine_status')).toEqual(['pilot_state', 'pilot_consent', 'pilot_state', 'pilot_ping']);
+    expect(commands().filter((name) => name !== 'engine_status')).toEqual([
+      'pilot_state',
+      'pilot_consent',
+      'pilot_state',
+      'pilot_ping',
+    ]);
     expect(calls.find((call) => call.command === 'pilot_consent')?.args).toEqual({ enabled: false });
   });
 
@@ -270,7 +291,11 @@ describe('usage statistics', () => {
     show();
     await waitFor(() => expect(statisticsBox()).toHaveProperty('disabled', false));
     await user.click(statisticsBox());
-    await waitFor(() => expect(within(screen.getByRole('region', { name: 'Anonymous usage statistics' })).getByRole('status').textContent).toBe(OFFLINE));
+    await waitFor(() =>
+      expect(
+        within(screen.getByRole('region', { name: 'Anonymous usage statistics' })).getByRole('status').textContent,
+      ).toBe(OFFLINE),
+    );
     expect(statisticsBox()).toHaveProperty('checked', true);
     expect(commands().slice(-2)).toEqual(['pilot_ping', 'pilot_state']);
   });
@@ -327,7 +352,9 @@ describe('feedback', () => {
     expect(sendButton()).toHaveProperty('disabled', true);
     await act(async () => fail('pilot.offline'));
     expect(screen.getByText(OFFLINE)).toBeTruthy();
-    expect((screen.getByLabelText('Your message') as HTMLTextAreaElement).value).toBe('The total of offer B looks wrong.');
+    expect((screen.getByLabelText('Your message') as HTMLTextAreaElement).value).toBe(
+      'The total of offer B looks wrong.',
+    );
     expect(sendButton().textContent).toBe('Send feedback');
   });
 
@@ -405,7 +432,11 @@ describe('updates', () => {
     await screen.findByRole('button', { name: /0\.3\.4$/ });
     await user.click(checkButton());
     await screen.findByText('You have the latest version.');
-    expect(commands().filter((command) => command.startsWith('update_'))).toEqual(['update_check', 'update_close', 'update_check']);
+    expect(commands().filter((command) => command.startsWith('update_'))).toEqual([
+      'update_check',
+      'update_close',
+      'update_check',
+    ]);
   });
 
   it('reports a failed check', async () => {

@@ -48,7 +48,10 @@ export function SettingsPage() {
 
   // The feedback and update groups keep their own busy marks; only consent is shared
   // with the controls' rules here.
-  const controls = useMemo(() => pilot_controls(pilot, { consent: consentBusy, feedback: false, update: false }), [pilot, consentBusy]);
+  const controls = useMemo(
+    () => pilot_controls(pilot, { consent: consentBusy, feedback: false, update: false }),
+    [pilot, consentBusy],
+  );
 
   const signOut = () =>
     runAction(async () => {

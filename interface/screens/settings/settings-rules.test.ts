@@ -14,12 +14,18 @@ import {
 
 describe('comparison defaults', () => {
   it('start from what was stored, else EUR without rates', () => {
-    expect(defaults_of({ currency: 'CZK', rates: { EUR: 25.2, USD: 23.1 } })).toEqual({ currency: 'CZK', rates: { EUR: 25.2, USD: 23.1 } });
+    expect(defaults_of({ currency: 'CZK', rates: { EUR: 25.2, USD: 23.1 } })).toEqual({
+      currency: 'CZK',
+      rates: { EUR: 25.2, USD: 23.1 },
+    });
     for (const stored of [null, 'EUR', [], {}, { currency: 7 }, { currency: '' }]) {
       expect(defaults_of(stored), JSON.stringify(stored)).toEqual({ currency: 'EUR', rates: {} });
     }
     // A damaged rate is dropped rather than shown as a number it is not.
-    expect(defaults_of({ currency: 'USD', rates: { EUR: '1.1', CZK: 0.043 } })).toEqual({ currency: 'USD', rates: { CZK: 0.043 } });
+    expect(defaults_of({ currency: 'USD', rates: { EUR: '1.1', CZK: 0.043 } })).toEqual({
+      currency: 'USD',
+      rates: { CZK: 0.043 },
+    });
   });
 
   it('ask for a rate of each other offered currency into the base', () => {
@@ -30,7 +36,10 @@ describe('comparison defaults', () => {
 
   it('empty the rates when the base changes and read an emptied field as 0', () => {
     expect(with_base({ currency: 'EUR', rates: { CZK: 0.04 } }, 'USD')).toEqual({ currency: 'USD', rates: {} });
-    expect(with_rate({ currency: 'EUR', rates: { CZK: 0.04 } }, 'CZK', '')).toEqual({ currency: 'EUR', rates: { CZK: 0 } });
+    expect(with_rate({ currency: 'EUR', rates: { CZK: 0.04 } }, 'CZK', '')).toEqual({
+      currency: 'EUR',
+      rates: { CZK: 0 },
+    });
     expect([typed_rate('0.0395'), typed_rate(' '), typed_rate('1e-3'), typed_rate('-')]).toEqual([0.0395, 0, 0.001, 0]);
   });
 });
@@ -94,8 +103,17 @@ describe('the pilot controls', () => {
 
   it('disable each group only while its own action runs', () => {
     const pilot = { configured: true, consent: true, countryConsent: false };
-    expect(pilot_controls(pilot, { ...idle, consent: true })).toMatchObject({ statisticsDisabled: true, countryDisabled: true, sendDisabled: false, checkDisabled: false });
-    expect(pilot_controls(pilot, { ...idle, update: true })).toMatchObject({ statisticsDisabled: false, checkDisabled: true, installDisabled: true });
+    expect(pilot_controls(pilot, { ...idle, consent: true })).toMatchObject({
+      statisticsDisabled: true,
+      countryDisabled: true,
+      sendDisabled: false,
+      checkDisabled: false,
+    });
+    expect(pilot_controls(pilot, { ...idle, update: true })).toMatchObject({
+      statisticsDisabled: false,
+      checkDisabled: true,
+      installDisabled: true,
+    });
   });
 
   it('show the unconfigured note in the update line only when nothing else is to say', () => {

@@ -17,7 +17,8 @@ export interface ComparisonDefaults {
  * rates that are not finite numbers are dropped.
  */
 export function defaults_of(stored: unknown): ComparisonDefaults {
-  const record = typeof stored === 'object' && stored !== null && !Array.isArray(stored) ? (stored as Record<string, unknown>) : {};
+  const record =
+    typeof stored === 'object' && stored !== null && !Array.isArray(stored) ? (stored as Record<string, unknown>) : {};
   const currency = typeof record.currency === 'string' && record.currency !== '' ? record.currency : 'EUR';
   const rates: Record<string, number> = {};
   if (typeof record.rates === 'object' && record.rates !== null && !Array.isArray(record.rates)) {

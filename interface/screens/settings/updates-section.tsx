@@ -76,7 +76,11 @@ export function UpdatesSection({ configured, beforeClose }: UpdatesSectionProps)
 
   const line = update_status_line(status, configured);
   const tone =
-    status === 'pilot.updateError' ? ' settings-status-failed' : status === 'pilot.restart' || status === 'pilot.current' ? ' settings-status-done' : '';
+    status === 'pilot.updateError'
+      ? ' settings-status-failed'
+      : status === 'pilot.restart' || status === 'pilot.current'
+        ? ' settings-status-done'
+        : '';
 
   return (
     <section className="pane settings-section" aria-labelledby={headingId}>

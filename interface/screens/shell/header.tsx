@@ -30,11 +30,15 @@ export function ShellHeader(props: ShellHeaderProps) {
   }, [searchOpen, page]);
 
   const title =
-    page === 'Dashboard' ? 'Tendrix'
-    : page === 'Result' ? t('Comparison result')
-    : page === 'New comparison' ? t('New comparison')
-    : page === 'History' ? t('History')
-    : t('Settings');
+    page === 'Dashboard'
+      ? 'Tendrix'
+      : page === 'Result'
+        ? t('Comparison result')
+        : page === 'New comparison'
+          ? t('New comparison')
+          : page === 'History'
+            ? t('History')
+            : t('Settings');
 
   return (
     <header className="shell-header">
@@ -74,7 +78,13 @@ export function ShellHeader(props: ShellHeaderProps) {
         </button>
         {page !== 'New comparison' && page !== 'Dashboard' && (
           // The full-width plus is missing from most typefaces: it stays in the name and is drawn.
-          <button type="button" className="button-primary toolbar-action shell-new-comparison" aria-label={`＋ ${t('New comparison')}`} disabled={busy} onClick={props.onNewComparison}>
+          <button
+            type="button"
+            className="button-primary toolbar-action shell-new-comparison"
+            aria-label={`＋ ${t('New comparison')}`}
+            disabled={busy}
+            onClick={props.onNewComparison}
+          >
             <PlusIcon />
             {t('New comparison')}
           </button>

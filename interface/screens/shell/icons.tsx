@@ -45,9 +45,15 @@ export function SettingsIcon() {
   return (
     <svg {...common} className="icon icon-settings">
       <path d="M4 7h16 M4 12h16 M4 17h16" opacity="0.45" />
-      <g className="slider slider-1"><circle cx="9" cy="7" r="1.9" fill="currentColor" /></g>
-      <g className="slider slider-2"><circle cx="15" cy="12" r="1.9" fill="currentColor" /></g>
-      <g className="slider slider-3"><circle cx="8" cy="17" r="1.9" fill="currentColor" /></g>
+      <g className="slider slider-1">
+        <circle cx="9" cy="7" r="1.9" fill="currentColor" />
+      </g>
+      <g className="slider slider-2">
+        <circle cx="15" cy="12" r="1.9" fill="currentColor" />
+      </g>
+      <g className="slider slider-3">
+        <circle cx="8" cy="17" r="1.9" fill="currentColor" />
+      </g>
     </svg>
   );
 }

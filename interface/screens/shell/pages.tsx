@@ -50,4 +50,3 @@ export function PageArea({ page, hour }: { page: Page; hour: number }) {
       return <SettingsPage />;
   }
 }
-

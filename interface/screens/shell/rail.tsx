@@ -26,7 +26,12 @@ export function NavigationRail({ id, expanded, page, busy, onOpen }: NavigationR
   const t = useTranslator();
   const items: RailItem[] = [
     { label: t('Dashboard'), icon: <DashboardIcon />, opens: 'Dashboard', currentOn: ['Dashboard'] },
-    { label: t('Comparisons'), icon: <ComparisonsIcon />, opens: 'New comparison', currentOn: ['New comparison', 'Result'] },
+    {
+      label: t('Comparisons'),
+      icon: <ComparisonsIcon />,
+      opens: 'New comparison',
+      currentOn: ['New comparison', 'Result'],
+    },
     { label: t('History'), icon: <HistoryIcon />, opens: 'History', currentOn: ['History'] },
     { label: t('Settings'), icon: <SettingsIcon />, opens: 'Settings', currentOn: ['Settings'] },
   ];

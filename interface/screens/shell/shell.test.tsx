@@ -33,7 +33,12 @@ vi.mock('./pages', async () => {
           <button type="button" onClick={() => shell.openPage('Result')}>
             show result
           </button>
-          <button type="button" onClick={() => shell.setErrors([{ file: 'a.pdf', key: 'No readable text found. Use a PDF with selectable text.' }])}>
+          <button
+            type="button"
+            onClick={() =>
+              shell.setErrors([{ file: 'a.pdf', key: 'No readable text found. Use a PDF with selectable text.' }])
+            }
+          >
             fail import
           </button>
           <button type="button" onClick={() => shell.setLanguage('de')}>
@@ -48,7 +53,11 @@ vi.mock('./pages', async () => {
 const { handlers, commands, desktop_state } = platform;
 
 function show_shell() {
-  const desktop = desktop_state({ hasAccount: true, onboarded: true, user: { name: 'Jana Nováková', username: 'jana' } });
+  const desktop = desktop_state({
+    hasAccount: true,
+    onboarded: true,
+    user: { name: 'Jana Nováková', username: 'jana' },
+  });
   const refresh = vi.fn(async () => desktop);
   render(
     <LanguageProvider initial="en">
@@ -96,7 +105,14 @@ describe('the greeting', () => {
   });
 
   it('uses the hour boundaries 12 and 18', () => {
-    expect([0, 11, 12, 17, 18, 23].map(greeting_key)).toEqual(['home.morning', 'home.morning', 'home.afternoon', 'home.afternoon', 'home.evening', 'home.evening']);
+    expect([0, 11, 12, 17, 18, 23].map(greeting_key)).toEqual([
+      'home.morning',
+      'home.morning',
+      'home.afternoon',
+      'home.afternoon',
+      'home.evening',
+      'home.evening',
+    ]);
   });
 });
 
@@ -153,7 +169,9 @@ describe('keyboard', () => {
     expect(title()).toBe('Settings');
     expect((screen.getByRole('button', { name: 'Search history' }) as HTMLButtonElement).disabled).toBe(true);
     expect((screen.getByRole('button', { name: /New comparison/ }) as HTMLButtonElement).disabled).toBe(true);
-    for (const item of screen.getAllByRole('button', { hidden: true }).filter((button) => button.classList.contains('rail-item'))) {
+    for (const item of screen
+      .getAllByRole('button', { hidden: true })
+      .filter((button) => button.classList.contains('rail-item'))) {
       expect((item as HTMLButtonElement).disabled).toBe(true);
     }
   });
@@ -170,7 +188,9 @@ describe('a close asked for outside the page', () => {
     await act(async () => platform.requestClose());
     expect(pendingSave).toHaveBeenCalledTimes(1);
     expect(platform.windowControls.close).toHaveBeenCalledTimes(1);
-    expect(pendingSave.mock.invocationCallOrder[0]).toBeLessThan(platform.windowControls.close.mock.invocationCallOrder[0]);
+    expect(pendingSave.mock.invocationCallOrder[0]).toBeLessThan(
+      platform.windowControls.close.mock.invocationCallOrder[0],
+    );
 
     pendingSave.mockRejectedValueOnce(new Error('error.storage'));
     await act(async () => platform.requestClose());
@@ -192,7 +212,12 @@ describe('navigation', () => {
     expect(rail.hasAttribute('inert')).toBe(false);
     expect(screen.getByRole('button', { name: 'Navigation' }).getAttribute('aria-expanded')).toBe('true');
     const items = screen.getAllByRole('button').filter((button) => rail.contains(button));
-    expect(items.map((item) => item.getAttribute('aria-label'))).toEqual(['Dashboard', 'Comparisons', 'History', 'Settings']);
+    expect(items.map((item) => item.getAttribute('aria-label'))).toEqual([
+      'Dashboard',
+      'Comparisons',
+      'History',
+      'Settings',
+    ]);
     expect(items.map((item) => item.querySelector('svg') !== null)).toEqual([true, true, true, true]);
     expect(items[0].getAttribute('aria-current')).toBe('page');
   });
@@ -218,7 +243,9 @@ describe('navigation', () => {
     show_shell();
     await user.click(screen.getByRole('button', { name: 'History' }));
     await user.click(screen.getByRole('button', { name: 'fail import' }));
-    expect(screen.getByRole('alert').textContent).toBe('a.pdf: No readable text found. Use a PDF with selectable text.');
+    expect(screen.getByRole('alert').textContent).toBe(
+      'a.pdf: No readable text found. Use a PDF with selectable text.',
+    );
     await user.click(screen.getByRole('button', { name: 'Navigation' }));
     await user.click(screen.getByRole('button', { name: 'History' }));
     expect(screen.queryByRole('alert')).toBeNull();
@@ -230,7 +257,9 @@ describe('navigation', () => {
     await user.click(screen.getByRole('button', { name: 'History' }));
     await user.click(screen.getByRole('button', { name: 'fail import' }));
     await user.click(screen.getByRole('button', { name: 'switch to German' }));
-    expect(screen.getByRole('alert').textContent).toBe('a.pdf: Kein lesbarer Text gefunden. Verwenden Sie ein PDF mit markierbarem Text.');
+    expect(screen.getByRole('alert').textContent).toBe(
+      'a.pdf: Kein lesbarer Text gefunden. Verwenden Sie ein PDF mit markierbarem Text.',
+    );
   });
 
   it('shows a failing list of saved comparisons in the error panel', async () => {
@@ -238,7 +267,9 @@ describe('navigation', () => {
       throw 'error.storage';
     });
     show_shell();
-    expect((await screen.findByRole('alert')).textContent).toBe('Could not access local storage. Check disk space and permissions.');
+    expect((await screen.findByRole('alert')).textContent).toBe(
+      'Could not access local storage. Check disk space and permissions.',
+    );
   });
 
   it('has the dashboard buttons and the footer with the version', async () => {
@@ -246,7 +277,9 @@ describe('navigation', () => {
     show_shell();
     expect(title()).toBe('Tendrix');
     expect(screen.getByRole('contentinfo').textContent).toBe('Local workspaceTendrix · 0.3.3');
-    expect(screen.getByRole('button', { name: 'Search history' }).getAttribute('title')).toBe('Search history · Ctrl+K');
+    expect(screen.getByRole('button', { name: 'Search history' }).getAttribute('title')).toBe(
+      'Search history · Ctrl+K',
+    );
     await user.click(screen.getByRole('button', { name: 'New comparison ↗' }));
     expect(title()).toBe('New comparison');
   });

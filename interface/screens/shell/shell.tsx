@@ -134,7 +134,24 @@ export function Shell({ desktop, refresh }: ShellProps) {
       registerBeforeClose,
       beforeClose,
     }),
-    [desktop, refresh, language, setLanguage, page, openPage, startNewComparison, busy, errors, searchOpen, searchQuery, comparisons, reloadComparisons, chosenFiles, registerBeforeClose, beforeClose],
+    [
+      desktop,
+      refresh,
+      language,
+      setLanguage,
+      page,
+      openPage,
+      startNewComparison,
+      busy,
+      errors,
+      searchOpen,
+      searchQuery,
+      comparisons,
+      reloadComparisons,
+      chosenFiles,
+      registerBeforeClose,
+      beforeClose,
+    ],
   );
 
   return (

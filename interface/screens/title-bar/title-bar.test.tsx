@@ -27,7 +27,11 @@ describe('the title bar', () => {
   it('names its buttons from the catalogue and shows the product with its caption', async () => {
     show_title_bar(undefined, 'de');
     await act(async () => {});
-    expect(screen.getAllByRole('button').map((button) => button.getAttribute('aria-label'))).toEqual(['Minimieren', 'Maximieren', 'Schließen']);
+    expect(screen.getAllByRole('button').map((button) => button.getAttribute('aria-label'))).toEqual([
+      'Minimieren',
+      'Maximieren',
+      'Schließen',
+    ]);
     expect(screen.getByText('Tendrix')).toBeTruthy();
     expect(screen.getByText('Lokaler Arbeitsbereich')).toBeTruthy();
   });

@@ -72,8 +72,16 @@ export function TitleBar({ beforeClose }: TitleBarProps) {
         </p>
       )}
       <div className="title-bar-buttons">
-        <button type="button" className="window-button" aria-label={t('window.minimize')} title={t('window.minimize')} onClick={() => run(() => windowControls.minimise())}>
-          <svg viewBox="0 0 14 14" aria-hidden="true"><path d="M2 7.5h10" /></svg>
+        <button
+          type="button"
+          className="window-button"
+          aria-label={t('window.minimize')}
+          title={t('window.minimize')}
+          onClick={() => run(() => windowControls.minimise())}
+        >
+          <svg viewBox="0 0 14 14" aria-hidden="true">
+            <path d="M2 7.5h10" />
+          </svg>
         </button>
         <button
           type="button"
@@ -83,13 +91,25 @@ export function TitleBar({ beforeClose }: TitleBarProps) {
           onClick={() => run(() => windowControls.toggleMaximise())}
         >
           {maximised ? (
-            <svg viewBox="0 0 14 14" aria-hidden="true"><path d="M2.5 4.5h7v7h-7z M4.5 4.5v-2h7v7h-2" /></svg>
+            <svg viewBox="0 0 14 14" aria-hidden="true">
+              <path d="M2.5 4.5h7v7h-7z M4.5 4.5v-2h7v7h-2" />
+            </svg>
           ) : (
-            <svg viewBox="0 0 14 14" aria-hidden="true"><path d="M2.5 2.5h9v9h-9z" /></svg>
+            <svg viewBox="0 0 14 14" aria-hidden="true">
+              <path d="M2.5 2.5h9v9h-9z" />
+            </svg>
           )}
         </button>
-        <button type="button" className="window-button window-button-close" aria-label={t('window.close')} title={t('window.close')} onClick={close}>
-          <svg viewBox="0 0 14 14" aria-hidden="true"><path d="M2.5 2.5l9 9 M11.5 2.5l-9 9" /></svg>
+        <button
+          type="button"
+          className="window-button window-button-close"
+          aria-label={t('window.close')}
+          title={t('window.close')}
+          onClick={close}
+        >
+          <svg viewBox="0 0 14 14" aria-hidden="true">
+            <path d="M2.5 2.5l9 9 M11.5 2.5l-9 9" />
+          </svg>
         </button>
       </div>
     </header>

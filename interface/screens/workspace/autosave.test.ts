@@ -55,13 +55,12 @@ describe('Autosave', () => {
 
   it('lets only the latest attempt set the status', async () => {
     let releaseFirst!: () => void;
-    const { autosave, statuses } = setup(
-      (saved) =>
-        saved.title === 'slow'
-          ? new Promise<void>((_resolve, reject) => {
-              releaseFirst = () => reject('error.storage');
-            })
-          : Promise.resolve(),
+    const { autosave, statuses } = setup((saved) =>
+      saved.title === 'slow'
+        ? new Promise<void>((_resolve, reject) => {
+            releaseFirst = () => reject('error.storage');
+          })
+        : Promise.resolve(),
     );
     const slow = autosave.persist({ title: 'slow' }).catch(() => {});
     const fast = autosave.persist({ title: 'fast' });

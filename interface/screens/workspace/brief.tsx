@@ -27,7 +27,12 @@ function Warning({ text }: { text: string }) {
 
 function OfferSummary({ offer }: { offer: BriefOfferSummary }) {
   return (
-    <article className={offer.highlighted ? 'card-offer workspace-offer workspace-offer-recommended' : 'card-offer workspace-offer'} aria-label={offer.name}>
+    <article
+      className={
+        offer.highlighted ? 'card-offer workspace-offer workspace-offer-recommended' : 'card-offer workspace-offer'
+      }
+      aria-label={offer.name}
+    >
       <header className="workspace-offer-head">
         <div>
           <h3>{offer.name}</h3>
@@ -39,7 +44,11 @@ function OfferSummary({ offer }: { offer: BriefOfferSummary }) {
         <section className="workspace-offer-pane">
           <h4 className="eyebrow">{offer.price.label}</h4>
           <p className="workspace-offer-price">
-            {offer.price.field ? <Figure index={offer.index} field={offer.price.field} text={offer.price.value} /> : offer.price.value}
+            {offer.price.field ? (
+              <Figure index={offer.index} field={offer.price.field} text={offer.price.value} />
+            ) : (
+              offer.price.value
+            )}
           </p>
           {offer.price.difference && <p className="workspace-attention">{offer.price.difference}</p>}
           <Lines lines={offer.price.lines} index={offer.index} />
@@ -72,7 +81,9 @@ function OfferSummary({ offer }: { offer: BriefOfferSummary }) {
       <details className="workspace-disclosure">
         <summary aria-label={`${offer.conditions.label} · ${offer.name}`}>{offer.conditions.label}</summary>
         <Lines lines={offer.conditions.lines} index={offer.index} />
-        <p className={offer.conditions.sourceConditionsFound ? 'workspace-conditions selectable' : 'small-print'}>{offer.conditions.sourceConditions}</p>
+        <p className={offer.conditions.sourceConditionsFound ? 'workspace-conditions selectable' : 'small-print'}>
+          {offer.conditions.sourceConditions}
+        </p>
       </details>
       {offer.processingWarning && <Warning text={offer.processingWarning} />}
       {offer.risks.map((risk) => (
@@ -114,7 +125,15 @@ export function Brief({ brief, ranked }: { brief: DecisionBrief; ranked: boolean
           <article key={card.kind} className={criterionClass(card.kind, card.tone, ranked)} aria-label={card.label}>
             {card.kind === 'price' && ranked && <Medal />}
             <p className={card.kind === 'price' && ranked ? 'eyebrow ranking-title' : 'eyebrow'}>{card.label}</p>
-            <p className={card.kind === 'price' && ranked ? 'workspace-criterion-value ranking-price' : 'workspace-criterion-value'}>{card.value}</p>
+            <p
+              className={
+                card.kind === 'price' && ranked
+                  ? 'workspace-criterion-value ranking-price'
+                  : 'workspace-criterion-value'
+              }
+            >
+              {card.value}
+            </p>
             <p className="small-print">{card.offers}</p>
           </article>
         ))}

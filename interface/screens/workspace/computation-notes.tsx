@@ -39,7 +39,9 @@ export function computationNotes(
     converted: foreign && quote.unit_price !== null ? withRate(own(quote.unit_price)) : null,
     goods:
       offer.goods !== null && converted !== null
-        ? withRate(`${computed}: ${format.number(options.quantity)} ${displayUnit(options.unit)} × ${format.amount(converted, base, CONVERTED_DIGITS)}`)
+        ? withRate(
+            `${computed}: ${format.number(options.quantity)} ${displayUnit(options.unit)} × ${format.amount(converted, base, CONVERTED_DIGITS)}`,
+          )
         : null,
     shipping: foreign && offer.shipping !== null && quote.shipping !== null ? withRate(own(quote.shipping)) : null,
     landed:

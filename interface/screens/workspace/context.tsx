@@ -1,7 +1,16 @@
 // The workspace session, mounted once per shell: it outlives page switches, saves the
 // pending comparison before the window closes, and queues it when the shell goes away.
 
-import { createContext, useCallback, useContext, useEffect, useRef, useState, useSyncExternalStore, type ReactNode } from 'react';
+import {
+  createContext,
+  useCallback,
+  useContext,
+  useEffect,
+  useRef,
+  useState,
+  useSyncExternalStore,
+  type ReactNode,
+} from 'react';
 import type { ComparisonDocument, SavedComparison } from '../../analysis';
 import { invoke } from '../../platform';
 import { useShell } from '../shell/shell-state';
@@ -19,7 +28,8 @@ export function WorkspaceProvider({ children }: { children: ReactNode }) {
     () =>
       new WorkspaceSession({
         savedForm,
-        saveComparison: (saved: SavedComparison) => invoke<null>('save_comparison', { data: saved }).then(() => undefined),
+        saveComparison: (saved: SavedComparison) =>
+          invoke<null>('save_comparison', { data: saved }).then(() => undefined),
         reloadComparisons: () => reload.current(),
       }),
   );

@@ -9,7 +9,11 @@ import { NumberField } from './number-field';
 import { Computation, computationNotes } from './computation-notes';
 import { Figure } from './evidence-figure';
 
-const STATUS_KEYS = { comparable: 'comparison.complete', partial: 'comparison.partial', not: 'comparison.not' } as const;
+const STATUS_KEYS = {
+  comparable: 'comparison.complete',
+  partial: 'comparison.partial',
+  not: 'comparison.not',
+} as const;
 const CRITICAL_RISKS = new Set(['risk.specHard', 'risk.moq', 'risk.unitMismatch']);
 
 interface DetailTableProps {
@@ -41,23 +45,113 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
   const unknown = t('common.unknown');
 
   const rows: Array<{ label: string; cell: Cell; highlightBest?: boolean; total?: boolean }> = [
-    { label: t('Quote number'), cell: (quote, _offer, index) => <Figure label={t('Quote number')} index={index} field="quote_number" text={plainValue(quote.quote_number, format)} /> },
-    { label: t('Product'), cell: (quote, _offer, index) => <Figure label={t('Product')} index={index} field="item" text={plainValue(quote.item, format)} /> },
-    { label: t('Currency'), cell: (quote, _offer, index) => <Figure label={t('Currency')} index={index} field="currency" text={plainValue(quote.currency, format)} /> },
-    { label: t('Quantity'), cell: (quote, _offer, index) => <Figure label={t('Quantity')} index={index} field="quantity" text={plainValue(quote.quantity, format)} /> },
-    { label: t('comparison.unit'), cell: (quote) => (quote.quantity_unit ? displayUnit(quote.quantity_unit) : unknown) },
-    { label: t('Unit price'), cell: (quote, _offer, index) => <Figure label={t('Unit price')} index={index} field="unit_price" text={quoteAmount(quote.unit_price, quote, format)} /> },
-    { label: t('Quoted total'), cell: (quote, _offer, index) => <Figure label={t('Quoted total')} index={index} field="total_price" text={quoteAmount(quote.total_price, quote, format)} /> },
-    { label: t('Shipping'), cell: (quote, _offer, index) => <Figure label={t('Shipping')} index={index} field="shipping" text={quoteAmount(quote.shipping, quote, format)} /> },
-    { label: t('MOQ'), cell: (quote, _offer, index) => <Figure label={t('MOQ')} index={index} field="minimum_order_quantity" text={plainValue(quote.minimum_order_quantity, format)} /> },
-    { label: t('Delivery'), cell: (quote, _offer, index) => <Figure label={t('Delivery')} index={index} field="lead_time" text={plainValue(quote.lead_time, format)} /> },
-    { label: t('Payment terms'), cell: (quote, _offer, index) => <Figure label={t('Payment terms')} index={index} field="payment_terms" text={plainValue(quote.payment_terms, format)} /> },
-    { label: t('Validity'), cell: (quote, _offer, index) => <Figure label={t('Validity')} index={index} field="validity" text={plainValue(quote.validity, format)} /> },
+    {
+      label: t('Quote number'),
+      cell: (quote, _offer, index) => (
+        <Figure
+          label={t('Quote number')}
+          index={index}
+          field="quote_number"
+          text={plainValue(quote.quote_number, format)}
+        />
+      ),
+    },
+    {
+      label: t('Product'),
+      cell: (quote, _offer, index) => (
+        <Figure label={t('Product')} index={index} field="item" text={plainValue(quote.item, format)} />
+      ),
+    },
+    {
+      label: t('Currency'),
+      cell: (quote, _offer, index) => (
+        <Figure label={t('Currency')} index={index} field="currency" text={plainValue(quote.currency, format)} />
+      ),
+    },
+    {
+      label: t('Quantity'),
+      cell: (quote, _offer, index) => (
+        <Figure label={t('Quantity')} index={index} field="quantity" text={plainValue(quote.quantity, format)} />
+      ),
+    },
+    {
+      label: t('comparison.unit'),
+      cell: (quote) => (quote.quantity_unit ? displayUnit(quote.quantity_unit) : unknown),
+    },
+    {
+      label: t('Unit price'),
+      cell: (quote, _offer, index) => (
+        <Figure
+          label={t('Unit price')}
+          index={index}
+          field="unit_price"
+          text={quoteAmount(quote.unit_price, quote, format)}
+        />
+      ),
+    },
+    {
+      label: t('Quoted total'),
+      cell: (quote, _offer, index) => (
+        <Figure
+          label={t('Quoted total')}
+          index={index}
+          field="total_price"
+          text={quoteAmount(quote.total_price, quote, format)}
+        />
+      ),
+    },
+    {
+      label: t('Shipping'),
+      cell: (quote, _offer, index) => (
+        <Figure
+          label={t('Shipping')}
+          index={index}
+          field="shipping"
+          text={quoteAmount(quote.shipping, quote, format)}
+        />
+      ),
+    },
+    {
+      label: t('MOQ'),
+      cell: (quote, _offer, index) => (
+        <Figure
+          label={t('MOQ')}
+          index={index}
+          field="minimum_order_quantity"
+          text={plainValue(quote.minimum_order_quantity, format)}
+        />
+      ),
+    },
+    {
+      label: t('Delivery'),
+      cell: (quote, _offer, index) => (
+        <Figure label={t('Delivery')} index={index} field="lead_time" text={plainValue(quote.lead_time, format)} />
+      ),
+    },
+    {
+      label: t('Payment terms'),
+      cell: (quote, _offer, index) => (
+        <Figure
+          label={t('Payment terms')}
+          index={index}
+          field="payment_terms"
+          text={plainValue(quote.payment_terms, format)}
+        />
+      ),
+    },
+    {
+      label: t('Validity'),
+      cell: (quote, _offer, index) => (
+        <Figure label={t('Validity')} index={index} field="validity" text={plainValue(quote.validity, format)} />
+      ),
+    },
     {
       label: t('comparison.converted'),
       cell: (quote, offer) => (
         <>
-          {quote.unit_price !== null && offer.rate !== null ? format.amount(quote.unit_price * offer.rate, base, { maximumFractionDigits: 6 }) : unknown}
+          {quote.unit_price !== null && offer.rate !== null
+            ? format.amount(quote.unit_price * offer.rate, base, { maximumFractionDigits: 6 })
+            : unknown}
           <Computation text={computationNotes(quote, offer, options, format).converted} />
         </>
       ),
@@ -112,10 +206,16 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
       cell: (quote, offer) => (
         <ul className="workspace-risks">
           {offer.reasons.map((reason) => (
-            <li key={reason} className={CRITICAL_RISKS.has(reason) ? 'workspace-risk-critical' : 'workspace-risk-warning'}>
+            <li
+              key={reason}
+              className={CRITICAL_RISKS.has(reason) ? 'workspace-risk-critical' : 'workspace-risk-warning'}
+            >
               {t(reason)}
-              {reason === 'risk.moq' && ` · ${plainValue(quote.minimum_order_quantity, format)} ${displayUnit(quote.quantity_unit ?? '')}`}
-              {reason === 'risk.specHard' && reference && <span className="workspace-cell-note">{attributeDifferences(offer.spec, reference)}</span>}
+              {reason === 'risk.moq' &&
+                ` · ${plainValue(quote.minimum_order_quantity, format)} ${displayUnit(quote.quantity_unit ?? '')}`}
+              {reason === 'risk.specHard' && reference && (
+                <span className="workspace-cell-note">{attributeDifferences(offer.spec, reference)}</span>
+              )}
             </li>
           ))}
         </ul>
@@ -173,7 +273,11 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
       <div className="workspace-reference">
         <label className="field">
           <span className="field-label">{t('comparison.reference')}</span>
-          <select className="select-field" value={options.reference} onChange={(event) => on.onReference(Number(event.currentTarget.value))}>
+          <select
+            className="select-field"
+            value={options.reference}
+            onChange={(event) => on.onReference(Number(event.currentTarget.value))}
+          >
             {quotes.map((quote, index) => (
               <option key={index} value={index}>
                 {offerName(quote)}

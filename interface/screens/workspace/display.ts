@@ -6,7 +6,11 @@ import { display_unit, type ExtractedQuote } from '../../intake';
 export interface ValueFormat {
   t: (key: string) => string;
   number: (value: number) => string;
-  amount: (amount: number, currency: string, options?: { minimumFractionDigits?: number; maximumFractionDigits?: number }) => string;
+  amount: (
+    amount: number,
+    currency: string,
+    options?: { minimumFractionDigits?: number; maximumFractionDigits?: number },
+  ) => string;
   dateTime: (moment: Date) => string;
 }
 
@@ -18,7 +22,11 @@ export function offerName(quote: Pick<ExtractedQuote, 'supplier' | 'filename'>):
 }
 
 /** An amount in the quote's own currency, or the bare number when it has none. */
-export function quoteAmount(value: number | null, quote: Pick<ExtractedQuote, 'currency'>, format: ValueFormat): string {
+export function quoteAmount(
+  value: number | null,
+  quote: Pick<ExtractedQuote, 'currency'>,
+  format: ValueFormat,
+): string {
   if (value === null) return format.t('common.unknown');
   return quote.currency ? format.amount(value, quote.currency) : format.number(value);
 }

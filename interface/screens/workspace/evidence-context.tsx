@@ -41,7 +41,10 @@ export function evidenceOf(quote: ExtractedQuote | undefined, field: FieldName):
 
 // Escape in a field belongs to the field.
 function typing(target: EventTarget | null): boolean {
-  return target instanceof HTMLElement && (target.isContentEditable || ['INPUT', 'TEXTAREA', 'SELECT'].includes(target.tagName));
+  return (
+    target instanceof HTMLElement &&
+    (target.isContentEditable || ['INPUT', 'TEXTAREA', 'SELECT'].includes(target.tagName))
+  );
 }
 
 export function EvidenceProvider({ quotes, children }: { quotes: readonly ExtractedQuote[]; children: ReactNode }) {

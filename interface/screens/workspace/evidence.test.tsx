@@ -40,7 +40,12 @@ function quoteOf(supplier: string, currency = 'EUR', unitPrice = '2.40'): Extrac
 }
 
 function comparison(quotes = [quoteOf('Alpha s.r.o.'), quoteOf('Beta GmbH', 'EUR', '2.20')]): ComparisonDocument {
-  return saved_comparison({ id: '5d9b8a4e-2f3c-4b1a-8e7d-6c5b4a3f2e10', title: 'Oak boards', quotes, options: { rates: { CZK: 0.04 } } });
+  return saved_comparison({
+    id: '5d9b8a4e-2f3c-4b1a-8e7d-6c5b4a3f2e10',
+    title: 'Oak boards',
+    quotes,
+    options: { rates: { CZK: 0.04 } },
+  });
 }
 
 function Opener({ document }: { document: ComparisonDocument }) {
@@ -50,7 +55,12 @@ function Opener({ document }: { document: ComparisonDocument }) {
 }
 
 function renderResult(document = comparison(), language: Language = 'en') {
-  const shell = { registerBeforeClose: () => () => {}, reloadComparisons: async () => {}, setSearchOpen: () => {}, openPage: () => {} };
+  const shell = {
+    registerBeforeClose: () => () => {},
+    reloadComparisons: async () => {},
+    setSearchOpen: () => {},
+    openPage: () => {},
+  };
   return render(
     <LanguageProvider initial={language}>
       <ShellContext.Provider value={shell as unknown as ShellContextValue}>
@@ -86,7 +96,9 @@ describe('figures shown in their document', () => {
     // The place verification found: the labelled line, not the note repeating it.
     const source = marks()[0].closest('pre') as HTMLElement;
     expect(source.textContent!.indexOf('EUR  2.40')).toBe(source.textContent!.indexOf(marks()[0].textContent!));
-    expect(within(marks()[0].closest('section') as HTMLElement).getByRole('heading').textContent).toBe('Alpha s.r.o..pdf');
+    expect(within(marks()[0].closest('section') as HTMLElement).getByRole('heading').textContent).toBe(
+      'Alpha s.r.o..pdf',
+    );
     expect(document.activeElement).toBe(marks()[0]);
     expect(Element.prototype.scrollIntoView).toHaveBeenCalled();
 
@@ -116,7 +128,9 @@ describe('figures shown in their document', () => {
   it('leaves Escape in a field to the field', async () => {
     const user = userEvent.setup();
     renderResult();
-    await user.click(within(table()).getByRole('button', { name: "Show €2.40 in Alpha s.r.o.'s document · Unit price" }));
+    await user.click(
+      within(table()).getByRole('button', { name: "Show €2.40 in Alpha s.r.o.'s document · Unit price" }),
+    );
     const notes = screen.getByRole('textbox', { name: 'Decision notes' });
     notes.focus();
     fireEvent.keyDown(notes, { key: 'Escape' });
@@ -130,11 +144,15 @@ describe('figures shown in their document', () => {
     // A stored quote whose source no longer holds what was read.
     moved.source = moved.source.replace('Net 30', 'Net 60');
     renderResult(comparison([moved, quoteOf('Beta GmbH')]));
-    const terms = within(table()).getByRole('button', { name: "Show Net 30 in Alpha s.r.o.'s document · Payment terms" });
+    const terms = within(table()).getByRole('button', {
+      name: "Show Net 30 in Alpha s.r.o.'s document · Payment terms",
+    });
     await user.click(terms);
     expect(marks()).toEqual([]);
     expect(terms.getAttribute('aria-describedby')).toBeTruthy();
-    expect(document.getElementById(terms.getAttribute('aria-describedby')!)?.textContent).toBe('This value was not found in the document text.');
+    expect(document.getElementById(terms.getAttribute('aria-describedby')!)?.textContent).toBe(
+      'This value was not found in the document text.',
+    );
     expect(sourceSection().open).toBe(false);
     await user.keyboard('{Escape}');
     expect(screen.queryByText('This value was not found in the document text.')).toBeNull();

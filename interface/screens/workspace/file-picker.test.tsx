@@ -30,8 +30,12 @@ afterEach(cleanup);
 describe('FilePicker', () => {
   it('drops three PDFs and a word-processor file: three rows and the PDF-only alert', () => {
     renderPicker();
-    const word = new File(['x'], 'terms.docx', { type: 'application/vnd.openxmlformats-officedocument.wordprocessingml.document' });
-    fireEvent.drop(screen.getByTestId('drop-area'), { dataTransfer: { files: [pdf('a.pdf'), pdf('b.pdf'), word, pdf('c.pdf', 100)] } });
+    const word = new File(['x'], 'terms.docx', {
+      type: 'application/vnd.openxmlformats-officedocument.wordprocessingml.document',
+    });
+    fireEvent.drop(screen.getByTestId('drop-area'), {
+      dataTransfer: { files: [pdf('a.pdf'), pdf('b.pdf'), word, pdf('c.pdf', 100)] },
+    });
     expect(screen.getByRole('alert').textContent).toBe('Only PDF files can be selected.');
     expect(rows().map((row) => row.textContent)).toEqual(['PDFa.pdf2 KB×', 'PDFb.pdf2 KB×', 'PDFc.pdf1 KB×']);
   });
@@ -40,7 +44,10 @@ describe('FilePicker', () => {
     const user = userEvent.setup({ applyAccept: false });
     renderPicker();
     const names = ['1.pdf', '2.pdf', '3.pdf', '4.pdf', '5.pdf', '6.pdf', '7.pdf'];
-    await user.upload(screen.getByLabelText('Browse files'), names.map((name) => pdf(name)));
+    await user.upload(
+      screen.getByLabelText('Browse files'),
+      names.map((name) => pdf(name)),
+    );
     expect(screen.getByRole('alert').textContent).toBe('Maximum 5 files. The first 5 were selected.');
     expect(rows()).toHaveLength(5);
     expect(screen.getByText('5 / 5')).toBeTruthy();

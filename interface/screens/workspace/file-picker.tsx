@@ -83,7 +83,10 @@ export function FilePicker({ files, onFiles }: FilePickerProps) {
       {files.length > 0 && (
         <div className="workspace-files">
           <h3 className="workspace-files-heading">
-            {t('Selected files')} <span className="workspace-count">{files.length} / {MAXIMUM_FILES}</span>
+            {t('Selected files')}{' '}
+            <span className="workspace-count">
+              {files.length} / {MAXIMUM_FILES}
+            </span>
           </h3>
           <ul className="workspace-file-list">
             {files.map((file) => (

@@ -20,11 +20,21 @@ const today = '2026-06-01';
 
 describe('import to a ranked comparison', () => {
   it('ranks three quotes by landed cost', async () => {
-    const files = await Promise.all(THREE_SUPPLIERS.map((quote, index) => quotePdfFile(quote, `quote-${index + 1}.pdf`)));
-    const outcome = await runImport(files, steps(async (text) => labelledAnswer(text)));
+    const files = await Promise.all(
+      THREE_SUPPLIERS.map((quote, index) => quotePdfFile(quote, `quote-${index + 1}.pdf`)),
+    );
+    const outcome = await runImport(
+      files,
+      steps(async (text) => labelledAnswer(text)),
+    );
     expect(outcome.errors).toEqual([]);
     expect(outcome.quotes.map((quote) => quote.supplier)).toEqual(['Alpha s.r.o.', 'Beta GmbH', 'Gamma Ltd']);
-    const document = create_comparison({ quotes: outcome.quotes, defaults: { currency: 'EUR', rates: {} }, title: 'Quote comparison', now: new Date() });
+    const document = create_comparison({
+      quotes: outcome.quotes,
+      defaults: { currency: 'EUR', rates: {} },
+      title: 'Quote comparison',
+      now: new Date(),
+    });
     expect(document.options).toMatchObject({ quantity: 500, unit: 'pcs', currency: 'EUR' });
     const evaluation = evaluate(document.quotes, document.options, today);
     if (!evaluation.ok) throw new Error(evaluation.error);
@@ -36,7 +46,10 @@ describe('import to a ranked comparison', () => {
   it('keeps what the document text yields when the model step fails', async () => {
     const file = await quotePdfFile(THREE_SUPPLIERS[0], 'alpha.pdf');
     const other = await quotePdfFile(THREE_SUPPLIERS[1], 'beta.pdf');
-    const outcome = await runImport([file, other], steps(() => Promise.reject('error.engineResponse')));
+    const outcome = await runImport(
+      [file, other],
+      steps(() => Promise.reject('error.engineResponse')),
+    );
     expect(outcome.errors).toEqual([]);
     const [alpha] = outcome.quotes;
     expect(alpha.processingIssue).toBe('error.engineResponse');

@@ -8,7 +8,12 @@ function steps(overrides: Partial<ImportSteps> = {}) {
   const all: ImportSteps = {
     readText: async (file) => new TextDecoder().decode(await file.arrayBuffer()),
     extract: async (text) => ({ supplier_legal_name: text }),
-    verify: (answer, text, filename) => make_quote({ filename, source: text, supplier: (answer as { supplier_legal_name?: string }).supplier_legal_name ?? null }),
+    verify: (answer, text, filename) =>
+      make_quote({
+        filename,
+        source: text,
+        supplier: (answer as { supplier_legal_name?: string }).supplier_legal_name ?? null,
+      }),
     readWithoutModel: (text, filename) => make_quote({ filename, source: text }),
     onProgress: (record) => progress.push(record),
     ...overrides,
@@ -21,7 +26,12 @@ describe('runImport', () => {
     const extract = vi.fn(async (text: string) => ({ supplier_legal_name: text }));
     const { all, progress } = steps({ extract });
     const outcome = await runImport(
-      [fileOf('a.pdf', 'Acme quote'), fileOf('copy of a.pdf', 'Acme quote'), fileOf('b.pdf', 'Beta quote'), fileOf('a again.pdf', 'Acme quote')],
+      [
+        fileOf('a.pdf', 'Acme quote'),
+        fileOf('copy of a.pdf', 'Acme quote'),
+        fileOf('b.pdf', 'Beta quote'),
+        fileOf('a again.pdf', 'Acme quote'),
+      ],
       all,
     );
     expect(extract).toHaveBeenCalledTimes(2);
@@ -41,8 +51,16 @@ describe('runImport', () => {
     });
     const outcome = await runImport([fileOf('a.pdf', 'A'), fileOf('scan.pdf', 'S'), fileOf('c.pdf', 'C')], all);
     expect(outcome.quotes.map((quote) => quote.filename)).toEqual(['a.pdf', 'c.pdf']);
-    expect(outcome.errors).toEqual([{ file: 'scan.pdf', key: 'No readable text found. Use a PDF with selectable text.' }]);
-    expect(progress.at(-1)).toEqual({ current: 2, stage: 'Validating', finished: 3, failed: ['scan.pdf'], readers: ['model', undefined, 'model'] });
+    expect(outcome.errors).toEqual([
+      { file: 'scan.pdf', key: 'No readable text found. Use a PDF with selectable text.' },
+    ]);
+    expect(progress.at(-1)).toEqual({
+      current: 2,
+      stage: 'Validating',
+      finished: 3,
+      failed: ['scan.pdf'],
+      readers: ['model', undefined, 'model'],
+    });
     // While the second file is read, the first is finished and nothing has failed yet.
     expect(progress).toContainEqual({ current: 1, stage: 'Reading PDF', finished: 1, failed: [], readers: ['model'] });
   });
@@ -54,12 +72,17 @@ describe('runImport', () => {
         return { supplier_legal_name: text };
       },
     });
-    const outcome = await runImport([fileOf('a.pdf', 'Acme quote'), fileOf('b.pdf', 'Beta quote'), fileOf('copy.pdf', 'Acme quote')], all);
+    const outcome = await runImport(
+      [fileOf('a.pdf', 'Acme quote'), fileOf('b.pdf', 'Beta quote'), fileOf('copy.pdf', 'Acme quote')],
+      all,
+    );
     expect(outcome.quotes.map((quote) => quote.processingIssue)).toEqual([undefined, 'error.engineMissing']);
     // The identical copy was not read again, so it has no reader of its own.
     expect(progress.at(-1)?.readers).toEqual(['model', 'document']);
     // The reader is known as soon as the file is done, before the next one starts.
-    expect(progress).toContainEqual(expect.objectContaining({ current: 1, stage: 'Reading PDF', finished: 1, readers: ['model'] }));
+    expect(progress).toContainEqual(
+      expect.objectContaining({ current: 1, stage: 'Reading PDF', finished: 1, readers: ['model'] }),
+    );
   });
 
   it('retries a file whose identical twin failed earlier', async () => {

@@ -23,7 +23,8 @@ export function NewComparisonPage() {
       ...pipelineSteps,
       setBusy: shell.setBusy,
       setErrors: shell.setErrors,
-      createDocument: (quotes) => createDocument(quotes, comparisonDefaults(shell.desktop.defaults), t('Quote comparison')),
+      createDocument: (quotes) =>
+        createDocument(quotes, comparisonDefaults(shell.desktop.defaults), t('Quote comparison')),
       showResult: () => shell.openPage('Result'),
     });
   };
@@ -47,7 +48,12 @@ export function NewComparisonPage() {
         <p className="workspace-side-local">
           <span className="status-dot" aria-hidden="true" /> {t('Files stay on this computer')}
         </p>
-        <button type="button" className="button-primary workspace-compare" disabled={importing || files.length < 2} onClick={compare}>
+        <button
+          type="button"
+          className="button-primary workspace-compare"
+          disabled={importing || files.length < 2}
+          onClick={compare}
+        >
           {importing ? t('Processing…') : t('Compare quotes')} →
         </button>
         <p className="small-print">{t('Supports PDFs with selectable text.')}</p>

@@ -20,7 +20,7 @@ const documentOf = (quotes: Partial<ComparisonQuote>[], options: Partial<Compari
 const now = new Date('2026-02-01T10:00:00.000Z');
 
 describe('choices', () => {
-  it('offer the current value and the quotes\' values first, each once', () => {
+  it("offer the current value and the quotes' values first, each once", () => {
     const document = documentOf(
       [
         { filename: 'a.pdf', quantity_unit: 'm2', currency: 'CZK' },
@@ -51,7 +51,12 @@ describe('option changes', () => {
 
   it('a new base currency drops the rates and stamps the time', () => {
     const changed = withCurrency(reviewed, 'CZK', now);
-    expect(changed.options).toMatchObject({ currency: 'CZK', rates: {}, rateTimestamp: '2026-02-01T10:00:00.000Z', confirmed: [0, 1] });
+    expect(changed.options).toMatchObject({
+      currency: 'CZK',
+      rates: {},
+      rateTimestamp: '2026-02-01T10:00:00.000Z',
+      confirmed: [0, 1],
+    });
   });
 
   it.each([

@@ -12,7 +12,11 @@ function distinct(values: string[]): string[] {
 
 /** The unit choice: the current unit, each quote's unit ("" when absent), then the usual ones. */
 export function unitChoices(document: ComparisonDocument): string[] {
-  return distinct([document.options.unit, ...document.quotes.map((quote) => quote.quantity_unit ?? ''), ...STANDARD_UNITS]);
+  return distinct([
+    document.options.unit,
+    ...document.quotes.map((quote) => quote.quantity_unit ?? ''),
+    ...STANDARD_UNITS,
+  ]);
 }
 
 /** The base currency choice: the current one, each quote's currency, then EUR, CZK and USD. */
@@ -24,7 +28,9 @@ export function currencyChoices(document: ComparisonDocument): string[] {
 /** The currencies that need a manual rate, once each, in quote order. */
 export function foreignCurrencies(document: ComparisonDocument): string[] {
   const base = document.options.currency;
-  const quoted = document.quotes.map((quote) => quote.currency).filter((code): code is string => !!code && code !== base);
+  const quoted = document.quotes
+    .map((quote) => quote.currency)
+    .filter((code): code is string => !!code && code !== base);
   return distinct(quoted);
 }
 

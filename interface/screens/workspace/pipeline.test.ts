@@ -38,10 +38,17 @@ describe('runPipeline', () => {
 
   it.each([
     { case: 'a core error key', failure: 'error.engineTimeout', issue: 'error.engineTimeout' },
-    { case: 'the core text-length sentence', failure: 'PDF text must contain 20–24,000 characters.', issue: 'PDF text must contain 20–24,000 characters.' },
+    {
+      case: 'the core text-length sentence',
+      failure: 'PDF text must contain 20–24,000 characters.',
+      issue: 'PDF text must contain 20–24,000 characters.',
+    },
     { case: 'an own error', failure: new Error('boom'), issue: 'Error: boom' },
   ])('falls back to the document text on $case', async ({ failure, issue }) => {
-    const quote = await runPipeline(fileOf('a.pdf', 'text'), steps(() => Promise.reject(failure)));
+    const quote = await runPipeline(
+      fileOf('a.pdf', 'text'),
+      steps(() => Promise.reject(failure)),
+    );
     expect(quote).toMatchObject({ supplier: null, unit_price: 2.4, processingIssue: issue });
   });
 
@@ -50,41 +57,60 @@ describe('runPipeline', () => {
       throw new Error('Quote processing returned an invalid result.');
     });
     const readWithoutModel = vi.fn((text: string, filename: string) => make_quote({ filename, source: text }));
-    const quote = await runPipeline(fileOf('a.pdf', 'text'), steps(async () => 'garbage', verify, readWithoutModel));
+    const quote = await runPipeline(
+      fileOf('a.pdf', 'text'),
+      steps(async () => 'garbage', verify, readWithoutModel),
+    );
     expect(verify).toHaveBeenCalledTimes(1);
     expect(readWithoutModel).toHaveBeenCalledWith('text', 'a.pdf');
     expect(quote.processingIssue).toBe('Error: Quote processing returned an invalid result.');
   });
 
-  it('ends the file on the core\'s sign-in failure, with no fall-back', async () => {
+  it("ends the file on the core's sign-in failure, with no fall-back", async () => {
     const verify = vi.fn(() => make_quote({ filename: 'a.pdf' }));
-    await expect(runPipeline(fileOf('a.pdf', 'text'), steps(() => Promise.reject('error.loginRequired'), verify))).rejects.toBe(
-      'error.loginRequired',
-    );
+    await expect(
+      runPipeline(
+        fileOf('a.pdf', 'text'),
+        steps(() => Promise.reject('error.loginRequired'), verify),
+      ),
+    ).rejects.toBe('error.loginRequired');
     expect(verify).not.toHaveBeenCalled();
   });
 
   // Only the core's exact key means the session ended; words that merely look like it do not.
-  it.each(['Session expired', 'UNAUTHORIZED', 'auth.failed', 'error.login', 'Error: error.loginRequired', 'error.loginRequired '])(
-    'falls back on %j like on any other model failure',
-    async (failure) => {
-      const quote = await runPipeline(fileOf('a.pdf', 'text'), steps(() => Promise.reject(failure)));
-      expect(quote.processingIssue).toBe(failure);
-    },
-  );
+  it.each([
+    'Session expired',
+    'UNAUTHORIZED',
+    'auth.failed',
+    'error.login',
+    'Error: error.loginRequired',
+    'error.loginRequired ',
+  ])('falls back on %j like on any other model failure', async (failure) => {
+    const quote = await runPipeline(
+      fileOf('a.pdf', 'text'),
+      steps(() => Promise.reject(failure)),
+    );
+    expect(quote.processingIssue).toBe(failure);
+  });
 
   it('ends the file with the first error when the reader without the model finds nothing either', async () => {
     const readWithoutModel = () => {
       throw new Error('No verifiable quote fields were extracted.');
     };
-    await expect(runPipeline(fileOf('a.pdf', 'text'), steps(() => Promise.reject('error.engineStart'), undefined, readWithoutModel))).rejects.toBe(
-      'error.engineStart',
-    );
+    await expect(
+      runPipeline(
+        fileOf('a.pdf', 'text'),
+        steps(() => Promise.reject('error.engineStart'), undefined, readWithoutModel),
+      ),
+    ).rejects.toBe('error.engineStart');
   });
 
   it('ends the file when the PDF cannot be read, without asking the model', async () => {
     const extract = vi.fn();
-    const failing: PipelineSteps = { ...steps(extract), readText: () => Promise.reject(new Error('PDF is larger than 15 MB.')) };
+    const failing: PipelineSteps = {
+      ...steps(extract),
+      readText: () => Promise.reject(new Error('PDF is larger than 15 MB.')),
+    };
     await expect(runPipeline(fileOf('a.pdf', ''), failing)).rejects.toThrow('PDF is larger than 15 MB.');
     expect(extract).not.toHaveBeenCalled();
   });

@@ -31,7 +31,11 @@ describe('ProgressView', () => {
 
   it('names the reader of each completed file', () => {
     expect(
-      states({ current: 2, stage: 'Reading PDF', finished: 3, failed: [], readers: ['model', 'document'] }, ['a.pdf', 'b.pdf', 'copy of a.pdf']),
+      states({ current: 2, stage: 'Reading PDF', finished: 3, failed: [], readers: ['model', 'document'] }, [
+        'a.pdf',
+        'b.pdf',
+        'copy of a.pdf',
+      ]),
     ).toEqual([
       '✓a.pdfRead by the local modelCompleted',
       '✓b.pdfRead from the document text without a modelCompleted',

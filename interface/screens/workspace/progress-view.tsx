@@ -53,7 +53,9 @@ export function ProgressView({ names, progress }: ProgressViewProps) {
               </span>
               <span className="workspace-progress-name">
                 <span className="workspace-file-name">{name}</span>
-                {done && reader !== undefined && <span className="workspace-progress-reader">{t(readerKey(reader))}</span>}
+                {done && reader !== undefined && (
+                  <span className="workspace-progress-reader">{t(readerKey(reader))}</span>
+                )}
               </span>
               <span className="workspace-progress-state">
                 {failed ? t('Failed') : done ? t('Completed') : current ? t(progress.stage) : t('Waiting')}

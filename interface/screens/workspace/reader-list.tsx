@@ -22,7 +22,9 @@ export function ReaderList({ quotes, t }: ReaderListProps) {
             <li key={index} className={`workspace-reader workspace-reader-${reader}`}>
               <span className="workspace-reader-file">{quote.filename}</span>
               <span className="workspace-reader-by">{t(readerKey(reader))}</span>
-              {reader === 'document' && quote.processingIssue && <span className="small-print">{t(quote.processingIssue)}</span>}
+              {reader === 'document' && quote.processingIssue && (
+                <span className="small-print">{t(quote.processingIssue)}</span>
+              )}
             </li>
           );
         })}

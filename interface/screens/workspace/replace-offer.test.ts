@@ -63,7 +63,10 @@ describe('replaceOffer', () => {
 
   it.each([
     { case: 'the direct save fails', overrides: { saveDirectly: () => Promise.reject('error.storage') } },
-    { case: 'the PDF cannot be processed', overrides: { process: () => Promise.reject(new Error('Invalid PDF structure.')) } },
+    {
+      case: 'the PDF cannot be processed',
+      overrides: { process: () => Promise.reject(new Error('Invalid PDF structure.')) },
+    },
   ])('reports the processing failure when $case', async ({ overrides }) => {
     const outcome = await replaceOffer(documentOf(), 1, fileOf('b.pdf', 'x'), steps('Beta s.r.o.', overrides).all);
     expect(outcome).toEqual({ kind: 'refused', status: REPLACE_FAILED });

@@ -23,7 +23,11 @@ function sameSupplier(before: string | null, after: string | null): boolean {
   return before.trim().toLowerCase() === after.trim().toLowerCase();
 }
 
-export function withReplacedQuote(document: ComparisonDocument, index: number, quote: ExtractedQuote): ComparisonDocument {
+export function withReplacedQuote(
+  document: ComparisonDocument,
+  index: number,
+  quote: ExtractedQuote,
+): ComparisonDocument {
   const fees = { ...document.options.fees };
   delete fees[String(index)];
   return {

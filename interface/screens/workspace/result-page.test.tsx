@@ -30,7 +30,14 @@ function comparison(): ComparisonDocument {
     title: 'Oak boards',
     quotes: [
       complete_quote({ supplier: 'Alpha s.r.o.', unit_price: 2, total_price: 1050 }),
-      complete_quote({ supplier: 'Beta GmbH', unit_price: 2.2, total_price: 1150, quantity_unit: 'm2', quote_number: 'B-7', shipping: null }),
+      complete_quote({
+        supplier: 'Beta GmbH',
+        unit_price: 2.2,
+        total_price: 1150,
+        quantity_unit: 'm2',
+        quote_number: 'B-7',
+        shipping: null,
+      }),
     ],
   });
 }
@@ -56,7 +63,9 @@ function renderResult(document = comparison(), language: Language = 'en') {
 async function pdfFile(lines: (typeof THREE_SUPPLIERS)[number], name: string): Promise<File> {
   const file = await quotePdfFile(lines, name);
   // jsdom's File cannot give its bytes back; the web view's can.
-  return Object.assign(new File([await file.arrayBuffer()], name, { type: 'application/pdf' }), { arrayBuffer: file.arrayBuffer });
+  return Object.assign(new File([await file.arrayBuffer()], name, { type: 'application/pdf' }), {
+    arrayBuffer: file.arrayBuffer,
+  });
 }
 
 /** A quote as the import made it from the PDF of these lines. */
@@ -120,7 +129,13 @@ describe('ResultPage', () => {
   ])('shows counts in %s in their plural forms (%i offers)', (language, offers, lead_time, payment_terms, shown) => {
     const document = comparison();
     document.quotes = Array.from({ length: offers }, (_, index) =>
-      complete_quote({ supplier: `Supplier ${index + 1}`, unit_price: 2 + index, total_price: null, lead_time, payment_terms }),
+      complete_quote({
+        supplier: `Supplier ${index + 1}`,
+        unit_price: 2 + index,
+        total_price: null,
+        lead_time,
+        payment_terms,
+      }),
     );
     const { container } = renderResult(document, language);
     const text = container.textContent ?? '';
@@ -246,12 +261,21 @@ describe('ResultPage', () => {
   });
 
   it('refuses a revised PDF of another supplier, keeps the saved state and reloads the saved list', async () => {
-    invoke.mockImplementation(async (command, args) => (command === 'extract_quote' ? labelledAnswer(args?.text as string) : null));
+    invoke.mockImplementation(async (command, args) =>
+      command === 'extract_quote' ? labelledAnswer(args?.text as string) : null,
+    );
     const user = userEvent.setup();
     renderResult();
-    await user.upload(screen.getByLabelText('Replace with revised PDF · Beta GmbH'), await pdfFile(THREE_SUPPLIERS[2], 'gamma.pdf'));
+    await user.upload(
+      screen.getByLabelText('Replace with revised PDF · Beta GmbH'),
+      await pdfFile(THREE_SUPPLIERS[2], 'gamma.pdf'),
+    );
     expect(
-      await screen.findByText('This document names a different supplier. Start a new comparison instead of replacing this offer.', undefined, { timeout: 5000 }),
+      await screen.findByText(
+        'This document names a different supplier. Start a new comparison instead of replacing this offer.',
+        undefined,
+        { timeout: 5000 },
+      ),
     ).toBeTruthy();
     expect(commands()).toEqual(['save_comparison', 'list_comparisons', 'extract_quote']);
     expect((saves()[0][1] as { data: ComparisonDocument }).data.quotes[1].supplier).toBe('Beta GmbH');
@@ -264,17 +288,36 @@ describe('ResultPage', () => {
     const document = saved_comparison({
       title: 'Oak boards',
       // The first import found no MOQ; the revision states one.
-      quotes: [{ ...(await importedQuote(alpha, 'alpha.pdf')), minimum_order_quantity: null }, await importedQuote(beta, 'beta.pdf')],
+      quotes: [
+        { ...(await importedQuote(alpha, 'alpha.pdf')), minimum_order_quantity: null },
+        await importedQuote(beta, 'beta.pdf'),
+      ],
       options: { confirmed: [0, 1], fees: { '0': 12, '1': 8 } },
     });
-    const revised = { ...alpha, number: 'A-100-2', unitPrice: '1.90', total: '1,000.00', lead: '7 working days after order confirmation', payment: 'Net 45' };
-    invoke.mockImplementation(async (command, args) => (command === 'extract_quote' ? labelledAnswer(args?.text as string) : null));
+    const revised = {
+      ...alpha,
+      number: 'A-100-2',
+      unitPrice: '1.90',
+      total: '1,000.00',
+      lead: '7 working days after order confirmation',
+      payment: 'Net 45',
+    };
+    invoke.mockImplementation(async (command, args) =>
+      command === 'extract_quote' ? labelledAnswer(args?.text as string) : null,
+    );
     const user = userEvent.setup();
     renderResult(document);
-    await user.upload(screen.getByLabelText('Replace with revised PDF · Alpha s.r.o.'), await pdfFile(revised, 'alpha-rev2.pdf'));
+    await user.upload(
+      screen.getByLabelText('Replace with revised PDF · Alpha s.r.o.'),
+      await pdfFile(revised, 'alpha-rev2.pdf'),
+    );
 
     const changed = await screen.findByRole('list', { name: 'Offer revisions' }, { timeout: 5000 });
-    expect(within(changed).getAllByRole('listitem').map((line) => line.textContent)).toEqual([
+    expect(
+      within(changed)
+        .getAllByRole('listitem')
+        .map((line) => line.textContent),
+    ).toEqual([
       'Unit price: 2 → 1.9',
       'Delivery: 10 working days after order confirmation → 7 working days after order confirmation',
       'Payment terms: Net 30 → Net 45',
@@ -287,7 +330,12 @@ describe('ResultPage', () => {
     const [before, after] = saves().map(([, args]) => (args as { data: ComparisonDocument }).data);
     expect(before.quotes[0]).toMatchObject({ filename: 'alpha.pdf', unit_price: 2 });
     expect(after.quotes.map((quote) => quote.filename)).toEqual(['alpha-rev2.pdf', 'beta.pdf']);
-    expect(after.quotes[0]).toMatchObject({ supplier: 'Alpha s.r.o.', quote_number: 'A-100-2', unit_price: 1.9, payment_terms: 'Net 45' });
+    expect(after.quotes[0]).toMatchObject({
+      supplier: 'Alpha s.r.o.',
+      quote_number: 'A-100-2',
+      unit_price: 1.9,
+      payment_terms: 'Net 45',
+    });
     expect(after.options.confirmed).toEqual([1]);
     expect(after.options.fees).toEqual({ '1': 8 });
     expect(screen.queryByText('Processing…')).toBeNull();
@@ -297,7 +345,9 @@ describe('ResultPage', () => {
     const document = comparison();
     document.options.currency = 'EURO';
     renderResult(document);
-    expect(screen.getByRole('alert').textContent).toBe('Enter a positive quantity, a supported unit and a valid base currency.');
+    expect(screen.getByRole('alert').textContent).toBe(
+      'Enter a positive quantity, a supported unit and a valid base currency.',
+    );
     expect(screen.queryByRole('table')).toBeNull();
     await act(async () => {});
   });

@@ -53,7 +53,16 @@ export function ResultPage() {
   const session = useWorkspace();
   const { document, autosaveStatus } = useWorkspaceState();
   if (!document) return null;
-  return <ResultView key={document.id} document={document} autosaveStatus={autosaveStatus} language={language} t={t} session={session} />;
+  return (
+    <ResultView
+      key={document.id}
+      document={document}
+      autosaveStatus={autosaveStatus}
+      language={language}
+      t={t}
+      session={session}
+    />
+  );
 }
 
 interface ResultViewProps {
@@ -72,7 +81,10 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
 
   const format: ValueFormat = useMemo(() => ({ t, ...formatters(language) }), [t, language]);
   const evaluation = useMemo(() => evaluateDocument(document), [document]);
-  const brief = useMemo(() => (evaluation.ok ? briefOf(document, evaluation, language) : null), [document, evaluation, language]);
+  const brief = useMemo(
+    () => (evaluation.ok ? briefOf(document, evaluation, language) : null),
+    [document, evaluation, language],
+  );
 
   const edit = (next: ComparisonDocument) => {
     session.edit(next);
@@ -125,188 +137,216 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
   };
 
   const changedValue = (value: FieldDifference['before']) =>
-    value === null || value === undefined || value === '' ? t('common.unknown') : typeof value === 'number' ? format.number(value) : value;
+    value === null || value === undefined || value === ''
+      ? t('common.unknown')
+      : typeof value === 'number'
+        ? format.number(value)
+        : value;
 
   return (
     <EvidenceProvider quotes={document.quotes}>
-    <div className="workspace-result">
-      <aside className="workspace-inspector">
-      <p
-        className={autosaveStatus === 'history.saveError' ? 'workspace-autosave workspace-autosave-failed' : 'workspace-autosave'}
-        role="status"
-        data-testid="autosave-status"
-      >
-        {autosaveStatus ? t(autosaveStatus) : ''}
-      </p>
-
-      <section className="workspace-controls pane">
-        <label className="field workspace-title-field">
-          <span className="field-label">{t('comparison.title')}</span>
-          <input className="text-field" maxLength={199} value={document.title} onChange={(event) => edit(withTitle(document, event.currentTarget.value))} />
-        </label>
-        <label className="field">
-          <span className="field-label">{t('comparison.quantity')}</span>
-          <NumberField
-            min={0.001}
-            value={options.quantity === 0 ? null : options.quantity}
-            onTyped={(typed) => edit(withQuantity(document, typed))}
-          />
-        </label>
-        <label className="field">
-          <span className="field-label">{t('comparison.unit')}</span>
-          <select className="select-field" value={options.unit} onChange={(event) => edit(withUnit(document, event.currentTarget.value))}>
-            {unitChoices(document).map((unit) => (
-              <option key={unit} value={unit}>
-                {unit === '' ? t('common.unknown') : displayUnit(unit)}
-              </option>
-            ))}
-          </select>
-        </label>
-        <label className="field">
-          <span className="field-label">{t('comparison.currency')}</span>
-          <select
-            className="select-field"
-            value={options.currency}
-            onChange={(event) => edit(withCurrency(document, event.currentTarget.value, new Date()))}
+      <div className="workspace-result">
+        <aside className="workspace-inspector">
+          <p
+            className={
+              autosaveStatus === 'history.saveError'
+                ? 'workspace-autosave workspace-autosave-failed'
+                : 'workspace-autosave'
+            }
+            role="status"
+            data-testid="autosave-status"
           >
-            {currencyChoices(document).map((code) => (
-              <option key={code} value={code}>
-                {code}
-              </option>
-            ))}
-          </select>
-        </label>
-        <button
-          type="button"
-          className="button-primary workspace-save"
-          disabled={busy || !evaluation.ok || document.title.trim() === ''}
-          onClick={save}
-        >
-          {t('common.save')}
-        </button>
-      </section>
+            {autosaveStatus ? t(autosaveStatus) : ''}
+          </p>
 
-      {rated.length > 0 && (
-        <details className="workspace-section workspace-disclosure">
-          <summary>{t('comparison.fx')}</summary>
-          <p className="small-print">{t('comparison.fxHint')}</p>
-          <div className="workspace-rates">
-            {rated.map((code) => (
-              <label key={code} className="workspace-rate">
-                <span>1 {code} = </span>
-                <NumberField
-                  min={0.000001}
-                  aria-label={`1 ${code} = ${options.currency}`}
-                  value={options.rates[code] ?? null}
-                  onTyped={(typed) => edit(withRate(document, code, typed, new Date()))}
-                />
-                <span>{options.currency}</span>
-              </label>
-            ))}
-          </div>
-          <p className="small-print">{Number.isNaN(Date.parse(options.rateTimestamp)) ? options.rateTimestamp : format.dateTime(new Date(options.rateTimestamp))}</p>
-        </details>
-      )}
-
-      <p className="workspace-page-status" role="status">
-        {status ? t(status) : ''}
-      </p>
-
-      <ReaderList quotes={document.quotes} t={t} />
-      </aside>
-
-      <div className="workspace-result-main">
-
-      {!evaluation.ok && (
-        <p className="error-panel" role="alert">
-          {t(evaluation.error)}
-        </p>
-      )}
-
-      {evaluation.ok && brief && (
-        <>
-          <SharingActions document={document} analysis={evaluation.analysis} brief={brief} language={language} t={t} session={session} />
-          <Brief brief={brief} ranked={evaluation.analysis.best.length > 0} />
-          <DetailTable
-            document={document}
-            analysis={evaluation.analysis}
-            format={format}
-            onReference={(index) => edit(withReference(document, index))}
-            onFee={(index, typed) => edit(withFee(document, index, typed))}
-            onConfirmed={(index, checked) => edit(withConfirmed(document, index, checked))}
-            onSelect={(index) => edit(withSelectedOffer(document, index))}
-            onClarify={(index) => setClarification(clarificationOf(document, evaluation, index, language))}
-          />
-        </>
-      )}
-
-      {clarification !== null && (
-        <section className="workspace-section pane" aria-label={t('missing.generate')}>
-          <div className="workspace-section-head">
-            <h2>{t('missing.generate')}</h2>
-            <button type="button" className="button-secondary" onClick={copy}>
-              {t('common.copy')}
+          <section className="workspace-controls pane">
+            <label className="field workspace-title-field">
+              <span className="field-label">{t('comparison.title')}</span>
+              <input
+                className="text-field"
+                maxLength={199}
+                value={document.title}
+                onChange={(event) => edit(withTitle(document, event.currentTarget.value))}
+              />
+            </label>
+            <label className="field">
+              <span className="field-label">{t('comparison.quantity')}</span>
+              <NumberField
+                min={0.001}
+                value={options.quantity === 0 ? null : options.quantity}
+                onTyped={(typed) => edit(withQuantity(document, typed))}
+              />
+            </label>
+            <label className="field">
+              <span className="field-label">{t('comparison.unit')}</span>
+              <select
+                className="select-field"
+                value={options.unit}
+                onChange={(event) => edit(withUnit(document, event.currentTarget.value))}
+              >
+                {unitChoices(document).map((unit) => (
+                  <option key={unit} value={unit}>
+                    {unit === '' ? t('common.unknown') : displayUnit(unit)}
+                  </option>
+                ))}
+              </select>
+            </label>
+            <label className="field">
+              <span className="field-label">{t('comparison.currency')}</span>
+              <select
+                className="select-field"
+                value={options.currency}
+                onChange={(event) => edit(withCurrency(document, event.currentTarget.value, new Date()))}
+              >
+                {currencyChoices(document).map((code) => (
+                  <option key={code} value={code}>
+                    {code}
+                  </option>
+                ))}
+              </select>
+            </label>
+            <button
+              type="button"
+              className="button-primary workspace-save"
+              disabled={busy || !evaluation.ok || document.title.trim() === ''}
+              onClick={save}
+            >
+              {t('common.save')}
             </button>
-          </div>
-          <textarea
-            className="text-field workspace-clarification"
-            rows={8}
-            aria-label={t('missing.generate')}
-            value={clarification}
-            onChange={(event) => setClarification(event.currentTarget.value)}
-          />
-        </section>
-      )}
+          </section>
 
-      <label className="field workspace-section">
-        <span className="field-label">{t('comparison.note')}</span>
-        <textarea
-          className="text-field"
-          rows={4}
-          value={document.decisionSummary ?? ''}
-          onChange={(event) => edit(withDecisionSummary(document, event.currentTarget.value))}
-        />
-      </label>
+          {rated.length > 0 && (
+            <details className="workspace-section workspace-disclosure">
+              <summary>{t('comparison.fx')}</summary>
+              <p className="small-print">{t('comparison.fxHint')}</p>
+              <div className="workspace-rates">
+                {rated.map((code) => (
+                  <label key={code} className="workspace-rate">
+                    <span>1 {code} = </span>
+                    <NumberField
+                      min={0.000001}
+                      aria-label={`1 ${code} = ${options.currency}`}
+                      value={options.rates[code] ?? null}
+                      onTyped={(typed) => edit(withRate(document, code, typed, new Date()))}
+                    />
+                    <span>{options.currency}</span>
+                  </label>
+                ))}
+              </div>
+              <p className="small-print">
+                {Number.isNaN(Date.parse(options.rateTimestamp))
+                  ? options.rateTimestamp
+                  : format.dateTime(new Date(options.rateTimestamp))}
+              </p>
+            </details>
+          )}
 
-      <SourceTexts quotes={document.quotes} />
+          <p className="workspace-page-status" role="status">
+            {status ? t(status) : ''}
+          </p>
 
-      <details className="workspace-section workspace-disclosure">
-        <summary>{t('revision.title')}</summary>
-        <p className="small-print">{t('revision.hint')}</p>
-        <ul className="workspace-revisions">
-          {document.quotes.map((quote, index) => (
-            <li key={index} className="workspace-revision">
-              <span className="workspace-column-name">{offerName(quote)}</span>
-              <label className="button-secondary workspace-replace">
-                {t('revision.replace')}
-                <input
-                  type="file"
-                  className="visually-hidden"
-                  accept=".pdf,application/pdf"
-                  disabled={busy}
-                  aria-label={`${t('revision.replace')} · ${offerName(quote)}`}
-                  onChange={(event) => {
-                    const file = event.currentTarget.files?.[0];
-                    event.currentTarget.value = '';
-                    if (file) void replace(index, file);
-                  }}
-                />
-              </label>
-            </li>
-          ))}
-        </ul>
-        {changes && (
-          <ul className="workspace-changes" aria-label={t('revision.title')}>
-            {changes.map((change) => (
-              <li key={change.field}>
-                {t(FIELD_LABELS[change.field])}: {changedValue(change.before)} → <strong>{changedValue(change.after)}</strong>
-              </li>
-            ))}
-          </ul>
-        )}
-      </details>
+          <ReaderList quotes={document.quotes} t={t} />
+        </aside>
+
+        <div className="workspace-result-main">
+          {!evaluation.ok && (
+            <p className="error-panel" role="alert">
+              {t(evaluation.error)}
+            </p>
+          )}
+
+          {evaluation.ok && brief && (
+            <>
+              <SharingActions
+                document={document}
+                analysis={evaluation.analysis}
+                brief={brief}
+                language={language}
+                t={t}
+                session={session}
+              />
+              <Brief brief={brief} ranked={evaluation.analysis.best.length > 0} />
+              <DetailTable
+                document={document}
+                analysis={evaluation.analysis}
+                format={format}
+                onReference={(index) => edit(withReference(document, index))}
+                onFee={(index, typed) => edit(withFee(document, index, typed))}
+                onConfirmed={(index, checked) => edit(withConfirmed(document, index, checked))}
+                onSelect={(index) => edit(withSelectedOffer(document, index))}
+                onClarify={(index) => setClarification(clarificationOf(document, evaluation, index, language))}
+              />
+            </>
+          )}
+
+          {clarification !== null && (
+            <section className="workspace-section pane" aria-label={t('missing.generate')}>
+              <div className="workspace-section-head">
+                <h2>{t('missing.generate')}</h2>
+                <button type="button" className="button-secondary" onClick={copy}>
+                  {t('common.copy')}
+                </button>
+              </div>
+              <textarea
+                className="text-field workspace-clarification"
+                rows={8}
+                aria-label={t('missing.generate')}
+                value={clarification}
+                onChange={(event) => setClarification(event.currentTarget.value)}
+              />
+            </section>
+          )}
+
+          <label className="field workspace-section">
+            <span className="field-label">{t('comparison.note')}</span>
+            <textarea
+              className="text-field"
+              rows={4}
+              value={document.decisionSummary ?? ''}
+              onChange={(event) => edit(withDecisionSummary(document, event.currentTarget.value))}
+            />
+          </label>
+
+          <SourceTexts quotes={document.quotes} />
+
+          <details className="workspace-section workspace-disclosure">
+            <summary>{t('revision.title')}</summary>
+            <p className="small-print">{t('revision.hint')}</p>
+            <ul className="workspace-revisions">
+              {document.quotes.map((quote, index) => (
+                <li key={index} className="workspace-revision">
+                  <span className="workspace-column-name">{offerName(quote)}</span>
+                  <label className="button-secondary workspace-replace">
+                    {t('revision.replace')}
+                    <input
+                      type="file"
+                      className="visually-hidden"
+                      accept=".pdf,application/pdf"
+                      disabled={busy}
+                      aria-label={`${t('revision.replace')} · ${offerName(quote)}`}
+                      onChange={(event) => {
+                        const file = event.currentTarget.files?.[0];
+                        event.currentTarget.value = '';
+                        if (file) void replace(index, file);
+                      }}
+                    />
+                  </label>
+                </li>
+              ))}
+            </ul>
+            {changes && (
+              <ul className="workspace-changes" aria-label={t('revision.title')}>
+                {changes.map((change) => (
+                  <li key={change.field}>
+                    {t(FIELD_LABELS[change.field])}: {changedValue(change.before)} →{' '}
+                    <strong>{changedValue(change.after)}</strong>
+                  </li>
+                ))}
+              </ul>
+            )}
+          </details>
+        </div>
       </div>
-    </div>
     </EvidenceProvider>
   );
 }

@@ -6,7 +6,9 @@ import { useLanguage } from '../language/language';
 
 export function ReviewNotes({ warnings }: { warnings: unknown }) {
   const { t } = useLanguage();
-  const stored = Array.isArray(warnings) ? warnings.filter((warning): warning is string => typeof warning === 'string') : [];
+  const stored = Array.isArray(warnings)
+    ? warnings.filter((warning): warning is string => typeof warning === 'string')
+    : [];
   if (stored.length === 0) return null;
   return (
     <div className="workspace-review-notes">

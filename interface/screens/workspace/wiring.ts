@@ -15,7 +15,13 @@ import {
   type SavedComparison,
 } from '../../analysis';
 import { count_translator, formatters, translator, type Language } from '../../catalogue';
-import { read_pdf_text, read_quote_without_model, verify_quote, type ExtractedQuote, type FileLike } from '../../intake';
+import {
+  read_pdf_text,
+  read_quote_without_model,
+  verify_quote,
+  type ExtractedQuote,
+  type FileLike,
+} from '../../intake';
 import { invoke } from '../../platform';
 import type { PipelineSteps } from './pipeline';
 
@@ -33,7 +39,11 @@ export function evaluateDocument(document: ComparisonDocument): EvaluationResult
   return evaluate(document.quotes, document.options, localToday());
 }
 
-export function briefOf(document: ComparisonDocument, evaluation: EvaluationResult & { ok: true }, language: Language): DecisionBrief {
+export function briefOf(
+  document: ComparisonDocument,
+  evaluation: EvaluationResult & { ok: true },
+  language: Language,
+): DecisionBrief {
   const format = formatters(language);
   return decision_brief(
     document,
@@ -45,16 +55,27 @@ export function briefOf(document: ComparisonDocument, evaluation: EvaluationResu
   );
 }
 
-export function clarificationOf(document: ComparisonDocument, evaluation: EvaluationResult & { ok: true }, index: number, language: Language): string {
+export function clarificationOf(
+  document: ComparisonDocument,
+  evaluation: EvaluationResult & { ok: true },
+  index: number,
+  language: Language,
+): string {
   const format = formatters(language);
-  return clarification_request(document, evaluation.analysis, index, translator(language), (value) => format.number(value));
+  return clarification_request(document, evaluation.analysis, index, translator(language), (value) =>
+    format.number(value),
+  );
 }
 
 export function differences(before: ExtractedQuote, after: ExtractedQuote): FieldDifference[] {
   return revision_difference(before, after);
 }
 
-export function createDocument(quotes: ExtractedQuote[], defaults: ComparisonDefaults, title: string): ComparisonDocument {
+export function createDocument(
+  quotes: ExtractedQuote[],
+  defaults: ComparisonDefaults,
+  title: string,
+): ComparisonDocument {
   return create_comparison({ quotes, defaults, title, now: new Date() });
 }
 

@@ -1,13 +1,13 @@
 // The program's command table behind the handler: names are exact, and a
 // refused call never reaches the store.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "app/dispatch.hpp"
 #include "states_fixture.hpp"
@@ -40,8 +40,8 @@ TEST_F(CommandTableTest, NamesAreUniqueAndTheAccountAndSettingsCommandsArePresen
     EXPECT_TRUE(names.insert(command.name).second) << "twice: " << command.name;
     EXPECT_TRUE(command.run) << command.name;
   }
-  for (const char* name : {"desktop_state", "set_preference", "create_account", "login", "logout",
-                           "finish_onboarding", "open_data_folder"}) {
+  for (const char* name : {"desktop_state", "set_preference", "create_account", "login", "logout", "finish_onboarding",
+                           "open_data_folder"}) {
     EXPECT_TRUE(names.contains(name)) << name;
   }
 }
@@ -60,9 +60,9 @@ TEST_F(CommandTableTest, LogoutWhileSignedOutAnswersNull) {
 }
 
 TEST_F(CommandTableTest, ALoginWithoutItsPasswordIsRefusedAndNotCountedByTheThrottle) {
-  ASSERT_TRUE(call("create_account",
-                   Json{{"name", "Dana"}, {"username", "dana"}, {"password", "correct horse battery"}})
-                  .has_value());
+  ASSERT_TRUE(
+      call("create_account", Json{{"name", "Dana"}, {"username", "dana"}, {"password", "correct horse battery"}})
+          .has_value());
   ASSERT_TRUE(call("logout").has_value());
 
   // Four real failures: one short of the throttle.
@@ -185,9 +185,9 @@ TEST_F(CommandTableTest, CommandsOpenToEveryoneWorkWhileNobodyIsSignedIn) {
 
 TEST_F(CommandTableTest, TheFifthRealFailureDoesThrottle) {
   // The counterpart of the test above: five failures do count.
-  ASSERT_TRUE(call("create_account",
-                   Json{{"name", "Dana"}, {"username", "dana"}, {"password", "correct horse battery"}})
-                  .has_value());
+  ASSERT_TRUE(
+      call("create_account", Json{{"name", "Dana"}, {"username", "dana"}, {"password", "correct horse battery"}})
+          .has_value());
   ASSERT_TRUE(call("logout").has_value());
   for (int failure = 0; failure < 5; ++failure) {
     call("login", Json{{"username", "dana"}, {"password", "wrong password!"}});

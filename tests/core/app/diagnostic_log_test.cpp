@@ -1,6 +1,9 @@
 // The diagnostic log: failures with their detail reach "tendrix.log" and
 // never the page; nothing a user typed is written; the file stays small.
 
+#include "platform/diagnostic_log.hpp"
+
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -11,10 +14,7 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "app/dispatch.hpp"
-#include "platform/diagnostic_log.hpp"
 #include "states_fixture.hpp"
 
 namespace tendrix {
@@ -35,9 +35,9 @@ mode_t mode_of(const std::filesystem::path& path) {
 class DiagnosticLog : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("tendrix-log-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ =
+        std::filesystem::temp_directory_path() / ("tendrix-log-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     log_ = folder_ / "tendrix.log";
@@ -80,7 +80,8 @@ TEST_F(DiagnosticLog, CommandFailuresAreLoggedWithTheirDetailAndThePageGetsOnlyT
   EXPECT_NE(log.find("login: error.login"), std::string::npos) << log;
   EXPECT_NE(log.find("save_comparison: error.storage (SQLite 1 SQL logic error: no such table: "), std::string::npos)
       << log;
-  for (const std::string& secret : {password, std::string("wrong horse battery"), quoted_value, std::string("1234.56")}) {
+  for (const std::string& secret :
+       {password, std::string("wrong horse battery"), quoted_value, std::string("1234.56")}) {
     EXPECT_EQ(log.find(secret), std::string::npos) << secret;
   }
   EXPECT_EQ(mode_of(log_), 0600u);
@@ -102,7 +103,8 @@ TEST_F(DiagnosticLog, KeepsOneOlderFileAndNeitherGrowsBeyondTheCap) {
   EXPECT_EQ(newest.find("event number 0\n"), std::string::npos);
   // Every entry is whole, one to a line.
   std::istringstream lines(newest + read_text(folder_ / "tendrix.log.1"));
-  for (std::string line; std::getline(lines, line);) EXPECT_NE(line.find(" MESSAGE event number "), std::string::npos) << line;
+  for (std::string line; std::getline(lines, line);)
+    EXPECT_NE(line.find(" MESSAGE event number "), std::string::npos) << line;
   EXPECT_EQ(mode_of(folder_ / "tendrix.log.1"), 0600u);
 }
 

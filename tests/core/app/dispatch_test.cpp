@@ -1,13 +1,14 @@
 // The command handler: refusals before a command runs, the order of calls,
 // calls waiting for set-up, background answers and the exception boundary.
 
+#include "app/dispatch.hpp"
+
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "app/dispatch.hpp"
 #include "states_fixture.hpp"
 
 namespace tendrix {
@@ -51,23 +52,33 @@ struct Recorder {
                           ran.push_back("save_comparison");
                           return Json(nullptr);
                         }});
-    commands.push_back({"desktop_state", {}, Runs::immediate, SignIn::not_needed, [this](CommandContext&, const Json&) -> Result<Json> {
+    commands.push_back({"desktop_state",
+                        {},
+                        Runs::immediate,
+                        SignIn::not_needed,
+                        [this](CommandContext&, const Json&) -> Result<Json> {
                           ran.push_back("desktop_state");
                           return Json{{"hasAccount", false}};
                         }});
-    commands.push_back({"faulty", {}, Runs::immediate, SignIn::not_needed, [](CommandContext&, const Json&) -> Result<Json> {
-                          throw std::runtime_error("/home/someone/secret: disk I/O error");
-                        }});
-    commands.push_back({"faulty_background", {}, Runs::background, SignIn::not_needed, [](CommandContext&, const Json&) -> Result<Json> {
-                          throw std::runtime_error("no such table: users");
-                        }});
-    const std::pair<std::string, Runs> gated[] = {{"list_comparisons", Runs::immediate}, {"pilot_ping", Runs::background}};
+    commands.push_back(
+        {"faulty", {}, Runs::immediate, SignIn::not_needed, [](CommandContext&, const Json&) -> Result<Json> {
+           throw std::runtime_error("/home/someone/secret: disk I/O error");
+         }});
+    commands.push_back(
+        {"faulty_background",
+         {},
+         Runs::background,
+         SignIn::not_needed,
+         [](CommandContext&, const Json&) -> Result<Json> { throw std::runtime_error("no such table: users"); }});
+    const std::pair<std::string, Runs> gated[] = {{"list_comparisons", Runs::immediate},
+                                                  {"pilot_ping", Runs::background}};
     for (const auto& entry : gated) {
       const std::string name = entry.first;
-      commands.push_back({name, {}, entry.second, SignIn::required, [this, name](CommandContext&, const Json&) -> Result<Json> {
-                            ran.push_back(name);
-                            return Json(nullptr);
-                          }});
+      commands.push_back(
+          {name, {}, entry.second, SignIn::required, [this, name](CommandContext&, const Json&) -> Result<Json> {
+             ran.push_back(name);
+             return Json(nullptr);
+           }});
     }
     return commands;
   }
@@ -158,7 +169,8 @@ TEST_F(DispatchTest, AcceptsWellFormedCallsAndIgnoresExtraKeys) {
   for (const Answer& answer : answers.received) EXPECT_TRUE(answer.has_value());
   EXPECT_EQ(answers.received[1].value(), Json(nullptr));
   EXPECT_EQ(answers.received[2].value(), (Json{{"currency", "EUR"}}));
-  EXPECT_EQ(recorder.ran, (std::vector<std::string>{"login:dana", "set_preference", "set_preference", "desktop_state"}));
+  EXPECT_EQ(recorder.ran,
+            (std::vector<std::string>{"login:dana", "set_preference", "set_preference", "desktop_state"}));
 }
 
 TEST_F(DispatchTest, CallsBeforeSetUpWaitAndRunAfterItInArrivalOrder) {

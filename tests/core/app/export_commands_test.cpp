@@ -1,8 +1,8 @@
 // Saving an export: what the command refuses before anything is written, the
 // dialog's cancel, and the write that never leaves a half-written file.
 
+#include <gtest/gtest.h>
 #include <sodium.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,8 +12,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "app/dispatch.hpp"
 #include "app/export_desk.hpp"
@@ -37,9 +35,7 @@ std::string read(const fs::path& file) {
   return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
-void write(const fs::path& file, std::string_view bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
+void write(const fs::path& file, std::string_view bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 std::vector<std::string> names_in(const fs::path& folder) {
   std::vector<std::string> names;
@@ -90,8 +86,9 @@ class ExportCommandTest : public ::testing::Test {
                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
-    ASSERT_TRUE(call("create_account", Json{{"name", "Dana"}, {"username", "dana"}, {"password", "correct horse battery"}})
-                    .has_value());
+    ASSERT_TRUE(
+        call("create_account", Json{{"name", "Dana"}, {"username", "dana"}, {"password", "correct horse battery"}})
+            .has_value());
   }
   void TearDown() override {
     set_export_desk(nullptr);
@@ -159,8 +156,9 @@ TEST_F(ExportCommandTest, MissingArgumentsAreRefusedByTheShellAndSignInIsRequire
 TEST_F(ExportCommandTest, TheChosenPathReceivesTheBytesAndACancelWritesNothing) {
   const std::string table = "\xEF\xBB\xBF\"Quote details\",\"Alfa, s.r.o.\"\r\nTotal,6050.5\r\n";
   desk.chosen = folder / "my choice.csv";
-  EXPECT_EQ(call("save_export", Json{{"format", "csv"}, {"name", "Oak boards 2026-12-13.csv"}, {"content", base64(table)}}),
-            Answer(Json((folder / "my choice.csv").string())));
+  EXPECT_EQ(
+      call("save_export", Json{{"format", "csv"}, {"name", "Oak boards 2026-12-13.csv"}, {"content", base64(table)}}),
+      Answer(Json((folder / "my choice.csv").string())));
   EXPECT_EQ(desk.asked, std::vector<std::string>{"Oak boards 2026-12-13.csv"});
   EXPECT_EQ(read(folder / "my choice.csv"), table);
 
@@ -198,7 +196,8 @@ TEST_F(ExportCommandTest, TheTargetIsWrittenBesideAndReplacedOnlyWhenComplete) {
     write(file, "%PDF-1.5 the new export");
     return {};
   };
-  EXPECT_EQ(call("save_export", Json{{"format", "pdf"}, {"name", "Oak.pdf"}}), Answer(Json((folder / "Oak.pdf").string())));
+  EXPECT_EQ(call("save_export", Json{{"format", "pdf"}, {"name", "Oak.pdf"}}),
+            Answer(Json((folder / "Oak.pdf").string())));
   EXPECT_EQ(read(folder / "Oak.pdf"), "%PDF-1.5 the new export");
 
   // A print that fails half-way leaves the last export as it was, and nothing else.
@@ -215,7 +214,8 @@ TEST_F(ExportCommandTest, AFolderThatCannotBeWrittenIsAStorageFailure) {
   write(folder / "a file", "not a folder");
   for (const fs::path& place : {folder / "missing", folder / "a file"}) {
     desk.folder = place;
-    EXPECT_EQ(call("save_export", Json{{"format", "csv"}, {"name", "a.csv"}, {"content", base64("a,b")}}), storage_failed)
+    EXPECT_EQ(call("save_export", Json{{"format", "csv"}, {"name", "a.csv"}, {"content", base64("a,b")}}),
+              storage_failed)
         << place;
     desk.folder = std::nullopt;
     desk.chosen = place / "a.csv";

@@ -1,13 +1,14 @@
 // Starting and ending helper programs.
-#include <fstream>
-#include <thread>
+#include "platform/child_process.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
 
-#include "platform/child_process.hpp"
+#include <fstream>
+#include <thread>
+
 #include "stand_in_server.hpp"
 
 namespace tendrix::platform {
@@ -50,11 +51,12 @@ TEST(EngineChildProcess, StartsInTheGivenFolderWithNothingInherited) {
   const int leaked = open("/dev/zero", O_RDONLY);  // without close-on-exec
   ASSERT_GE(leaked, 0);
 
-  auto child = ChildProcess::start(
-      "/bin/sh",
-      {"-c", "pwd > seen; ps -o pgid= -p $$ | tr -d ' ' >> seen; echo $$ >> seen; ls /proc/$$/fd | tr '\\n' ' ' >> seen; echo >> seen; "
-             "readlink /proc/$$/fd/0 >> seen"},
-      folder);
+  auto child = ChildProcess::start("/bin/sh",
+                                   {"-c",
+                                    "pwd > seen; ps -o pgid= -p $$ | tr -d ' ' >> seen; echo $$ >> seen; ls "
+                                    "/proc/$$/fd | tr '\\n' ' ' >> seen; echo >> seen; "
+                                    "readlink /proc/$$/fd/0 >> seen"},
+                                   folder);
   ASSERT_TRUE(child);
   const pid_t id = child->id();
   while (child->running()) std::this_thread::sleep_for(5ms);
@@ -97,9 +99,9 @@ TEST(EngineChildProcess, StandInRefusesAnyOtherCommandLine) {
   const std::string record = (folder / "record.jsonl").string();
   setenv("TENDRIX_MODEL_SERVER_RECORD", record.c_str(), 1);
   const std::string key(64, 'a');
-  const std::vector<std::string> good = {"--host", "127.0.0.1", "--port", "5", "--api-key", key, "--no-webui",
-                                         "--ctx-size", "8192", "--parallel", "1", "--gpu-layers", "0", "--model",
-                                         model};
+  const std::vector<std::string> good = {"--host", "127.0.0.1",    "--port",     "5",       "--api-key",
+                                         key,      "--no-webui",   "--ctx-size", "8192",    "--parallel",
+                                         "1",      "--gpu-layers", "0",          "--model", model};
   std::vector<std::vector<std::string>> wrong;
   for (std::size_t i = 0; i < good.size(); ++i) {
     auto changed = good;
@@ -114,7 +116,8 @@ TEST(EngineChildProcess, StandInRefusesAnyOtherCommandLine) {
   wrong.push_back(longer);
 
   for (const auto& arguments : wrong) {
-    auto child = ChildProcess::start(MODEL_SERVER_DOUBLE, arguments, std::filesystem::path(MODEL_SERVER_DOUBLE).parent_path());
+    auto child =
+        ChildProcess::start(MODEL_SERVER_DOUBLE, arguments, std::filesystem::path(MODEL_SERVER_DOUBLE).parent_path());
     ASSERT_TRUE(child);
     while (child->running()) std::this_thread::sleep_for(5ms);
   }

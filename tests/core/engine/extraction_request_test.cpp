@@ -1,8 +1,8 @@
 // The bytes the model server receives and the reading of its answers.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/extraction.hpp"
 
@@ -37,30 +37,31 @@ TEST(EngineRequest, PromptIsHeadingTemplateAndTheTextAsReceived) {
 // and a character beyond the basic plane, all in one text.
 TEST(EngineRequest, BodyIsCompactWithMembersInOrderAndStandardEscapes) {
   const std::string text = "Supplier: \"M\xC3\xBCller\" \\ AG\n\tTotal \xE2\x82\xAC\x01 \xF0\x9F\x98\x80";
-  EXPECT_EQ(request_body(text),
-            R"({"max_tokens":2048,"messages":[{"content":"# Template:\n{\n  \"currency_code\": \"verbatim-string\",\n)"
-            R"(  \"delivery_lead_time\": \"verbatim-string\",\n  \"minimum_order_quantity\": \"verbatim-string\",\n)"
-            R"(  \"ordered_quantity_not_minimum_order\": \"verbatim-string\",\n  \"other_costs\": \"verbatim-string\",\n)"
-            R"(  \"payment_terms\": \"verbatim-string\",\n  \"price_per_unit\": \"verbatim-string\",\n)"
-            R"(  \"product_description\": \"verbatim-string\",\n  \"quote_number\": \"verbatim-string\",\n)"
-            R"(  \"quote_validity\": \"verbatim-string\",\n  \"quoted_total_or_order_value\": \"verbatim-string\",\n)"
-            R"(  \"shipping_cost_or_free_or_not_specified\": \"verbatim-string\",\n)"
-            R"(  \"supplier_legal_name\": \"verbatim-string\"\n}\n)"
-            "Supplier: \\\"M\xC3\xBCller\\\" \\\\ AG\\n\\tTotal \xE2\x82\xAC\\u0001 \xF0\x9F\x98\x80"
-            R"(","role":"user"}],"response_format":{"type":"json_object","schema":{"type":"object","properties":{)"
-            R"("currency_code":{"type":["string","null"]},"delivery_lead_time":{"type":["string","null"]},)"
-            R"("minimum_order_quantity":{"type":["string","null"]},)"
-            R"("ordered_quantity_not_minimum_order":{"type":["string","null"]},"other_costs":{"type":["string","null"]},)"
-            R"("payment_terms":{"type":["string","null"]},"price_per_unit":{"type":["string","null"]},)"
-            R"("product_description":{"type":["string","null"]},"quote_number":{"type":["string","null"]},)"
-            R"("quote_validity":{"type":["string","null"]},"quoted_total_or_order_value":{"type":["string","null"]},)"
-            R"("shipping_cost_or_free_or_not_specified":{"type":["string","null"]},)"
-            R"("supplier_legal_name":{"type":["string","null"]}},)"
-            R"("required":["currency_code","delivery_lead_time","minimum_order_quantity",)"
-            R"("ordered_quantity_not_minimum_order","other_costs","payment_terms","price_per_unit",)"
-            R"("product_description","quote_number","quote_validity","quoted_total_or_order_value",)"
-            R"("shipping_cost_or_free_or_not_specified","supplier_legal_name"],"additionalProperties":false}},)"
-            R"("stream":false,"temperature":0})");
+  EXPECT_EQ(
+      request_body(text),
+      R"({"max_tokens":2048,"messages":[{"content":"# Template:\n{\n  \"currency_code\": \"verbatim-string\",\n)"
+      R"(  \"delivery_lead_time\": \"verbatim-string\",\n  \"minimum_order_quantity\": \"verbatim-string\",\n)"
+      R"(  \"ordered_quantity_not_minimum_order\": \"verbatim-string\",\n  \"other_costs\": \"verbatim-string\",\n)"
+      R"(  \"payment_terms\": \"verbatim-string\",\n  \"price_per_unit\": \"verbatim-string\",\n)"
+      R"(  \"product_description\": \"verbatim-string\",\n  \"quote_number\": \"verbatim-string\",\n)"
+      R"(  \"quote_validity\": \"verbatim-string\",\n  \"quoted_total_or_order_value\": \"verbatim-string\",\n)"
+      R"(  \"shipping_cost_or_free_or_not_specified\": \"verbatim-string\",\n)"
+      R"(  \"supplier_legal_name\": \"verbatim-string\"\n}\n)"
+      "Supplier: \\\"M\xC3\xBCller\\\" \\\\ AG\\n\\tTotal \xE2\x82\xAC\\u0001 \xF0\x9F\x98\x80"
+      R"(","role":"user"}],"response_format":{"type":"json_object","schema":{"type":"object","properties":{)"
+      R"("currency_code":{"type":["string","null"]},"delivery_lead_time":{"type":["string","null"]},)"
+      R"("minimum_order_quantity":{"type":["string","null"]},)"
+      R"("ordered_quantity_not_minimum_order":{"type":["string","null"]},"other_costs":{"type":["string","null"]},)"
+      R"("payment_terms":{"type":["string","null"]},"price_per_unit":{"type":["string","null"]},)"
+      R"("product_description":{"type":["string","null"]},"quote_number":{"type":["string","null"]},)"
+      R"("quote_validity":{"type":["string","null"]},"quoted_total_or_order_value":{"type":["string","null"]},)"
+      R"("shipping_cost_or_free_or_not_specified":{"type":["string","null"]},)"
+      R"("supplier_legal_name":{"type":["string","null"]}},)"
+      R"("required":["currency_code","delivery_lead_time","minimum_order_quantity",)"
+      R"("ordered_quantity_not_minimum_order","other_costs","payment_terms","price_per_unit",)"
+      R"("product_description","quote_number","quote_validity","quoted_total_or_order_value",)"
+      R"("shipping_cost_or_free_or_not_specified","supplier_legal_name"],"additionalProperties":false}},)"
+      R"("stream":false,"temperature":0})");
 }
 
 // The schema asks for the same thirteen names the template lists, no more.
@@ -111,20 +112,18 @@ const std::string ideographic_space = "\xE3\x80\x80";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EngineTextCheck,
-    ::testing::Values(
-        TextCase{"twenty_letters", repeat("a", 20), true},
-        TextCase{"nineteen_letters_among_spaces", "   \t\n" + repeat("a", 19) + " \r\n ", false},
-        TextCase{"nineteen_letters_among_unicode_spaces",
-                 no_break_space + repeat("a", 19) + ideographic_space + no_break_space, false},
-        TextCase{"inner_spaces_count", "aaaaa     aaaaa     ", false},
-        TextCase{"inner_spaces_count_when_inside", "aaaaa          aaaaa", true},
-        TextCase{"twenty_bytes_in_ten_letters", repeat("\xC3\xA9", 10), true},
-        TextCase{"empty", "", false},
-        TextCase{"exactly_24000", repeat("a", 24000), true},
-        TextCase{"one_more_than_24000", repeat("a", 24001), false},
-        TextCase{"trailing_spaces_count_towards_the_limit", repeat("a", 23990) + repeat(" ", 11), false},
-        TextCase{"beyond_the_basic_plane_counts_once", repeat(emoji, 24000), true},
-        TextCase{"beyond_the_basic_plane_one_too_many", repeat(emoji, 24001), false}),
+    ::testing::Values(TextCase{"twenty_letters", repeat("a", 20), true},
+                      TextCase{"nineteen_letters_among_spaces", "   \t\n" + repeat("a", 19) + " \r\n ", false},
+                      TextCase{"nineteen_letters_among_unicode_spaces",
+                               no_break_space + repeat("a", 19) + ideographic_space + no_break_space, false},
+                      TextCase{"inner_spaces_count", "aaaaa     aaaaa     ", false},
+                      TextCase{"inner_spaces_count_when_inside", "aaaaa          aaaaa", true},
+                      TextCase{"twenty_bytes_in_ten_letters", repeat("\xC3\xA9", 10), true},
+                      TextCase{"empty", "", false}, TextCase{"exactly_24000", repeat("a", 24000), true},
+                      TextCase{"one_more_than_24000", repeat("a", 24001), false},
+                      TextCase{"trailing_spaces_count_towards_the_limit", repeat("a", 23990) + repeat(" ", 11), false},
+                      TextCase{"beyond_the_basic_plane_counts_once", repeat(emoji, 24000), true},
+                      TextCase{"beyond_the_basic_plane_one_too_many", repeat(emoji, 24001), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct AnswerCase {

@@ -1,10 +1,11 @@
 // extract_quote against the stand-in server: every way its answer can fail.
+#include "engine/extraction.hpp"
+
 #include <csignal>
 #include <cstdlib>
 #include <map>
 
 #include "app/dispatch.hpp"
-#include "engine/extraction.hpp"
 #include "stand_in_server.hpp"
 #include "storage/store.hpp"
 
@@ -35,18 +36,18 @@ TEST_P(EngineExtractionAnswer, MapsTheServersAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EngineExtractionAnswer,
-    ::testing::Values(
-        AnswerCase{"status_500", {{"ANSWER", "status-500"}}, "error.engineResponse"},
-        AnswerCase{"body_not_json", {{"ANSWER", "not-json"}}, "error.engineResponse"},
-        AnswerCase{"content_array", {{"ANSWER", "content-array"}}, "error.engineResponse"},
-        AnswerCase{"content_string", {{"ANSWER", "content-string"}}, "error.engineResponse"},
-        AnswerCase{"content_number", {{"ANSWER", "content-number"}}, "error.engineResponse"},
-        AnswerCase{"content_not_text", {{"ANSWER", "content-not-text"}}, "error.engineResponse"},
-        AnswerCase{"length_with_valid_object", {{"ANSWER", "length"}}, "error.engineIncomplete"},
-        AnswerCase{"body_of_exactly_the_limit", {{"BODY_BYTES", "262144"}}, "object"},
-        AnswerCase{"body_one_byte_over_the_limit", {{"BODY_BYTES", "262145"}}, "error.engineResponse"},
-        AnswerCase{"status_500_with_a_large_body", {{"ANSWER", "status-500"}, {"BODY_BYTES", "300000"}},
-                   "error.engineResponse"}),
+    ::testing::Values(AnswerCase{"status_500", {{"ANSWER", "status-500"}}, "error.engineResponse"},
+                      AnswerCase{"body_not_json", {{"ANSWER", "not-json"}}, "error.engineResponse"},
+                      AnswerCase{"content_array", {{"ANSWER", "content-array"}}, "error.engineResponse"},
+                      AnswerCase{"content_string", {{"ANSWER", "content-string"}}, "error.engineResponse"},
+                      AnswerCase{"content_number", {{"ANSWER", "content-number"}}, "error.engineResponse"},
+                      AnswerCase{"content_not_text", {{"ANSWER", "content-not-text"}}, "error.engineResponse"},
+                      AnswerCase{"length_with_valid_object", {{"ANSWER", "length"}}, "error.engineIncomplete"},
+                      AnswerCase{"body_of_exactly_the_limit", {{"BODY_BYTES", "262144"}}, "object"},
+                      AnswerCase{"body_one_byte_over_the_limit", {{"BODY_BYTES", "262145"}}, "error.engineResponse"},
+                      AnswerCase{"status_500_with_a_large_body",
+                                 {{"ANSWER", "status-500"}, {"BODY_BYTES", "300000"}},
+                                 "error.engineResponse"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class EngineExtraction : public StandInServer {};
@@ -93,7 +94,8 @@ TEST_F(EngineExtraction, TheCommandChecksSignInBeforeAnyServerStarts) {
   handler.finish_setup(CommandContext{**store, engine, folder});
   const auto extract_by_command = [&](const std::string& text) {
     Answer received = std::unexpected(std::string("no answer"));
-    handler.handle("extract_quote", tendrix::Json{{"text", text}}, [&](Answer answer) { received = std::move(answer); });
+    handler.handle("extract_quote", tendrix::Json{{"text", text}},
+                   [&](Answer answer) { received = std::move(answer); });
     return received;
   };
   for (const std::string& text : {sample_quote(), std::string("short")}) {

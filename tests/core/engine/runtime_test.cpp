@@ -1,12 +1,12 @@
 // The model server's life: started on demand, reused, replaced, refused,
 // stopped, and never left behind.
-#include <atomic>
-#include <fstream>
-#include <thread>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
 
 #include "engine/extraction.hpp"
 #include "stand_in_server.hpp"
@@ -56,12 +56,13 @@ TEST_F(EngineRuntime, QuoteModeAnswersTheLabelledValuesInFieldOrder) {
   Engine engine(quick);
   const auto fields = extract(engine, folder, sample_quote());
   ASSERT_TRUE(fields) << fields.error().key;
-  EXPECT_EQ(fields->dump(),
-            R"({"supplier_legal_name":"Acme Fasteners GmbH","quote_number":"Q-2026-0142","currency_code":"EUR",)"
-            R"("product_description":"Stainless hex bolts M8 x 40, A2-70","ordered_quantity_not_minimum_order":"5000 pcs",)"
-            R"("price_per_unit":"EUR 0.42 / pcs","quoted_total_or_order_value":"EUR 2,100.00",)"
-            R"("shipping_cost_or_free_or_not_specified":"free","other_costs":null,"minimum_order_quantity":"1000 pcs",)"
-            R"("delivery_lead_time":"14 days","payment_terms":"30 days net","quote_validity":"2026-12-31"})");
+  EXPECT_EQ(
+      fields->dump(),
+      R"({"supplier_legal_name":"Acme Fasteners GmbH","quote_number":"Q-2026-0142","currency_code":"EUR",)"
+      R"("product_description":"Stainless hex bolts M8 x 40, A2-70","ordered_quantity_not_minimum_order":"5000 pcs",)"
+      R"("price_per_unit":"EUR 0.42 / pcs","quoted_total_or_order_value":"EUR 2,100.00",)"
+      R"("shipping_cost_or_free_or_not_specified":"free","other_costs":null,"minimum_order_quantity":"1000 pcs",)"
+      R"("delivery_lead_time":"14 days","payment_terms":"30 days net","quote_validity":"2026-12-31"})");
 }
 
 TEST_F(EngineRuntime, SecondExtractionReusesTheServerWithoutReadinessCheck) {
@@ -175,22 +176,21 @@ void replace_by_link(const std::filesystem::path& path) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EngineMissingFiles,
-    ::testing::Values(
-        MissingCase{"no_executable", [](auto& f) { std::filesystem::remove(executable(f)); }},
-        MissingCase{"no_model", [](auto& f) { std::filesystem::remove(model(f)); }},
-        MissingCase{"no_runtime_folder", [](auto& f) { std::filesystem::remove_all(f / "runtime"); }},
-        MissingCase{"executable_is_a_folder",
-                    [](auto& f) {
-                      std::filesystem::remove(executable(f));
-                      std::filesystem::create_directory(executable(f));
-                    }},
-        MissingCase{"model_is_a_folder",
-                    [](auto& f) {
-                      std::filesystem::remove(model(f));
-                      std::filesystem::create_directory(model(f));
-                    }},
-        MissingCase{"executable_is_a_link", [](auto& f) { replace_by_link(executable(f)); }},
-        MissingCase{"model_is_a_link", [](auto& f) { replace_by_link(model(f)); }}),
+    ::testing::Values(MissingCase{"no_executable", [](auto& f) { std::filesystem::remove(executable(f)); }},
+                      MissingCase{"no_model", [](auto& f) { std::filesystem::remove(model(f)); }},
+                      MissingCase{"no_runtime_folder", [](auto& f) { std::filesystem::remove_all(f / "runtime"); }},
+                      MissingCase{"executable_is_a_folder",
+                                  [](auto& f) {
+                                    std::filesystem::remove(executable(f));
+                                    std::filesystem::create_directory(executable(f));
+                                  }},
+                      MissingCase{"model_is_a_folder",
+                                  [](auto& f) {
+                                    std::filesystem::remove(model(f));
+                                    std::filesystem::create_directory(model(f));
+                                  }},
+                      MissingCase{"executable_is_a_link", [](auto& f) { replace_by_link(executable(f)); }},
+                      MissingCase{"model_is_a_link", [](auto& f) { replace_by_link(model(f)); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EngineRuntime, UnknownResourceFolderIsMissing) {
@@ -336,8 +336,8 @@ TEST_F(EngineRuntime, StandInRefusesAWrongKeyLikeLlamaServer) {
   const auto start = events("start").at(0);
   auto client = HttpClient::create(2s);
   ASSERT_TRUE(client);
-  const auto answer = client->get("http://127.0.0.1:" + std::to_string(start["port"].get<int>()) + "/health",
-                                  std::string(64, '0'), 2s);
+  const auto answer =
+      client->get("http://127.0.0.1:" + std::to_string(start["port"].get<int>()) + "/health", std::string(64, '0'), 2s);
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->status, 401);
   EXPECT_EQ(answer->body, R"({"error":{"code":401,"message":"Invalid API Key","type":"authentication_error"}})");

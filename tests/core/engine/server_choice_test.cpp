@@ -1,10 +1,10 @@
 // Which server and which model the engine uses: the server beside the
 // program, else the user's own on PATH; the chosen model, else the installed
 // one; and a new server when the choice changes.
+#include <sys/stat.h>
+
 #include <fstream>
 #include <functional>
-
-#include <sys/stat.h>
 
 #include "engine/engine_status.hpp"
 #include "engine/extraction.hpp"
@@ -69,8 +69,7 @@ TEST_P(LocateServer, FindsTheServerWhereItMayBe) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LocateServer,
     ::testing::Values(
-        LocateCase{"beside_the_program_first",
-                   [](ServerChoice& t) { return t.installed_elsewhere("bin").string(); },
+        LocateCase{"beside_the_program_first", [](ServerChoice& t) { return t.installed_elsewhere("bin").string(); },
                    "resources/runtime/llama-server", false},
         LocateCase{"first_executable_on_the_search_path",
                    [](ServerChoice& t) {
@@ -189,8 +188,7 @@ TEST_F(ServerChoice, StatusNamesServerAndModelWithoutStartingAnything) {
   const auto bin = installed_elsewhere("bin");
   EXPECT_EQ(engine_status(folder, chosen, bin.string()).dump(),
             Json({{"server", {{"path", (bin / "llama-server").string()}, {"onSearchPath", true}}},
-                  {"model",
-                   {{"path", chosen.string()}, {"name", "chosen.gguf"}, {"bytes", 16}, {"chosen", true}}}})
+                  {"model", {{"path", chosen.string()}, {"name", "chosen.gguf"}, {"bytes", 16}, {"chosen", true}}}})
                 .dump());
 
   std::filesystem::remove(chosen);

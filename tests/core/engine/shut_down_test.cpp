@@ -1,8 +1,8 @@
 // Closing the program: the server is stopped, which ends the running
 // extraction, and no extraction waiting behind it starts another.
-#include <thread>
-
 #include <signal.h>
+
+#include <thread>
 
 #include "engine/extraction.hpp"
 #include "stand_in_server.hpp"

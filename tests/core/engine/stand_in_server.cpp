@@ -1,13 +1,13 @@
 #include "stand_in_server.hpp"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
-
-#include <signal.h>
-#include <unistd.h>
 
 namespace tendrix::engine::testing {
 
@@ -71,9 +71,9 @@ bool ended(pid_t process) {
   // A leader shows as a zombie while its other threads are still dying; it
   // can be reaped only once they are gone.
   std::error_code error;
-  const auto threads = std::distance(
-      std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/task", error),
-      std::filesystem::directory_iterator());
+  const auto threads =
+      std::distance(std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/task", error),
+                    std::filesystem::directory_iterator());
   return error || threads <= 1;
 }
 

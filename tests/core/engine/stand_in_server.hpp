@@ -1,13 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+#include <sys/types.h>
+
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-#include <sys/types.h>
 
 #include "engine/engine.hpp"
 
@@ -16,8 +16,8 @@ namespace tendrix::engine::testing {
 using namespace std::chrono_literals;
 
 // Fast timing for tests: the program itself keeps 90 s and 250 ms.
-inline constexpr Timing quick{.startup_budget = 5s, .poll_interval = 20ms, .readiness_timeout = 2s,
-                              .request_timeout = 240s};
+inline constexpr Timing quick{
+    .startup_budget = 5s, .poll_interval = 20ms, .readiness_timeout = 2s, .request_timeout = 240s};
 
 // A resource folder holding the stand-in server as runtime/llama-server and
 // an empty workspace.gguf, a record file the stand-in appends to, and the
@@ -34,9 +34,9 @@ class StandInServer : public ::testing::Test {
   std::vector<nlohmann::json> events(const std::string& kind) const;
   std::vector<nlohmann::json> requests(const std::string& path) const;
 
-  std::filesystem::path folder;           // the "resources" folder
+  std::filesystem::path folder;  // the "resources" folder
   std::filesystem::path record_file;
-  std::filesystem::path search_folder;    // the only folder on PATH, empty
+  std::filesystem::path search_folder;  // the only folder on PATH, empty
   std::optional<std::string> saved_path;
   std::vector<std::string> set_names;
 };

@@ -24,8 +24,7 @@ TEST_F(PilotTest, ImmediateCommandIsAnsweredWhileFeedbackHangs) {
 
   service_->hang(true);
   std::promise<Answer> feedback;
-  handler.handle("pilot_feedback",
-                 Json{{"message", "The ranking helped a lot"}, {"category", "idea"}, {"email", ""}},
+  handler.handle("pilot_feedback", Json{{"message", "The ranking helped a lot"}, {"category", "idea"}, {"email", ""}},
                  [&](Answer answer) { feedback.set_value(std::move(answer)); });
   while (service_->requests().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 

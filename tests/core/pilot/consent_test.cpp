@@ -47,8 +47,7 @@ TEST_F(PilotTest, TurningCountryOffAsksTheServiceToForgetTheCountry) {
   ASSERT_TRUE(pilot_country_consent(*store_, environment_, false));
   ASSERT_EQ(service_->requests().size(), 1u);
   EXPECT_EQ(service_->requests()[0].method, "DELETE");
-  EXPECT_EQ(service_->requests()[0].body.rfind(R"({"countryOnly":true,"id":")", 0), 0u)
-      << service_->requests()[0].body;
+  EXPECT_EQ(service_->requests()[0].body.rfind(R"({"countryOnly":true,"id":")", 0), 0u) << service_->requests()[0].body;
 
   // When the service fails, the user hears of it and the country stays off.
   ASSERT_TRUE(pilot_country_consent(*store_, environment_, true));
@@ -67,9 +66,8 @@ TEST_F(PilotTest, EveryTransitionResetsTheLastPing) {
       {"statistics off", [&] { return pilot_consent(*store_, environment_, false); }},
   };
   for (const auto& [name, transition] : transitions) {
-    ASSERT_TRUE(store_->with_connection([](sqlite3* connection) {
-      return storage::write_setting(connection, "pilot.last", "1700000000");
-    }));
+    ASSERT_TRUE(store_->with_connection(
+        [](sqlite3* connection) { return storage::write_setting(connection, "pilot.last", "1700000000"); }));
     ASSERT_TRUE(transition()) << name;
     EXPECT_EQ(setting("pilot.last"), storage::Json(0)) << name;
   }
@@ -129,9 +127,8 @@ TEST_F(PilotTest, InstallationIdentifierIsKeptAndRepairedWhenDamaged) {
   EXPECT_EQ(first, body(1).at("id").get<std::string>());
   EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos);
 
-  ASSERT_TRUE(store_->with_connection([](sqlite3* connection) {
-    return storage::write_setting(connection, "pilot.id", "12345");
-  }));
+  ASSERT_TRUE(store_->with_connection(
+      [](sqlite3* connection) { return storage::write_setting(connection, "pilot.id", "12345"); }));
   ASSERT_TRUE(pilot_feedback(*store_, environment_, "Third message here", "idea", ""));
   const auto replaced = body(2).at("id").get<std::string>();
   EXPECT_EQ(replaced.size(), 64u);

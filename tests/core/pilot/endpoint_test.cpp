@@ -1,9 +1,9 @@
+#include "pilot/endpoint.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include "pilot/endpoint.hpp"
 
 namespace tendrix::pilot {
 namespace {

@@ -41,8 +41,8 @@ TEST_F(HttpClient, TellsEachKindOfFailureApart) {
   const Case cases[] = {
       {"a certificate from an authority nobody trusts", untrusted, false, http::FailureKind::tls},
       {"nobody listening", request("https://127.0.0.1:1/events"), false, http::FailureKind::connection},
-      {"a scheme that is not allowed", request("http://127.0.0.1:" + std::to_string(service_->port()) + "/events"), false,
-       http::FailureKind::connection},
+      {"a scheme that is not allowed", request("http://127.0.0.1:" + std::to_string(service_->port()) + "/events"),
+       false, http::FailureKind::connection},
       {"no answer within the time-out", slow, true, http::FailureKind::timeout},
   };
   for (const auto& entry : cases) {

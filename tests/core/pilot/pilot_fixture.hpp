@@ -6,9 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "pilot/pilot.hpp"
 #include "pilot_service.hpp"
@@ -24,12 +23,15 @@ inline const std::filesystem::path& test_authority_folder() {
     std::filesystem::create_directories(path);
     const std::string in = "cd '" + path.string() + "' && ";
     const std::string commands =
-        in + "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout authority.key -out authority.pem -days 2 "
-             "-subj '/CN=Tendrix test authority' >/dev/null 2>&1 && "
-             "openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout server.key -out server.csr -subj '/CN=127.0.0.1' "
-             ">/dev/null 2>&1 && printf 'subjectAltName=IP:127.0.0.1,DNS:localhost\\n' > server.ext && "
-             "openssl x509 -req -in server.csr -CA authority.pem -CAkey authority.key -CAcreateserial "
-             "-out server.pem -days 2 -extfile server.ext >/dev/null 2>&1";
+        in +
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout authority.key -out "
+        "authority.pem -days 2 "
+        "-subj '/CN=Tendrix test authority' >/dev/null 2>&1 && "
+        "openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout server.key -out server.csr -subj "
+        "'/CN=127.0.0.1' "
+        ">/dev/null 2>&1 && printf 'subjectAltName=IP:127.0.0.1,DNS:localhost\\n' > server.ext && "
+        "openssl x509 -req -in server.csr -CA authority.pem -CAkey authority.key -CAcreateserial "
+        "-out server.pem -days 2 -extfile server.ext >/dev/null 2>&1";
     if (std::system(commands.c_str()) != 0) throw std::runtime_error("openssl could not make the test authority");
     return path;
   }();
@@ -41,9 +43,9 @@ inline const std::filesystem::path& test_authority_folder() {
 class PilotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("tendrix-pilot-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ =
+        std::filesystem::temp_directory_path() / ("tendrix-pilot-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_ / "resources");
     auto opened = storage::Store::open(folder_ / "data");
@@ -69,14 +71,14 @@ class PilotTest : public ::testing::Test {
     std::ofstream(folder_ / "resources" / "cloud-config.json") << config.dump();
   }
 
-  nlohmann::json body(std::size_t index) const {
-    return nlohmann::json::parse(service_->requests().at(index).body);
-  }
+  nlohmann::json body(std::size_t index) const { return nlohmann::json::parse(service_->requests().at(index).body); }
 
   std::optional<storage::Json> setting(const char* key) {
-    return store_->with_connection([&](sqlite3* connection) -> Result<std::optional<storage::Json>> {
-      return storage::get_setting(connection, key);
-    }).value();
+    return store_
+        ->with_connection([&](sqlite3* connection) -> Result<std::optional<storage::Json>> {
+          return storage::get_setting(connection, key);
+        })
+        .value();
   }
 
   std::filesystem::path folder_;

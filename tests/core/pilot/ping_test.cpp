@@ -75,9 +75,8 @@ TEST_F(PilotTest, PingCarriesEffectiveCountryConsent) {
 TEST_F(PilotTest, DamagedLastPingCountsAsNone) {
   ASSERT_TRUE(pilot_consent(*store_, environment_, true));
   for (const char* stored : {"\"yesterday\"", "-5", "1.5"}) {
-    ASSERT_TRUE(store_->with_connection([&](sqlite3* connection) {
-      return storage::write_setting(connection, "pilot.last", stored);
-    }));
+    ASSERT_TRUE(store_->with_connection(
+        [&](sqlite3* connection) { return storage::write_setting(connection, "pilot.last", stored); }));
     const auto before = service_->requests().size();
     ASSERT_TRUE(pilot_ping(*store_, environment_));
     EXPECT_EQ(service_->requests().size(), before + 1) << stored;

@@ -1,16 +1,15 @@
 // The data folder follows the XDG rules; the resource folder sits beside the
 // running program.
 
+#include "platform/folders.hpp"
+
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <optional>
 #include <string>
-
-#include <gtest/gtest.h>
-
-#include "platform/folders.hpp"
 
 namespace tendrix::platform {
 namespace {

@@ -1,12 +1,12 @@
 // What the interface scheme answers for a request path: which file, with
 // which headers, and nothing outside the bundle.
 
-#include <string>
-#include <vector>
+#include "shell/interface_files.hpp"
 
 #include <gtest/gtest.h>
 
-#include "shell/interface_files.hpp"
+#include <string>
+#include <vector>
 
 namespace tendrix::shell {
 namespace {
@@ -49,9 +49,9 @@ TEST(InterfaceFiles, ServesBundleFilesWithTheirTypeAndThePolicy) {
 }
 
 TEST(InterfaceFiles, FindsNothingOutsideTheBundle) {
-  for (const char* path : {"/missing.html", "/assets/", "/assets", "//index.html", "/assets/../index.html",
-                           "/./index.html", "/fonts/..", "index.html", "/assets\\index-test.js",
-                           "/index.html\n", "/INDEX.HTML"}) {
+  for (const char* path :
+       {"/missing.html", "/assets/", "/assets", "//index.html", "/assets/../index.html", "/./index.html", "/fonts/..",
+        "index.html", "/assets\\index-test.js", "/index.html\n", "/INDEX.HTML"}) {
     EXPECT_FALSE(find_interface_file(path).has_value()) << path;
   }
   for (const char* path : {"/..", "/../etc/passwd", "/a//b", "/a/./b"}) {

@@ -1,7 +1,8 @@
+#include "storage/comparison_summary.hpp"
+
 #include <chrono>
 
 #include "comparison_fixture.hpp"
-#include "storage/comparison_summary.hpp"
 
 namespace tendrix::storage::testing {
 namespace {
@@ -33,14 +34,14 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"id":"c","title":"Bolts","decisionSummary":"Faster","options":{"currency":"EUR"},)"
                     R"("quotes":[{"supplier":"North","filename":"n.pdf","quote_number":"Q1","item":"Bolt"}],)"
                     R"("analysis":{"recommended":0,"best":[0],"offers":[{"comparisonCost":10,"landed":11}]}})"},
-        SummaryCase{"not_an_object", R"([{"id":"c"}])", "{}"},
-        SummaryCase{"null", "null", "{}"},
+        SummaryCase{"not_an_object", R"([{"id":"c"}])", "{}"}, SummaryCase{"null", "null", "{}"},
         SummaryCase{"missing_members_stay_absent", R"({"id":"c","quotes":[{}],"analysis":{}})",
                     R"({"id":"c","quotes":[{}],"analysis":{}})"},
         // Positions count: the analysis names quotes by index.
-        SummaryCase{"elements_that_are_no_objects_keep_their_place",
-                    R"({"quotes":[null,"x",{"supplier":"S"}],"analysis":{"offers":[7,{"landed":3}],"best":[{"i":1},1]}})",
-                    R"({"quotes":[null,null,{"supplier":"S"}],"analysis":{"best":[null,1],"offers":[null,{"landed":3}]}})"},
+        SummaryCase{
+            "elements_that_are_no_objects_keep_their_place",
+            R"({"quotes":[null,"x",{"supplier":"S"}],"analysis":{"offers":[7,{"landed":3}],"best":[{"i":1},1]}})",
+            R"({"quotes":[null,null,{"supplier":"S"}],"analysis":{"best":[null,1],"offers":[null,{"landed":3}]}})"},
         SummaryCase{"plain_values_of_the_wrong_type_are_kept_as_stored",
                     R"({"title":7,"quotes":[{"supplier":42,"item":null}],"analysis":{"recommended":"1"}})",
                     R"({"title":7,"quotes":[{"supplier":42,"item":null}],"analysis":{"recommended":"1"}})"},
@@ -117,7 +118,8 @@ TEST_F(ComparisonSummaries, MissingOrOutdatedSummariesAreMadeFromTheDocumentAndK
     Inspector inspector(database_path());
     inspector.run("UPDATE comparisons SET updated_at=1800000050,data='" + changed.dump() + "' WHERE id='outdated'");
   }
-  add_comparison_without_summary("older", 1, 1799999000, R"({"title":"Never summarised","quotes":[{"filename":"a.pdf"}]})");
+  add_comparison_without_summary("older", 1, 1799999000,
+                                 R"({"title":"Never summarised","quotes":[{"filename":"a.pdf"}]})");
   add_comparison_without_summary("empty", 1, 1799998000, "null");
 
   const Json listed = summaries();

@@ -1,8 +1,9 @@
 // The chosen model file: only an absolute path to an existing regular file,
 // or null to go back to the model beside the program.
+#include "storage/model_preference.hpp"
+
 #include <fstream>
 
-#include "storage/model_preference.hpp"
 #include "store_fixture.hpp"
 
 namespace tendrix::storage::testing {

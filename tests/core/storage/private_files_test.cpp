@@ -88,8 +88,9 @@ TEST(PrivateFiles, TheJournalOfAWriteIsTheOwnersAlone) {
   // while it is looked at.
   sqlite3* connection = nullptr;
   ASSERT_EQ(sqlite3_open((folder.path() / "tendrix.sqlite3").c_str(), &connection), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(connection, "BEGIN IMMEDIATE; INSERT INTO settings VALUES('x','1');", nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(connection, "BEGIN IMMEDIATE; INSERT INTO settings VALUES('x','1');", nullptr, nullptr, nullptr),
+      SQLITE_OK);
   // Spill the change to the file, which needs the journal.
   ASSERT_EQ(sqlite3_db_cacheflush(connection), SQLITE_OK);
   EXPECT_EQ(mode_of(folder.path() / "tendrix.sqlite3-journal"), 0600u);

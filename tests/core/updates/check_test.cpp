@@ -29,8 +29,10 @@ TEST_F(UpdateCheck, FindsNothingWhenNothingNewerIsOffered) {
 
 TEST_F(UpdateCheck, FindsANewerVersionWithItsPackage) {
   const auto signature = publish("tendrix-0.3.4", "the new program 0.3.4");
-  put_manifest({{"version", "0.3.4"}, {"url", service_->address() + "/packages/tendrix-0.3.4"},
-                {"signature", signature}, {"notes", "Faster imports."}});
+  put_manifest({{"version", "0.3.4"},
+                {"url", service_->address() + "/packages/tendrix-0.3.4"},
+                {"signature", signature},
+                {"notes", "Faster imports."}});
   auto found = check(configuration_);
   ASSERT_TRUE(found.has_value());
   ASSERT_TRUE(found->has_value());
@@ -54,7 +56,8 @@ TEST_F(UpdateCheck, DecidesByTheSignedVersionAndRefusesAManifestThatDisagrees) {
       {"a version word that is no version", "0.3.4", "version:0.3.4-beta", keys::invalid},
   };
   for (const auto& entry : cases) {
-    const auto signature = publish("tendrix-0.3.4", "the new program", Signing::prehashed, "maker", entry.trusted_comment);
+    const auto signature =
+        publish("tendrix-0.3.4", "the new program", Signing::prehashed, "maker", entry.trusted_comment);
     put_manifest({{"version", entry.manifest_version},
                   {"url", service_->address() + "/packages/tendrix-0.3.4"},
                   {"signature", signature}});
@@ -68,7 +71,8 @@ TEST_F(UpdateCheck, DecidesByTheSignedVersionAndRefusesAManifestThatDisagrees) {
   }
   // A trusted comment that does not verify counts as no signature at all.
   auto signature = publish("tendrix-0.3.4", "the new program", Signing::prehashed, "other");
-  put_manifest({{"version", "0.3.4"}, {"url", service_->address() + "/packages/tendrix-0.3.4"}, {"signature", signature}});
+  put_manifest(
+      {{"version", "0.3.4"}, {"url", service_->address() + "/packages/tendrix-0.3.4"}, {"signature", signature}});
   EXPECT_EQ(check(configuration_), failure(keys::signature));
 }
 
@@ -81,17 +85,20 @@ TEST_F(UpdateCheck, FailsWithAClearKey) {
   const Case cases[] = {
       {"a build without an update address", [](UpdateCheck&, Configuration& c) { c.address = ""; }, keys::unconfigured},
       {"a build without a public key", [](UpdateCheck&, Configuration& c) { c.public_key = ""; }, keys::unconfigured},
-      {"a service that fails", [](UpdateCheck& t, Configuration&) { write_text(t.folder_ / "service" / "status", "503"); },
-       keys::unreachable},
+      {"a service that fails",
+       [](UpdateCheck& t, Configuration&) { write_text(t.folder_ / "service" / "status", "503"); }, keys::unreachable},
       {"a redirect, which is not followed",
        [](UpdateCheck& t, Configuration&) { write_text(t.folder_ / "service" / "status", "302"); }, keys::unreachable},
       {"a certificate from an authority nobody trusts",
        [](UpdateCheck&, Configuration& c) { c.certificate_authority.reset(); }, keys::unreachable},
-      {"plain http", [](UpdateCheck& t, Configuration& c) { c.address = "http://127.0.0.1:" + std::to_string(t.service_->port()); },
+      {"plain http",
+       [](UpdateCheck& t, Configuration& c) { c.address = "http://127.0.0.1:" + std::to_string(t.service_->port()); },
        keys::unreachable},
-      {"nobody listening", [](UpdateCheck&, Configuration& c) { c.address = "https://127.0.0.1:1"; }, keys::unreachable},
+      {"nobody listening", [](UpdateCheck&, Configuration& c) { c.address = "https://127.0.0.1:1"; },
+       keys::unreachable},
       {"an answer that is no manifest",
-       [](UpdateCheck& t, Configuration&) { write_text(t.folder_ / "service" / "manifest.json", "<html>"); }, keys::invalid},
+       [](UpdateCheck& t, Configuration&) { write_text(t.folder_ / "service" / "manifest.json", "<html>"); },
+       keys::invalid},
   };
   for (const auto& entry : cases) {
     std::filesystem::remove(folder_ / "service" / "status");

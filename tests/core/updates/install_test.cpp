@@ -81,8 +81,9 @@ TEST_F(UpdateInstall, RefusesAPackageThatDoesNotVerifyAndLeavesTheProgramAlone) 
        keys::signature},
       {"an older build, rightly signed as such, offered as the newer version",
        [&](UpdateInstall& t, Configuration&) {
-         return t.offer("0.3.4", "tendrix-0.3.2",
-                        t.publish("tendrix-0.3.2", "the old program 0.3.2", Signing::prehashed, "maker", "version:0.3.2"));
+         return t.offer(
+             "0.3.4", "tendrix-0.3.2",
+             t.publish("tendrix-0.3.2", "the old program 0.3.2", Signing::prehashed, "maker", "version:0.3.2"));
        },
        keys::invalid},
       {"a package the service does not have",

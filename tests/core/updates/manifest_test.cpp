@@ -1,8 +1,8 @@
+#include "updates/manifest.hpp"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
-#include "updates/manifest.hpp"
 
 namespace tendrix::updates {
 namespace {
@@ -43,8 +43,10 @@ TEST(UpdateVersion, ReadsTheOneVersionOfATrustedComment) {
 }
 
 nlohmann::json manifest(const std::string& version) {
-  return {{"version", version}, {"url", "https://updates.example/packages/tendrix"},
-          {"signature", "untrusted comment: x\n…"}, {"notes", "Faster imports."}};
+  return {{"version", version},
+          {"url", "https://updates.example/packages/tendrix"},
+          {"signature", "untrusted comment: x\n…"},
+          {"notes", "Faster imports."}};
 }
 
 TEST(UpdateManifest, OffersOnlyANewerVersion) {
@@ -83,8 +85,16 @@ TEST(UpdateManifest, RefusesWhatIsNoManifest) {
   auto numeric_notes = manifest("0.3.4");
   numeric_notes["notes"] = 1;
   const std::string bodies[] = {
-      "", "not json", "[]", "null", without_signature.dump(), numeric_version.dump(), manifest("0.4").dump(),
-      plain_http.dump(), file_address.dump(), numeric_notes.dump(),
+      "",
+      "not json",
+      "[]",
+      "null",
+      without_signature.dump(),
+      numeric_version.dump(),
+      manifest("0.4").dump(),
+      plain_http.dump(),
+      file_address.dump(),
+      numeric_notes.dump(),
   };
   for (const auto& body : bodies) {
     EXPECT_EQ(read_manifest(body, "0.3.3"), failure(keys::invalid)) << body;

@@ -8,10 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "update_service.hpp"
 #include "updates/updates.hpp"
@@ -41,12 +40,14 @@ inline const std::filesystem::path& material_folder() {
     auto path = std::filesystem::temp_directory_path() / ("tendrix-update-material-" + std::to_string(::getpid()));
     std::filesystem::create_directories(path);
     const std::string in = "cd '" + path.string() + "' && ";
-    run(in + "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout authority.key "
-             "-out authority.pem -days 2 -subj '/CN=Tendrix test authority' >/dev/null 2>&1 && "
-             "openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout server.key -out server.csr "
-             "-subj '/CN=127.0.0.1' >/dev/null 2>&1 && printf 'subjectAltName=IP:127.0.0.1,DNS:localhost\\n' > server.ext && "
-             "openssl x509 -req -in server.csr -CA authority.pem -CAkey authority.key -CAcreateserial "
-             "-out server.pem -days 2 -extfile server.ext >/dev/null 2>&1");
+    run(in +
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout authority.key "
+        "-out authority.pem -days 2 -subj '/CN=Tendrix test authority' >/dev/null 2>&1 && "
+        "openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout server.key -out server.csr "
+        "-subj '/CN=127.0.0.1' >/dev/null 2>&1 && printf 'subjectAltName=IP:127.0.0.1,DNS:localhost\\n' > server.ext "
+        "&& "
+        "openssl x509 -req -in server.csr -CA authority.pem -CAkey authority.key -CAcreateserial "
+        "-out server.pem -days 2 -extfile server.ext >/dev/null 2>&1");
     run(in + "minisign -G -W -p maker.pub -s maker.key </dev/null >/dev/null 2>&1");
     run(in + "minisign -G -W -p other.pub -s other.key </dev/null >/dev/null 2>&1");
     return path;
@@ -62,7 +63,8 @@ inline std::string public_key_of(const std::string& name) {
   std::size_t index = 0;
   for (; index + 2 < file.size(); index += 3) {
     const unsigned value = (static_cast<unsigned char>(file[index]) << 16) |
-                           (static_cast<unsigned char>(file[index + 1]) << 8) | static_cast<unsigned char>(file[index + 2]);
+                           (static_cast<unsigned char>(file[index + 1]) << 8) |
+                           static_cast<unsigned char>(file[index + 2]);
     for (int shift : {18, 12, 6, 0}) encoded += alphabet[(value >> shift) & 63];
   }
   if (index < file.size()) {
@@ -83,20 +85,20 @@ enum class Signing { prehashed, legacy };
 class UpdateTest : public ::testing::Test {
  public:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("tendrix-updates-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ =
+        std::filesystem::temp_directory_path() / ("tendrix-updates-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_ / "service");
     std::filesystem::create_directories(folder_ / "program");
     const auto& material = material_folder();
-    service_ = std::make_unique<doubles::UpdateService>(material / "server.pem", material / "server.key",
-                                                        folder_ / "service");
+    service_ =
+        std::make_unique<doubles::UpdateService>(material / "server.pem", material / "server.key", folder_ / "service");
     program_file_ = folder_ / "program" / "tendrix";
     write_text(program_file_, "the running program 0.3.3");
     std::filesystem::permissions(program_file_, std::filesystem::perms(0750));
-    configuration_ = Configuration{service_->address() + "/", public_key_of("maker"), program_file_,
-                                   material / "authority.pem"};
+    configuration_ =
+        Configuration{service_->address() + "/", public_key_of("maker"), program_file_, material / "authority.pem"};
   }
 
   void TearDown() override {
@@ -122,7 +124,9 @@ class UpdateTest : public ::testing::Test {
     return Update{version, service_->address() + "/packages/" + name, signature, "Faster imports."};
   }
 
-  void put_manifest(const nlohmann::json& manifest) { write_text(folder_ / "service" / "manifest.json", manifest.dump()); }
+  void put_manifest(const nlohmann::json& manifest) {
+    write_text(folder_ / "service" / "manifest.json", manifest.dump());
+  }
 
   std::filesystem::path folder_;
   std::unique_ptr<doubles::UpdateService> service_;

@@ -22,23 +22,22 @@
 //   TENDRIX_MODEL_SERVER_ANSWER_DELAY_MS  wait before answering a completion
 //   TENDRIX_MODEL_SERVER_BODY_BYTES   pad the completion body with trailing
 //                                     spaces to exactly this many bytes
+#include <fcntl.h>
+#include <httplib.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
-
-#include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include "quote_fields.hpp"
 
@@ -99,7 +98,8 @@ bool api_key_form(const std::string& text) {
 }
 
 bool null_device(int descriptor) {
-  struct stat seen {}, null {};
+  struct stat seen {
+  }, null{};
   if (fstat(descriptor, &seen) != 0 || stat("/dev/null", &null) != 0) return false;
   return S_ISCHR(seen.st_mode) && seen.st_rdev == null.st_rdev;
 }
@@ -112,9 +112,9 @@ struct Settings {
 // The engine's command line, argument by argument, and the way it starts us.
 Settings check_start(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
-  const std::vector<std::string> fixed = {"--host",     "127.0.0.1", "--port", "",  "--api-key",
-                                          "",           "--no-webui", "--ctx-size", "8192", "--parallel",
-                                          "1",          "--gpu-layers", "0",    "--model", ""};
+  const std::vector<std::string> fixed = {"--host", "127.0.0.1",    "--port",     "",        "--api-key",
+                                          "",       "--no-webui",   "--ctx-size", "8192",    "--parallel",
+                                          "1",      "--gpu-layers", "0",          "--model", ""};
   if (arguments.size() != fixed.size()) refuse("argument count");
   for (std::size_t i = 0; i < fixed.size(); ++i)
     if (!fixed[i].empty() && arguments[i] != fixed[i]) refuse("argument " + std::to_string(i + 1));
@@ -179,8 +179,7 @@ int main(int argc, char** argv) {
   const std::string startup = environment("TENDRIX_MODEL_SERVER_STARTUP");
   const auto ready_after = std::chrono::milliseconds(environment_number("TENDRIX_MODEL_SERVER_READY_AFTER_MS", 0));
   const std::string answer = environment("TENDRIX_MODEL_SERVER_ANSWER", "quote");
-  const auto answer_delay =
-      std::chrono::milliseconds(environment_number("TENDRIX_MODEL_SERVER_ANSWER_DELAY_MS", 0));
+  const auto answer_delay = std::chrono::milliseconds(environment_number("TENDRIX_MODEL_SERVER_ANSWER_DELAY_MS", 0));
   const long body_bytes = environment_number("TENDRIX_MODEL_SERVER_BODY_BYTES", 0);
 
   if (startup == "exit") {
@@ -222,9 +221,8 @@ int main(int argc, char** argv) {
     record_request(request);
     std::this_thread::sleep_for(answer_delay);
     const Json body = Json::parse(request.body, nullptr, false);
-    if (body.is_discarded() || !body.contains("messages") || !body["messages"].is_array() ||
-        body["messages"].empty() || !body["messages"][0].contains("content") ||
-        !body["messages"][0]["content"].is_string()) {
+    if (body.is_discarded() || !body.contains("messages") || !body["messages"].is_array() || body["messages"].empty() ||
+        !body["messages"][0].contains("content") || !body["messages"][0]["content"].is_string()) {
       error_body(response, 400, "Invalid request", "invalid_request_error");
       return;
     }
@@ -238,10 +236,9 @@ int main(int argc, char** argv) {
     } else {
       const std::string prompt = body["messages"][0]["content"].get<std::string>();
       Json completion = {
-          {"choices",
-           Json::array({{{"finish_reason", answer == "length" ? "length" : "stop"},
-                         {"index", 0},
-                         {"message", {{"role", "assistant"}, {"content", content_for(answer, prompt)}}}}})},
+          {"choices", Json::array({{{"finish_reason", answer == "length" ? "length" : "stop"},
+                                    {"index", 0},
+                                    {"message", {{"role", "assistant"}, {"content", content_for(answer, prompt)}}}}})},
           {"created", unix_milliseconds() / 1000},
           {"model", "workspace.gguf"},
           {"system_fingerprint", "b0-stand-in"},

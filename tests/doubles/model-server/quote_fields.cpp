@@ -81,7 +81,8 @@ nlohmann::ordered_json quote_fields(std::string_view document_text) {
   for (const auto& field : fields()) {
     answer[std::string(field.name)] = nullptr;
     for (const auto label : field.labels) {
-      const auto line = std::find_if(lines.begin(), lines.end(), [&](auto l) { return labelled(l, label).has_value(); });
+      const auto line =
+          std::find_if(lines.begin(), lines.end(), [&](auto l) { return labelled(l, label).has_value(); });
       if (line != lines.end()) {
         answer[std::string(field.name)] = std::string(*labelled(*line, label));
         break;

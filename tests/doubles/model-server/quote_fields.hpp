@@ -1,9 +1,8 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 // The thirteen fields a model would fill, each copied from a labelled line of
 // the document ("Supplier: Acme GmbH", "Unit price   EUR 2.40 / kg"), or null.

@@ -3,11 +3,9 @@
 #include <httplib.h>
 
 #include <chrono>
-
 #include <fstream>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace tendrix::doubles {
 

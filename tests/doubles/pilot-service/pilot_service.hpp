@@ -9,7 +9,9 @@
 #include <thread>
 #include <vector>
 
-namespace httplib { class SSLServer; }
+namespace httplib {
+class SSLServer;
+}
 
 namespace tendrix::doubles {
 

@@ -3,7 +3,6 @@
 #include <httplib.h>
 
 #include <chrono>
-
 #include <fstream>
 #include <optional>
 #include <sstream>

@@ -7,7 +7,9 @@
 #include <thread>
 #include <vector>
 
-namespace httplib { class SSLServer; }
+namespace httplib {
+class SSLServer;
+}
 
 namespace tendrix::doubles {
 

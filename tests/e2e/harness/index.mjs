@@ -284,7 +284,9 @@ export async function runProgram({ dataHome, args = [], timeoutMs = 15000 } = {}
     let stderr = '';
     child.stdout.on('data', (chunk) => (stdout += chunk));
     child.stderr.on('data', (chunk) => (stderr += chunk));
-    const exited = new Promise((resolvePromise) => child.once('exit', (code, signal) => resolvePromise({ code, signal })));
+    const exited = new Promise((resolvePromise) =>
+      child.once('exit', (code, signal) => resolvePromise({ code, signal })),
+    );
     child.exited = exited;
     // Look for a window named "Tendrix" on the screen for as long as the program runs.
     let windowShown = false;
@@ -292,7 +294,9 @@ export async function runProgram({ dataHome, args = [], timeoutMs = 15000 } = {}
     exited.then((result) => (ended = result));
     const deadline = Date.now() + timeoutMs;
     while (!ended && Date.now() < deadline) {
-      const windows = await runToEnd('xwininfo', ['-root', '-tree'], { env: { ...process.env, DISPLAY: screen.display } });
+      const windows = await runToEnd('xwininfo', ['-root', '-tree'], {
+        env: { ...process.env, DISPLAY: screen.display },
+      });
       // Lines read: 0x… "window title": ("name" "Class") …
       if (/0x[0-9a-f]+ "Tendrix":/.test(windows.stdout)) windowShown = true;
       await delay(25);

@@ -10,7 +10,9 @@ import { waitUntil } from './waits.mjs';
 
 /** True once a window manager has announced itself on the display's root window. */
 async function windowManagerRunning(display) {
-  const answer = await promisify(execFile)('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], { env: { ...process.env, DISPLAY: display } }).catch(() => ({ stdout: '' }));
+  const answer = await promisify(execFile)('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], {
+    env: { ...process.env, DISPLAY: display },
+  }).catch(() => ({ stdout: '' }));
   return answer.stdout.includes('window id');
 }
 
@@ -59,7 +61,11 @@ export async function startDisplay({ width = 1440, height = 900 } = {}) {
   const display = `:${number}`;
   // Maximise and minimise need a window manager.
   const openbox = startProcess('openbox', [], { env: { ...process.env, DISPLAY: display } });
-  await waitUntil(() => windowManagerRunning(display), { timeout: 20_000, interval: 25, message: 'openbox did not take the display' });
+  await waitUntil(() => windowManagerRunning(display), {
+    timeout: 20_000,
+    interval: 25,
+    message: 'openbox did not take the display',
+  });
   return { display, xvfb, openbox };
 }
 

@@ -26,9 +26,27 @@ export function quoteLines(quote) {
 }
 
 export const THREE_SUPPLIERS = [
-  { supplier: 'Alpha s.r.o.', number: 'A-100', unitPrice: '2.00', total: '1,050.00', lead: '10 working days after order confirmation' },
-  { supplier: 'Beta GmbH', number: 'B-200', unitPrice: '2.40', total: '1,250.00', lead: '12 working days after order confirmation' },
-  { supplier: 'Gamma Ltd', number: 'G-300', unitPrice: '2.20', total: '1,150.00', lead: '8 working days after order confirmation' },
+  {
+    supplier: 'Alpha s.r.o.',
+    number: 'A-100',
+    unitPrice: '2.00',
+    total: '1,050.00',
+    lead: '10 working days after order confirmation',
+  },
+  {
+    supplier: 'Beta GmbH',
+    number: 'B-200',
+    unitPrice: '2.40',
+    total: '1,250.00',
+    lead: '12 working days after order confirmation',
+  },
+  {
+    supplier: 'Gamma Ltd',
+    number: 'G-300',
+    unitPrice: '2.20',
+    total: '1,150.00',
+    lead: '8 working days after order confirmation',
+  },
 ];
 
 /** The bytes of a one-page PDF of a quote as above, or of the text lines given. */
@@ -50,5 +68,9 @@ export async function quotePdfFile(quoteOrLines, name) {
 /** What a model that copies the labelled lines of a quote's text answers. */
 export function labelledAnswer(text) {
   const value = (label) => new RegExp(`^${label}:\\s*(.+)$`, 'm').exec(text)?.[1]?.trim() ?? null;
-  return { supplier_legal_name: value('Supplier'), quote_number: value('Quote number'), currency_code: value('Currency') };
+  return {
+    supplier_legal_name: value('Supplier'),
+    quote_number: value('Quote number'),
+    currency_code: value('Currency'),
+  };
 }

@@ -49,8 +49,26 @@ export async function importTwoQuotes(driver, [first, second]) {
   const named = (name) => name[0].toUpperCase() + name.slice(1);
   await newComparison(driver);
   await dropFiles(driver, [
-    { name: `${first}.pdf`, data: await quotePdf({ supplier: `${named(first)} s.r.o.`, number: 'A-1', unitPrice: '2.00', total: '1,050.00', lead: '10 working days' }) },
-    { name: `${second}.pdf`, data: await quotePdf({ supplier: `${named(second)} GmbH`, number: 'B-1', unitPrice: '2.20', total: '1,150.00', lead: '12 working days' }) },
+    {
+      name: `${first}.pdf`,
+      data: await quotePdf({
+        supplier: `${named(first)} s.r.o.`,
+        number: 'A-1',
+        unitPrice: '2.00',
+        total: '1,050.00',
+        lead: '10 working days',
+      }),
+    },
+    {
+      name: `${second}.pdf`,
+      data: await quotePdf({
+        supplier: `${named(second)} GmbH`,
+        number: 'B-1',
+        unitPrice: '2.20',
+        total: '1,150.00',
+        lead: '12 working days',
+      }),
+    },
   ]);
   await fileRows(driver, 2);
 }
@@ -63,8 +81,16 @@ export async function readingState(driver) {
        return term.children.length ? [...term.children].map((part) => part.textContent).join('\\n') : term.textContent;`,
       id,
     );
-  await driver.wait(async () => (await line('reading-state')) !== '', 10_000, 'the document reading state did not load');
-  return { server: await line('reading-server'), model: await line('reading-model'), state: await line('reading-state') };
+  await driver.wait(
+    async () => (await line('reading-state')) !== '',
+    10_000,
+    'the document reading state did not load',
+  );
+  return {
+    server: await line('reading-server'),
+    model: await line('reading-model'),
+    state: await line('reading-state'),
+  };
 }
 
 /** The result page's list of files: for each, its name, its reader and the model step's failure if any. */
@@ -76,8 +102,12 @@ export async function readerRows(driver) {
 
 /** Scrolls the document reading section to the top of the page area. */
 export async function showReadingSection(driver) {
-  await driver.executeScript(`document.querySelector('[data-testid=document-reading]').scrollIntoView({ block: 'start' })`);
-  await driver.executeAsyncScript(`const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));`);
+  await driver.executeScript(
+    `document.querySelector('[data-testid=document-reading]').scrollIntoView({ block: 'start' })`,
+  );
+  await driver.executeAsyncScript(
+    `const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));`,
+  );
 }
 
 /** Processes whose program file is `executable` (links resolved), with their arguments and folder. */

@@ -6,7 +6,10 @@ import { existsSync, readFileSync } from 'node:fs';
 import { setTimeout as delay } from 'node:timers/promises';
 
 /** Resolves once `condition()` gives a truthy value (returned); polls every `interval` ms. */
-export async function waitUntil(condition, { timeout = 20_000, interval = 50, message = 'the condition did not come true' } = {}) {
+export async function waitUntil(
+  condition,
+  { timeout = 20_000, interval = 50, message = 'the condition did not come true' } = {},
+) {
   const deadline = Date.now() + timeout;
   for (;;) {
     const value = await condition();
@@ -18,7 +21,9 @@ export async function waitUntil(condition, { timeout = 20_000, interval = 50, me
 
 /** Two rendering updates: what the page changed has been laid out and painted. */
 export async function painted(driver) {
-  await driver.executeAsyncScript(`const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));`);
+  await driver.executeAsyncScript(
+    `const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done()));`,
+  );
 }
 
 /**

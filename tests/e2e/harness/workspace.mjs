@@ -11,7 +11,8 @@ import { launchTendrix, programPath, repositoryRoot } from './index.mjs';
 import { quotePdfBytes } from './quote-pdf.mjs';
 import { animationsFinished, painted, positionSettled } from './waits.mjs';
 
-export const modelServer = process.env.TENDRIX_MODEL_SERVER ?? join(repositoryRoot, 'build/tests/doubles/model-server/llama-server');
+export const modelServer =
+  process.env.TENDRIX_MODEL_SERVER ?? join(repositoryRoot, 'build/tests/doubles/model-server/llama-server');
 /** What an import test needs and lacks; empty when it can run. */
 export const missingForImport = [programPath(), modelServer].filter((path) => !existsSync(path));
 
@@ -58,7 +59,14 @@ export function ended(pid) {
  * With `record`, the server's events go to the file `record` names in the
  * resource folder (read them with recorded); `recordExit` as launchTendrix.
  */
-export async function startApplication({ answer = 'quote', delay = 0, dataHome, record = null, recordExit = false, model = true } = {}) {
+export async function startApplication({
+  answer = 'quote',
+  delay = 0,
+  dataHome,
+  record = null,
+  recordExit = false,
+  model = true,
+} = {}) {
   // The program passes its environment on to the model server it starts.
   process.env.TENDRIX_MODEL_SERVER_ANSWER = answer;
   process.env.TENDRIX_MODEL_SERVER_ANSWER_DELAY_MS = String(delay);
@@ -88,7 +96,12 @@ export async function command(driver, name, args = {}) {
 export async function signIn(driver) {
   const state = await command(driver, 'desktop_state');
   if (!state.user) {
-    if (!state.hasAccount) await command(driver, 'create_account', { name: 'Jana Nováková', username: 'jana', password: 'correct horse battery' });
+    if (!state.hasAccount)
+      await command(driver, 'create_account', {
+        name: 'Jana Nováková',
+        username: 'jana',
+        password: 'correct horse battery',
+      });
     await command(driver, 'login', { username: 'jana', password: 'correct horse battery' }).catch(() => {});
   }
   if (!state.onboarded) await command(driver, 'finish_onboarding');
@@ -114,7 +127,11 @@ export async function newComparison(driver) {
     return;
   }
   const button = await driver.wait(
-    until.elementLocated(By.xpath(`//button[@aria-label='＋ New comparison' or normalize-space()='＋ New comparison' or normalize-space()='New comparison ↗']`)),
+    until.elementLocated(
+      By.xpath(
+        `//button[@aria-label='＋ New comparison' or normalize-space()='＋ New comparison' or normalize-space()='New comparison ↗']`,
+      ),
+    ),
     10_000,
   );
   await driver.wait(until.elementIsEnabled(button), 10_000);
@@ -170,6 +187,7 @@ export async function scrollPageTo(driver, element) {
 }
 
 export async function openDisclosures(driver) {
-  await driver.executeScript(`document.querySelectorAll('.workspace-result details').forEach((section) => { section.open = true; })`);
+  await driver.executeScript(
+    `document.querySelectorAll('.workspace-result details').forEach((section) => { section.open = true; })`,
+  );
 }
-

@@ -16,8 +16,28 @@ function comparison(language: 'en' | 'de' = 'en') {
   const document = saved_comparison(
     {
       quotes: [
-        make_quote({ filename: 'alpha.pdf', supplier: 'Alpha, s.r.o.', currency: 'EUR', quantity: 500, quantity_unit: 'kg', unit_price: 2.5, total_price: 1300, shipping: 50, other_costs: 0 }),
-        make_quote({ filename: 'beta.pdf', supplier: 'Beta "Holz" GmbH', currency: 'USD', quantity: 500, quantity_unit: 'kg', unit_price: 2.2, total_price: 1100, shipping: null, other_costs: null }),
+        make_quote({
+          filename: 'alpha.pdf',
+          supplier: 'Alpha, s.r.o.',
+          currency: 'EUR',
+          quantity: 500,
+          quantity_unit: 'kg',
+          unit_price: 2.5,
+          total_price: 1300,
+          shipping: 50,
+          other_costs: 0,
+        }),
+        make_quote({
+          filename: 'beta.pdf',
+          supplier: 'Beta "Holz" GmbH',
+          currency: 'USD',
+          quantity: 500,
+          quantity_unit: 'kg',
+          unit_price: 2.2,
+          total_price: 1100,
+          shipping: null,
+          other_costs: null,
+        }),
       ],
       options: { unit: 'kg', rates: { USD: 0.9 }, confirmed: [0] },
     },
@@ -42,7 +62,10 @@ describe('the export table', () => {
     const { table, analysis } = comparison();
     expect(table.offers).toEqual(['Alpha, s.r.o.', 'Beta "Holz" GmbH']);
     for (const row of table.rows) expect(row.values).toHaveLength(2);
-    expect(rowOf(table, 'Base currency').values).toEqual([{ kind: 'text', text: 'EUR' }, { kind: 'text', text: 'EUR' }]);
+    expect(rowOf(table, 'Base currency').values).toEqual([
+      { kind: 'text', text: 'EUR' },
+      { kind: 'text', text: 'EUR' },
+    ]);
     expect(rowOf(table, 'Unit price').values).toEqual([
       { kind: 'number', value: 2.5, currency: 'EUR', fractionDigits: undefined },
       { kind: 'number', value: 2.2, currency: 'USD', fractionDigits: undefined },
@@ -54,7 +77,9 @@ describe('the export table', () => {
     expect(analysis.offers[1].landed).toBeNull();
     expect(total.values[1]).toEqual({ kind: 'text', text: 'Total cost incomplete' });
     expect(rowOf(table, 'Shipping').values[1]).toEqual({ kind: 'text', text: 'Not specified' });
-    expect(rowOf(table, 'Exchange rate · EUR').values.map((value) => (value.kind === 'number' ? value.value : null))).toEqual([1, 0.9]);
+    expect(
+      rowOf(table, 'Exchange rate · EUR').values.map((value) => (value.kind === 'number' ? value.value : null)),
+    ).toEqual([1, 0.9]);
     expect(rowOf(table, 'Review required').values).toEqual([
       { kind: 'text', text: 'Verified against the source' },
       { kind: 'text', text: 'Not verified' },
@@ -80,7 +105,10 @@ describe('the CSV file', () => {
     const byLabel = new Map(rows.map((row) => [row[0], row.slice(1)]));
     expect(byLabel.get('Base currency')).toEqual(['EUR', 'EUR']);
     expect(byLabel.get('Unit price')).toEqual(['2.5', '2.2']);
-    expect(byLabel.get('Estimated landed cost')).toEqual([String(comparison().analysis.offers[0].landed), 'Total cost incomplete']);
+    expect(byLabel.get('Estimated landed cost')).toEqual([
+      String(comparison().analysis.offers[0].landed),
+      'Total cost incomplete',
+    ]);
   });
 
   it('writes numbers plainly with a dot in every language', () => {
@@ -105,7 +133,16 @@ describe('the CSV file', () => {
     const table: ExportTable = {
       heading: 'Quote details',
       offers: ['=HYPERLINK("http://x","y")', '+1 Supplies', 'Plain'],
-      rows: [{ label: 'Note', values: [{ kind: 'text', text: ' padded ' }, { kind: 'text', text: 'two\nlines' }, { kind: 'number', value: -5 }] }],
+      rows: [
+        {
+          label: 'Note',
+          values: [
+            { kind: 'text', text: ' padded ' },
+            { kind: 'text', text: 'two\nlines' },
+            { kind: 'number', value: -5 },
+          ],
+        },
+      ],
     };
     const rows = parseCsv(comparison_csv(table).slice(1));
     expect(rows).toEqual([
@@ -129,13 +166,18 @@ describe('the workbook', () => {
     const byLabel = new Map(rows.map((row) => [row[0], row.slice(1)]));
     expect(byLabel.get('Unit price')).toEqual([2.5, 2.2]);
     expect(byLabel.get('Quantity')).toEqual([500, 500]);
-    expect(byLabel.get('Estimated landed cost')).toEqual([comparison().analysis.offers[0].landed, 'Total cost incomplete']);
+    expect(byLabel.get('Estimated landed cost')).toEqual([
+      comparison().analysis.offers[0].landed,
+      'Total cost incomplete',
+    ]);
     expect(byLabel.get('Base currency')).toEqual(['EUR', 'EUR']);
   });
 
   it('names its sheet within the limits of the format', async () => {
     const { table } = comparison();
-    const [sheet] = await readXlsxFile(Buffer.from(await comparison_workbook(table, 'Quotes: [oak/beech] * a very long name indeed')));
+    const [sheet] = await readXlsxFile(
+      Buffer.from(await comparison_workbook(table, 'Quotes: [oak/beech] * a very long name indeed')),
+    );
     expect(sheet.sheet.length).toBeLessThanOrEqual(31);
     expect(sheet.sheet).not.toMatch(/[[\]:*?/\\]/);
   });

@@ -79,7 +79,13 @@ export function ExportMenu({ t, disabled, onChoose }: ExportMenuProps) {
         {t('sharing.exportTable')}
       </button>
       {open && (
-        <div id={menuId} role="menu" aria-label={t('sharing.formats')} className="sharing-menu-list menu-surface" onKeyDown={onMenuKey}>
+        <div
+          id={menuId}
+          role="menu"
+          aria-label={t('sharing.formats')}
+          className="sharing-menu-list menu-surface"
+          onKeyDown={onMenuKey}
+        >
           {FORMATS.map(({ format, key }, index) => (
             <button
               key={format}

@@ -23,16 +23,26 @@ export interface ExportTable {
   readonly rows: readonly TableRow[];
 }
 
-const STATUS_KEYS = { comparable: 'comparison.complete', partial: 'comparison.partial', not: 'comparison.not' } as const;
+const STATUS_KEYS = {
+  comparable: 'comparison.complete',
+  partial: 'comparison.partial',
+  not: 'comparison.not',
+} as const;
 
 const text = (value: string): TableValue => ({ kind: 'text', text: value });
 
-export function export_table(document: ComparisonDocument, analysis: Analysis, t: (key: string) => string): ExportTable {
+export function export_table(
+  document: ComparisonDocument,
+  analysis: Analysis,
+  t: (key: string) => string,
+): ExportTable {
   const { options, quotes } = document;
   const base = options.currency;
   const unknown = text(t('common.unknown'));
   const number = (value: number | null, currency?: string | null, fractionDigits?: number): TableValue =>
-    value === null || !Number.isFinite(value) ? unknown : { kind: 'number', value, currency: currency ?? undefined, fractionDigits };
+    value === null || !Number.isFinite(value)
+      ? unknown
+      : { kind: 'number', value, currency: currency ?? undefined, fractionDigits };
   const plain = (value: string | null): TableValue => (value === null || value.trim() === '' ? unknown : text(value));
   const row = (label: string, value: (index: number) => TableValue, total = false): TableRow => ({
     label,
@@ -55,7 +65,9 @@ export function export_table(document: ComparisonDocument, analysis: Analysis, t
       row(t('Product'), (index) => plain(quotes[index].item)),
       row(t('Currency'), (index) => plain(quotes[index].currency)),
       row(t('Quantity'), (index) => number(quotes[index].quantity)),
-      row(t('comparison.unit'), (index) => (quotes[index].quantity_unit ? text(display_unit(quotes[index].quantity_unit ?? '')) : unknown)),
+      row(t('comparison.unit'), (index) =>
+        quotes[index].quantity_unit ? text(display_unit(quotes[index].quantity_unit ?? '')) : unknown,
+      ),
       row(t('Unit price'), (index) => number(quotes[index].unit_price, quotes[index].currency)),
       row(t('Quoted total'), (index) => number(quotes[index].total_price, quotes[index].currency)),
       row(t('Shipping'), (index) => number(quotes[index].shipping, quotes[index].currency)),
@@ -69,12 +81,17 @@ export function export_table(document: ComparisonDocument, analysis: Analysis, t
         const { rate } = offer(index);
         return unit_price === null || rate === null ? unknown : number(unit_price * rate, base, 6);
       }),
-      row(`${t('comparison.goods')} · ${String(options.quantity)} ${display_unit(options.unit)}`, (index) => number(offer(index).goods, base)),
+      row(`${t('comparison.goods')} · ${String(options.quantity)} ${display_unit(options.unit)}`, (index) =>
+        number(offer(index).goods, base),
+      ),
       row(`${t('comparison.shipping')} · ${base}`, (index) => number(offer(index).shipping, base)),
-      row(t('comparison.fees'), (index) => number(options.fees[String(index)] ?? quotes[index].other_costs, quotes[index].currency)),
+      row(t('comparison.fees'), (index) =>
+        number(options.fees[String(index)] ?? quotes[index].other_costs, quotes[index].currency),
+      ),
       row(
         t('comparison.totalCost'),
-        (index) => (offer(index).landed === null ? text(t('comparison.incomplete')) : number(offer(index).landed, base)),
+        (index) =>
+          offer(index).landed === null ? text(t('comparison.incomplete')) : number(offer(index).landed, base),
         true,
       ),
       row(t('brief.risk'), (index) => {

@@ -52,14 +52,16 @@ function Brief({ brief }: { brief: DecisionBrief }) {
       </div>
       <div className="print-block">
         <div className="print-conclusion">
-        <p className="print-eyebrow">{conclusion.badge.text}</p>
-        <h2>{conclusion.headline}</h2>
-        <p>
-          {conclusion.paragraph.map((segment, index) => (segment.strong ? <strong key={index}>{segment.text}</strong> : <span key={index}>{segment.text}</span>))}
-        </p>
-        {conclusion.advanceWarning && <p className="print-warning">{conclusion.advanceWarning}</p>}
-        {conclusion.quotedScope && <p className="print-small">{conclusion.quotedScope}</p>}
-        {conclusion.deliveryScope && <p className="print-small">{conclusion.deliveryScope}</p>}
+          <p className="print-eyebrow">{conclusion.badge.text}</p>
+          <h2>{conclusion.headline}</h2>
+          <p>
+            {conclusion.paragraph.map((segment, index) =>
+              segment.strong ? <strong key={index}>{segment.text}</strong> : <span key={index}>{segment.text}</span>,
+            )}
+          </p>
+          {conclusion.advanceWarning && <p className="print-warning">{conclusion.advanceWarning}</p>}
+          {conclusion.quotedScope && <p className="print-small">{conclusion.quotedScope}</p>}
+          {conclusion.deliveryScope && <p className="print-small">{conclusion.deliveryScope}</p>}
         </div>
       </div>
     </>
@@ -70,50 +72,50 @@ function OfferCard({ offer }: { offer: DecisionBrief['offers'][number] }) {
   const lines = [...offer.price.lines, ...offer.conditions.lines];
   return (
     <div className="print-block">
-    <div className={offer.highlighted ? 'print-offer print-offer-recommended' : 'print-offer'}>
-      <div className="print-offer-head">
-        <h3>{offer.name}</h3>
-        <span className="print-small">{offer.subtitle}</span>
-        <span className="print-badge">{offer.badge.text}</span>
+      <div className={offer.highlighted ? 'print-offer print-offer-recommended' : 'print-offer'}>
+        <div className="print-offer-head">
+          <h3>{offer.name}</h3>
+          <span className="print-small">{offer.subtitle}</span>
+          <span className="print-badge">{offer.badge.text}</span>
+        </div>
+        <div className="print-offer-columns">
+          <div>
+            <p className="print-eyebrow">{offer.price.label}</p>
+            <p className="print-card-value">{offer.price.value}</p>
+            {offer.price.difference && <p className="print-small">{offer.price.difference}</p>}
+          </div>
+          <div>
+            <p className="print-eyebrow">{offer.product.label}</p>
+            <p>{offer.product.item}</p>
+            <p className="print-small">{offer.product.badge.text}</p>
+          </div>
+          <div>
+            <p className="print-eyebrow">{offer.delivery.label}</p>
+            <p>{offer.delivery.leadTime}</p>
+            <p className="print-small">{offer.delivery.trigger}</p>
+          </div>
+          <div>
+            <p className="print-eyebrow">{offer.payment.label}</p>
+            <p>{offer.payment.terms}</p>
+            {offer.payment.advance && <p className="print-small">{offer.payment.advance.text}</p>}
+          </div>
+        </div>
+        {lines.length > 0 && (
+          <dl className="print-lines">
+            {lines.map((line) => (
+              <div key={line.label}>
+                <dt>{line.label}</dt>
+                <dd>{line.value}</dd>
+              </div>
+            ))}
+          </dl>
+        )}
+        {[offer.product.warning, offer.processingWarning, ...offer.risks].filter(Boolean).map((risk) => (
+          <p key={risk} className="print-warning">
+            {risk}
+          </p>
+        ))}
       </div>
-      <div className="print-offer-columns">
-        <div>
-          <p className="print-eyebrow">{offer.price.label}</p>
-          <p className="print-card-value">{offer.price.value}</p>
-          {offer.price.difference && <p className="print-small">{offer.price.difference}</p>}
-        </div>
-        <div>
-          <p className="print-eyebrow">{offer.product.label}</p>
-          <p>{offer.product.item}</p>
-          <p className="print-small">{offer.product.badge.text}</p>
-        </div>
-        <div>
-          <p className="print-eyebrow">{offer.delivery.label}</p>
-          <p>{offer.delivery.leadTime}</p>
-          <p className="print-small">{offer.delivery.trigger}</p>
-        </div>
-        <div>
-          <p className="print-eyebrow">{offer.payment.label}</p>
-          <p>{offer.payment.terms}</p>
-          {offer.payment.advance && <p className="print-small">{offer.payment.advance.text}</p>}
-        </div>
-      </div>
-      {lines.length > 0 && (
-        <dl className="print-lines">
-          {lines.map((line) => (
-            <div key={line.label}>
-              <dt>{line.label}</dt>
-              <dd>{line.value}</dd>
-            </div>
-          ))}
-        </dl>
-      )}
-      {[offer.product.warning, offer.processingWarning, ...offer.risks].filter(Boolean).map((risk) => (
-        <p key={risk} className="print-warning">
-          {risk}
-        </p>
-      ))}
-    </div>
     </div>
   );
 }
@@ -122,8 +124,12 @@ export function PrintSheet({ document, brief, table, facts, format, t, onReady }
   const measure = useRef<HTMLDivElement>(null);
   const [pages, setPages] = useState<PagePiece[][] | null>(null);
   const { options } = document;
-  const rated = Object.entries(options.rates).filter(([code]) => document.quotes.some((quote) => quote.currency === code && code !== options.currency));
-  const rateTime = Number.isNaN(Date.parse(options.rateTimestamp)) ? options.rateTimestamp : format.dateTime(new Date(options.rateTimestamp));
+  const rated = Object.entries(options.rates).filter(([code]) =>
+    document.quotes.some((quote) => quote.currency === code && code !== options.currency),
+  );
+  const rateTime = Number.isNaN(Date.parse(options.rateTimestamp))
+    ? options.rateTimestamp
+    : format.dateTime(new Date(options.rateTimestamp));
 
   // Every block of the document in reading order; the table is the one block that may be cut.
   const blocks: Array<{ key: string; node: ReactNode } | { key: 'table' }> = [
@@ -149,7 +155,12 @@ export function PrintSheet({ document, brief, table, facts, format, t, onReady }
             <p className="print-small">{t('sharing.noRates')}</p>
           ) : (
             <p>
-              {rated.map(([code, rate]) => `1 ${code} = ${format.number(rate, { maximumFractionDigits: 6 })} ${options.currency}`).join(' · ')}
+              {rated
+                .map(
+                  ([code, rate]) =>
+                    `1 ${code} = ${format.number(rate, { maximumFractionDigits: 6 })} ${options.currency}`,
+                )
+                .join(' · ')}
               <span className="print-small">
                 {' '}
                 · {t('sharing.ratesTime')}: {rateTime}
@@ -182,7 +193,9 @@ export function PrintSheet({ document, brief, table, facts, format, t, onReady }
           },
         ]
       : []),
-    ...(brief.duplicates ? [{ key: 'duplicates', node: <p className="print-block print-small">{brief.duplicates}</p> }] : []),
+    ...(brief.duplicates
+      ? [{ key: 'duplicates', node: <p className="print-block print-small">{brief.duplicates}</p> }]
+      : []),
   ];
 
   const head = (
@@ -242,7 +255,9 @@ export function PrintSheet({ document, brief, table, facts, format, t, onReady }
     if (pages) onReady();
   }, [pages, onReady]);
 
-  const made = facts.revision ? `${t('sharing.revision')} ${facts.revision.number} · ${format.dateTime(facts.revision.made)}` : t('sharing.unsaved');
+  const made = facts.revision
+    ? `${t('sharing.revision')} ${facts.revision.number} · ${format.dateTime(facts.revision.made)}`
+    : t('sharing.unsaved');
   const render = (piece: PagePiece) => {
     const block = blocks[piece.block];
     if ('node' in block) return <div key={block.key}>{block.node}</div>;

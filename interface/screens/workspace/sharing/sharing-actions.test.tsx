@@ -43,7 +43,8 @@ function renderActions(beforeClose = vi.fn(async () => {})) {
 }
 
 const status = () => screen.getByTestId('sharing-status').textContent;
-const decoded = (content: unknown) => new TextDecoder('utf-8', { ignoreBOM: true }).decode(Uint8Array.from(atob(String(content)), (c) => c.charCodeAt(0)));
+const decoded = (content: unknown) =>
+  new TextDecoder('utf-8', { ignoreBOM: true }).decode(Uint8Array.from(atob(String(content)), (c) => c.charCodeAt(0)));
 
 beforeEach(() => invoke.mockReset());
 afterEach(cleanup);
@@ -54,7 +55,10 @@ describe('sharing actions', () => {
     renderActions();
     const user = userEvent.setup();
     await user.click(screen.getByRole('button', { name: 'Export table…' }));
-    expect(screen.getAllByRole('menuitem').map((item) => item.textContent)).toEqual(['CSV (comma-separated values)', 'Excel workbook (.xlsx)']);
+    expect(screen.getAllByRole('menuitem').map((item) => item.textContent)).toEqual([
+      'CSV (comma-separated values)',
+      'Excel workbook (.xlsx)',
+    ]);
     await user.click(screen.getByRole('menuitem', { name: 'CSV (comma-separated values)' }));
 
     await waitFor(() => expect(status()).toBe('File saved: /home/jana/Documents/Oak boards.csv'));
@@ -99,7 +103,11 @@ describe('sharing actions', () => {
   it('saves pending edits, lays out the print with the saved revision, and only then asks for the PDF', async () => {
     let sheetWhenAsked: string | null = null;
     invoke.mockImplementation(async (command) => {
-      if (command === 'comparison_revisions') return [{ number: 3, timestamp: 1_800_000_000 }, { number: 4, timestamp: 1_800_000_600 }];
+      if (command === 'comparison_revisions')
+        return [
+          { number: 3, timestamp: 1_800_000_000 },
+          { number: 4, timestamp: 1_800_000_600 },
+        ];
       sheetWhenAsked = document.querySelector('[data-testid=print-sheet][data-ready=true]')?.textContent ?? null;
       return '/tmp/Oak boards.pdf';
     });

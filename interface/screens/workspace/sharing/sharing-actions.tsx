@@ -39,7 +39,10 @@ async function printFacts(session: WorkspaceSession, id: string): Promise<PrintF
   try {
     await session.beforeClose();
     const revisions = await invoke<Array<{ number: number; timestamp: number }>>('comparison_revisions', { id });
-    const latest = revisions.reduce<(typeof revisions)[number] | null>((last, next) => (!last || next.number > last.number ? next : last), null);
+    const latest = revisions.reduce<(typeof revisions)[number] | null>(
+      (last, next) => (!last || next.number > last.number ? next : last),
+      null,
+    );
     return { revision: latest ? { number: latest.number, made: moment_of_seconds(latest.timestamp) } : null };
   } catch {
     return { revision: null };
@@ -67,7 +70,8 @@ export function SharingActions({ document, analysis, brief, language, t, session
   }, [busy]);
 
   const run = async (work: () => Promise<string | null>) => {
-    returnFocus.current = globalThis.document.activeElement instanceof HTMLElement ? globalThis.document.activeElement : null;
+    returnFocus.current =
+      globalThis.document.activeElement instanceof HTMLElement ? globalThis.document.activeElement : null;
     setBusy(true);
     setOutcome(null);
     try {
@@ -92,7 +96,8 @@ export function SharingActions({ document, analysis, brief, language, t, session
     return send();
   };
 
-  const name = (extension: 'pdf' | TableFormat) => export_file_name(document.title, t('sharing.defaultName'), localToday(), extension);
+  const name = (extension: 'pdf' | TableFormat) =>
+    export_file_name(document.title, t('sharing.defaultName'), localToday(), extension);
 
   const savePdf = () =>
     run(() => withPrintLayout(() => invoke<string | null>('save_export', { format: 'pdf', name: name('pdf') })));
@@ -123,10 +128,30 @@ export function SharingActions({ document, analysis, brief, language, t, session
         </button>
         <ExportMenu t={t} disabled={busy} onChoose={exportTable} />
       </div>
-      <p className={outcome?.kind === 'failed' ? 'sharing-status sharing-status-failed' : 'sharing-status'} role="status" data-testid="sharing-status">
-        {busy ? t('sharing.preparing') : outcome?.kind === 'saved' ? `${t('sharing.saved')} ${outcome.path}` : outcome ? t(outcome.key) : ''}
+      <p
+        className={outcome?.kind === 'failed' ? 'sharing-status sharing-status-failed' : 'sharing-status'}
+        role="status"
+        data-testid="sharing-status"
+      >
+        {busy
+          ? t('sharing.preparing')
+          : outcome?.kind === 'saved'
+            ? `${t('sharing.saved')} ${outcome.path}`
+            : outcome
+              ? t(outcome.key)
+              : ''}
       </p>
-      {sheet && <PrintSheet document={document} brief={brief} table={table} facts={sheet} format={format} t={t} onReady={onReady} />}
+      {sheet && (
+        <PrintSheet
+          document={document}
+          brief={brief}
+          table={table}
+          facts={sheet}
+          format={format}
+          t={t}
+          onReady={onReady}
+        />
+      )}
     </section>
   );
 }

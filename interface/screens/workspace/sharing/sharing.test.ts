@@ -16,7 +16,13 @@ describe('print pages', () => {
 
   it('cuts a long table between rows and gives every page of it the header', () => {
     const rows = Array.from({ length: 25 }, () => 100);
-    const pages = paginate([{ kind: 'block', height: 450 }, { kind: 'table', head: 50, rows }], 1000);
+    const pages = paginate(
+      [
+        { kind: 'block', height: 450 },
+        { kind: 'table', head: 50, rows },
+      ],
+      1000,
+    );
     expect(pages).toEqual([
       [{ block: 0 }, { block: 1, rows: [0, 5] }],
       [{ block: 1, rows: [5, 14] }],
@@ -24,24 +30,37 @@ describe('print pages', () => {
       [{ block: 1, rows: [23, 25] }],
     ]);
     // Every row appears exactly once, in order.
-    const shown = pages.flat().flatMap((piece) => (piece.rows ? Array.from({ length: piece.rows[1] - piece.rows[0] }, (_, i) => piece.rows![0] + i) : []));
+    const shown = pages
+      .flat()
+      .flatMap((piece) =>
+        piece.rows ? Array.from({ length: piece.rows[1] - piece.rows[0] }, (_, i) => piece.rows![0] + i) : [],
+      );
     expect(shown).toEqual(rows.map((_, index) => index));
   });
 
   it('moves a table whose header and first row no longer fit to the next page', () => {
-    expect(paginate([{ kind: 'block', height: 950 }, { kind: 'table', head: 40, rows: [30, 30] }], 1000)).toEqual([
-      [{ block: 0 }],
-      [{ block: 1, rows: [0, 2] }],
-    ]);
+    expect(
+      paginate(
+        [
+          { kind: 'block', height: 950 },
+          { kind: 'table', head: 40, rows: [30, 30] },
+        ],
+        1000,
+      ),
+    ).toEqual([[{ block: 0 }], [{ block: 1, rows: [0, 2] }]]);
   });
 
   it('gives a block or row taller than a page a page of its own instead of losing it', () => {
-    expect(paginate([{ kind: 'block', height: 10 }, { kind: 'block', height: 1500 }, { kind: 'table', head: 10, rows: [2000, 10] }], 1000)).toEqual([
-      [{ block: 0 }],
-      [{ block: 1 }],
-      [{ block: 2, rows: [0, 1] }],
-      [{ block: 2, rows: [1, 2] }],
-    ]);
+    expect(
+      paginate(
+        [
+          { kind: 'block', height: 10 },
+          { kind: 'block', height: 1500 },
+          { kind: 'table', head: 10, rows: [2000, 10] },
+        ],
+        1000,
+      ),
+    ).toEqual([[{ block: 0 }], [{ block: 1 }], [{ block: 2, rows: [0, 1] }], [{ block: 2, rows: [1, 2] }]]);
   });
 });
 

@@ -7,7 +7,12 @@ import type { ExportTable, TableValue } from './export-table';
 
 // Sheet names are at most 31 characters and cannot hold these.
 function sheet_name(name: string): string {
-  return name.replace(/[[\]:*?/\\]/g, ' ').slice(0, 31).trim() || 'Sheet1';
+  return (
+    name
+      .replace(/[[\]:*?/\\]/g, ' ')
+      .slice(0, 31)
+      .trim() || 'Sheet1'
+  );
 }
 
 function cell(value: TableValue): Cell {
@@ -17,7 +22,11 @@ function cell(value: TableValue): Cell {
 }
 
 export async function comparison_workbook(table: ExportTable, sheet: string): Promise<Uint8Array> {
-  const header: Row = [table.heading, ...table.offers].map((text) => ({ value: text, type: String, fontWeight: 'bold' }));
+  const header: Row = [table.heading, ...table.offers].map((text) => ({
+    value: text,
+    type: String,
+    fontWeight: 'bold',
+  }));
   const rows: Row[] = table.rows.map((row) => [
     { value: row.label, type: String, fontWeight: 'bold' },
     ...row.values.map(cell),
