@@ -29,6 +29,7 @@ import {
   startApplication,
   waitForResult,
 } from './harness/workspace.mjs';
+import { IMPORT_QUOTES } from './harness/quote-pdf.mjs';
 
 const popplerMissing = ['pdftotext', 'pdfinfo', 'pdftoppm'].filter((tool) => {
   try {
@@ -40,30 +41,7 @@ const popplerMissing = ['pdftotext', 'pdfinfo', 'pdftoppm'].filter((tool) => {
 });
 const missing = [...missingForImport, ...popplerMissing];
 
-const SUPPLIERS = [
-  {
-    supplier: 'Alpha s.r.o.',
-    number: 'A-100',
-    unitPrice: '2.00',
-    total: '1,050.00',
-    lead: '10 working days after order confirmation',
-  },
-  {
-    supplier: 'Beta GmbH',
-    number: 'B-200',
-    unitPrice: '2.40',
-    total: '1,250.00',
-    lead: '12 working days after order confirmation',
-    payment: 'Net 60',
-  },
-  {
-    supplier: 'Gamma Ltd',
-    number: 'G-300',
-    unitPrice: '2.20',
-    total: '1,150.00',
-    lead: '8 working days after order confirmation',
-  },
-];
+const SUPPLIERS = IMPORT_QUOTES.slice(0, 3);
 const TITLE = 'Oak boards Q4';
 
 const text = (element) => element.getAttribute('textContent');

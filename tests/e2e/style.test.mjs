@@ -24,6 +24,7 @@ import { startDisplay } from './harness/processes.mjs';
 import { saved_comparison, storedQuote } from './harness/interface-fixtures.mjs';
 import { animationsFinished, nextSecond, painted } from './harness/waits.mjs';
 import { dropFiles, quotePdf } from './harness/workspace.mjs';
+import { IMPORT_QUOTES } from './harness/quote-pdf.mjs';
 
 const SIZES = [
   { width: 1216, height: 820 },
@@ -74,30 +75,7 @@ const wire = (price) =>
 
 // ---- Quote PDFs for the import (read by the interface, answered by the stand-in) ----
 
-const SUPPLIERS = [
-  {
-    supplier: 'Alpha s.r.o.',
-    number: 'A-100',
-    unitPrice: '2.00',
-    total: '1,050.00',
-    lead: '10 working days after order confirmation',
-  },
-  {
-    supplier: 'Beta GmbH',
-    number: 'B-200',
-    unitPrice: '2.40',
-    total: '1,250.00',
-    lead: '12 working days after order confirmation',
-    payment: 'Net 60',
-  },
-  {
-    supplier: 'Gamma Ltd',
-    number: 'G-300',
-    unitPrice: '2.20',
-    total: '1,150.00',
-    lead: '8 working days after order confirmation',
-  },
-];
+const SUPPLIERS = IMPORT_QUOTES.slice(0, 3);
 
 /** A supplier's quote PDF, named by its quote number, as the drop area receives it. */
 async function quoteFile(entry) {

@@ -32,42 +32,13 @@ import {
   waitForResult,
 } from './harness/workspace.mjs';
 import { programExited } from './harness/waits.mjs';
+import { IMPORT_QUOTES } from './harness/quote-pdf.mjs';
 
 const missing = missingForImport;
 
 // ---- Quote PDFs ----
 
-const SUPPLIERS = [
-  {
-    supplier: 'Alpha s.r.o.',
-    number: 'A-100',
-    unitPrice: '2.00',
-    total: '1,050.00',
-    lead: '10 working days after order confirmation',
-  },
-  {
-    supplier: 'Beta GmbH',
-    number: 'B-200',
-    unitPrice: '2.40',
-    total: '1,250.00',
-    lead: '12 working days after order confirmation',
-    payment: 'Net 60',
-  },
-  {
-    supplier: 'Gamma Ltd',
-    number: 'G-300',
-    unitPrice: '2.20',
-    total: '1,150.00',
-    lead: '8 working days after order confirmation',
-  },
-  {
-    supplier: 'Omega Wood AG',
-    number: 'O-900',
-    unitPrice: '1.80',
-    total: '950.00',
-    lead: '9 working days after order confirmation',
-  },
-];
+const SUPPLIERS = IMPORT_QUOTES;
 
 // The comparison open on the result page, identified when it was imported.
 let openId = null;

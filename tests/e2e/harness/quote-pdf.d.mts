@@ -11,6 +11,7 @@ export interface QuoteLines {
 
 export function quoteLines(quote: QuoteLines): string[];
 export const THREE_SUPPLIERS: QuoteLines[];
+export const IMPORT_QUOTES: QuoteLines[];
 export function quotePdfBytes(quoteOrLines: QuoteLines | string[]): Promise<Uint8Array>;
 export function quotePdfFile(
   quoteOrLines: QuoteLines | string[],

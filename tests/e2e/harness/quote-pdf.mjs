@@ -49,6 +49,20 @@ export const THREE_SUPPLIERS = [
   },
 ];
 
+/** The quotes the end-to-end imports drop: Beta also states its payment terms, and Omega is the cheapest. */
+export const IMPORT_QUOTES = [
+  THREE_SUPPLIERS[0],
+  { ...THREE_SUPPLIERS[1], payment: 'Net 60' },
+  THREE_SUPPLIERS[2],
+  {
+    supplier: 'Omega Wood AG',
+    number: 'O-900',
+    unitPrice: '1.80',
+    total: '950.00',
+    lead: '9 working days after order confirmation',
+  },
+];
+
 /** The bytes of a one-page PDF of a quote as above, or of the text lines given. */
 export async function quotePdfBytes(quoteOrLines) {
   const lines = Array.isArray(quoteOrLines) ? quoteOrLines : quoteLines(quoteOrLines);
