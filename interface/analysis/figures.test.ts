@@ -74,6 +74,24 @@ describe('lead times in every interface language and in French and Dutch', () =>
     ['10 jours ouvrés après confirmation de commande', { min: 10, max: 10, basis: 'working', trigger: 'confirmation' }],
     ['10 werkdagen na ontvangst van de bestelling', { min: 10, max: 10, basis: 'working', trigger: 'receipt' }],
     ['14 Tage nach Zahlungseingang', { min: 14, max: 14, basis: 'calendar', trigger: 'payment' }],
+    // A one takes the singular.
+    ['1 working day', { min: 1, max: 1, basis: 'working', trigger: 'unspecified' }],
+    ['1 business day after order confirmation', { min: 1, max: 1, basis: 'working', trigger: 'confirmation' }],
+    ['1 pracovní den', { min: 1, max: 1, basis: 'working', trigger: 'unspecified' }],
+    ['1 pracovný deň po zaplatení', { min: 1, max: 1, basis: 'working', trigger: 'payment' }],
+    ['1 Werktag nach Auftragsbestätigung', { min: 1, max: 1, basis: 'working', trigger: 'confirmation' }],
+    ['1 giorno lavorativo', { min: 1, max: 1, basis: 'working', trigger: 'unspecified' }],
+    ['1 día hábil', { min: 1, max: 1, basis: 'working', trigger: 'unspecified' }],
+    ['1 jour ouvré', { min: 1, max: 1, basis: 'working', trigger: 'unspecified' }],
+    ['1 werkdag', { min: 1, max: 1, basis: 'working', trigger: 'unspecified' }],
+    ['1 calendar day', { min: 1, max: 1, basis: 'calendar', trigger: 'unspecified' }],
+    ['1 den', { min: 1, max: 1, basis: 'calendar', trigger: 'unspecified' }],
+    ['1 deň', { min: 1, max: 1, basis: 'calendar', trigger: 'unspecified' }],
+    ['1 Tag', { min: 1, max: 1, basis: 'calendar', trigger: 'unspecified' }],
+    ['1 giorno', { min: 1, max: 1, basis: 'calendar', trigger: 'unspecified' }],
+    ['1 día', { min: 1, max: 1, basis: 'calendar', trigger: 'unspecified' }],
+    ['1 jour', { min: 1, max: 1, basis: 'calendar', trigger: 'unspecified' }],
+    ['1 dag', { min: 1, max: 1, basis: 'calendar', trigger: 'unspecified' }],
   ])('%j', (text, parsed) => {
     expect(parse_lead_time(text)).toEqual(parsed);
   });
