@@ -6,12 +6,9 @@
 // The TypeScript modules are loaded through Vite's module loader (no build step).
 // Figures only: nothing here passes or fails.
 
-import { dirname, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { performance } from 'node:perf_hooks';
-import { createServer } from 'vite';
+import { interfaceModuleLoader } from '../tests/e2e/harness/interface-modules.mjs';
 
-const top = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const runs = Number(process.argv[2] ?? 500);
 const SOURCE_LENGTH = 24_000;
 
@@ -62,13 +59,7 @@ function source_text(supplier, index) {
   return text.slice(0, SOURCE_LENGTH);
 }
 
-const server = await createServer({
-  root: top,
-  configFile: false,
-  logLevel: 'error',
-  appType: 'custom',
-  server: { middlewareMode: true, hmr: false, ws: false, watch: null },
-});
+const server = await interfaceModuleLoader();
 try {
   const analysis = await server.ssrLoadModule('/interface/analysis/index.ts');
   const fixture = await server.ssrLoadModule('/interface/analysis/quote_fixture.ts');
@@ -108,13 +99,14 @@ try {
     options: fixture.make_options({ quantity: 1000, unit: 'kg', rates: { USD: 0.92 }, confirmed: [0, 1] }),
   };
   const translate = catalogue.translator('en');
+  const counted = catalogue.count_translator('en');
   const { number, amount } = catalogue.formatters('en');
   const today = '2026-06-01';
 
   const once = () => {
     const result = analysis.evaluate(document.quotes, document.options, today);
     if (!result.ok) throw new Error(result.error);
-    return analysis.decision_brief(document, result.analysis, translate, number, amount);
+    return analysis.decision_brief(document, result.analysis, translate, number, amount, counted);
   };
   for (let run = 0; run < 50; run += 1) once();
 
@@ -126,7 +118,7 @@ try {
     const start = performance.now();
     const result = analysis.evaluate(document.quotes, document.options, today);
     const evaluated = performance.now();
-    analysis.decision_brief(document, result.analysis, translate, number, amount);
+    analysis.decision_brief(document, result.analysis, translate, number, amount, counted);
     const done = performance.now();
     whole.push(done - start);
     evaluation.push(evaluated - start);

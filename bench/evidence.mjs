@@ -6,20 +6,12 @@
 // Run from the repository root:  node bench/evidence.mjs [runs]
 // Figures only: nothing here passes or fails.
 
-import { dirname, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { performance } from 'node:perf_hooks';
-import { createServer } from 'vite';
+import { interfaceModuleLoader } from '../tests/e2e/harness/interface-modules.mjs';
 
-const top = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const runs = Number(process.argv[2] ?? 15);
 
-const server = await createServer({
-  root: top,
-  server: { middlewareMode: true },
-  appType: 'custom',
-  logLevel: 'silent',
-});
+const server = await interfaceModuleLoader();
 const { evidence_place, grounding_form } = await server.ssrLoadModule('/interface/intake/index.ts');
 
 function documentOf(line) {

@@ -9,14 +9,11 @@
 // The TypeScript modules are loaded through Vite's module loader (no build step);
 // the result page renders into jsdom. Figures only: nothing here passes or fails.
 
-import { dirname, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { performance } from 'node:perf_hooks';
 import { JSDOM } from 'jsdom';
-import { createServer } from 'vite';
+import { interfaceModuleLoader } from '../tests/e2e/harness/interface-modules.mjs';
 import { labelledAnswer, quotePdfFile, THREE_SUPPLIERS } from '../tests/e2e/harness/quote-pdf.mjs';
 
-const top = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const runs = Number(process.argv[2] ?? 10);
 
 function percentile(values, share) {
@@ -54,14 +51,7 @@ for (const name of [
 }
 globalThis.IS_REACT_ACT_ENVIRONMENT = true;
 
-const server = await createServer({
-  root: top,
-  configFile: false,
-  logLevel: 'error',
-  appType: 'custom',
-  server: { middlewareMode: true, hmr: false, watch: null },
-  css: { transformer: 'postcss' },
-});
+const server = await interfaceModuleLoader({ css: { transformer: 'postcss' } });
 try {
   const importRun = await server.ssrLoadModule('/interface/screens/workspace/import-run.ts');
   const intake = await server.ssrLoadModule('/interface/intake/index.ts');

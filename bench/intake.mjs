@@ -9,12 +9,10 @@
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import { performance } from 'node:perf_hooks';
-import { createServer } from 'vite';
+import { interfaceModuleLoader } from '../tests/e2e/harness/interface-modules.mjs';
 
-const top = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const runs = Number(process.argv[2] ?? 20);
 
 function median(values) {
@@ -80,13 +78,7 @@ function quote_pages() {
   });
 }
 
-const server = await createServer({
-  root: top,
-  configFile: false,
-  logLevel: 'error',
-  appType: 'custom',
-  server: { middlewareMode: true, hmr: false, ws: false, watch: null },
-});
+const server = await interfaceModuleLoader();
 try {
   const intake = await server.ssrLoadModule('/interface/intake/index.ts');
   const { PDFDocument, StandardFonts } = await import('pdf-lib');

@@ -10,7 +10,7 @@ import { existsSync, readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { performance } from 'node:perf_hooks';
-import { createServer } from 'vite';
+import { interfaceModuleLoader } from '../tests/e2e/harness/interface-modules.mjs';
 
 const top = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const corpus = resolve(top, '../shared/corpus');
@@ -20,13 +20,7 @@ if (!existsSync(join(corpus, 'truth.json'))) {
 }
 const truth = JSON.parse(readFileSync(join(corpus, 'truth.json'), 'utf8'));
 
-const server = await createServer({
-  root: top,
-  configFile: false,
-  logLevel: 'error',
-  appType: 'custom',
-  server: { middlewareMode: true, hmr: false, ws: false, watch: null },
-});
+const server = await interfaceModuleLoader();
 
 const FIELDS = ['supplier', 'number', 'currency', 'total'];
 const text_key = (value) =>

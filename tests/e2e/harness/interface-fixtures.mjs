@@ -2,16 +2,9 @@
 // node: the TypeScript is loaded through Vite's module loader, so saved comparisons
 // carry the analysis the application's `evaluate` gives, with no build step.
 
-import { createServer } from 'vite';
-import { repositoryRoot } from './index.mjs';
+import { interfaceModuleLoader } from './interface-modules.mjs';
 
-const server = await createServer({
-  root: repositoryRoot,
-  configFile: false,
-  logLevel: 'error',
-  appType: 'custom',
-  server: { middlewareMode: true, hmr: false, ws: false, watch: null },
-});
+const server = await interfaceModuleLoader();
 let fixture;
 try {
   fixture = await server.ssrLoadModule('/interface/analysis/quote_fixture.ts');
