@@ -18,6 +18,7 @@ import { By, until } from 'selenium-webdriver';
 import { launchTendrix, programPath, repositoryRoot } from './harness/index.mjs';
 import { saved_comparison, storedQuote } from './harness/interface-fixtures.mjs';
 import { openSettingsPage } from './harness/reading.mjs';
+import { openFromRail } from './harness/workspace.mjs';
 import { animationsFinished } from './harness/waits.mjs';
 
 const pilotServiceProgram =
@@ -275,12 +276,7 @@ describe('settings page', { skip, timeout: 300_000 }, () => {
   test('sign-out with an unsaved comparison edit saves the edit first and shows the sign-in form', async () => {
     const revisionsBefore = (await app.invoke('comparison_revisions', { id: COMPARISON_ID })).length;
     await driver.executeScript(`document.querySelector('.shell-page-area').scrollTo(0, 0)`);
-    const menu = await driver.findElement(By.css('button.menu-button'));
-    await menu.click();
-    const history = await driver.wait(until.elementLocated(By.css('nav.rail li:nth-child(3) button')), 5_000);
-    await driver.wait(until.elementIsVisible(history), 5_000);
-    await history.click();
-    await menu.click();
+    await openFromRail(driver, 3);
     const open = await driver.wait(
       until.elementLocated(By.css(`li.history-entry:not([hidden]) button[aria-label='Open comparison: Oak boards']`)),
       10_000,

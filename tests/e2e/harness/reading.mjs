@@ -7,7 +7,7 @@ import { join, resolve } from 'node:path';
 import { setTimeout as delay } from 'node:timers/promises';
 import { By, until } from 'selenium-webdriver';
 import { repositoryRoot } from './index.mjs';
-import { dropFiles, ended, fileRows, newComparison, quotePdf } from './workspace.mjs';
+import { dropFiles, ended, fileRows, newComparison, openFromRail, quotePdf } from './workspace.mjs';
 
 /** The real llama-server and tiny model, read at run time and never copied into the repository. */
 export const sharedEngineFolder = process.env.TENDRIX_SHARED_ENGINE ?? resolve(repositoryRoot, '../shared/engine');
@@ -34,14 +34,8 @@ export async function openSettings(driver) {
 
 /** The settings page, reached through the rail as a user does. */
 export async function openSettingsPage(driver) {
-  await driver.wait(until.elementLocated(By.css('.shell')), 20_000);
-  const menu = await driver.findElement(By.css('button.menu-button'));
-  if ((await menu.getAttribute('aria-expanded')) !== 'true') await menu.click();
-  const settings = await driver.wait(until.elementLocated(By.css('nav.rail li:last-child button')), 20_000);
-  await driver.wait(until.elementIsVisible(settings), 20_000);
-  await settings.click();
+  await openFromRail(driver, 'last-child');
   await driver.wait(until.elementLocated(By.css('.settings-page')), 20_000);
-  await menu.click();
 }
 
 /** Two quote PDFs, <first>.pdf and <second>.pdf, dropped on a new comparison, ready to compare. */

@@ -141,6 +141,28 @@ export async function newComparison(driver) {
   await driver.wait(until.elementLocated(By.css('[data-testid=drop-area]')), 10_000);
 }
 
+/**
+ * Opens the rail, clicks its entry at `position` (a CSS `:nth-child` argument or
+ * `last-child`) once the rail has finished sliding open, and closes the rail again.
+ * A click while the rail still moves is refused as not interactable.
+ */
+export async function openFromRail(driver, position) {
+  await driver.wait(until.elementLocated(By.css('.shell')), 20_000);
+  const menu = await driver.findElement(By.css('button.menu-button'));
+  if ((await menu.getAttribute('aria-expanded')) !== 'true') await menu.click();
+  const entry = await driver.wait(
+    until.elementLocated(
+      By.css(position === 'last-child' ? 'nav.rail li:last-child button' : `nav.rail li:nth-child(${position}) button`),
+    ),
+    20_000,
+  );
+  await driver.wait(until.elementIsVisible(entry), 20_000);
+  await animationsFinished(driver);
+  await entry.click();
+  await menu.click();
+  await animationsFinished(driver);
+}
+
 export async function comparisonIds(driver) {
   return new Set((await command(driver, 'list_comparisons')).map((comparison) => comparison.id));
 }
