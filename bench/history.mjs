@@ -7,6 +7,9 @@
 //   HISTORY_LIST_COMMAND=list_comparisons node bench/history.mjs   # a build whose shell lists whole documents
 //   HISTORY_STYLE='.shell-content{backdrop-filter:none}' node bench/history.mjs
 //                                     # the same with a style sheet added, to find where time goes
+//   HISTORY_DATA=/tmp/history-1000 node bench/history.mjs
+//                                     # keeps the saved comparisons in that folder; a later run with
+//                                     # the same folder measures them without saving them again
 //
 // It saves the comparisons through `save_comparison`, restarts the program so the
 // shell loads them, and prints, each with its goal:
@@ -17,6 +20,7 @@
 //     comparison and the price history again.
 
 import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync } from 'node:fs';
 import { loadavg, cpus } from 'node:os';
 import { join } from 'node:path';
 import { By, until } from 'selenium-webdriver';
@@ -130,9 +134,21 @@ const openHistory = `
     button.click();
     while (!document.querySelector('.history-entry .history-title')) await new Promise((next) => setTimeout(next, 1));
     const committed = performance.now();
+    // Frames from the click on: the longest gap is how long the page stood still.
+    let longestFrame = 0;
+    let lastFrame = clicked;
+    let watching = true;
+    const watch = (now) => { longestFrame = Math.max(longestFrame, now - lastFrame); lastFrame = now; if (watching) requestAnimationFrame(watch); };
+    requestAnimationFrame(watch);
     await paint();
     const rendered = performance.now();
-    return { comparisons: list.length, bytes: text.length, listMs: listed - started, crossingMs: crossed - crossingStarted, parseMs: parsed - crossed, commitMs: committed - clicked, renderMs: rendered - clicked, entries: document.querySelectorAll('.history-entry').length };
+    const entries = document.querySelectorAll('.history-entry').length;
+    while (!document.querySelector('.history-trend')) await new Promise((next) => setTimeout(next, 5));
+    const trendsCommitted = performance.now();
+    await paint();
+    const trendsShown = performance.now();
+    watching = false;
+    return { comparisons: list.length, bytes: text.length, listMs: listed - started, crossingMs: crossed - crossingStarted, parseMs: parsed - crossed, commitMs: committed - clicked, renderMs: rendered - clicked, entries, trendsMs: trendsShown - clicked, trendsCommitMs: trendsCommitted - clicked, trendCards: document.querySelectorAll('.history-trend').length, longestFrameMs: longestFrame };
   })().then(done, (error) => done({ error: String(error) }));`;
 
 // Types each query in turn into the header's search field, one character per step.
@@ -201,13 +217,10 @@ function copySavedComparisons(folder, copies) {
 // The figures depend on what else the machine runs: say so with them.
 const load = () => `load average ${loadavg()[0].toFixed(1)} on ${cpus().length} cores`;
 
-const app = await launchTendrix();
-try {
+async function saveComparisons(app) {
   const { driver } = app;
-  await driver.manage().setTimeouts({ script: 600_000 });
   await app.invoke('create_account', { name: 'Bench Buyer', username: 'bench', password: 'correct horse battery' });
   await app.invoke('finish_onboarding');
-
   const savingStarted = performance.now();
   const saved = Math.min(count, 1000);
   for (let first = 0; first < saved; first += 100) {
@@ -219,6 +232,22 @@ try {
     `saved ${saved} comparisons through save_comparison in ${((performance.now() - savingStarted) / 1000).toFixed(1)} s`,
   );
   if (count > saved) copySavedComparisons(app.dataFolder, Math.ceil(count / saved) - 1);
+}
+
+function savedCount(folder) {
+  const database = join(folder, 'tendrix.sqlite3');
+  if (!existsSync(database)) return 0;
+  return Number(execFileSync('sqlite3', [database, 'SELECT COUNT(*) FROM comparisons'], { encoding: 'utf8' }));
+}
+
+const keptData = process.env.HISTORY_DATA;
+if (keptData) mkdirSync(keptData, { recursive: true });
+const app = await launchTendrix({ dataHome: keptData });
+try {
+  await app.driver.manage().setTimeouts({ script: 600_000 });
+  if (savedCount(app.dataFolder) > 0)
+    console.log(`measuring the ${savedCount(app.dataFolder)} comparisons kept in ${keptData}`);
+  else await saveComparisons(app);
 
   // A purchaser opens the history of a program started on a year of saved comparisons,
   // not in the process that has just saved a thousand documents.
@@ -249,6 +278,9 @@ try {
   );
   console.log(
     `click on History to painted list: ${opened.renderMs.toFixed(1)} ms (${opened.entries} entries in the page; committed after ${opened.commitMs.toFixed(1)} ms)`,
+  );
+  console.log(
+    `click on History to painted price history: ${opened.trendsMs.toFixed(1)} ms (${opened.trendCards} cards; committed after ${opened.trendsCommitMs.toFixed(1)} ms); longest frame meanwhile ${opened.longestFrameMs.toFixed(1)} ms`,
   );
   const openMs = opened.listMs + opened.renderMs;
   console.log(

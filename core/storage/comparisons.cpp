@@ -230,11 +230,12 @@ Result<void> Store::save_comparison(const Json& document) {
 
         const auto unit_price = as_number(member(quote, "unit_price"));
         if (supplier_id && unit_price && changed) {
+          const std::string price_id = offer_id + ":" + std::to_string(revision);
           auto price = TRY(Statement::prepare(
               connection,
               "INSERT INTO supplier_prices(id,offer_id,supplier_id,product,price,currency,unit,quantity,timestamp,"
               "extracted_data) VALUES(?,?,?,?,?,?,?,?,?,?)"));
-          price.bind(offer_id + ":" + std::to_string(revision))
+          price.bind(price_id)
               .bind(offer_id)
               .bind(*supplier_id)
               .bind(as_text(member(quote, "item")))
@@ -245,6 +246,14 @@ Result<void> Store::save_comparison(const Json& document) {
               .bind(clocks_.unix_seconds())
               .bind(quote_text);
           if (auto recorded = price.run(); !recorded) return recorded;
+
+          const Json* attributes = member(evaluation, "spec");
+          if (attributes != nullptr && attributes->is_object()) {
+            auto kept = TRY(Statement::prepare(
+                connection, "INSERT INTO supplier_price_specifications(price_id,specification) VALUES(?,?)"));
+            kept.bind(price_id).bind(specification);
+            if (auto recorded = kept.run(); !recorded) return recorded;
+          }
         }
       }
       return {};
@@ -309,9 +318,10 @@ Result<Json> Store::supplier_history() {
   return with_connection([&](sqlite3* connection) -> Result<Json> {
     auto statement = TRY(Statement::prepare(
         connection,
-        "SELECT s.name,p.product,p.price,p.currency,p.unit,p.quantity,p.timestamp,p.extracted_data FROM "
-        "supplier_prices p JOIN suppliers s ON s.id=p.supplier_id JOIN offers o ON o.id=p.offer_id JOIN comparisons c "
-        "ON c.id=o.comparison_id WHERE c.user_id=? ORDER BY p.timestamp,p.rowid"));
+        "SELECT s.name,p.product,p.price,p.currency,p.unit,p.quantity,p.timestamp,t.specification,CASE WHEN "
+        "t.specification IS NULL THEN p.extracted_data END FROM supplier_prices p JOIN suppliers s ON "
+        "s.id=p.supplier_id JOIN offers o ON o.id=p.offer_id JOIN comparisons c ON c.id=o.comparison_id LEFT JOIN "
+        "supplier_price_specifications t ON t.price_id=p.id WHERE c.user_id=? ORDER BY p.timestamp,p.rowid"));
     statement.bind(user);
     Json observations = Json::array();
     while (true) {
@@ -325,7 +335,16 @@ Result<Json> Store::supplier_history() {
       observation["unit"] = text_column(statement, 4);
       observation["quantity"] = number_column(statement, 5);
       observation["timestamp"] = statement.is_null(6) ? Json(nullptr) : Json(statement.integer(6));
-      observation["quote"] = parsed_or_null(statement.text(7));
+      // The attributes kept at the save stand for the quote; a price saved
+      // without them (by an earlier version) comes with its whole quote.
+      Json attributes = statement.is_null(7) ? Json(nullptr) : parsed_or_null(statement.text(7));
+      if (attributes.is_object()) {
+        observation["attributes"] = std::move(attributes);
+        observation["quote"] = nullptr;
+      } else {
+        observation["attributes"] = nullptr;
+        observation["quote"] = statement.is_null(8) ? Json(nullptr) : parsed_or_null(statement.text(8));
+      }
       observations.push_back(std::move(observation));
     }
     return observations;

@@ -29,6 +29,10 @@ constexpr std::array schema_script = {
     "CREATE TABLE IF NOT EXISTS supplier_prices(id TEXT PRIMARY KEY,offer_id TEXT NOT NULL REFERENCES "
     "offers(id),supplier_id INTEGER NOT NULL REFERENCES suppliers(id),product TEXT,price REAL,currency TEXT,unit "
     "TEXT,quantity REAL,timestamp INTEGER NOT NULL,extracted_data TEXT NOT NULL)",
+    // The technical attributes the analysis read from a price's quote: the price
+    // history compares them instead of sending every quote's document text.
+    "CREATE TABLE IF NOT EXISTS supplier_price_specifications(price_id TEXT PRIMARY KEY REFERENCES "
+    "supplier_prices(id),specification TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS comparison_revisions(comparison_id TEXT NOT NULL REFERENCES "
     "comparisons(id),revision_number INTEGER NOT NULL,timestamp INTEGER NOT NULL,data TEXT NOT NULL,PRIMARY "
     "KEY(comparison_id,revision_number))",

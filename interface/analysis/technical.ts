@@ -3,6 +3,8 @@ import type { ComparisonQuote, TechnicalAttributes, TechnicalMatch } from './typ
 import { TECHNICAL_ATTRIBUTE_NAMES, technical_attributes } from './technical_attributes';
 import { loose_form, normal_form, shortest_decimal, word_pattern } from './text';
 
+type AttributeName = (typeof TECHNICAL_ATTRIBUTE_NAMES)[number];
+
 const WIRE_WORD = word_pattern('\\b(?:wire|draht|drát)\\b', 'i');
 const FAMILIES: readonly (readonly [string, RegExp])[] = [
   ['wire', word_pattern('\\b(?:wire|drát|draht)\\b', 'i')],
@@ -172,13 +174,20 @@ export function technical_match(reference: TechnicalAttributes, offer: Technical
  * attributes in loose form, or null when standard, grade, diameter, coating or unit is missing.
  */
 export function like_for_like_key(quote: ComparisonQuote): string | null {
-  const attributes = technical_attributes(quote);
-  if (![attributes.standard, attributes.grade, attributes.diameter, attributes.coating, attributes.unit].every(present))
-    return null;
+  return attributes_key(technical_attributes(quote));
+}
+
+/** The like-for-like key of attributes read earlier (kept with a saved price); members that are no text count as missing. */
+export function attributes_key(attributes: Readonly<Partial<Record<AttributeName, unknown>>>): string | null {
+  const text = (member: AttributeName): string | null => {
+    const value = attributes[member];
+    return typeof value === 'string' && value !== '' ? value : null;
+  };
+  if (![text('standard'), text('grade'), text('diameter'), text('coating'), text('unit')].every(present)) return null;
   return JSON.stringify(
     TECHNICAL_ATTRIBUTE_NAMES.map((member) => {
-      const value = attributes[member];
-      return present(value) ? loose_form(value) : null;
+      const value = text(member);
+      return value === null ? null : loose_form(value);
     }),
   );
 }

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { make_quote } from './quote_fixture';
 import { revision_difference } from './revisions';
+import { technical_attributes } from './technical_attributes';
 import { price_series, trend } from './trends';
 import type { ComparisonQuote, PriceObservation } from './types';
 
@@ -83,6 +84,11 @@ function observation(price: number | null, members: Partial<PriceObservation> = 
   };
 }
 
+/** A price as saved since the analysis's attributes are kept with it: no quote. */
+function kept(price: number, diameter = '2.5 mm'): PriceObservation {
+  return observation(price, { quote: null, attributes: technical_attributes(wire_quote(diameter)) });
+}
+
 describe('price series', () => {
   it.each([
     ['one supplier, product and quantity', [observation(2), observation(2.1)], [2]],
@@ -95,6 +101,14 @@ describe('price series', () => {
       [2, 1],
     ],
     ['null against text', [observation(2, { currency: null }), observation(2.1)], [1, 1]],
+    // Prices saved since the attributes are kept join the series of older prices sent with their quote.
+    ['kept attributes and a whole quote', [observation(2), kept(2.1), kept(2.2)], [3]],
+    ['kept attributes of another diameter', [observation(2), kept(2.1, '3 mm')], [1, 1]],
+    [
+      'kept attributes that are no text',
+      [observation(2), observation(2.1, { attributes: { ...technical_attributes(wire_quote()), diameter: 2.5 } })],
+      [1, 1],
+    ],
   ])('groups %s', (_case, observations, sizes) => {
     expect(price_series(observations).map((series) => series.length)).toEqual(sizes);
   });
@@ -137,6 +151,12 @@ describe('trend', () => {
     ['a missing currency', [observation(2, { currency: null }), observation(3, { currency: null })], { change: null }],
     ['different quantities', [observation(2), observation(3, { quantity: 1000 })], { change: null }],
     ['different keys', [observation(2), observation(3, { quote: wire_quote('3 mm') })], { change: null }],
+    ['a whole quote, then kept attributes', [observation(2), kept(2.2)], { change: 10 }],
+    [
+      'kept attributes that are no object',
+      [kept(2), observation(3, { quote: null, attributes: 'x' })],
+      { change: null },
+    ],
   ])('%s', (_case, series, expected) => {
     expect(trend(series)).toMatchObject(expected);
   });

@@ -1,10 +1,17 @@
 // Price series of one supplier's like offers and the change since the first price.
 import type { PriceObservation, Trend } from './types';
 import { cent_amount } from './rounding';
-import { like_for_like_key } from './technical';
+import { attributes_key, like_for_like_key } from './technical';
 
+function is_record(value: unknown): value is Record<string, unknown> {
+  return value !== null && typeof value === 'object' && !Array.isArray(value);
+}
+
+// A price comes with the attributes kept at its save, or (saved by an earlier version)
+// with its whole quote, from which they are read again.
 function key_of(observation: PriceObservation): string | null {
-  return observation.quote ? like_for_like_key(observation.quote) : null;
+  if (is_record(observation.attributes)) return attributes_key(observation.attributes);
+  return is_record(observation.quote) ? like_for_like_key(observation.quote) : null;
 }
 
 /**

@@ -285,6 +285,12 @@ export interface PriceObservation {
   unit: string | null;
   quantity: number | null;
   timestamp: number;
+  /**
+   * the technical attributes the analysis read from the quote when it was saved, as
+   * stored (read defensively); null for a price saved without them, which comes with
+   * its quote instead
+   */
+  attributes?: unknown;
   quote: ComparisonQuote | null;
 }
 

@@ -66,7 +66,8 @@ class ComparisonTest : public StoreTest {
   std::string row_counts() {
     Inspector inspector(database_path());
     std::string counts;
-    for (const char* table : {"comparisons", "comparison_revisions", "suppliers", "offers", "supplier_prices"}) {
+    for (const char* table : {"comparisons", "comparison_revisions", "suppliers", "offers", "supplier_prices",
+                              "supplier_price_specifications"}) {
       counts += std::string(table) + "=" +
                 std::to_string(inspector.integer(std::string("SELECT COUNT(*) FROM ") + table)) + " ";
     }

@@ -198,7 +198,9 @@ TEST_P(DocumentChecks, RefuseBadDocumentsWithoutWriting) {
   GetParam().change(document);
   EXPECT_EQ(error_of(store().save_comparison(document)), GetParam().expected);
   if (GetParam().expected != "success") {
-    EXPECT_EQ(row_counts(), "comparisons=0 comparison_revisions=0 suppliers=0 offers=0 supplier_prices=0 ");
+    EXPECT_EQ(
+        row_counts(),
+        "comparisons=0 comparison_revisions=0 suppliers=0 offers=0 supplier_prices=0 supplier_price_specifications=0 ");
   }
 }
 
@@ -249,7 +251,9 @@ TEST_F(Comparisons, SignedOutCannotSaveOrRead) {
   EXPECT_EQ(error_of(store().list_comparisons()), "error.loginRequired");
   EXPECT_EQ(error_of(store().comparison_revisions("c-1")), "error.loginRequired");
   EXPECT_EQ(error_of(store().supplier_history()), "error.loginRequired");
-  EXPECT_EQ(row_counts(), "comparisons=0 comparison_revisions=0 suppliers=0 offers=0 supplier_prices=0 ");
+  EXPECT_EQ(
+      row_counts(),
+      "comparisons=0 comparison_revisions=0 suppliers=0 offers=0 supplier_prices=0 supplier_price_specifications=0 ");
 }
 
 TEST_F(Comparisons, DocumentIsStoredAsReceivedWithItsMemberOrder) {
@@ -382,8 +386,46 @@ TEST_F(Comparisons, SupplierHistoryIsOldestFirstInInsertionOrder) {
                                 {"unit", "pcs"},
                                 {"quantity", 1000.0},
                                 {"timestamp", 1800000000},
-                                {"quote", sample_quote("Zeta Ltd", 2.0)}})
+                                {"attributes", Json{{"material", "A2"}}},
+                                {"quote", nullptr}})
                               .dump());
+}
+
+// The price history compares the technical attributes the analysis read at the
+// save; only a price kept without them needs its quote, document text and all.
+TEST_F(Comparisons, SupplierHistorySendsTheSavedAttributesInsteadOfTheQuote) {
+  Json document = sample_document("c-1", Json::array({sample_quote("Zeta Ltd", 2.0, "EN 10270-1 SH, 2.5 mm"),
+                                                      sample_quote("Alpha AG", 1.0), sample_quote("Beta SE", 3.0)}));
+  document["analysis"]["offers"][0]["spec"] = Json{{"standard", "EN10270-1"}, {"grade", "SH"}};
+  document["analysis"]["offers"][1].erase("spec");
+  document["analysis"]["offers"][2]["spec"] = "not attributes";
+  save(document);
+  {
+    Inspector inspector(database_path());
+    EXPECT_EQ(inspector.text("SELECT group_concat(price_id||'='||specification, ' ') FROM "
+                             "supplier_price_specifications"),
+              R"(c-1:0:1={"standard":"EN10270-1","grade":"SH"})");
+  }
+
+  auto history = store().supplier_history();
+  ASSERT_TRUE(history.has_value());
+  ASSERT_EQ(history->size(), 3u);
+  EXPECT_EQ((*history)[0]["attributes"].dump(), R"({"standard":"EN10270-1","grade":"SH"})");
+  EXPECT_TRUE((*history)[0]["quote"].is_null());
+  for (const Json* without : {&(*history)[1], &(*history)[2]}) {
+    EXPECT_TRUE((*without)["attributes"].is_null());
+    EXPECT_EQ((*without)["quote"], document["quotes"][without == &(*history)[1] ? 1 : 2]);
+  }
+
+  // Damaged attributes count as unknown: the quote is not sent for them either.
+  {
+    Inspector inspector(database_path());
+    inspector.run("UPDATE supplier_price_specifications SET specification='{'");
+  }
+  history = store().supplier_history();
+  ASSERT_TRUE(history.has_value());
+  EXPECT_TRUE((*history)[0]["attributes"].is_null());
+  EXPECT_TRUE((*history)[0]["quote"].is_null());
 }
 
 TEST_F(Comparisons, SupplierHistoryShowsNonFiniteNumbersAndDamagedQuotesAsNull) {

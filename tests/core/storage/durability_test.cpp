@@ -174,7 +174,9 @@ TEST_P(BusyFile, ASaveWaitsForAnotherProcessesLockForFiveSeconds) {
   if (GetParam().expected == "success") {
     // It waited for the other process instead of failing at once.
     EXPECT_GE(waited, std::chrono::milliseconds(GetParam().held_milliseconds / 2));
-    EXPECT_EQ(row_counts(), "comparisons=1 comparison_revisions=2 suppliers=2 offers=2 supplier_prices=3 ");
+    EXPECT_EQ(
+        row_counts(),
+        "comparisons=1 comparison_revisions=2 suppliers=2 offers=2 supplier_prices=3 supplier_price_specifications=3 ");
   } else {
     EXPECT_GE(waited, std::chrono::seconds(4));
     EXPECT_EQ(row_counts(), counts_before);
