@@ -4,6 +4,7 @@
 
 #include "base/config.hpp"
 #include "shell/interface_files.hpp"
+#include "shell/rendering.hpp"
 #include "shell/scheme.hpp"
 
 namespace tendrix::shell {
@@ -119,6 +120,13 @@ WebKitWebView* create_web_view(WebKitWebContext* context, WebKitUserContentManag
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
   webkit_settings_set_default_font_family(settings, "DM Sans");
+  // Without a graphics processor WebKit composites every frame through a
+  // software OpenGL, which costs more than painting the page directly: a
+  // history search keystroke takes about twice as long, and the web process
+  // holds twice the memory.
+  if (!graphics_processor_available()) {
+    webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  }
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
                                             content, "settings", settings, "is-controlled-by-automation",
                                             automation ? TRUE : FALSE, nullptr));

@@ -168,12 +168,14 @@ export class Tendrix {
     return outcome.value;
   }
 
-  /** Saves the web view's picture as tests/e2e/artifacts/<name>.png and returns its path. */
+  /**
+   * Saves the picture of the screen as tests/e2e/artifacts/<name>.png and returns its path.
+   * Taken from the virtual display, not through WebDriver: WebKit cannot take a web view's
+   * picture when it paints without compositing, as it does on a machine without a
+   * graphics processor.
+   */
   async screenshot(name) {
-    mkdirSync(artifactsFolder, { recursive: true });
-    const file = join(artifactsFolder, `${name}.png`);
-    writeFileSync(file, Buffer.from(await this.driver.takeScreenshot(), 'base64'));
-    return file;
+    return this.screenshotScreen(name);
   }
 
   /** Saves the whole virtual screen (window frame included) with ImageMagick's import. */
