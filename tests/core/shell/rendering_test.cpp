@@ -34,16 +34,15 @@ TEST_P(Rendering, CompositesOnlyWithARenderNodeAndNoSoftwareSetting) {
   std::filesystem::remove_all(folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Rendering,
-    ::testing::Values(RenderingCase{"render_node", {"card0", "renderD128"}, std::nullopt, true},
-                      RenderingCase{"display_only", {"card0"}, std::nullopt, false},
-                      RenderingCase{"no_device_folder", {}, std::nullopt, false},
-                      RenderingCase{"software_asked", {"renderD128"}, "1", false},
-                      RenderingCase{"software_word", {"renderD128"}, "true", false},
-                      RenderingCase{"software_off", {"renderD128"}, "0", true},
-                      RenderingCase{"software_empty", {"renderD128"}, "", true}),
-    [](const ::testing::TestParamInfo<RenderingCase>& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Cases, Rendering,
+                         ::testing::Values(RenderingCase{"render_node", {"card0", "renderD128"}, std::nullopt, true},
+                                           RenderingCase{"display_only", {"card0"}, std::nullopt, false},
+                                           RenderingCase{"no_device_folder", {}, std::nullopt, false},
+                                           RenderingCase{"software_asked", {"renderD128"}, "1", false},
+                                           RenderingCase{"software_word", {"renderD128"}, "true", false},
+                                           RenderingCase{"software_off", {"renderD128"}, "0", true},
+                                           RenderingCase{"software_empty", {"renderD128"}, "", true}),
+                         [](const ::testing::TestParamInfo<RenderingCase>& info) { return info.param.label; });
 
 }  // namespace
 }  // namespace tendrix::shell
