@@ -141,7 +141,7 @@ describe('a first start on a clean machine, then a day of use', { timeout: 24000
       'the page kept its size',
     );
     await animationsFinished(driver);
-    await app.screenshotScreen('spine-maximised');
+    await app.screenshot('spine-maximised');
     await app.screenshot('spine-maximised-view');
     await app.windowOperation('toggleMaximise');
     await driver.wait(

@@ -169,17 +169,12 @@ export class Tendrix {
   }
 
   /**
-   * Saves the picture of the screen as tests/e2e/artifacts/<name>.png and returns its path.
-   * Taken from the virtual display, not through WebDriver: WebKit cannot take a web view's
-   * picture when it paints without compositing, as it does on a machine without a
-   * graphics processor.
+   * Saves the picture of the whole virtual screen (window frame included) as
+   * tests/e2e/artifacts/<name>.png with ImageMagick's import, and returns its path.
+   * Not through WebDriver: WebKit cannot take a web view's picture when it paints
+   * without compositing, as it does on a machine without a graphics processor.
    */
   async screenshot(name) {
-    return this.screenshotScreen(name);
-  }
-
-  /** Saves the whole virtual screen (window frame included) with ImageMagick's import. */
-  async screenshotScreen(name) {
     mkdirSync(artifactsFolder, { recursive: true });
     const file = join(artifactsFolder, `${name}.png`);
     await runToEnd('import', ['-window', 'root', file], { env: { ...process.env, DISPLAY: this.screen.display } });
