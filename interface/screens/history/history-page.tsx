@@ -13,8 +13,11 @@ import { ComparisonList } from './comparison-list';
 import type { ListedComparison } from './listed-comparison';
 import { PriceTrends } from './price-trends';
 import { RevisionPanel, type Revision } from './revision-panel';
-import { is_blank_query, matching_comparisons } from './search';
+import { fold_ahead, is_blank_query, matching_comparisons } from './search';
 import './history.css';
+
+/** Comparisons whose searchable text is folded in one step while the page is idle. */
+const FOLD_STEP = 500;
 
 interface RevisionsOnDisplay {
   title: string;
@@ -44,6 +47,30 @@ export function HistoryPage() {
     );
     return () => {
       current = false;
+    };
+  }, [comparisons]);
+
+  // Folding the searchable texts of thousands of comparisons takes a while: it is done
+  // in small steps after the page is painted, one step a frame, so that neither the
+  // list nor the first letter typed waits for it.
+  useEffect(() => {
+    let next = 0;
+    let timer = 0;
+    let frame = 0;
+    const later = () => {
+      frame = window.requestAnimationFrame(() => {
+        timer = window.setTimeout(step, 0);
+      });
+    };
+    const step = () => {
+      fold_ahead(comparisons.slice(next, next + FOLD_STEP));
+      next += FOLD_STEP;
+      if (next < comparisons.length) later();
+    };
+    later();
+    return () => {
+      window.cancelAnimationFrame(frame);
+      window.clearTimeout(timer);
     };
   }, [comparisons]);
 

@@ -74,6 +74,38 @@ describe('matching comparisons', () => {
     expect(matching_comparisons(list, 's')).toEqual([wire, brackets, iron]);
   });
 
+  // Typing on searches only the previous matches; any other change searches the whole list again.
+  it('gives the same matches whether a query is typed letter by letter, changed or cleared', () => {
+    const list = [
+      wire,
+      brackets,
+      iron,
+      comparison('North wire 2025', [{ supplier: 'Ostrava Wire' }]),
+      comparison('Drawn tube'),
+    ];
+    const steps = [
+      'w',
+      'wi',
+      'wire',
+      'w',
+      'wire 2',
+      'wire 20',
+      'ire 20',
+      'wire',
+      'wire ostrava',
+      'north',
+      'north metal',
+    ];
+    for (const query of steps) {
+      const fresh = list.filter((document) => matches_query(document, query));
+      expect(matching_comparisons(list, query), query).toEqual(fresh);
+    }
+    // The same query on a list saved anew searches the new list.
+    expect(matching_comparisons(list, 'wire')).toHaveLength(2);
+    const saved_again = [...list, comparison('Wire rope')];
+    expect(matching_comparisons(saved_again, 'wire').map((document) => document.title)).toContain('Wire rope');
+  });
+
   it('reads a stored document with missing or malformed members without failing', () => {
     const odd = {
       id: 'x',

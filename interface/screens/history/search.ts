@@ -53,17 +53,45 @@ export function matches_query(document: ListedComparison, query: string): boolea
   return words.every((word) => text.includes(word));
 }
 
-/** The comparisons that match the query, in the order of the list. */
+/** Folds the searchable texts of comparisons ahead of the first query (a long list takes a while). */
+export function fold_ahead(comparisons: readonly ListedComparison[]): void {
+  for (const document of comparisons) folded_text_of(document);
+}
+
+interface LastSearch {
+  comparisons: readonly ListedComparison[];
+  words: readonly string[];
+  matching: readonly ListedComparison[];
+}
+
+let last_search: LastSearch | null = null;
+
+/** True when whatever matches `words` also matched `earlier`: each earlier word lies inside a word now typed. */
+function narrows(earlier: readonly string[], words: readonly string[]): boolean {
+  return earlier.length > 0 && earlier.every((word) => words.some((typed) => typed.includes(word)));
+}
+
+/**
+ * The comparisons that match the query, in the order of the list. A query typed on from
+ * the previous one searches only the previous matches.
+ */
 export function matching_comparisons<Listed extends ListedComparison>(
   comparisons: readonly Listed[],
   query: string,
 ): readonly Listed[] {
   const words = query_words(query);
   if (words.length === 0) return comparisons;
-  return comparisons.filter((document) => {
+  const previous = last_search;
+  const candidates =
+    previous !== null && previous.comparisons === comparisons && narrows(previous.words, words)
+      ? (previous.matching as readonly Listed[])
+      : comparisons;
+  const matching = candidates.filter((document) => {
     const text = folded_text_of(document);
     return words.every((word) => text.includes(word));
   });
+  last_search = { comparisons, words, matching };
+  return matching;
 }
 
 /** True when the query holds nothing but white space. */
