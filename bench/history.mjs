@@ -123,9 +123,14 @@ const openHistory = `
     const list = await window.tendrix.invoke(listCommand, {});
     const listed = performance.now();
     // The same command again, its answer's text taken apart from its parsing.
+    // A long answer is fetched from where the reply names.
     const handler = window.webkit.messageHandlers.tendrix;
     const crossingStarted = performance.now();
-    const text = await handler.postMessage(JSON.stringify({ command: listCommand, args: {} }));
+    const reply = await handler.postMessage(JSON.stringify({ command: listCommand, args: {} }));
+    const text =
+      typeof reply === 'string'
+        ? reply
+        : await new Response((await fetch(reply.answer)).body.pipeThrough(new DecompressionStream('deflate'))).text();
     const crossed = performance.now();
     JSON.parse(text);
     const parsed = performance.now();

@@ -18,25 +18,25 @@ void add_comparison_commands(CommandTable& table) {
   table.push_back(
       {"list_comparisons",
        {},
-       Runs::immediate,
+       Runs::background,
        SignIn::required,
        [](CommandContext& context, const Json&) -> Result<Json> { return context.store.list_comparisons(); }});
   table.push_back(
       {"comparison_summaries",
        {},
-       Runs::immediate,
+       Runs::background,
        SignIn::required,
        [](CommandContext& context, const Json&) -> Result<Json> { return context.store.comparison_summaries(); }});
   table.push_back({"load_comparison",
                    {{"id", ArgumentType::string}},
-                   Runs::immediate,
+                   Runs::background,
                    SignIn::required,
                    [](CommandContext& context, const Json& arguments) -> Result<Json> {
                      return context.store.load_comparison(arguments.at("id").get_ref<const std::string&>());
                    }});
   table.push_back({"comparison_revisions",
                    {{"id", ArgumentType::string}},
-                   Runs::immediate,
+                   Runs::background,
                    SignIn::required,
                    [](CommandContext& context, const Json& arguments) -> Result<Json> {
                      return context.store.comparison_revisions(arguments.at("id").get_ref<const std::string&>());
@@ -44,7 +44,7 @@ void add_comparison_commands(CommandTable& table) {
   table.push_back(
       {"supplier_history",
        {},
-       Runs::immediate,
+       Runs::background,
        SignIn::required,
        [](CommandContext& context, const Json&) -> Result<Json> { return context.store.supplier_history(); }});
 }

@@ -27,6 +27,7 @@ struct Shell {
   const ShellOptions& options;
   CommandHandler& handler;
   const ShellHooks& hooks;
+  AnswerShelf answers = AnswerShelf();
   GtkWindow* window = nullptr;
   std::string failure = {};
   bool stop_requested = false;
@@ -55,7 +56,7 @@ void on_activate(GtkApplication* application, gpointer data) {
   }
   shell.handler.finish_setup(*context_ready);
 
-  WebKitWebContext* context = create_web_context(shell.options);
+  WebKitWebContext* context = create_web_context(shell.options, shell.answers);
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   WebKitWebView* view = create_web_view(context, content, shell.options.automation);
   g_object_unref(context);
@@ -82,7 +83,7 @@ void on_activate(GtkApplication* application, gpointer data) {
   g_object_unref(style);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
 
-  attach_command_channel(content, shell.handler);
+  attach_command_channel(content, shell.handler, shell.answers);
   attach_window_operations(content, shell.window, view);
   attach_export_desk(shell.window, view, shell.options.automation);
   attach_open_dialog(content, shell.window);

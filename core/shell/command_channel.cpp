@@ -12,9 +12,10 @@ namespace {
 struct PendingReply {
   WebKitScriptMessageReply* reply;
   JSCContext* context;
+  AnswerShelf& shelf;
 
-  PendingReply(WebKitScriptMessageReply* r, JSCContext* c)
-      : reply(webkit_script_message_reply_ref(r)), context(JSC_CONTEXT(g_object_ref(c))) {}
+  PendingReply(WebKitScriptMessageReply* r, JSCContext* c, AnswerShelf& s)
+      : reply(webkit_script_message_reply_ref(r)), context(JSC_CONTEXT(g_object_ref(c))), shelf(s) {}
   ~PendingReply() {
     webkit_script_message_reply_unref(reply);
     g_object_unref(context);
@@ -31,14 +32,32 @@ void send(PendingReply& pending, const Answer& answer) {
   // The result crosses to the page as JSON text, which the page parses: a
   // structured value would lose the order of object members on the way.
   std::string text = answer->dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (text.size() >= long_answer_bytes) {
+    if (auto path = pending.shelf.put(std::move(text))) {
+      JSCValue* where = jsc_value_new_object(pending.context, nullptr, nullptr);
+      JSCValue* address = jsc_value_new_string(pending.context, path->c_str());
+      jsc_value_object_set_property(where, "answer", address);
+      webkit_script_message_reply_return_value(pending.reply, where);
+      g_object_unref(address);
+      g_object_unref(where);
+      return;
+    }
+    webkit_script_message_reply_return_error_message(pending.reply, "error.unexpected");
+    return;
+  }
   JSCValue* value = jsc_value_new_string(pending.context, text.c_str());
   webkit_script_message_reply_return_value(pending.reply, value);
   g_object_unref(value);
 }
 
+struct Channel {
+  CommandHandler& handler;
+  AnswerShelf& shelf;
+};
+
 gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply, gpointer data) {
-  auto& handler = *static_cast<CommandHandler*>(data);
-  auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(message));
+  auto& channel = *static_cast<Channel*>(data);
+  auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(message), channel.shelf);
 
   // The call arrives as JSON text, parsed here in order: WebKit's structured
   // values do not keep the order of object members, which a stored document
@@ -54,16 +73,18 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
     return TRUE;
   }
   Json arguments = call.contains("args") ? call["args"] : Json();
-  handler.handle(call["command"].get<std::string>(), std::move(arguments),
-                 [pending](Answer answer) { send(*pending, answer); });
+  channel.handler.handle(call["command"].get<std::string>(), std::move(arguments),
+                         [pending](Answer answer) { send(*pending, answer); });
   return TRUE;
 }
 
 }  // namespace
 
-void attach_command_channel(WebKitUserContentManager* content, CommandHandler& handler) {
-  g_signal_connect(content, (std::string("script-message-with-reply-received::") + command_handler_name).c_str(),
-                   G_CALLBACK(on_message), &handler);
+void attach_command_channel(WebKitUserContentManager* content, CommandHandler& handler, AnswerShelf& shelf) {
+  g_signal_connect_data(
+      content, (std::string("script-message-with-reply-received::") + command_handler_name).c_str(),
+      G_CALLBACK(on_message), new Channel{handler, shelf},
+      [](gpointer data, GClosure*) { delete static_cast<Channel*>(data); }, GConnectFlags{});
   webkit_user_content_manager_register_script_message_handler_with_reply(content, command_handler_name, nullptr);
 }
 

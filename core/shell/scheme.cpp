@@ -22,7 +22,35 @@ void finish_with_status(WebKitURISchemeRequest* request, guint status, const cha
   g_object_unref(stream);
 }
 
-void serve(WebKitURISchemeRequest* request, gpointer) {
+// A long command answer, handed out once and never kept by the page's cache.
+// WebKit hands a scheme response to the page in small pieces, each costing the
+// page's main thread a step, so the text goes compressed (zlib's format, which
+// the page's DecompressionStream("deflate") reads); the compression runs as
+// WebKit reads, a piece at a time.
+void serve_answer(WebKitURISchemeRequest* request, std::string text) {
+  auto* owned = new std::string(std::move(text));
+  GBytes* bytes = g_bytes_new_with_free_func(
+      owned->data(), owned->size(), [](gpointer data) { delete static_cast<std::string*>(data); }, owned);
+  GInputStream* plain = g_memory_input_stream_new_from_bytes(bytes);
+  GZlibCompressor* compressor = g_zlib_compressor_new(G_ZLIB_COMPRESSOR_FORMAT_ZLIB, 1);
+  GInputStream* stream = g_converter_input_stream_new(plain, G_CONVERTER(compressor));
+  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, -1);
+  webkit_uri_scheme_response_set_status(response, 200, "OK");
+  webkit_uri_scheme_response_set_content_type(response, "application/octet-stream");
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(headers, "Content-Type", "application/octet-stream");
+  soup_message_headers_append(headers, "Cache-Control", "no-store");
+  soup_message_headers_append(headers, "Content-Security-Policy", std::string(content_security_policy).c_str());
+  webkit_uri_scheme_response_set_http_headers(response, headers);
+  webkit_uri_scheme_request_finish_with_response(request, response);
+  g_object_unref(response);
+  g_object_unref(stream);
+  g_object_unref(compressor);
+  g_object_unref(plain);
+  g_bytes_unref(bytes);
+}
+
+void serve(WebKitURISchemeRequest* request, gpointer data) {
   // Only the one host; any other host names nothing.
   const char* uri = webkit_uri_scheme_request_get_uri(request);
   GUri* parsed = g_uri_parse(uri, G_URI_FLAGS_ENCODED_PATH, nullptr);
@@ -30,6 +58,17 @@ void serve(WebKitURISchemeRequest* request, gpointer) {
   if (parsed) g_uri_unref(parsed);
   if (!own_host) {
     finish_with_status(request, 404, "Not Found");
+    return;
+  }
+  const char* raw_path = webkit_uri_scheme_request_get_path(request);
+  const std::string_view requested = raw_path ? raw_path : "";
+  if (requested.starts_with(answer_path_prefix)) {
+    auto text = static_cast<AnswerShelf*>(data)->take(requested);
+    if (text) {
+      serve_answer(request, std::move(*text));
+    } else {
+      finish_with_status(request, 404, "Not Found");
+    }
     return;
   }
   // An encoded "/" could hide a path segment, so it is refused.
@@ -56,9 +95,9 @@ void serve(WebKitURISchemeRequest* request, gpointer) {
 
 }  // namespace
 
-void register_interface_scheme(WebKitWebContext* context) {
+void register_interface_scheme(WebKitWebContext* context, AnswerShelf& shelf) {
   const std::string name(scheme);
-  webkit_web_context_register_uri_scheme(context, name.c_str(), serve, nullptr, nullptr);
+  webkit_web_context_register_uri_scheme(context, name.c_str(), serve, &shelf, nullptr);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   webkit_security_manager_register_uri_scheme_as_secure(security, name.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, name.c_str());

@@ -83,7 +83,7 @@ WebKitMemoryPressureSettings* memory_pressure_settings(unsigned limit_mb) {
 
 }  // namespace
 
-WebKitWebContext* create_web_context(const ShellOptions& options) {
+WebKitWebContext* create_web_context(const ShellOptions& options, AnswerShelf& shelf) {
   // Read when the network process starts, so set before any context exists.
   WebKitMemoryPressureSettings* network_pressure = memory_pressure_settings(network_process_memory_limit_mb);
   webkit_website_data_manager_set_memory_pressure_settings(network_pressure);
@@ -106,7 +106,7 @@ WebKitWebContext* create_web_context(const ShellOptions& options) {
   g_object_unref(data);
   webkit_web_context_set_sandbox_enabled(context, TRUE);
   webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
-  register_interface_scheme(context);
+  register_interface_scheme(context, shelf);
   if (options.automation) {
     webkit_web_context_set_automation_allowed(context, TRUE);
     g_signal_connect(context, "automation-started", G_CALLBACK(on_automation_started), nullptr);

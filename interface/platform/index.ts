@@ -22,11 +22,36 @@ export async function invoke<T>(command: string, args: Record<string, unknown> =
   try {
     // Calls and results cross as JSON text: a structured value would lose the
     // order of object members, which a saved document must keep.
-    const text = await handler.postMessage(JSON.stringify({ command, args }));
-    return (typeof text === 'string' ? JSON.parse(text) : text) as T;
+    const reply = await handler.postMessage(JSON.stringify({ command, args }));
+    if (typeof reply === 'string') return JSON.parse(reply) as T;
+    if (isLongAnswer(reply)) return (await fetchLongAnswer(reply.answer)) as T;
+    return reply as T;
   } catch (reason) {
     throw errorText(reason);
   }
+}
+
+/** A long result is not sent in the reply: the shell names where the page fetches it, once. */
+interface LongAnswer {
+  answer: string;
+}
+
+function isLongAnswer(reply: unknown): reply is LongAnswer {
+  return typeof reply === 'object' && reply !== null && typeof (reply as { answer?: unknown }).answer === 'string';
+}
+
+async function fetchLongAnswer(path: string): Promise<unknown> {
+  let text: string;
+  try {
+    const response = await fetch(path, { cache: 'no-store' });
+    if (!response.ok || response.body === null) throw new Error('not served');
+    // The shell compresses long answers: they reach the page in far fewer pieces.
+    text = await new Response(response.body.pipeThrough(new DecompressionStream('deflate'))).text();
+  } catch {
+    // The engine's own text (a network or zlib message) is no message for the purchaser.
+    throw 'error.unexpected';
+  }
+  return JSON.parse(text);
 }
 
 /** The event the shell dispatches on every change of the window's size or maximised state. */

@@ -1,6 +1,7 @@
 // The page side of the desktop shell: how calls and window operations reach
 // the two message handlers, and what the page sees outside the desktop window.
 
+import { deflateSync } from 'node:zlib';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 
 type Post = (message: unknown) => Promise<unknown>;
@@ -21,6 +22,7 @@ async function platform() {
 
 afterEach(() => {
   delete (globalThis as Record<string, unknown>).webkit;
+  vi.unstubAllGlobals();
 });
 
 describe('invoke', () => {
@@ -79,6 +81,33 @@ describe('invoke', () => {
       'supplier_legal_name',
       'currency_code',
     ]);
+  });
+});
+
+describe('a long answer', () => {
+  // The shell names where the page fetches it, compressed in zlib's format.
+  const longAnswer = JSON.stringify({ title: 'Dřevo a ocel', id: 'c1', quotes: [{ source: 'x'.repeat(70_000) }] });
+  const served = (status: number, body: Uint8Array | null) =>
+    vi.fn(async () => new Response(body === null ? null : new Blob([new Uint8Array(body)]), { status }));
+
+  it('is fetched from the path the reply names and read with its members in order', async () => {
+    const fetched = served(200, deflateSync(Buffer.from(longAnswer, 'utf8')));
+    vi.stubGlobal('fetch', fetched);
+    installShell(async () => ({ answer: '/answers/0a1b' }));
+    const { invoke } = await platform();
+    const document = await invoke<Record<string, unknown>>('load_comparison', { id: 'c1' });
+    expect(JSON.stringify(document)).toBe(longAnswer);
+    expect(fetched).toHaveBeenCalledWith('/answers/0a1b', { cache: 'no-store' });
+  });
+
+  it.each([
+    ['the shell no longer holds it', served(404, null)],
+    ['its body is not compressed', served(200, new TextEncoder().encode(longAnswer))],
+  ])('rejects with an error key when %s', async (_case, fetched) => {
+    vi.stubGlobal('fetch', fetched);
+    installShell(async () => ({ answer: '/answers/0a1b' }));
+    const { invoke } = await platform();
+    await expect(invoke('comparison_summaries')).rejects.toBe('error.unexpected');
   });
 });
 

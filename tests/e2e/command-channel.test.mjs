@@ -80,6 +80,43 @@ describe('the command channel', { skip, timeout: 120000 }, () => {
     assert.equal(stored.trimEnd(), documentText);
   });
 
+  test('a long answer, fetched by the page apart from the reply, comes back whole and in order', async () => {
+    // Some 300 KB of document text in several scripts: well past the length from which
+    // the shell hands answers over through the interface scheme.
+    const longDocument = JSON.parse(documentText);
+    longDocument.id = '7d1f9a42-3c55-4e0b-8f6a-1b2c3d4e5f60';
+    longDocument.title = 'Long document';
+    longDocument.quotes[0].source = 'Dodací lhůta 14 dní · Größe 2 mm · ½ € · 価格 ✓\n'.repeat(6000);
+    const longText = JSON.stringify(longDocument);
+    const loadedText = await app.driver.executeAsyncScript(
+      `const [text, id, done] = arguments;
+       window.tendrix
+         .invoke('save_comparison', { data: JSON.parse(text) })
+         .then(() => window.tendrix.invoke('load_comparison', { id }))
+         .then((loaded) => {
+           const { updatedAt, ...document } = loaded;
+           done(JSON.stringify(document));
+         }, (error) => done('failed: ' + error));`,
+      longText,
+      longDocument.id,
+    );
+    assert.equal(loadedText.length, longText.length);
+    assert.equal(loadedText, longText);
+    // Fetched once, the answer is gone from the shell.
+    const again = await app.driver.executeAsyncScript(
+      `const [id, done] = arguments;
+       window.webkit.messageHandlers.tendrix
+         .postMessage(JSON.stringify({ command: 'load_comparison', args: { id } }))
+         .then(async (reply) => {
+           const first = await fetch(reply.answer);
+           const second = await fetch(reply.answer);
+           done([typeof reply, first.status, second.status]);
+         }, (error) => done(['failed: ' + error]));`,
+      longDocument.id,
+    );
+    assert.deepEqual(again, ['object', 200, 404]);
+  });
+
   test('a failed command leaves its cause in tendrix.log, never what was typed', async () => {
     const typed = 'wrong horse battery staple';
     assert.deepEqual(await app.call('login', { username: 'jana', password: typed }), {

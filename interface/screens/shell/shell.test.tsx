@@ -44,6 +44,10 @@ vi.mock('./pages', async () => {
           <button type="button" onClick={() => shell.setLanguage('de')}>
             switch to German
           </button>
+          <button type="button" onClick={() => void shell.reloadComparisons()}>
+            reload the list
+          </button>
+          <p>listed {shell.comparisons.map((comparison) => comparison.id).join(' ')}</p>
         </div>
       );
     },
@@ -270,6 +274,19 @@ describe('navigation', () => {
     expect((await screen.findByRole('alert')).textContent).toBe(
       'Could not access local storage. Check disk space and permissions.',
     );
+  });
+
+  it('keeps the newest list when an earlier read of it comes back last', async () => {
+    const answers: ((list: unknown) => void)[] = [];
+    handlers.set('comparison_summaries', () => new Promise((resolve) => answers.push(resolve)));
+    const user = userEvent.setup();
+    show_shell();
+    await user.click(screen.getByRole('button', { name: 'History' }));
+    await user.click(screen.getByRole('button', { name: 'reload the list' }));
+    expect(answers).toHaveLength(2);
+    await act(async () => answers[1]([{ id: 'saved-after' }]));
+    await act(async () => answers[0]([{ id: 'saved-before' }]));
+    expect(screen.getByText(/^listed/).textContent).toBe('listed saved-after');
   });
 
   it('has the dashboard buttons and the footer with the version', async () => {

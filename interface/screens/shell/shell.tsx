@@ -44,8 +44,13 @@ export function Shell({ desktop, refresh }: ShellProps) {
     return () => window.clearInterval(timer);
   }, []);
 
+  // Reads of the list run beside each other in the core: a list read before a later
+  // save may come back after the newer one, and must not replace it.
+  const listRequest = useRef(0);
   const reloadComparisons = useCallback(async () => {
-    setComparisons(await invoke<ListedComparison[]>('comparison_summaries', {}));
+    const request = ++listRequest.current;
+    const listed = await invoke<ListedComparison[]>('comparison_summaries', {});
+    if (request === listRequest.current) setComparisons(listed);
   }, []);
 
   useEffect(() => {
