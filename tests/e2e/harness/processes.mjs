@@ -59,14 +59,33 @@ export async function startDisplay({ width = 1440, height = 900 } = {}) {
     xvfb.once('exit', () => reject(new Error('Xvfb ended at start')));
   });
   const display = `:${number}`;
-  // Maximise and minimise need a window manager.
-  const openbox = startProcess('openbox', [], { env: { ...process.env, DISPLAY: display } });
-  await waitUntil(() => windowManagerRunning(display), {
-    timeout: 20_000,
-    interval: 25,
-    message: 'openbox did not take the display',
-  });
-  return { display, xvfb, openbox };
+  // Maximise and minimise need a window manager. One that ended before it took the
+  // display (it happens on a busy machine) is started again.
+  const screen = { display, xvfb, openbox: null };
+  const startWindowManager = () => {
+    screen.openbox = startProcess('openbox', [], { env: { ...process.env, DISPLAY: display } });
+  };
+  startWindowManager();
+  let starts = 1;
+  try {
+    await waitUntil(
+      async () => {
+        if (await windowManagerRunning(display)) return true;
+        if (screen.openbox.exitCode !== null || screen.openbox.signalCode !== null) {
+          if (starts === 3) throw new Error(`openbox ended at start: ${screen.openbox.output}`);
+          starts += 1;
+          startWindowManager();
+        }
+        return false;
+      },
+      { timeout: 20_000, interval: 25, message: 'openbox did not take the display' },
+    );
+  } catch (failure) {
+    // A display left running would keep the test file from ending.
+    await stopDisplay(screen);
+    throw failure;
+  }
+  return screen;
 }
 
 export async function stopDisplay(screen) {
