@@ -83,10 +83,11 @@ void BM_ListComparisonSummaries(benchmark::State& state) {
     }
   }
   std::size_t bytes = 0;
+  // The command sends the listing's text as the store writes it.
   for (auto _ : state) {
-    auto listed = store->comparison_summaries();
-    if (!listed || static_cast<int>(listed->size()) != count) state.SkipWithError("list failed");
-    bytes = listed ? listed->dump().size() : 0;
+    auto listed = store->comparison_summaries_text();
+    if (!listed) state.SkipWithError("list failed");
+    bytes = listed ? listed->size() : 0;
     benchmark::DoNotOptimize(listed);
   }
   state.counters["answer_bytes"] = static_cast<double>(bytes);

@@ -49,6 +49,9 @@ struct Command {
   Runs runs;
   SignIn sign_in;
   std::function<Result<Json>(CommandContext&, const Json& arguments)> run;
+  // `run` returns the answer's JSON text as a string rather than a value, sparing a
+  // long answer from being taken apart and written again.
+  bool answers_json_text = false;
 };
 
 using CommandTable = std::vector<Command>;

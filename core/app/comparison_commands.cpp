@@ -21,12 +21,14 @@ void add_comparison_commands(CommandTable& table) {
        Runs::background,
        SignIn::required,
        [](CommandContext& context, const Json&) -> Result<Json> { return context.store.list_comparisons(); }});
-  table.push_back(
-      {"comparison_summaries",
-       {},
-       Runs::background,
-       SignIn::required,
-       [](CommandContext& context, const Json&) -> Result<Json> { return context.store.comparison_summaries(); }});
+  table.push_back({"comparison_summaries",
+                   {},
+                   Runs::background,
+                   SignIn::required,
+                   [](CommandContext& context, const Json&) -> Result<Json> {
+                     return Json(TRY(context.store.comparison_summaries_text()));
+                   },
+                   true});
   table.push_back({"load_comparison",
                    {{"id", ArgumentType::string}},
                    Runs::background,

@@ -76,7 +76,11 @@ Answer run_guarded(const Command& command, CommandContext& context, const Json& 
   // password or a quote.
   try {
     Result<Json> result = run_signed_in(command, context, arguments);
-    if (result) return std::move(*result);
+    if (result) {
+      Answer answer(std::move(*result));
+      answer.json_text = command.answers_json_text && answer->is_string();
+      return answer;
+    }
     platform::log_failure(command.name, result.error());
     return std::unexpected(std::move(result.error().key));
   } catch (const std::exception& exception) {

@@ -14,7 +14,17 @@ namespace tendrix {
 
 // What the page receives for one call: a JSON result, or one error string
 // (an error key, or the shell's own text for a refused call).
-using Answer = std::expected<Json, std::string>;
+struct Answer : std::expected<Json, std::string> {
+  using std::expected<Json, std::string>::expected;
+  // The result is a JSON string holding the answer's own JSON text, written by a
+  // command that answers with a long text it has put together itself.
+  bool json_text = false;
+
+  friend bool operator==(const Answer& left, const Answer& right) {
+    using Plain = std::expected<Json, std::string>;
+    return static_cast<const Plain&>(left) == static_cast<const Plain&>(right);
+  }
+};
 
 using Reply = std::function<void(Answer)>;
 

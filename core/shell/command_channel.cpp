@@ -24,14 +24,15 @@ struct PendingReply {
   PendingReply& operator=(const PendingReply&) = delete;
 };
 
-void send(PendingReply& pending, const Answer& answer) {
+void send(PendingReply& pending, Answer answer) {
   if (!answer) {
     webkit_script_message_reply_return_error_message(pending.reply, answer.error().c_str());
     return;
   }
   // The result crosses to the page as JSON text, which the page parses: a
   // structured value would lose the order of object members on the way.
-  std::string text = answer->dump(-1, ' ', false, Json::error_handler_t::replace);
+  std::string text = answer.json_text ? std::move(answer->get_ref<std::string&>())
+                                      : answer->dump(-1, ' ', false, Json::error_handler_t::replace);
   if (text.size() >= long_answer_bytes) {
     if (auto path = pending.shelf.put(std::move(text))) {
       JSCValue* where = jsc_value_new_object(pending.context, nullptr, nullptr);
@@ -74,7 +75,7 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
   }
   Json arguments = call.contains("args") ? call["args"] : Json();
   channel.handler.handle(call["command"].get<std::string>(), std::move(arguments),
-                         [pending](Answer answer) { send(*pending, answer); });
+                         [pending](Answer answer) { send(*pending, std::move(answer)); });
   return TRUE;
 }
 

@@ -45,33 +45,51 @@ Result<void> write_comparison_summary(sqlite3* connection, std::string_view comp
   return statement.run();
 }
 
-Result<Json> Store::comparison_summaries() {
+// One entry of the listing: the summary's own members, then the row's id (the
+// one that opens the comparison, whatever the document says) and time of the
+// latest save. A summary kept from an earlier save may name an id of its own;
+// the later member wins when the page reads the text.
+void append_entry(std::string& listing, std::string_view summary_text, const std::string& comparison_id,
+                  std::int64_t saved_at) {
+  listing += listing.size() > 1 ? "," : "";
+  listing.append(summary_text.substr(0, summary_text.size() - 1));
+  listing += summary_text.size() > 2 ? ",\"id\":" : "\"id\":";
+  listing += Json(comparison_id).dump(-1, ' ', false, Json::error_handler_t::replace);
+  listing += ",\"updatedAt\":" + std::to_string(saved_at) + "}";
+}
+
+// A kept summary is used as the text it is, once it is known to be a whole JSON object.
+bool is_object_text(std::string_view text) {
+  return text.size() >= 2 && text.front() == '{' && text.back() == '}' && Json::accept(text.begin(), text.end());
+}
+
+Result<std::string> Store::comparison_summaries_text() {
   auto user = TRY(require_user());
-  return with_connection([&](sqlite3* connection) -> Result<Json> {
+  return with_connection([&](sqlite3* connection) -> Result<std::string> {
     auto statement = TRY(Statement::prepare(connection, listing_sql));
     statement.bind(user);
-    Json summaries = Json::array();
+    // The listing is written as text, never taken apart: at ten thousand
+    // comparisons, parsing and writing the summaries again took most of its time.
+    std::string listing = "[";
     std::vector<MadeSummary> made;
     while (true) {
       auto row = TRY(statement.step());
       if (!row) break;
       const std::string comparison_id = statement.text(0);
       const std::int64_t saved_at = statement.integer(1);
-      Json summary;
       if (statement.is_null(2)) {
         auto fresh = TRY(summary_from_document(connection, comparison_id, saved_at));
-        if (auto text = compact_text(fresh)) made.push_back({comparison_id, saved_at, std::move(*text)});
-        summary = std::move(fresh);
+        auto text = compact_text(fresh);
+        if (!text) return failure("error.storage");
+        append_entry(listing, *text, comparison_id, saved_at);
+        made.push_back({comparison_id, saved_at, std::move(*text)});
       } else {
-        auto stored = parse_text(statement.text(2));
-        if (!stored || !stored->is_object()) return failure("error.storage");
-        summary = std::move(*stored);
+        const std::string stored = statement.text(2);
+        if (!is_object_text(stored)) return failure("error.storage");
+        append_entry(listing, stored, comparison_id, saved_at);
       }
-      // The row's id is the one that opens the comparison, whatever the document says.
-      summary["id"] = comparison_id;
-      summary["updatedAt"] = saved_at;
-      summaries.push_back(std::move(summary));
     }
+    listing += "]";
     // Keeping the summaries made here spares the next listing from reading
     // those documents again. The listing is complete without them, so a
     // failure to keep them is not the listing's failure.
@@ -87,8 +105,15 @@ Result<Json> Store::comparison_summaries() {
         return {};
       });
     }
-    return summaries;
+    return listing;
   });
+}
+
+Result<Json> Store::comparison_summaries() {
+  auto text = TRY(comparison_summaries_text());
+  auto listing = parse_text(text);
+  if (!listing) return failure("error.storage");
+  return std::move(*listing);
 }
 
 }  // namespace tendrix::storage

@@ -68,6 +68,9 @@ class Store {
   // The history list's summary of each of the user's comparisons, most
   // recently saved first, each with `id` and `updatedAt`.
   Result<Json> comparison_summaries();
+  // The same listing as its JSON text, put together without taking the kept
+  // summaries apart.
+  Result<std::string> comparison_summaries_text();
   // One of the user's comparison documents with `updatedAt`; null when the id
   // names none of them.
   Result<Json> load_comparison(std::string_view id);

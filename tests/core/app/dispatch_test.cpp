@@ -252,5 +252,34 @@ TEST_F(DispatchTest, AFaultInsideACommandBecomesAnErrorKeyAndNothingElse) {
   EXPECT_TRUE(answers.received.back().has_value());
 }
 
+// A command that writes its answer's JSON text itself has the text sent as it
+// is; any other command's string result is a string, whatever it holds.
+TEST_F(DispatchTest, OnlyACommandThatWritesItsOwnJsonTextIsSentAsThatText) {
+  struct Case {
+    bool answers_json_text;
+    Result<Json> result;
+    bool sent_as_text;
+  };
+  const std::vector<Case> cases = {
+      {true, Json("[{\"id\":\"c-1\"}]"), true},
+      {false, Json("[{\"id\":\"c-1\"}]"), false},
+      {true, Json::array(), false},
+      {true, failure("error.storage"), false},
+  };
+  CommandContext context = states.context();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.result ? each.result->dump() : each.result.error().key);
+    Command command{"listing",
+                    {},
+                    Runs::immediate,
+                    SignIn::not_needed,
+                    [&](CommandContext&, const Json&) { return each.result; },
+                    each.answers_json_text};
+    const Answer answer = run_guarded(command, context, Json::object());
+    EXPECT_EQ(answer.json_text, each.sent_as_text);
+    EXPECT_EQ(answer.has_value(), each.result.has_value());
+  }
+}
+
 }  // namespace
 }  // namespace tendrix

@@ -151,6 +151,29 @@ TEST_F(ComparisonSummaries, AStoredDocumentThatIsNoObjectOrNoJsonFailsTheList) {
   }
 }
 
+TEST_F(ComparisonSummaries, AKeptSummaryIsListedAsItsTextWithTheRowsIdWinning) {
+  save(sample_document("c-1", Json::array({sample_quote("North", 1)})));
+  {
+    // A summary that names another id, as a document copied under a new id would.
+    Inspector inspector(database_path());
+    inspector.run(R"(UPDATE comparison_summaries SET summary='{"id":"copied-from","title":"Bolts ½\""}')");
+  }
+  auto text = store().comparison_summaries_text();
+  ASSERT_TRUE(text.has_value()) << text.error().key;
+  EXPECT_EQ(*text, R"([{"id":"copied-from","title":"Bolts ½\"","id":"c-1","updatedAt":1800000000}])");
+  EXPECT_EQ(summaries()[0]["id"], "c-1");
+}
+
+TEST_F(ComparisonSummaries, AKeptSummaryThatIsNoWholeObjectFailsTheList) {
+  save(sample_document("c-1", Json::array({sample_quote("North", 1)})));
+  for (const std::string kept : {"[1]", "\"text\"", "{\"title\":", "{\"a\":1}x", "{\"a\":1}{\"b\":2}", "{", ""}) {
+    SCOPED_TRACE(kept);
+    Inspector inspector(database_path());
+    inspector.run("UPDATE comparison_summaries SET summary='" + kept + "'");
+    EXPECT_EQ(error_of(store().comparison_summaries_text()), "error.storage");
+  }
+}
+
 TEST_F(ComparisonSummaries, LoadingGivesTheWholeDocumentWithItsSaveTime) {
   const Json document = sample_document("c-1", Json::array({sample_quote("North", 0.42, "Full source text")}));
   save(document);
