@@ -1,6 +1,8 @@
 #include "shell/scheme.hpp"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "shell/interface_files.hpp"
 
@@ -8,17 +10,30 @@ namespace tendrix::shell {
 
 namespace {
 
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
+// Answers the request with the stream (of `length` bytes, or -1 when unknown).
+// Setting headers replaces the content type, so it is one of them.
+void respond(WebKitURISchemeRequest* request, GInputStream* stream, gint64 length, guint status, const char* reason,
+             const Headers& headers) {
+  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, length);
+  webkit_uri_scheme_response_set_status(response, status, reason);
+  SoupMessageHeaders* fields = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  for (const auto& [name, value] : headers) {
+    if (name == "Content-Type") webkit_uri_scheme_response_set_content_type(response, value.c_str());
+    soup_message_headers_append(fields, name.c_str(), value.c_str());
+  }
+  webkit_uri_scheme_response_set_http_headers(response, fields);
+  webkit_uri_scheme_request_finish_with_response(request, response);
+  g_object_unref(response);
+}
+
 void finish_with_status(WebKitURISchemeRequest* request, guint status, const char* reason) {
   static constexpr char body[] = "";
   GInputStream* stream = g_memory_input_stream_new_from_data(body, 0, nullptr);
-  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, 0);
-  webkit_uri_scheme_response_set_status(response, status, reason);
-  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  soup_message_headers_append(headers, "Content-Type", "text/plain; charset=utf-8");
-  soup_message_headers_append(headers, "Content-Security-Policy", std::string(content_security_policy).c_str());
-  webkit_uri_scheme_response_set_http_headers(response, headers);
-  webkit_uri_scheme_request_finish_with_response(request, response);
-  g_object_unref(response);
+  respond(request, stream, 0, status, reason,
+          {{"Content-Type", "text/plain; charset=utf-8"},
+           {"Content-Security-Policy", std::string(content_security_policy)}});
   g_object_unref(stream);
 }
 
@@ -34,16 +49,10 @@ void serve_answer(WebKitURISchemeRequest* request, std::string text) {
   GInputStream* plain = g_memory_input_stream_new_from_bytes(bytes);
   GZlibCompressor* compressor = g_zlib_compressor_new(G_ZLIB_COMPRESSOR_FORMAT_ZLIB, 1);
   GInputStream* stream = g_converter_input_stream_new(plain, G_CONVERTER(compressor));
-  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, -1);
-  webkit_uri_scheme_response_set_status(response, 200, "OK");
-  webkit_uri_scheme_response_set_content_type(response, "application/octet-stream");
-  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  soup_message_headers_append(headers, "Content-Type", "application/octet-stream");
-  soup_message_headers_append(headers, "Cache-Control", "no-store");
-  soup_message_headers_append(headers, "Content-Security-Policy", std::string(content_security_policy).c_str());
-  webkit_uri_scheme_response_set_http_headers(response, headers);
-  webkit_uri_scheme_request_finish_with_response(request, response);
-  g_object_unref(response);
+  respond(request, stream, -1, 200, "OK",
+          {{"Content-Type", "application/octet-stream"},
+           {"Cache-Control", "no-store"},
+           {"Content-Security-Policy", std::string(content_security_policy)}});
   g_object_unref(stream);
   g_object_unref(compressor);
   g_object_unref(plain);
@@ -72,24 +81,15 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
     return;
   }
   // An encoded "/" could hide a path segment, so it is refused.
-  char* path = g_uri_unescape_string(webkit_uri_scheme_request_get_path(request), "/");
+  char* path = raw_path ? g_uri_unescape_string(raw_path, "/") : nullptr;
   std::optional<InterfaceFile> file = path ? find_interface_file(path) : std::nullopt;
   g_free(path);
   if (!file) {
     finish_with_status(request, 404, "Not Found");
     return;
   }
-  gsize size = g_bytes_get_size(file->bytes);
   GInputStream* stream = g_memory_input_stream_new_from_bytes(file->bytes);
-  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(size));
-  webkit_uri_scheme_response_set_status(response, 200, "OK");
-  // Setting headers replaces the content type, so it is one of them.
-  webkit_uri_scheme_response_set_content_type(response, file->content_type.c_str());
-  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  for (const auto& [name, value] : file->headers) soup_message_headers_append(headers, name.c_str(), value.c_str());
-  webkit_uri_scheme_response_set_http_headers(response, headers);
-  webkit_uri_scheme_request_finish_with_response(request, response);
-  g_object_unref(response);
+  respond(request, stream, static_cast<gint64>(g_bytes_get_size(file->bytes)), 200, "OK", file->headers);
   g_object_unref(stream);
 }
 
