@@ -79,8 +79,12 @@ Result<std::string> Store::comparison_summaries_text() {
       const std::int64_t saved_at = statement.integer(1);
       if (statement.is_null(2)) {
         auto fresh = TRY(summary_from_document(connection, comparison_id, saved_at));
+        // A summary that cannot be kept as it is is still listed, its faulty text replaced.
         auto text = compact_text(fresh);
-        if (!text) return failure("error.storage");
+        if (!text) {
+          append_entry(listing, fresh.dump(-1, ' ', false, Json::error_handler_t::replace), comparison_id, saved_at);
+          continue;
+        }
         append_entry(listing, *text, comparison_id, saved_at);
         made.push_back({comparison_id, saved_at, std::move(*text)});
       } else {
@@ -107,13 +111,6 @@ Result<std::string> Store::comparison_summaries_text() {
     }
     return listing;
   });
-}
-
-Result<Json> Store::comparison_summaries() {
-  auto text = TRY(comparison_summaries_text());
-  auto listing = parse_text(text);
-  if (!listing) return failure("error.storage");
-  return std::move(*listing);
 }
 
 }  // namespace tendrix::storage

@@ -65,11 +65,9 @@ class Store {
   // Comparisons.
   Result<void> save_comparison(const Json& document);
   Result<Json> list_comparisons();
-  // The history list's summary of each of the user's comparisons, most
-  // recently saved first, each with `id` and `updatedAt`.
-  Result<Json> comparison_summaries();
-  // The same listing as its JSON text, put together without taking the kept
-  // summaries apart.
+  // The JSON text of the history list: the summary of each of the user's
+  // comparisons, most recently saved first, each with `id` and `updatedAt`,
+  // put together without taking the kept summaries apart.
   Result<std::string> comparison_summaries_text();
   // One of the user's comparison documents with `updatedAt`; null when the id
   // names none of them.

@@ -2,7 +2,9 @@
 
 #include <chrono>
 
+#include "base/try.hpp"
 #include "comparison_fixture.hpp"
+#include "storage/json_text.hpp"
 
 namespace tendrix::storage::testing {
 namespace {
@@ -54,8 +56,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ComparisonSummaries : public ComparisonTest {
  protected:
+  // The listing as the page reads it.
+  Result<Json> listing() {
+    auto text = TRY(store().comparison_summaries_text());
+    auto parsed = parse_text(text);
+    if (!parsed) return failure("the listing is no JSON text");
+    return std::move(*parsed);
+  }
+
   Json summaries() {
-    auto listed = store().comparison_summaries();
+    auto listed = listing();
     EXPECT_TRUE(listed.has_value()) << listed.error().key;
     return listed.value_or(Json(nullptr));
   }
@@ -146,7 +156,7 @@ TEST_F(ComparisonSummaries, AStoredDocumentThatIsNoObjectOrNoJsonFailsTheList) {
     inspector.run("DELETE FROM comparison_summaries");
     inspector.run("DELETE FROM comparisons");
     add_comparison_without_summary("bad", 1, 1800000000, data);
-    EXPECT_EQ(error_of(store().comparison_summaries()), "error.storage");
+    EXPECT_EQ(error_of(listing()), "error.storage");
     EXPECT_EQ(error_of(store().load_comparison("bad")), "error.storage");
   }
 }
@@ -191,7 +201,7 @@ TEST_F(ComparisonSummaries, LoadingGivesTheWholeDocumentWithItsSaveTime) {
 TEST_F(ComparisonSummaries, SignedOutCannotListOrLoad) {
   save(sample_document("c-1", Json::array({sample_quote("North", 1)})));
   ASSERT_TRUE(store().logout().has_value());
-  EXPECT_EQ(error_of(store().comparison_summaries()), "error.loginRequired");
+  EXPECT_EQ(error_of(listing()), "error.loginRequired");
   EXPECT_EQ(error_of(store().load_comparison("c-1")), "error.loginRequired");
 }
 
