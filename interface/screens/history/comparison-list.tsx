@@ -82,8 +82,8 @@ export function ComparisonList({ comparisons, language, onOpen, onRevisions }: C
     estimateSize: () => ESTIMATED_ENTRY_PX,
     overscan: OVERSCAN_ENTRIES,
     scrollMargin,
-    // Ids are unique in the store; the position only guards against a malformed listing.
-    getItemKey: (index) => `${String(comparisons[index]?.id)}:${index}`,
+    // Measured heights are kept by position, not by comparison: a keystroke then places
+    // thousands of entries without building a key for each.
     rangeExtractor,
   });
 
@@ -154,7 +154,8 @@ export function ComparisonList({ comparisons, language, onOpen, onRevisions }: C
           const comparison = comparisons[item.index];
           return (
             <li
-              key={item.key}
+              // Ids are unique in the store; the position only guards against a malformed listing.
+              key={`${String(comparison.id)}:${item.index}`}
               ref={virtualizer.measureElement}
               data-index={item.index}
               className="history-entry"

@@ -16,8 +16,9 @@ import { RevisionPanel, type Revision } from './revision-panel';
 import { fold_ahead, is_blank_query, matching_comparisons } from './search';
 import './history.css';
 
-/** Comparisons whose searchable text is folded in one step while the page is idle. */
-const FOLD_STEP = 500;
+/** How long one step of folding searchable texts may hold the page, and how many it folds between looks at the clock. */
+const FOLD_STEP_MS = 8;
+const FOLD_CHUNK = 100;
 
 interface RevisionsOnDisplay {
   title: string;
@@ -51,7 +52,7 @@ export function HistoryPage() {
   }, [comparisons]);
 
   // Folding the searchable texts of thousands of comparisons takes a while: it is done
-  // in small steps after the page is painted, one step a frame, so that neither the
+  // in short steps after the page is painted, one step a frame, so that neither the
   // list nor the first letter typed waits for it.
   useEffect(() => {
     let next = 0;
@@ -63,8 +64,11 @@ export function HistoryPage() {
       });
     };
     const step = () => {
-      fold_ahead(comparisons.slice(next, next + FOLD_STEP));
-      next += FOLD_STEP;
+      const until = performance.now() + FOLD_STEP_MS;
+      while (next < comparisons.length && performance.now() < until) {
+        next += FOLD_CHUNK;
+        fold_ahead(comparisons, next);
+      }
       if (next < comparisons.length) later();
     };
     later();

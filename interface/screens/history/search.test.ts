@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { make_quote, saved_comparison } from '../../analysis/quote_fixture';
 import type { ComparisonDocument } from '../../analysis';
-import { fold_text, matches_query, matching_comparisons, query_words } from './search';
+import { fold_ahead, fold_text, matches_query, matching_comparisons, query_words } from './search';
 
 function comparison(
   title: string,
@@ -35,6 +35,7 @@ describe('fold_text', () => {
     ['  ÀÉÎÕÜ ñ  ', 'aeiou n'],
     ['Straße', 'straße'],
     ['ŘEŠENÍ', 'reseni'],
+    ['  North Metal s.r.o. NM-7781 ', 'north metal s.r.o. nm-7781'],
   ])('folds %j to %j', (text, folded) => {
     expect(fold_text(text)).toBe(folded);
   });
@@ -104,6 +105,26 @@ describe('matching comparisons', () => {
     expect(matching_comparisons(list, 'wire')).toHaveLength(2);
     const saved_again = [...list, comparison('Wire rope')];
     expect(matching_comparisons(saved_again, 'wire').map((document) => document.title)).toContain('Wire rope');
+  });
+
+  // A letter deleted is answered from the search kept for that query, not searched again.
+  it('answers a query searched a moment ago with the same matches, and a changed list anew', () => {
+    const list = [wire, brackets, iron];
+    const first = matching_comparisons(list, 'north');
+    matching_comparisons(list, 'north 2025');
+    expect(matching_comparisons(list, 'north')).toBe(first);
+    expect(matching_comparisons(list, '  NORTH ')).toBe(first);
+    const changed = [...list];
+    expect(matching_comparisons(changed, 'north')).not.toBe(first);
+    expect(matching_comparisons(changed, 'north')).toEqual([brackets]);
+  });
+
+  it('searches the whole list when only part of it was folded ahead', () => {
+    const list = [wire, brackets, iron];
+    fold_ahead(list, 1);
+    expect(matching_comparisons(list, 'zelezo')).toEqual([iron]);
+    fold_ahead(list, 10);
+    expect(matching_comparisons(list, 'galvanised')).toEqual([brackets]);
   });
 
   it('reads a stored document with missing or malformed members without failing', () => {

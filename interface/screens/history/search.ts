@@ -6,9 +6,13 @@ import type { ListedComparison, ListedQuote } from './listed-comparison';
 
 const COMBINING_MARKS = /\p{M}/gu;
 
+const ASCII = /^[\x00-\x7f]*$/;
+
 /** Decomposed, without combining marks, lower-cased and trimmed. */
 export function fold_text(text: string): string {
-  return text.normalize('NFD').replace(COMBINING_MARKS, '').toLowerCase().trim();
+  // Plain ASCII has nothing to decompose, and most stored names are plain ASCII.
+  const decomposed = ASCII.test(text) ? text : text.normalize('NFD').replace(COMBINING_MARKS, '');
+  return decomposed.toLowerCase().trim();
 }
 
 /** The words of a query, folded; none for a blank query. */
@@ -32,39 +36,52 @@ export function searchable_text(document: ListedComparison): string {
   return fold_text(parts.filter(present).join(' '));
 }
 
-// Folding every document at every keystroke would be wasted work: the list only changes
-// after a save, and each document object is then new.
-const folded_documents = new WeakMap<ListedComparison, string>();
-
-function folded_text_of(document: ListedComparison): string {
-  let text = folded_documents.get(document);
-  if (text === undefined) {
-    text = searchable_text(document);
-    folded_documents.set(document, text);
-  }
-  return text;
+/** True when every word occurs in the folded text. */
+function contains_words(text: string, words: readonly string[]): boolean {
+  for (const word of words) if (!text.includes(word)) return false;
+  return true;
 }
 
 /** True when every word of the query occurs in the comparison's searchable text. */
 export function matches_query(document: ListedComparison, query: string): boolean {
-  const words = query_words(query);
-  if (words.length === 0) return true;
-  const text = folded_text_of(document);
-  return words.every((word) => text.includes(word));
+  return contains_words(searchable_text(document), query_words(query));
 }
 
-/** Folds the searchable texts of comparisons ahead of the first query (a long list takes a while). */
-export function fold_ahead(comparisons: readonly ListedComparison[]): void {
-  for (const document of comparisons) folded_text_of(document);
+// A keystroke searches thousands of comparisons: their folded texts are kept beside the
+// list (which is a new array after every save), in its order, so that a search reads
+// them by position.
+const folded_lists = new WeakMap<readonly ListedComparison[], string[]>();
+
+function folded_texts(comparisons: readonly ListedComparison[], count = comparisons.length): string[] {
+  let texts = folded_lists.get(comparisons);
+  if (texts === undefined) {
+    texts = [];
+    folded_lists.set(comparisons, texts);
+  }
+  for (let index = texts.length; index < Math.min(count, comparisons.length); index += 1) {
+    texts.push(searchable_text(comparisons[index]));
+  }
+  return texts;
 }
 
-interface LastSearch {
-  comparisons: readonly ListedComparison[];
+/** Folds the searchable texts of the first `count` comparisons ahead of the first query. */
+export function fold_ahead(comparisons: readonly ListedComparison[], count: number): void {
+  folded_texts(comparisons, count);
+}
+
+/** Searches kept for the list last searched, by their folded words; deleting a letter finds its answer here. */
+const KEPT_SEARCHES = 32;
+
+interface Search {
   words: readonly string[];
+  /** positions in the list of the matching comparisons */
+  positions: readonly number[];
   matching: readonly ListedComparison[];
 }
 
-let last_search: LastSearch | null = null;
+let searched_list: readonly ListedComparison[] | null = null;
+let last_search: Search | null = null;
+const kept_searches = new Map<string, Search>();
 
 /** True when whatever matches `words` also matched `earlier`: each earlier word lies inside a word now typed. */
 function narrows(earlier: readonly string[], words: readonly string[]): boolean {
@@ -73,7 +90,8 @@ function narrows(earlier: readonly string[], words: readonly string[]): boolean 
 
 /**
  * The comparisons that match the query, in the order of the list. A query typed on from
- * the previous one searches only the previous matches.
+ * the previous one searches only the previous matches; one searched a moment ago on the
+ * same list is answered as it was then.
  */
 export function matching_comparisons<Listed extends ListedComparison>(
   comparisons: readonly Listed[],
@@ -81,17 +99,32 @@ export function matching_comparisons<Listed extends ListedComparison>(
 ): readonly Listed[] {
   const words = query_words(query);
   if (words.length === 0) return comparisons;
-  const previous = last_search;
-  const candidates =
-    previous !== null && previous.comparisons === comparisons && narrows(previous.words, words)
-      ? (previous.matching as readonly Listed[])
-      : comparisons;
-  const matching = candidates.filter((document) => {
-    const text = folded_text_of(document);
-    return words.every((word) => text.includes(word));
-  });
-  last_search = { comparisons, words, matching };
-  return matching;
+  if (searched_list !== comparisons) {
+    searched_list = comparisons;
+    last_search = null;
+    kept_searches.clear();
+  }
+  const key = words.join(' ');
+  const kept = kept_searches.get(key);
+  if (kept !== undefined) {
+    last_search = kept;
+    return kept.matching as readonly Listed[];
+  }
+
+  const texts = folded_texts(comparisons);
+  const positions: number[] = [];
+  if (last_search !== null && narrows(last_search.words, words)) {
+    for (const position of last_search.positions) if (contains_words(texts[position], words)) positions.push(position);
+  } else {
+    for (let position = 0; position < texts.length; position += 1) {
+      if (contains_words(texts[position], words)) positions.push(position);
+    }
+  }
+  const search: Search = { words, positions, matching: positions.map((position) => comparisons[position]) };
+  if (kept_searches.size >= KEPT_SEARCHES) kept_searches.delete(kept_searches.keys().next().value as string);
+  kept_searches.set(key, search);
+  last_search = search;
+  return search.matching as readonly Listed[];
 }
 
 /** True when the query holds nothing but white space. */
