@@ -61,7 +61,9 @@ TEST_F(UpdateInstall, RefusesAPackageThatDoesNotVerifyAndLeavesTheProgramAlone) 
        keys::signature},
       {"a public key cut short",
        [&](UpdateInstall& t, Configuration& c) {
-         c.public_key = c.public_key.substr(0, 148);
+         // Cut from the end: the key file's comment names the key in hex of varying
+         // length, so a cut at a fixed place may leave the key itself whole.
+         c.public_key = c.public_key.substr(0, c.public_key.size() - 12);
          return t.offer("0.3.4", "tendrix-0.3.4", t.publish("tendrix-0.3.4", content));
        },
        keys::signature},

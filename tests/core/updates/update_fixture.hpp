@@ -38,6 +38,8 @@ inline void write_text(const std::filesystem::path& file, const std::string& con
 inline const std::filesystem::path& material_folder() {
   static const std::filesystem::path folder = [] {
     auto path = std::filesystem::temp_directory_path() / ("tendrix-update-material-" + std::to_string(::getpid()));
+    // A folder left by an earlier program with the same process id holds keys minisign will not overwrite.
+    std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
     const std::string in = "cd '" + path.string() + "' && ";
     run(in +
