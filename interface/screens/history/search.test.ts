@@ -36,6 +36,7 @@ describe('fold_text', () => {
     ['Straße', 'straße'],
     ['ŘEŠENÍ', 'reseni'],
     ['  North Metal s.r.o. NM-7781 ', 'north metal s.r.o. nm-7781'],
+    ['Cafe\u0301 Oceľ Košice Σ ΟΔΟΣ', 'cafe ocel kosice σ οδος'],
   ])('folds %j to %j', (text, folded) => {
     expect(fold_text(text)).toBe(folded);
   });
@@ -125,6 +126,25 @@ describe('matching comparisons', () => {
     expect(matching_comparisons(list, 'zelezo')).toEqual([iron]);
     fold_ahead(list, 10);
     expect(matching_comparisons(list, 'galvanised')).toEqual([brackets]);
+  });
+
+  // Names that recur across comparisons are folded once per list.
+  it('finds a supplier in every comparison that names it, however it is written', () => {
+    const list = [
+      comparison('Sheet 2024', [{ supplier: 'Železárny Třinec a.s.' }, { supplier: 'Beta GmbH' }]),
+      comparison('Sheet 2025', [{ supplier: 'Beta GmbH' }, { supplier: 'Železárny Třinec a.s.' }]),
+      comparison('Rods', [{ supplier: 'ZELEZARNY TRINEC A.S.' }]),
+      comparison('Tubes', [{ supplier: 'Zeleza\u0301rny Tr\u030cinec' }]),
+      comparison('Wire', [{ supplier: 'Drahtwerk Süd GmbH' }]),
+    ];
+    fold_ahead(list, 2);
+    expect(matching_comparisons(list, 'zelezarny trinec').map((document) => document.title)).toEqual([
+      'Sheet 2024',
+      'Sheet 2025',
+      'Rods',
+      'Tubes',
+    ]);
+    expect(matching_comparisons(list, 'beta').map((document) => document.title)).toEqual(['Sheet 2024', 'Sheet 2025']);
   });
 
   it('reads a stored document with missing or malformed members without failing', () => {

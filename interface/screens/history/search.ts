@@ -6,13 +6,22 @@ import type { ListedComparison, ListedQuote } from './listed-comparison';
 
 const COMBINING_MARKS = /\p{M}/gu;
 
-const ASCII = /^[\x00-\x7f]*$/;
+const NON_ASCII_RUNS = /[^\x00-\x7f]+/g;
+
+/** One run of letters beyond ASCII, decomposed and without its combining marks. */
+function without_marks(run: string): string {
+  return run.normalize('NFD').replace(COMBINING_MARKS, '');
+}
+
+/** Decomposed, without combining marks and lower-cased; not trimmed. */
+function fold_letters(text: string): string {
+  // ASCII has nothing to decompose: only the runs beyond it are, and most stored text is ASCII.
+  return text.replace(NON_ASCII_RUNS, without_marks).toLowerCase();
+}
 
 /** Decomposed, without combining marks, lower-cased and trimmed. */
 export function fold_text(text: string): string {
-  // Plain ASCII has nothing to decompose, and most stored names are plain ASCII.
-  const decomposed = ASCII.test(text) ? text : text.normalize('NFD').replace(COMBINING_MARKS, '');
-  return decomposed.toLowerCase().trim();
+  return fold_letters(text).trim();
 }
 
 /** The words of a query, folded; none for a blank query. */
@@ -26,14 +35,18 @@ function present(value: unknown): value is string {
 }
 
 /** The searchable text of a comparison: title, decision notes and each quote's names, folded. */
-export function searchable_text(document: ListedComparison): string {
+export function searchable_text(
+  document: ListedComparison,
+  fold_part: (part: string) => string = fold_letters,
+): string {
   const parts: unknown[] = [document.title, document.decisionSummary];
   for (const quote of Array.isArray(document.quotes) ? document.quotes : []) {
     if (!quote || typeof quote !== 'object') continue;
     const { supplier, filename, quote_number, item } = quote as ListedQuote;
     parts.push(supplier, filename, quote_number, item);
   }
-  return fold_text(parts.filter(present).join(' '));
+  // Folding works letter by letter, so the parts fold apart and join as the whole would fold.
+  return parts.filter(present).map(fold_part).join(' ').trim();
 }
 
 /** True when every word occurs in the folded text. */
@@ -50,16 +63,31 @@ export function matches_query(document: ListedComparison, query: string): boolea
 // A keystroke searches thousands of comparisons: their folded texts are kept beside the
 // list (which is a new array after every save), in its order, so that a search reads
 // them by position.
-const folded_lists = new WeakMap<readonly ListedComparison[], string[]>();
+interface FoldedList {
+  texts: string[];
+  /** Supplier names, items and file names recur across comparisons: each is folded once. */
+  parts: Map<string, string>;
+}
+
+const folded_lists = new WeakMap<readonly ListedComparison[], FoldedList>();
 
 function folded_texts(comparisons: readonly ListedComparison[], count = comparisons.length): string[] {
-  let texts = folded_lists.get(comparisons);
-  if (texts === undefined) {
-    texts = [];
-    folded_lists.set(comparisons, texts);
+  let folded = folded_lists.get(comparisons);
+  if (folded === undefined) {
+    folded = { texts: [], parts: new Map() };
+    folded_lists.set(comparisons, folded);
   }
+  const { texts, parts } = folded;
+  const fold_part = (part: string): string => {
+    let result = parts.get(part);
+    if (result === undefined) {
+      result = fold_letters(part);
+      parts.set(part, result);
+    }
+    return result;
+  };
   for (let index = texts.length; index < Math.min(count, comparisons.length); index += 1) {
-    texts.push(searchable_text(comparisons[index]));
+    texts.push(searchable_text(comparisons[index], fold_part));
   }
   return texts;
 }
