@@ -15,15 +15,18 @@
 // shell loads them, and prints, each with its goal:
 //   - the time of the list command the shell sends, and from a click on History to the
 //     painted list;
-//   - the time per search keystroke (from the input event to the next painted frame)
+//   - the time per search keystroke (from its key event to the next painted frame)
 //     while typing a query and while deleting it back to blank, which shows every
-//     comparison and the price history again.
+//     comparison and the price history again. The keys are pressed through WebDriver,
+//     as a user's keys arrive: setting the field's value from a script instead replaces
+//     its text, which WebKit answers by repainting the whole window, a cost no typing
+//     user meets.
 
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync } from 'node:fs';
 import { loadavg, cpus } from 'node:os';
 import { join } from 'node:path';
-import { By, until } from 'selenium-webdriver';
+import { By, Key, until } from 'selenium-webdriver';
 import { launchTendrix } from '../tests/e2e/harness/index.mjs';
 import { saved_comparison, storedQuote } from '../tests/e2e/harness/interface-fixtures.mjs';
 import { animationsFinished } from '../tests/e2e/harness/waits.mjs';
@@ -156,24 +159,48 @@ const openHistory = `
     return { comparisons: list.length, bytes: text.length, listMs: listed - started, crossingMs: crossed - crossingStarted, parseMs: parsed - crossed, commitMs: committed - clicked, renderMs: rendered - clicked, entries, trendsMs: trendsShown - clicked, trendsCommitMs: trendsCommitted - clicked, trendCards: document.querySelectorAll('.history-trend').length, longestFrameMs: longestFrame };
   })().then(done, (error) => done({ error: String(error) }));`;
 
-// Types each query in turn into the header's search field, one character per step.
-const typeQueries = `
-  const [queries, done] = arguments;
+// Times each keystroke the search field receives, from its key event to the next painted
+// frame; React renders a typed character at once, inside the input event.
+const watchKeystrokes = `
   const field = document.querySelector('.shell-search');
-  const setValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
+  const paint = () => new Promise((next) => requestAnimationFrame(() => setTimeout(next, 0)));
+  window.keystrokeTimes = [];
+  let started = 0;
+  field.addEventListener('keydown', () => { started = performance.now(); }, true);
+  window.addEventListener('input', () => {
+    const rendered = performance.now();
+    document.body.offsetHeight;
+    const laidOut = performance.now();
+    const query = field.value;
+    paint().then(() => window.keystrokeTimes.push({ query, ms: performance.now() - started, scriptMs: rendered - started, layoutMs: laidOut - rendered, entries: document.querySelectorAll('li.history-entry:not([hidden])').length, first: document.querySelector('li.history-entry:not([hidden]) .history-title')?.textContent ?? null }));
+  });`;
+
+// Waits for the time of the keystroke counted so far.
+const keystrokeTime = `
+  const [count, done] = arguments;
+  const look = () => (window.keystrokeTimes.length >= count ? done(window.keystrokeTimes[count - 1]) : requestAnimationFrame(look));
+  look();`;
+
+/** Presses each key in turn, after `already` keystrokes timed before, and returns their times. */
+async function pressKeys(driver, field, keys, already) {
+  const steps = [];
+  for (const key of keys) {
+    await field.sendKeys(key);
+    steps.push(await driver.executeAsyncScript(keystrokeTime, already + steps.length + 1));
+  }
+  return steps;
+}
+
+// Frames with nothing changed, for reference.
+const idleFrames = `
+  const [count, done] = arguments;
   const paint = () => new Promise((next) => requestAnimationFrame(() => setTimeout(next, 0)));
   (async () => {
     const steps = [];
-    for (const query of queries) {
+    for (let frame = 0; frame < count; frame += 1) {
       const started = performance.now();
-      setValue.call(field, query);
-      field.dispatchEvent(new Event('input', { bubbles: true }));
-      // React renders a typed character at once, inside the event.
-      const rendered = performance.now();
-      document.body.offsetHeight;
-      const laidOut = performance.now();
       await paint();
-      steps.push({ query, ms: performance.now() - started, scriptMs: rendered - started, layoutMs: laidOut - rendered, entries: document.querySelectorAll('li.history-entry:not([hidden])').length, first: document.querySelector('li.history-entry:not([hidden]) .history-title')?.textContent ?? null });
+      steps.push({ ms: performance.now() - started });
     }
     return steps;
   })().then(done, (error) => done({ error: String(error) }));`;
@@ -295,14 +322,12 @@ try {
   await restarted.findElement(By.css('.shell-header button[aria-label="Search history"]')).click();
   await restarted.wait(until.elementLocated(By.css('.shell-search')), 5_000);
   const query = 'north metal 2024 lot';
-  const typing = Array.from({ length: query.length }, (_, index) => query.slice(0, index + 1));
-  const deleting = typing.slice(0, -1).reverse().concat(['']);
+  const field = await restarted.findElement(By.css('.shell-search'));
+  await restarted.executeScript(watchKeystrokes);
   // Processor time is what a keystroke costs whatever else the machine runs.
   const cpuBefore = programCpu(programPid(app), app.screen.xvfb.pid);
-  const typed = await restarted.executeAsyncScript(typeQueries, typing);
-  if (typed.error) throw new Error(typed.error);
-  const deleted = await restarted.executeAsyncScript(typeQueries, deleting);
-  if (deleted.error) throw new Error(deleted.error);
+  const typed = await pressKeys(restarted, field, [...query], 0);
+  const deleted = await pressKeys(restarted, field, Array(query.length).fill(Key.BACK_SPACE), typed.length);
   const cpuAfter = programCpu(programPid(app), app.screen.xvfb.pid);
   const all = percentiles([...typed, ...deleted]);
   console.log(`search keystroke while typing "${query}": ${summary(typed)}`);
@@ -323,9 +348,9 @@ try {
   const keystrokes = typed.length + deleted.length;
   const perKeystroke = (member) => (cpuAfter[member] - cpuBefore[member]) / keystrokes;
   console.log(
-    `  processor time per keystroke: web process ${perKeystroke('web').toFixed(1)} ms, program ${perKeystroke('program').toFixed(1)} ms, X server ${perKeystroke('xServer').toFixed(1)} ms`,
+    `  processor time per keystroke (with WebDriver's own work): web process ${perKeystroke('web').toFixed(1)} ms, program ${perKeystroke('program').toFixed(1)} ms, X server ${perKeystroke('xServer').toFixed(1)} ms`,
   );
-  const idle = await restarted.executeAsyncScript(typeQueries, Array(5).fill(''));
+  const idle = await restarted.executeAsyncScript(idleFrames, 5);
   console.log(`for reference, a frame without any change: ${summary(idle)}`);
   console.log(`machine: ${load()}`);
   const memory = programMemory(programPid(app));
