@@ -52,8 +52,8 @@ export function HistoryPage() {
   }, [comparisons]);
 
   // Folding the searchable texts of thousands of comparisons takes a while: it is done
-  // in short steps after the page is painted, one step a frame, so that neither the
-  // list nor the first letter typed waits for it.
+  // in short steps, one a frame, from the frame after the one that paints the list, so
+  // that neither the list nor the first letter typed waits for it.
   useEffect(() => {
     let next = 0;
     let timer = 0;
@@ -71,7 +71,7 @@ export function HistoryPage() {
       }
       if (next < comparisons.length) later();
     };
-    later();
+    frame = window.requestAnimationFrame(later);
     return () => {
       window.cancelAnimationFrame(frame);
       window.clearTimeout(timer);

@@ -37,16 +37,17 @@ function present(value: unknown): value is string {
 /** The searchable text of a comparison: title, decision notes and each quote's names, folded. */
 export function searchable_text(
   document: ListedComparison,
-  fold_part: (part: string) => string = fold_letters,
+  fold_name: (name: string) => string = fold_letters,
 ): string {
-  const parts: unknown[] = [document.title, document.decisionSummary];
+  // Folding works letter by letter, so the parts fold apart and join as the whole would fold.
+  const parts: string[] = [];
+  for (const own of [document.title, document.decisionSummary]) if (present(own)) parts.push(fold_letters(own));
   for (const quote of Array.isArray(document.quotes) ? document.quotes : []) {
     if (!quote || typeof quote !== 'object') continue;
     const { supplier, filename, quote_number, item } = quote as ListedQuote;
-    parts.push(supplier, filename, quote_number, item);
+    for (const name of [supplier, filename, quote_number, item]) if (present(name)) parts.push(fold_name(name));
   }
-  // Folding works letter by letter, so the parts fold apart and join as the whole would fold.
-  return parts.filter(present).map(fold_part).join(' ').trim();
+  return parts.join(' ').trim();
 }
 
 /** True when every word occurs in the folded text. */
@@ -66,7 +67,7 @@ export function matches_query(document: ListedComparison, query: string): boolea
 interface FoldedList {
   texts: string[];
   /** Supplier names, items and file names recur across comparisons: each is folded once. */
-  parts: Map<string, string>;
+  names: Map<string, string>;
 }
 
 const folded_lists = new WeakMap<readonly ListedComparison[], FoldedList>();
@@ -74,20 +75,20 @@ const folded_lists = new WeakMap<readonly ListedComparison[], FoldedList>();
 function folded_texts(comparisons: readonly ListedComparison[], count = comparisons.length): string[] {
   let folded = folded_lists.get(comparisons);
   if (folded === undefined) {
-    folded = { texts: [], parts: new Map() };
+    folded = { texts: [], names: new Map() };
     folded_lists.set(comparisons, folded);
   }
-  const { texts, parts } = folded;
-  const fold_part = (part: string): string => {
-    let result = parts.get(part);
+  const { texts, names } = folded;
+  const fold_name = (name: string): string => {
+    let result = names.get(name);
     if (result === undefined) {
-      result = fold_letters(part);
-      parts.set(part, result);
+      result = fold_letters(name);
+      names.set(name, result);
     }
     return result;
   };
   for (let index = texts.length; index < Math.min(count, comparisons.length); index += 1) {
-    texts.push(searchable_text(comparisons[index], fold_part));
+    texts.push(searchable_text(comparisons[index], fold_name));
   }
   return texts;
 }
