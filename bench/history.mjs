@@ -175,7 +175,7 @@ const watchKeystrokes = `
     paint().then(() => window.keystrokeTimes.push({ query, ms: performance.now() - started, scriptMs: rendered - started, layoutMs: laidOut - rendered, entries: document.querySelectorAll('li.history-entry:not([hidden])').length, first: document.querySelector('li.history-entry:not([hidden]) .history-title')?.textContent ?? null }));
   });`;
 
-// Waits for the time of the keystroke counted so far.
+// Waits until the keystroke numbered `count` has been timed, and answers its time.
 const keystrokeTime = `
   const [count, done] = arguments;
   const look = () => (window.keystrokeTimes.length >= count ? done(window.keystrokeTimes[count - 1]) : requestAnimationFrame(look));
@@ -320,9 +320,8 @@ try {
   );
 
   await restarted.findElement(By.css('.shell-header button[aria-label="Search history"]')).click();
-  await restarted.wait(until.elementLocated(By.css('.shell-search')), 5_000);
+  const field = await restarted.wait(until.elementLocated(By.css('.shell-search')), 5_000);
   const query = 'north metal 2024 lot';
-  const field = await restarted.findElement(By.css('.shell-search'));
   await restarted.executeScript(watchKeystrokes);
   // Processor time is what a keystroke costs whatever else the machine runs.
   const cpuBefore = programCpu(programPid(app), app.screen.xvfb.pid);
