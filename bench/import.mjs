@@ -77,7 +77,7 @@ try {
   ];
   const files = await Promise.all(suppliers.map((quote, index) => quotePdfFile(quote, `quote-${index + 1}.pdf`)));
   const steps = {
-    readText: (file) => intake.read_pdf_text(file),
+    readDocument: (file) => intake.read_pdf_document(file),
     extract: async (text) => labelledAnswer(text),
     verify: intake.verify_quote,
     onProgress: () => {},

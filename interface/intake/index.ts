@@ -22,6 +22,7 @@ export { labelled_value, single_match } from './matching';
 export { verify_quote, INVALID_RESULT, NO_VERIFIABLE_FIELDS } from './verify_quote';
 export {
   read_pdf_text,
+  read_pdf_document,
   FILE_TOO_LARGE,
   TOO_MANY_PAGES,
   TOO_MUCH_TEXT,
@@ -29,5 +30,7 @@ export {
   PASSWORD_PROTECTED,
 } from './read_pdf_text';
 export { read_quote_without_model } from './reader/read_quote_without_model';
+export { page_text } from './positioned_text';
+export type { PdfDocumentText, PositionedItem, PositionedPage } from './positioned_text';
 export { evidence_place, grounding_places, mapped_grounding_form, verification_accepts } from './evidence_place';
 export type { EvidencePlace, GroundingPlace, PlaceAcceptance, UnplacedReason } from './evidence_place';

@@ -5,8 +5,11 @@ import {
   PASSWORD_PROTECTED,
   TOO_MANY_PAGES,
   TOO_MUCH_TEXT,
+  page_text,
+  read_pdf_document,
   read_pdf_text,
 } from './index';
+import { PDFDocument, StandardFonts } from 'pdf-lib';
 import { as_file, build_pdf, password_protected_pdf, padded_pdf, pdf_file } from './pdf_fixtures';
 
 const LIMIT = 15_728_640;
@@ -87,5 +90,31 @@ describe('read_pdf_text: documents that cannot be read', () => {
     const reading = read_pdf_text(as_file(bytes));
     await expect(reading).rejects.toThrow('Invalid PDF structure.');
     await expect(reading).rejects.toBeInstanceOf(Error);
+  });
+});
+
+describe('read_pdf_document: text by position', () => {
+  it('places each run from the top-left corner, in points, beside the same document text', async () => {
+    const document = await PDFDocument.create();
+    const font = await document.embedFont(StandardFonts.Helvetica);
+    const page = document.addPage([600, 800]);
+    page.drawText('Quotation Q-7', { x: 40, y: 760, size: 12, font });
+    page.drawText('Total EUR 1,250.00', { x: 380, y: 100, size: 10, font });
+    const read = await read_pdf_document(as_file(await document.save()));
+    expect(read.text).toBe(await read_pdf_text(as_file(await document.save())));
+    expect(read.text).toBe(page_text(read.pages[0].items));
+    expect(read.pages).toHaveLength(1);
+    expect(read.pages[0]).toMatchObject({ number: 1, width: 600, height: 800 });
+    // pdf.js adds empty runs that only end a line.
+    const [heading, total] = read.pages[0].items.filter((item) => item.text !== '');
+    expect(heading).toMatchObject({ text: 'Quotation Q-7', fontSize: 12 });
+    expect(heading.x).toBeCloseTo(40);
+    expect(heading.y).toBeCloseTo(40);
+    expect(heading.fontName).not.toBe('');
+    expect(total).toMatchObject({ text: 'Total EUR 1,250.00', fontSize: 10 });
+    expect(total.x).toBeCloseTo(380);
+    expect(total.y).toBeCloseTo(700);
+    // pdf.js measures with its own metrics for the standard fonts: within a couple of points.
+    expect(Math.abs(total.width - font.widthOfTextAtSize('Total EUR 1,250.00', 10))).toBeLessThan(2);
   });
 });

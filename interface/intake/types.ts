@@ -73,6 +73,22 @@ export interface ExtractedQuote {
   processingIssue?: string;
   /** Set by the import run: later chosen files with identical bytes. */
   duplicateFiles?: string[];
+  /** The priced lines of the document's line-item table, as the layout reader found them. */
+  lines?: QuoteLine[];
+  /** True when the only total the document states includes VAT (no net total is printed). */
+  total_includes_tax?: boolean;
+  /** True when the document text was recognised from page images rather than read from a text layer. */
+  scanned?: boolean;
+}
+
+/** One priced line of a quote's line-item table; a value the line does not state is null. */
+export interface QuoteLine {
+  item: string;
+  quantity: number | null;
+  /** Canonical unit code, or the unit word as printed when no code is known. */
+  unit: string | null;
+  unit_price: number | null;
+  amount: number | null;
 }
 
 /** What verification makes of one field. */

@@ -3,6 +3,7 @@
 // through the same verification as a model's answer, so every value is still
 // found in the document, normalised and flagged the same way.
 
+import type { PositionedPage } from '../positioned_text';
 import type { RawFieldSet } from '../types';
 import { verify_quote } from '../verify_quote';
 import type { ExtractedQuote } from '../types';
@@ -38,7 +39,14 @@ export function reader_answer(text: string, filename: string): RawFieldSet {
   };
 }
 
-/** The extracted quote from the document text alone; fails as verification fails. */
-export function read_quote_without_model(text: string, filename: string): ExtractedQuote {
+/**
+ * The extracted quote from the document text alone; fails as verification fails.
+ * `pages` holds the same text by position, for reading by layout.
+ */
+export function read_quote_without_model(
+  text: string,
+  filename: string,
+  _pages: readonly PositionedPage[] = [],
+): ExtractedQuote {
   return verify_quote(reader_answer(text, filename), text, filename);
 }

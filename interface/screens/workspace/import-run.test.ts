@@ -6,7 +6,7 @@ import { fileOf } from './test-quotes';
 function steps(overrides: Partial<ImportSteps> = {}) {
   const progress: ProgressRecord[] = [];
   const all: ImportSteps = {
-    readText: async (file) => new TextDecoder().decode(await file.arrayBuffer()),
+    readDocument: async (file) => ({ text: new TextDecoder().decode(await file.arrayBuffer()), pages: [] }),
     extract: async (text) => ({ supplier_legal_name: text }),
     verify: (answer, text, filename) =>
       make_quote({
@@ -44,9 +44,9 @@ describe('runImport', () => {
 
   it('goes on after a failed file and reports the file with its message key', async () => {
     const { all, progress } = steps({
-      readText: async (file) => {
+      readDocument: async (file) => {
         if (file.name === 'scan.pdf') throw new Error('No readable text found. Use a PDF with selectable text.');
-        return new TextDecoder().decode(await file.arrayBuffer());
+        return { text: new TextDecoder().decode(await file.arrayBuffer()), pages: [] };
       },
     });
     const outcome = await runImport([fileOf('a.pdf', 'A'), fileOf('scan.pdf', 'S'), fileOf('c.pdf', 'C')], all);

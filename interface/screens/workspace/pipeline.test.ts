@@ -11,7 +11,7 @@ function steps(
   readWithoutModel?: PipelineSteps['readWithoutModel'],
 ): PipelineSteps {
   return {
-    readText: async (file) => new TextDecoder().decode(await file.arrayBuffer()),
+    readDocument: async (file) => ({ text: new TextDecoder().decode(await file.arrayBuffer()), pages: [] }),
     extract,
     verify:
       verify ??
@@ -62,7 +62,7 @@ describe('runPipeline', () => {
       steps(async () => 'garbage', verify, readWithoutModel),
     );
     expect(verify).toHaveBeenCalledTimes(1);
-    expect(readWithoutModel).toHaveBeenCalledWith('text', 'a.pdf');
+    expect(readWithoutModel).toHaveBeenCalledWith('text', 'a.pdf', []);
     expect(quote.processingIssue).toBe('Error: Quote processing returned an invalid result.');
   });
 
@@ -109,7 +109,7 @@ describe('runPipeline', () => {
     const extract = vi.fn();
     const failing: PipelineSteps = {
       ...steps(extract),
-      readText: () => Promise.reject(new Error('PDF is larger than 15 MB.')),
+      readDocument: () => Promise.reject(new Error('PDF is larger than 15 MB.')),
     };
     await expect(runPipeline(fileOf('a.pdf', ''), failing)).rejects.toThrow('PDF is larger than 15 MB.');
     expect(extract).not.toHaveBeenCalled();

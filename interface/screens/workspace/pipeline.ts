@@ -2,15 +2,15 @@
 // fields, verify them against the text. When the model step fails for a reason other
 // than sign-in, the quote keeps what the reader finds in the document text without the model.
 
-import type { ExtractedQuote, FileLike } from '../../intake';
+import type { ExtractedQuote, FileLike, PdfDocumentText, PositionedPage } from '../../intake';
 
 export type Stage = 'Reading PDF' | 'Processing quote' | 'Validating';
 
 export interface PipelineSteps {
-  readText(file: FileLike): Promise<string>;
+  readDocument(file: FileLike): Promise<PdfDocumentText>;
   extract(text: string): Promise<unknown>;
   verify(answer: unknown, text: string, filename: string): ExtractedQuote;
-  readWithoutModel(text: string, filename: string): ExtractedQuote;
+  readWithoutModel(text: string, filename: string, pages: readonly PositionedPage[]): ExtractedQuote;
 }
 
 /** The text an error is known by: a core key or sentence as it came, an own error as "Error: message". */
@@ -30,7 +30,7 @@ export async function runPipeline(
   onStage: (stage: Stage) => void = () => {},
 ): Promise<ExtractedQuote> {
   onStage('Reading PDF');
-  const text = await steps.readText(file);
+  const { text, pages } = await steps.readDocument(file);
   let firstFailure: unknown;
   try {
     onStage('Processing quote');
@@ -44,7 +44,7 @@ export async function runPipeline(
   onStage('Validating');
   let quote: ExtractedQuote;
   try {
-    quote = steps.readWithoutModel(text, file.name);
+    quote = steps.readWithoutModel(text, file.name, pages);
   } catch {
     throw firstFailure;
   }

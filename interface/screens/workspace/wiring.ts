@@ -16,7 +16,7 @@ import {
 } from '../../analysis';
 import { count_translator, formatters, translator, type Language } from '../../catalogue';
 import {
-  read_pdf_text,
+  read_pdf_document,
   read_quote_without_model,
   verify_quote,
   type ExtractedQuote,
@@ -80,10 +80,10 @@ export function createDocument(
 }
 
 export const pipelineSteps: PipelineSteps = {
-  readText: (file: FileLike) => read_pdf_text(file),
+  readDocument: (file: FileLike) => read_pdf_document(file),
   extract: (text: string) => invoke<unknown>('extract_quote', { text }),
   verify: (answer: unknown, text: string, filename: string) => verify_quote(answer, text, filename),
-  readWithoutModel: (text: string, filename: string) => read_quote_without_model(text, filename),
+  readWithoutModel: (text, filename, pages) => read_quote_without_model(text, filename, pages),
 };
 
 /** The comparison defaults of the desktop state, with safe fall-backs. */
