@@ -31,8 +31,23 @@ vi.mock('./pdf_library', () => ({
               library.pages_read.push(number);
               if (page_failure) throw page_failure;
               return {
+                getViewport: () => ({
+                  width: 600,
+                  height: 800,
+                  convertToViewportPoint: (x: number, y: number) => [x, y],
+                }),
                 getTextContent: async () => ({
-                  items: [{ type: 'beginMarkedContent' }, ...pages[number - 1].map((str) => ({ str, hasEOL: true }))],
+                  items: [
+                    { type: 'beginMarkedContent' },
+                    ...pages[number - 1].map((str) => ({
+                      str,
+                      hasEOL: true,
+                      transform: [1, 0, 0, 1, 0, 0],
+                      width: 0,
+                      height: 0,
+                      fontName: '',
+                    })),
+                  ],
                 }),
                 cleanup: () => true,
               };
