@@ -83,7 +83,7 @@ describe('generated quotes', () => {
       if (truth.printed.net_total) expected.push(truth.printed.net_total);
       for (const line of truth.lines) expected.push(line.item, line.unit);
       for (const value of expected) expect([quote.name, text]).toEqual([quote.name, expect.stringContaining(value)]);
-      expect(document.pages).toHaveLength(1);
+      expect(document.pages).toHaveLength(truth.layout.pages);
     }
   });
 

@@ -26,6 +26,10 @@ export interface QuoteLayout {
   sections: boolean;
   /** The seller's tax number stands among the header's values beside the quote number. */
   taxNumberBesideNumber: boolean;
+  /** Each priced line has a line of article number under it. */
+  itemDetails: boolean;
+  /** Two pages: the totals and terms stand on the second. */
+  pages: 1 | 2;
 }
 
 export interface GeneratedLine {
@@ -66,13 +70,16 @@ export interface PlannedRun {
   size: number;
   bold: boolean;
   align?: 'right';
+  /** 0 for the first page. */
+  page: number;
 }
 
 export interface QuotePlan {
   name: string;
   truth: GeneratedTruth;
   runs: PlannedRun[];
-  rules: number[];
+  /** Table rules: the page and the baseline above which each is drawn. */
+  rules: { page: number; y: number }[];
 }
 
 export interface GeneratedQuote {

@@ -35,6 +35,8 @@ export const LAYOUT_CHOICES = {
   netPrinted: [true, false],
   sections: [true, false],
   taxNumberBesideNumber: [true, false],
+  itemDetails: [true, false],
+  pages: [1, 2],
 };
 
 export const PAGE_SIZE = { width: 595, height: 842 };
@@ -146,13 +148,17 @@ function quoteNumber(random, code) {
 /** The priced lines: distinct goods, each with a quantity, a unit price and their product. */
 function pricedLines(random, language, count) {
   const goods = random.shuffled(language.items).slice(0, count);
+  // Goods a hundred times dearer than the cheapest are bought in ones and twos.
+  const cheapest = Math.min(...language.items.map(([, , lowest]) => lowest));
   return goods.map(([item, unitKind, lowest, highest]) => {
     const tenths =
       unitKind === 'hour'
         ? random.integer(2, 60) * 5
         : unitKind === 'metre'
           ? random.integer(5, 200) * 10
-          : random.pick([1, 2, 3, 4, 5, 8, 10, 12, 20, 25, 40, 50, 100, 250, 500]) * 10;
+          : highest >= 100 * cheapest
+            ? random.integer(1, 5) * 10
+            : random.pick([1, 2, 3, 4, 5, 8, 10, 12, 20, 25, 40, 50, 100, 250, 500]) * 10;
     const priceCents = random.chance(0.3)
       ? random.integer(lowest, highest) * 100
       : random.integer(lowest * 100, highest * 100);
@@ -166,6 +172,23 @@ function pricedLines(random, language, count) {
   });
 }
 
+const DOMAINS = { GB: 'co.uk', IE: 'ie', ATU: 'at', 'CHE-': 'ch' };
+
+/** The web address a company's name gives, e.g. "Müller Maschinenbau" → "mueller-maschinenbau". */
+function domainName(name, country) {
+  const base = name
+    .toLowerCase()
+    .replace(/ä/g, 'ae')
+    .replace(/ö/g, 'oe')
+    .replace(/ü/g, 'ue')
+    .replace(/ł/g, 'l')
+    .normalize('NFD')
+    .replace(/[^a-z0-9 ]/g, '')
+    .trim()
+    .replace(/ +/g, '-');
+  return `${base}.${DOMAINS[country.vatPrefix] ?? country.vatPrefix.toLowerCase()}`;
+}
+
 function companyPair(random, language) {
   const seller = random.integer(0, language.companies.length - 1);
   let customer = random.integer(0, language.companies.length - 2);
@@ -173,6 +196,7 @@ function companyPair(random, language) {
   return [
     `${language.companies[seller]} ${random.pick(language.legalForms)}`,
     `${language.companies[customer]} ${random.pick(language.legalForms)}`,
+    language.companies[seller],
   ];
 }
 
@@ -190,7 +214,7 @@ export function quotePlan(seed) {
   const language = LANGUAGES[code];
   const country = random.pick(language.countries);
   const currency = country.currency;
-  const [supplier, customer] = companyPair(random, language);
+  const [supplier, customer, supplierStem] = companyPair(random, language);
   const sellerPlace = random.pick(country.places);
   const sellerStreet = random.pick(country.streets);
   const customerPlace = random.pick(country.places);
@@ -216,11 +240,15 @@ export function quotePlan(seed) {
     netPrinted: random.chance(0.8),
     sections: false,
     taxNumberBesideNumber: random.chance(0.4),
+    itemDetails: random.chance(0.3),
+    pages: 1,
   };
 
   const lineCount = random.pick([1, 1, 2, 3, 3, 4, 5, 6]);
   const lines = pricedLines(random, language, lineCount);
   layout.sections = lines.length >= 3 && random.chance(0.35);
+  // A longer quote may leave its totals and terms for a second page.
+  layout.pages = lines.length >= 3 && random.chance(0.25) ? 2 : 1;
   const number = quoteNumber(random, code);
   const sumCents = lines.reduce((sum, line) => sum + line.amountCents, 0);
   const vatRate = country.vatRate;
@@ -247,7 +275,10 @@ export function quotePlan(seed) {
   const sellerTaxNumber = `${country.vatPrefix}${random.digits(9)}`;
 
   const runs = [];
-  const run = (text, x, y, options = {}) => runs.push({ text, x, y, size: BODY, bold: false, ...options });
+  const rules = [];
+  let page = 0;
+  const run = (text, x, y, options = {}) => runs.push({ text, x, y, size: BODY, bold: false, page, ...options });
+  const rule = (top) => rules.push({ page, y: top });
 
   // Blocks: lists of runs relative to the block's top-left corner, one per row.
   const sellerBlock = [
@@ -258,6 +289,15 @@ export function quotePlan(seed) {
     ...(random.chance(0.5) ? [{ text: country.name }] : []),
     ...(random.chance(0.5)
       ? [{ text: `Tel. +${random.integer(30, 49)} ${random.digits(3)} ${random.digits(6)}` }]
+      : []),
+    ...(random.chance(0.4)
+      ? [
+          {
+            text: random.chance(0.5)
+              ? `www.${domainName(supplierStem, country)}`
+              : `info@${domainName(supplierStem, country)}`,
+          },
+        ]
       : []),
   ];
   const returnLine = `${supplier} · ${sellerStreet} · ${sellerPlace}`;
@@ -277,6 +317,7 @@ export function quotePlan(seed) {
   pairs.push([random.pick(language.dateLabels), date]);
   if (random.chance(0.5)) pairs.push([random.pick(language.customerNumberLabels), `${random.integer(10000, 99999)}`]);
   if (random.chance(0.35)) pairs.push([random.pick(language.referenceLabels), `RFQ-${random.digits(4)}`]);
+  if (random.chance(0.35)) pairs.push([random.pick(language.contactLabels), random.pick(language.contacts)]);
   const validityInMeta = random.chance(0.5);
   if (validityInMeta) pairs.push([random.pick(language.validityLabels), validUntil]);
   if (layout.currencyShown === 'code' && random.chance(0.4))
@@ -363,6 +404,39 @@ export function quotePlan(seed) {
   }
   y += 10;
 
+  // The legal footer, on every page: who the seller is, where it is registered, its tax number and bank.
+  const legal =
+    layout.footer === 'legal'
+      ? language.legal(
+          supplier,
+          sellerPlace,
+          random.digits(6),
+          sellerTaxNumber,
+          `${country.vatPrefix.slice(0, 2)}${random.digits(2)} ${random.digits(4)} ${random.digits(4)} ${random.digits(4)}`,
+          money(random.pick([2500000, 5000000, 10000000, 20000000])),
+        )
+      : [];
+  const pageNumbers = layout.pages > 1 || random.chance(0.4);
+  const drawFooter = () => {
+    const columnWidth = (PAGE_RIGHT - LEFT) / 3;
+    const fitsColumns = legal.every((line) => roughWidth(line, 6.5) < columnWidth - 8);
+    const footerTop = PAGE_SIZE.height - 30 - 3 * 9;
+    if (legal.length && fitsColumns) {
+      const columnsOfLines = [legal.slice(0, 2), legal.slice(2, 4), legal.slice(4)].filter((part) => part.length);
+      const place = (column, row) =>
+        run(columnsOfLines[column][row], LEFT + column * columnWidth, footerTop + row * 9, { size: 6.5 });
+      if (layout.streamOrder === 'rows') {
+        for (let row = 0; row < 2; row += 1)
+          columnsOfLines.forEach((lines, column) => row < lines.length && place(column, row));
+      } else columnsOfLines.forEach((lines, column) => lines.forEach((_, row) => place(column, row)));
+    } else {
+      const top = PAGE_SIZE.height - 30 - legal.length * 9;
+      legal.forEach((line, row) => run(line, LEFT, top + row * 9, { size: 6.5 }));
+    }
+    if (pageNumbers)
+      run(language.pageLabel(page + 1, layout.pages), PAGE_RIGHT, PAGE_SIZE.height - 18, { size: 7, align: 'right' });
+  };
+
   // The line-item table.
   const header = layout.netPrinted ? language.header : { ...language.header, ...language.grossHeader };
   const amountHeader =
@@ -377,18 +451,21 @@ export function quotePlan(seed) {
     if (cells.amount) run(cells.amount, columns.amount, y, { ...options, align: 'right' });
     y += ROW + 2;
   };
-  tableRow(
-    {
-      position: header.position,
-      item: header.item,
-      quantity: header.quantity,
-      unit: header.unit,
-      price: header.price,
-      amount: amountHeader,
-    },
-    { bold: true, size: 8.5 },
-  );
-  const rules = [y - ROW + 1];
+  const tableHeader = () => {
+    tableRow(
+      {
+        position: header.position,
+        item: header.item,
+        quantity: header.quantity,
+        unit: header.unit,
+        price: header.price,
+        amount: amountHeader,
+      },
+      { bold: true, size: 8.5 },
+    );
+    rule(y - ROW + 1);
+  };
+  tableHeader();
   const sectionCount = layout.sections ? 2 : 1;
   const sectionNames = random.shuffled(language.sections);
   const sections = [];
@@ -410,6 +487,7 @@ export function quotePlan(seed) {
       price: cell(line.priceCents),
       amount: cell(line.amountCents),
     });
+    if (layout.itemDetails) tableRow({ item: `${language.articleLabel} ${random.digits(6)}` }, { size: 7.5 });
     const sectionEnds = index === lines.length - 1 || (index + 1) % perSection === 0;
     if (layout.sections && sectionEnds) {
       const section = sections[sections.length - 1];
@@ -429,11 +507,19 @@ export function quotePlan(seed) {
         [language.includedVat(String(vatRate).replace('.', GROUPING[numberFormat].decimal)), money(vatCents)],
       ];
   const boldTotal = (index) => (layout.netPrinted ? index === 2 : index === 0);
+  if (layout.pages > 1) {
+    drawFooter();
+    page += 1;
+    y = 60;
+    run(`${title} ${number}`, LEFT, y, { bold: true });
+    y += 30;
+    if (layout.totals === 'in-table') tableHeader();
+  }
   if (layout.totals === 'in-table') {
-    rules.push(y - ROW + 1);
+    rule(y - ROW + 1);
     totals.forEach(([label, value], index) => tableRow({ item: label, amount: value }, { bold: boldTotal(index) }));
   } else if (layout.totals === 'under') {
-    rules.push(y - ROW + 1);
+    rule(y - ROW + 1);
     y += 12;
     totals.forEach(([label, value], index) => {
       run(label, 340, y, { bold: boldTotal(index) });
@@ -441,7 +527,7 @@ export function quotePlan(seed) {
       y += ROW + 2;
     });
   } else {
-    rules.push(y - ROW + 1);
+    rule(y - ROW + 1);
     y += 12;
     const step = (PAGE_RIGHT - LEFT) / totals.length;
     totals.forEach(([label, value], index) => {
@@ -466,34 +552,7 @@ export function quotePlan(seed) {
   }
   y += 8;
   run(random.pick(language.closing), LEFT, y);
-
-  // The legal footer: who the seller is, where it is registered, its tax number and bank.
-  if (layout.footer === 'legal') {
-    const capital = money(random.pick([2500000, 5000000, 10000000, 20000000]));
-    const legal = language.legal(
-      supplier,
-      sellerPlace,
-      random.digits(6),
-      sellerTaxNumber,
-      `${country.vatPrefix.slice(0, 2)}${random.digits(2)} ${random.digits(4)} ${random.digits(4)} ${random.digits(4)}`,
-      capital,
-    );
-    const columnWidth = (PAGE_RIGHT - LEFT) / 3;
-    const fitsColumns = legal.every((line) => roughWidth(line, 6.5) < columnWidth - 8);
-    const footerTop = 842 - 30 - 3 * 9;
-    if (fitsColumns && legal.length <= 6) {
-      const columnsOfLines = [legal.slice(0, 2), legal.slice(2, 4), legal.slice(4)].filter((part) => part.length);
-      const place = (column, row) =>
-        run(columnsOfLines[column][row], LEFT + column * columnWidth, footerTop + row * 9, { size: 6.5 });
-      if (layout.streamOrder === 'rows') {
-        for (let row = 0; row < 2; row += 1)
-          columnsOfLines.forEach((lines, column) => row < lines.length && place(column, row));
-      } else columnsOfLines.forEach((lines, column) => lines.forEach((_, row) => place(column, row)));
-    } else {
-      const top = 842 - 30 - legal.length * 9;
-      legal.forEach((line, row) => run(line, LEFT, top + row * 9, { size: 6.5 }));
-    }
-  }
+  drawFooter();
 
   const truth = {
     seed,
@@ -554,11 +613,13 @@ export async function drawQuotePlan(plan) {
   const files = fontFiles();
   const regular = withoutShaping(await document.embedFont(files.regular, { subset: true }));
   const bold = withoutShaping(await document.embedFont(files.bold, { subset: true }));
-  const page = document.addPage([PAGE_SIZE.width, PAGE_SIZE.height]);
-  for (const top of plan.rules) {
-    page.drawLine({
-      start: { x: LEFT, y: PAGE_SIZE.height - top - 3 },
-      end: { x: PAGE_RIGHT, y: PAGE_SIZE.height - top - 3 },
+  const pages = Array.from({ length: plan.truth.layout.pages }, () =>
+    document.addPage([PAGE_SIZE.width, PAGE_SIZE.height]),
+  );
+  for (const rule of plan.rules) {
+    pages[rule.page].drawLine({
+      start: { x: LEFT, y: PAGE_SIZE.height - rule.y - 3 },
+      end: { x: PAGE_RIGHT, y: PAGE_SIZE.height - rule.y - 3 },
       thickness: 0.5,
       color: rgb(0.4, 0.4, 0.4),
     });
@@ -566,7 +627,7 @@ export async function drawQuotePlan(plan) {
   for (const item of plan.runs) {
     const font = item.bold ? bold : regular;
     const x = item.align === 'right' ? item.x - font.widthOfTextAtSize(item.text, item.size) : item.x;
-    page.drawText(item.text, { x, y: PAGE_SIZE.height - item.y, size: item.size, font });
+    pages[item.page].drawText(item.text, { x, y: PAGE_SIZE.height - item.y, size: item.size, font });
   }
   return document.save();
 }

@@ -12,6 +12,10 @@ const GERMAN_STREETS = ['Industriestraße 12', 'Hauptstraße 5a', 'Gewerbepark 3
 export const LANGUAGES = {
   en: {
     language: 'English',
+    contactLabels: ['Contact', 'Your contact'],
+    contacts: ['Sarah Collins', 'James Porter', 'Emma Walsh'],
+    articleLabel: 'Part no.',
+    pageLabel: (page, pages) => `Page ${page} of ${pages}`,
     countries: [
       country(
         'United Kingdom',
@@ -95,6 +99,10 @@ export const LANGUAGES = {
   },
   de: {
     language: 'German',
+    contactLabels: ['Ansprechpartner', 'Bearbeiter'],
+    contacts: ['Thomas Berger', 'Anna Schmitt', 'Jörg Neumann'],
+    articleLabel: 'Art.-Nr.',
+    pageLabel: (page, pages) => `Seite ${page} von ${pages}`,
     countries: [
       country(
         'Deutschland',
@@ -167,6 +175,10 @@ export const LANGUAGES = {
   },
   'de-CH': {
     language: 'Swiss German',
+    contactLabels: ['Kontakt', 'Sachbearbeiter'],
+    contacts: ['Urs Brunner', 'Claudia Steiner', 'Beat Zürcher'],
+    articleLabel: 'Art.-Nr.',
+    pageLabel: (page, pages) => `Seite ${page}/${pages}`,
     countries: [
       country(
         'Schweiz',
@@ -238,6 +250,10 @@ export const LANGUAGES = {
   },
   fr: {
     language: 'French',
+    contactLabels: ['Contact', 'Votre interlocuteur'],
+    contacts: ['Camille Bernard', 'Julien Petit', 'Élodie Roux'],
+    articleLabel: 'Réf. article',
+    pageLabel: (page, pages) => `Page ${page} sur ${pages}`,
     countries: [
       country(
         'France',
@@ -317,6 +333,10 @@ export const LANGUAGES = {
   },
   it: {
     language: 'Italian',
+    contactLabels: ['Referente', 'Vs. referente'],
+    contacts: ['Marco Conti', 'Giulia Greco', 'Luca Marino'],
+    articleLabel: 'Cod. art.',
+    pageLabel: (page, pages) => `Pagina ${page} di ${pages}`,
     countries: [
       country(
         'Italia',
@@ -388,6 +408,10 @@ export const LANGUAGES = {
   },
   es: {
     language: 'Spanish',
+    contactLabels: ['Contacto', 'Atendido por'],
+    contacts: ['Javier Ruiz', 'Lucía Moreno', 'Pablo Navarro'],
+    articleLabel: 'Ref. artículo',
+    pageLabel: (page, pages) => `Página ${page} de ${pages}`,
     countries: [
       country(
         'España',
@@ -459,6 +483,10 @@ export const LANGUAGES = {
   },
   nl: {
     language: 'Dutch',
+    contactLabels: ['Contactpersoon', 'Behandeld door'],
+    contacts: ['Pieter de Boer', 'Sanne Meijer', 'Daan Kok'],
+    articleLabel: 'Art.nr.',
+    pageLabel: (page, pages) => `Pagina ${page} van ${pages}`,
     countries: [
       country(
         'Nederland',
@@ -530,6 +558,10 @@ export const LANGUAGES = {
   },
   cs: {
     language: 'Czech',
+    contactLabels: ['Vyřizuje', 'Kontaktní osoba'],
+    contacts: ['Petr Svoboda', 'Jana Horáková', 'Tomáš Král'],
+    articleLabel: 'Kód zboží',
+    pageLabel: (page, pages) => `Strana ${page} z ${pages}`,
     countries: [
       country(
         'Česká republika',
@@ -594,6 +626,10 @@ export const LANGUAGES = {
   },
   sk: {
     language: 'Slovak',
+    contactLabels: ['Vybavuje', 'Kontaktná osoba'],
+    contacts: ['Martin Oravec', 'Zuzana Kollárová', 'Peter Šimko'],
+    articleLabel: 'Kód tovaru',
+    pageLabel: (page, pages) => `Strana ${page} z ${pages}`,
     countries: [
       country(
         'Slovensko',
@@ -658,6 +694,10 @@ export const LANGUAGES = {
   },
   pl: {
     language: 'Polish',
+    contactLabels: ['Osoba kontaktowa', 'Opiekun klienta'],
+    contacts: ['Piotr Zieliński', 'Anna Szymańska', 'Tomasz Woźniak'],
+    articleLabel: 'Indeks',
+    pageLabel: (page, pages) => `Strona ${page} z ${pages}`,
     countries: [
       country(
         'Polska',
