@@ -59,12 +59,15 @@ describe('generated quotes', () => {
       for (const line of truth.lines)
         expect(cents(line.amount)).toBe(Math.round(line.quantity * cents(line.unit_price)));
       const sum = truth.lines.reduce((total, line) => total + cents(line.amount), 0);
-      if (truth.net_total_printed) {
-        expect(cents(truth.net_total!)).toBe(sum);
-        expect(cents(truth.gross_total)).toBe(sum + cents(truth.vat_amount));
-      } else {
+      if (!truth.net_total_printed) {
         expect(truth.net_total).toBeNull();
-        expect(cents(truth.gross_total)).toBe(sum);
+        expect(cents(truth.gross_total!)).toBe(sum);
+      } else if (truth.layout.vatLines) {
+        expect(cents(truth.net_total!)).toBe(sum);
+        expect(cents(truth.gross_total!)).toBe(sum + cents(truth.vat_amount!));
+      } else {
+        expect(cents(truth.net_total!)).toBe(sum);
+        expect(truth.gross_total).toBeNull();
       }
       if (truth.sections.length)
         expect(truth.sections.reduce((total, section) => total + cents(section.subtotal), 0)).toBe(sum);
@@ -79,8 +82,8 @@ describe('generated quotes', () => {
       const { quote, document } = await documentOf(seed);
       const { truth } = quote;
       const text = document.text.replace(/[ \t]+/g, ' ');
-      const expected = [truth.supplier, truth.customer, truth.number, truth.printed.gross_total];
-      if (truth.printed.net_total) expected.push(truth.printed.net_total);
+      const expected = [truth.supplier, truth.customer, truth.number];
+      for (const total of [truth.printed.net_total, truth.printed.gross_total]) if (total) expected.push(total);
       for (const line of truth.lines) expected.push(line.item, line.unit);
       for (const value of expected) expect([quote.name, text]).toEqual([quote.name, expect.stringContaining(value)]);
       expect(document.pages).toHaveLength(truth.layout.pages);

@@ -23,6 +23,8 @@ export interface QuoteLayout {
   numberFormat: NumberFormat;
   /** False when only the total including VAT is printed. */
   netPrinted: boolean;
+  /** False when only the net total is printed, with a note that VAT comes on top. */
+  vatLines: boolean;
   sections: boolean;
   /** The seller's tax number stands among the header's values beside the quote number. */
   taxNumberBesideNumber: boolean;
@@ -51,14 +53,15 @@ export interface GeneratedTruth {
   currency: string;
   /** Null when only the total including VAT is printed. */
   net_total: number | null;
-  gross_total: number;
+  /** Null when only the net total is printed. */
+  gross_total: number | null;
   net_total_printed: boolean;
   vat_rate: number;
-  vat_amount: number;
+  vat_amount: number | null;
   lines: GeneratedLine[];
   sections: { title: string; subtotal: number }[];
   /** The values as the document prints them. */
-  printed: { number: string; net_total: string | null; gross_total: string };
+  printed: { number: string; net_total: string | null; gross_total: string | null };
   layout: QuoteLayout;
 }
 

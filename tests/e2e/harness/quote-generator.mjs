@@ -33,6 +33,7 @@ export const LAYOUT_CHOICES = {
   currencyAfter: [true, false],
   numberFormat: ['dot-comma', 'comma-dot', 'space-comma', 'apostrophe-dot', 'typographic-apostrophe-dot'],
   netPrinted: [true, false],
+  vatLines: [true, false],
   sections: [true, false],
   taxNumberBesideNumber: [true, false],
   itemDetails: [true, false],
@@ -172,6 +173,21 @@ function pricedLines(random, language, count) {
   });
 }
 
+const DIALLING_CODES = {
+  GB: 44,
+  IE: 353,
+  DE: 49,
+  ATU: 43,
+  'CHE-': 41,
+  FR: 33,
+  BE: 32,
+  IT: 39,
+  ES: 34,
+  NL: 31,
+  CZ: 420,
+  SK: 421,
+  PL: 48,
+};
 const DOMAINS = { GB: 'co.uk', IE: 'ie', ATU: 'at', 'CHE-': 'ch' };
 
 /** The web address a company's name gives, e.g. "Müller Maschinenbau" → "mueller-maschinenbau". */
@@ -238,6 +254,7 @@ export function quotePlan(seed) {
     currencyAfter: random.chance(0.5),
     numberFormat,
     netPrinted: random.chance(0.8),
+    vatLines: true,
     sections: false,
     taxNumberBesideNumber: random.chance(0.4),
     itemDetails: random.chance(0.3),
@@ -249,6 +266,8 @@ export function quotePlan(seed) {
   layout.sections = lines.length >= 3 && random.chance(0.35);
   // A longer quote may leave its totals and terms for a second page.
   layout.pages = lines.length >= 3 && random.chance(0.25) ? 2 : 1;
+  // Some quotes state only the net total and say that VAT comes on top.
+  layout.vatLines = !layout.netPrinted || random.chance(0.8);
   const number = quoteNumber(random, code);
   const sumCents = lines.reduce((sum, line) => sum + line.amountCents, 0);
   const vatRate = country.vatRate;
@@ -256,7 +275,7 @@ export function quotePlan(seed) {
     ? Math.round((sumCents * vatRate) / 100)
     : Math.round((sumCents * vatRate) / (100 + vatRate));
   const netCents = layout.netPrinted ? sumCents : null;
-  const grossCents = layout.netPrinted ? sumCents + vatCents : sumCents;
+  const grossCents = !layout.vatLines ? null : layout.netPrinted ? sumCents + vatCents : sumCents;
 
   const amount = (cents) => formatAmount(cents, numberFormat);
   const { sign, before } = CURRENCY_SIGNS[currency];
@@ -288,7 +307,7 @@ export function quotePlan(seed) {
     { text: sellerPlace },
     ...(random.chance(0.5) ? [{ text: country.name }] : []),
     ...(random.chance(0.5)
-      ? [{ text: `Tel. +${random.integer(30, 49)} ${random.digits(3)} ${random.digits(6)}` }]
+      ? [{ text: `Tel. +${DIALLING_CODES[country.vatPrefix]} ${random.digits(3)} ${random.digits(6)}` }]
       : []),
     ...(random.chance(0.4)
       ? [
@@ -496,17 +515,19 @@ export function quotePlan(seed) {
   });
 
   // The totals: net, VAT and gross, or only the gross total with the VAT it includes.
-  const totals = layout.netPrinted
-    ? [
-        [random.pick(language.netTotals), money(netCents)],
-        [language.vat(String(vatRate).replace('.', GROUPING[numberFormat].decimal)), money(vatCents)],
-        [random.pick(language.grossTotals), money(grossCents)],
-      ]
-    : [
-        [random.pick(language.grossOnlyTotals), money(grossCents)],
-        [language.includedVat(String(vatRate).replace('.', GROUPING[numberFormat].decimal)), money(vatCents)],
-      ];
-  const boldTotal = (index) => (layout.netPrinted ? index === 2 : index === 0);
+  const totals = !layout.vatLines
+    ? [[random.pick(language.netTotals), money(netCents)]]
+    : layout.netPrinted
+      ? [
+          [random.pick(language.netTotals), money(netCents)],
+          [language.vat(String(vatRate).replace('.', GROUPING[numberFormat].decimal)), money(vatCents)],
+          [random.pick(language.grossTotals), money(grossCents)],
+        ]
+      : [
+          [random.pick(language.grossOnlyTotals), money(grossCents)],
+          [language.includedVat(String(vatRate).replace('.', GROUPING[numberFormat].decimal)), money(vatCents)],
+        ];
+  const boldTotal = (index) => index === (layout.netPrinted && layout.vatLines ? 2 : 0);
   if (layout.pages > 1) {
     drawFooter();
     page += 1;
@@ -550,6 +571,10 @@ export function quotePlan(seed) {
     } else run(`${label}: ${value}`, LEFT, y);
     y += ROW;
   }
+  if (!layout.vatLines) {
+    run(language.pricesExcludeVat, LEFT, y);
+    y += ROW;
+  }
   y += 8;
   run(random.pick(language.closing), LEFT, y);
   drawFooter();
@@ -562,10 +587,10 @@ export function quotePlan(seed) {
     number,
     currency,
     net_total: netCents === null ? null : netCents / 100,
-    gross_total: grossCents / 100,
+    gross_total: grossCents === null ? null : grossCents / 100,
     net_total_printed: layout.netPrinted,
     vat_rate: vatRate,
-    vat_amount: vatCents / 100,
+    vat_amount: layout.vatLines ? vatCents / 100 : null,
     lines: lines.map((line) => ({
       item: line.item,
       quantity: line.tenths / 10,
@@ -577,7 +602,7 @@ export function quotePlan(seed) {
     printed: {
       number,
       net_total: netCents === null ? null : money(netCents),
-      gross_total: money(grossCents),
+      gross_total: grossCents === null ? null : money(grossCents),
     },
     layout,
   };

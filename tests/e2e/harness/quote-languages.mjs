@@ -16,6 +16,7 @@ export const LANGUAGES = {
     contacts: ['Sarah Collins', 'James Porter', 'Emma Walsh'],
     articleLabel: 'Part no.',
     pageLabel: (page, pages) => `Page ${page} of ${pages}`,
+    pricesExcludeVat: 'All prices exclude VAT.',
     countries: [
       country(
         'United Kingdom',
@@ -103,6 +104,7 @@ export const LANGUAGES = {
     contacts: ['Thomas Berger', 'Anna Schmitt', 'Jörg Neumann'],
     articleLabel: 'Art.-Nr.',
     pageLabel: (page, pages) => `Seite ${page} von ${pages}`,
+    pricesExcludeVat: 'Alle Preise zzgl. gesetzlicher MwSt.',
     countries: [
       country(
         'Deutschland',
@@ -179,6 +181,7 @@ export const LANGUAGES = {
     contacts: ['Urs Brunner', 'Claudia Steiner', 'Beat Zürcher'],
     articleLabel: 'Art.-Nr.',
     pageLabel: (page, pages) => `Seite ${page}/${pages}`,
+    pricesExcludeVat: 'Alle Preise exkl. MWST.',
     countries: [
       country(
         'Schweiz',
@@ -254,6 +257,7 @@ export const LANGUAGES = {
     contacts: ['Camille Bernard', 'Julien Petit', 'Élodie Roux'],
     articleLabel: 'Réf. article',
     pageLabel: (page, pages) => `Page ${page} sur ${pages}`,
+    pricesExcludeVat: 'Prix indiqués hors TVA.',
     countries: [
       country(
         'France',
@@ -337,6 +341,7 @@ export const LANGUAGES = {
     contacts: ['Marco Conti', 'Giulia Greco', 'Luca Marino'],
     articleLabel: 'Cod. art.',
     pageLabel: (page, pages) => `Pagina ${page} di ${pages}`,
+    pricesExcludeVat: 'Prezzi IVA esclusa.',
     countries: [
       country(
         'Italia',
@@ -412,6 +417,7 @@ export const LANGUAGES = {
     contacts: ['Javier Ruiz', 'Lucía Moreno', 'Pablo Navarro'],
     articleLabel: 'Ref. artículo',
     pageLabel: (page, pages) => `Página ${page} de ${pages}`,
+    pricesExcludeVat: 'Precios sin IVA.',
     countries: [
       country(
         'España',
@@ -487,6 +493,7 @@ export const LANGUAGES = {
     contacts: ['Pieter de Boer', 'Sanne Meijer', 'Daan Kok'],
     articleLabel: 'Art.nr.',
     pageLabel: (page, pages) => `Pagina ${page} van ${pages}`,
+    pricesExcludeVat: 'Alle prijzen zijn exclusief btw.',
     countries: [
       country(
         'Nederland',
@@ -562,6 +569,7 @@ export const LANGUAGES = {
     contacts: ['Petr Svoboda', 'Jana Horáková', 'Tomáš Král'],
     articleLabel: 'Kód zboží',
     pageLabel: (page, pages) => `Strana ${page} z ${pages}`,
+    pricesExcludeVat: 'Ceny jsou uvedeny bez DPH.',
     countries: [
       country(
         'Česká republika',
@@ -630,6 +638,7 @@ export const LANGUAGES = {
     contacts: ['Martin Oravec', 'Zuzana Kollárová', 'Peter Šimko'],
     articleLabel: 'Kód tovaru',
     pageLabel: (page, pages) => `Strana ${page} z ${pages}`,
+    pricesExcludeVat: 'Ceny sú uvedené bez DPH.',
     countries: [
       country(
         'Slovensko',
@@ -698,6 +707,7 @@ export const LANGUAGES = {
     contacts: ['Piotr Zieliński', 'Anna Szymańska', 'Tomasz Woźniak'],
     articleLabel: 'Indeks',
     pageLabel: (page, pages) => `Strona ${page} z ${pages}`,
+    pricesExcludeVat: 'Podane ceny są cenami netto.',
     countries: [
       country(
         'Polska',
