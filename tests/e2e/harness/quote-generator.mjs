@@ -433,6 +433,7 @@ export function quotePlan(seed) {
           sellerTaxNumber,
           `${country.vatPrefix.slice(0, 2)}${random.digits(2)} ${random.digits(4)} ${random.digits(4)} ${random.digits(4)}`,
           money(random.pick([2500000, 5000000, 10000000, 20000000])),
+          country.name,
         )
       : [];
   const pageNumbers = layout.pages > 1 || random.chance(0.4);

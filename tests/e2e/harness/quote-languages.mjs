@@ -91,9 +91,9 @@ export const LANGUAGES = {
       ['Control cabinet 800 x 600 x 300', 'piece', 450, 1300],
       ['Bearing kit 6204-2RS', 'set', 15, 60],
     ],
-    legal: (seller, office, register, vatId, bank) => [
+    legal: (seller, office, register, vatId, bank, capital, countryName) => [
       `${seller} · Registered office: ${office}`,
-      `Registered in England and Wales No. ${register}`,
+      `Registered in ${countryName === 'Ireland' ? 'Ireland' : 'England and Wales'} No. ${register}`,
       `VAT No. ${vatId}`,
       `Bank: ${bank}`,
     ],
