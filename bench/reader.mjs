@@ -1,9 +1,12 @@
-// Reading without the model, over the real documents in ../shared/corpus/: per
-// document and in total, how many of supplier, number, currency and total the
-// reader got right, got wrong or left empty, after verification. The text is
-// read with the application's own PDF reader, as an import sees it.
+// Reading without the model: how many of supplier, number, currency and total
+// the reader gets right, wrong or leaves empty, after verification, over the
+// real documents in ../shared/corpus/ and over generated quotes of known truth
+// (nine languages, varied layouts, number formats and currencies). Each file
+// is read as an import reads it: the application's PDF reader, then the reader
+// with the document text and the text by position.
 //
-// Run from the repository root:  node bench/reader.mjs
+// Run from the repository root:  node bench/reader.mjs [generated count, 300] [first seed, 1]
+// (TENDRIX_CORPUS=folder reads the real documents from another folder.)
 // Figures only: nothing here passes or fails.
 
 import { existsSync, readFileSync } from 'node:fs';
@@ -11,92 +14,146 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { performance } from 'node:perf_hooks';
 import { interfaceModuleLoader } from '../tests/e2e/harness/interface-modules.mjs';
+import { generatedQuotes, pdfFile } from '../tests/e2e/harness/quote-generator.mjs';
+import { JUDGED_FIELDS, judgeQuote } from '../tests/e2e/harness/reader-judgement.mjs';
 
 const top = resolve(dirname(fileURLToPath(import.meta.url)), '..');
-const corpus = resolve(top, '../shared/corpus');
-if (!existsSync(join(corpus, 'truth.json'))) {
-  console.log(`No corpus at ${corpus}: nothing to measure.`);
-  process.exit(0);
+// The real documents lie beside the repository; TENDRIX_CORPUS names another folder.
+const corpus = resolve(top, process.env.TENDRIX_CORPUS ?? '../shared/corpus');
+const generatedCount = Number.parseInt(process.argv[2] ?? '300', 10);
+const firstSeed = Number.parseInt(process.argv[3] ?? '1', 10);
+if (!Number.isInteger(generatedCount) || generatedCount < 0 || !Number.isInteger(firstSeed)) {
+  console.error('usage: node bench/reader.mjs [generated count] [first seed]');
+  process.exit(2);
 }
-const truth = JSON.parse(readFileSync(join(corpus, 'truth.json'), 'utf8'));
+
+/** Verdicts counted per field and per document, with the wrong values kept. */
+function tally() {
+  return {
+    fields: Object.fromEntries(JUDGED_FIELDS.map((field) => [field, { right: 0, wrong: 0, empty: 0 }])),
+    documents: 0,
+    right: 0,
+    wrong: [],
+    readingTimes: [],
+  };
+}
+
+function count(into, name, judged, milliseconds) {
+  into.documents += 1;
+  into.right += judged.right;
+  into.readingTimes.push(milliseconds);
+  for (const field of JUDGED_FIELDS) {
+    const verdict = judged.verdicts[field];
+    into.fields[field][verdict] += 1;
+    if (verdict === 'wrong')
+      into.wrong.push({ name, field, expected: judged.expected[field], found: judged.found[field] });
+  }
+}
+
+const perDocument = (counted) => (counted.documents ? counted.right / counted.documents : 0).toFixed(2);
+
+function printTotals(title, counted) {
+  console.log(`\n${title}`);
+  for (const field of JUDGED_FIELDS) {
+    const { right, wrong, empty } = counted.fields[field];
+    console.log(
+      `  ${field.padEnd(9)} right ${String(right).padStart(4)}  wrong ${String(wrong).padStart(4)}  empty ${String(empty).padStart(4)}`,
+    );
+  }
+  console.log(
+    `  ${counted.documents} documents: ${perDocument(counted)} of 4 right per document, ${counted.wrong.length} wrong values`,
+  );
+  if (counted.readingTimes.length) {
+    const sorted = [...counted.readingTimes].sort((a, b) => a - b);
+    console.log(
+      `  reading time per document (PDF text and reader): median ${sorted[Math.floor(sorted.length / 2)].toFixed(1)} ms, longest ${sorted[sorted.length - 1].toFixed(1)} ms`,
+    );
+  }
+}
+
+const shown = (value) => (typeof value === 'string' ? JSON.stringify(value) : String(value));
 
 const server = await interfaceModuleLoader();
-
-const FIELDS = ['supplier', 'number', 'currency', 'total'];
-const text_key = (value) =>
-  String(value)
-    .normalize('NFKC')
-    .replace(/\s+/g, ' ')
-    .trim()
-    .toLowerCase()
-    .replace(/[.,;:]+$/, '');
-
-function judge(expected, found, field) {
-  if (found === null || found === undefined) return 'empty';
-  if (expected === null || expected === undefined) return 'wrong';
-  if (field === 'total') return Math.abs(found - expected) < 0.005 ? 'right' : 'wrong';
-  return text_key(found) === text_key(expected) ? 'right' : 'wrong';
-}
-
 try {
   const intake = await server.ssrLoadModule('/interface/intake/index.ts');
-  const totals = Object.fromEntries(FIELDS.map((field) => [field, { right: 0, wrong: 0, empty: 0 }]));
-  const times = [];
-  let right_per_document = 0;
-  const names = Object.keys(truth).sort();
-  console.log(`${'document'.padEnd(42)} ${FIELDS.map((field) => field.padEnd(9)).join(' ')} right`);
-  for (const name of names) {
-    const bytes = new Uint8Array(readFileSync(join(corpus, name)));
-    const file = { name, size: bytes.byteLength, arrayBuffer: async () => bytes.slice().buffer };
-    const text = await intake.read_pdf_text(file);
+
+  /** The quote an import without the model makes of these bytes; null when the file cannot be read. */
+  async function readQuote(name, bytes) {
     const start = performance.now();
-    let quote;
+    let quote = null;
     try {
-      quote = intake.read_quote_without_model(text, name);
+      const document = await intake.read_pdf_document(pdfFile(bytes, name));
+      quote = intake.read_quote_without_model(document.text, name, document.pages);
     } catch {
-      quote = {};
+      quote = null;
     }
-    times.push(performance.now() - start);
-    const expected = truth[name];
-    const found = {
-      supplier: quote.supplier,
-      number: quote.quote_number,
-      currency: quote.currency,
-      total: quote.total_price,
+    return { quote, milliseconds: performance.now() - start };
+  }
+
+  // The real documents, one row each.
+  if (existsSync(join(corpus, 'truth.json'))) {
+    const truth = JSON.parse(readFileSync(join(corpus, 'truth.json'), 'utf8'));
+    const real = tally();
+    console.log(`Real documents (${corpus})\n`);
+    console.log(`${'document'.padEnd(42)} ${JUDGED_FIELDS.map((field) => field.padEnd(9)).join(' ')} right`);
+    for (const name of Object.keys(truth).sort()) {
+      const { quote, milliseconds } = await readQuote(name, new Uint8Array(readFileSync(join(corpus, name))));
+      const judged = judgeQuote(truth[name], quote);
+      count(real, name, judged, milliseconds);
+      const cells = JUDGED_FIELDS.map((field) =>
+        (judged.verdicts[field] === 'wrong' ? 'WRONG' : judged.verdicts[field]).padEnd(9),
+      );
+      console.log(`${name.padEnd(42)} ${cells.join(' ')} ${judged.right}/4`);
+    }
+    printTotals('Real documents', real);
+    if (real.wrong.length) {
+      console.log('  wrong values:');
+      for (const { name, field, expected, found } of real.wrong)
+        console.log(`    ${name} ${field}: read ${shown(found)}, printed ${shown(expected)}`);
+    }
+  } else {
+    console.log(`No corpus at ${corpus}: the real documents are skipped.`);
+  }
+
+  // The generated quotes: totals, then by language and by each layout choice.
+  if (generatedCount > 0) {
+    const generated = tally();
+    const groups = new Map();
+    const group = (key) => {
+      if (!groups.has(key)) groups.set(key, tally());
+      return groups.get(key);
     };
-    const wanted = {
-      supplier: expected.supplier,
-      number: expected.number,
-      currency: expected.currency,
-      total: expected.net_total ?? expected.gross_total,
-    };
-    const verdicts = FIELDS.map((field) => {
-      // A value the document does not print is right when left empty.
-      const verdict =
-        wanted[field] === null && (found[field] ?? null) === null ? 'right' : judge(wanted[field], found[field], field);
-      totals[field][verdict] += 1;
-      return verdict;
-    });
-    const right = verdicts.filter((verdict) => verdict === 'right').length;
-    right_per_document += right;
-    const cells = FIELDS.map((field, index) =>
-      (verdicts[index] === 'wrong' ? `WRONG(${found[field]})` : verdicts[index]).padEnd(9),
+    let generationTime = 0;
+    const iterator = generatedQuotes(generatedCount, firstSeed);
+    for (;;) {
+      const start = performance.now();
+      const next = await iterator.next();
+      generationTime += performance.now() - start;
+      if (next.done) break;
+      const { name, bytes, truth } = next.value;
+      const { quote, milliseconds } = await readQuote(name, bytes);
+      const judged = judgeQuote(truth, quote);
+      count(generated, name, judged, milliseconds);
+      count(group(`language ${truth.language}`), name, judged, milliseconds);
+      for (const [choice, value] of Object.entries(truth.layout))
+        count(group(`${choice} ${value}`), name, judged, milliseconds);
+    }
+    printTotals(
+      `Generated quotes (${generatedCount}, seeds ${firstSeed}–${firstSeed + generatedCount - 1})`,
+      generated,
     );
-    console.log(`${name.padEnd(42)} ${cells.join(' ')} ${right}/4`);
+    console.log(`  generating time per document: ${(generationTime / generatedCount).toFixed(1)} ms`);
+    console.log('\n  right per document and wrong values, by language and by layout choice:');
+    for (const [key, counted] of [...groups.entries()].sort(([a], [b]) => a.localeCompare(b)))
+      console.log(
+        `    ${key.padEnd(42)} ${String(counted.documents).padStart(4)} documents  ${perDocument(counted)}  wrong ${counted.wrong.length}`,
+      );
+    if (generated.wrong.length) {
+      console.log('\n  first wrong values (the file name gives the seed):');
+      for (const { name, field, expected, found } of generated.wrong.slice(0, 15))
+        console.log(`    ${name} ${field}: read ${shown(found)}, printed ${shown(expected)}`);
+    }
   }
-  console.log('');
-  for (const field of FIELDS) {
-    const { right, wrong, empty } = totals[field];
-    console.log(`${field.padEnd(9)} right ${right}  wrong ${wrong}  empty ${empty}`);
-  }
-  const wrong = FIELDS.reduce((count, field) => count + totals[field].wrong, 0);
-  console.log(
-    `\n${names.length} documents: ${(right_per_document / names.length).toFixed(2)} of 4 right per document, ${wrong} wrong values`,
-  );
-  const sorted = [...times].sort((a, b) => a - b);
-  console.log(
-    `reading time per document: median ${sorted[Math.floor(sorted.length / 2)].toFixed(2)} ms, longest ${sorted[sorted.length - 1].toFixed(2)} ms`,
-  );
 } finally {
   await server.close();
 }

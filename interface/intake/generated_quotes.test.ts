@@ -1,0 +1,126 @@
+// The synthetic quotes the reader is measured on: the same seed gives the same
+// PDF, the truth is what the PDF prints, and the seeds cover every language and
+// layout choice.
+import { describe, expect, it } from 'vitest';
+import { read_pdf_document } from './read_pdf_text';
+import {
+  formatAmount,
+  generatedQuote,
+  LANGUAGE_CODES,
+  LAYOUT_CHOICES,
+  pdfFile,
+  quotePlan,
+  type NumberFormat,
+} from '../../tests/e2e/harness/quote-generator.mjs';
+
+const seeds = (count: number, first = 1) => Array.from({ length: count }, (_, index) => first + index);
+const PLANS = seeds(400).map(quotePlan);
+const cents = (amount: number) => Math.round(amount * 100);
+
+async function documentOf(seed: number) {
+  const quote = await generatedQuote(seed);
+  return { quote, document: await read_pdf_document(pdfFile(quote.bytes, quote.name)) };
+}
+
+describe('generated quotes', () => {
+  it('gives the same bytes and truth for a seed, and another quote for another seed', async () => {
+    const [first, again, other] = await Promise.all([generatedQuote(7), generatedQuote(7), generatedQuote(8)]);
+    expect(again.truth).toEqual(first.truth);
+    expect(Buffer.from(again.bytes).equals(Buffer.from(first.bytes))).toBe(true);
+    expect(other.truth).not.toEqual(first.truth);
+  });
+
+  it('prints amounts in each number format', () => {
+    const cases: [NumberFormat, string][] = [
+      ['dot-comma', '1.234.567,89'],
+      ['comma-dot', '1,234,567.89'],
+      ['space-comma', '1 234 567,89'],
+      ['apostrophe-dot', "1'234'567.89"],
+      ['typographic-apostrophe-dot', '1’234’567.89'],
+    ];
+    for (const [format, printed] of cases) expect(formatAmount(123456789, format)).toBe(printed);
+    expect(formatAmount(5, 'dot-comma')).toBe('0,05');
+    expect(formatAmount(100000, 'space-comma')).toBe('1 000,00');
+  });
+
+  it('covers every language and every layout choice over a few hundred seeds', () => {
+    expect(new Set(PLANS.map((plan) => plan.truth.language))).toEqual(new Set(LANGUAGE_CODES));
+    for (const [choice, values] of Object.entries(LAYOUT_CHOICES) as [string, unknown[]][]) {
+      const seen = new Set(PLANS.map((plan) => plan.truth.layout[choice as keyof typeof LAYOUT_CHOICES]));
+      expect([choice, seen]).toEqual([choice, new Set(values)]);
+    }
+    const lineCounts = new Set(PLANS.map((plan) => plan.truth.lines.length));
+    expect(lineCounts).toContain(1);
+    expect(Math.max(...lineCounts)).toBeGreaterThanOrEqual(5);
+  });
+
+  it('states lines that multiply out and add up to the total, and a customer other than the seller', () => {
+    for (const { truth } of PLANS) {
+      for (const line of truth.lines)
+        expect(cents(line.amount)).toBe(Math.round(line.quantity * cents(line.unit_price)));
+      const sum = truth.lines.reduce((total, line) => total + cents(line.amount), 0);
+      if (!truth.net_total_printed) {
+        expect(truth.net_total).toBeNull();
+        expect(cents(truth.gross_total!)).toBe(sum);
+      } else if (truth.layout.vatLines) {
+        expect(cents(truth.net_total!)).toBe(sum);
+        expect(cents(truth.gross_total!)).toBe(sum + cents(truth.vat_amount!));
+      } else {
+        expect(cents(truth.net_total!)).toBe(sum);
+        expect(truth.gross_total).toBeNull();
+      }
+      if (truth.sections.length)
+        expect(truth.sections.reduce((total, section) => total + cents(section.subtotal), 0)).toBe(sum);
+      expect(truth.customer).not.toBe(truth.supplier);
+      expect(truth.supplier.split(' ')[0]).not.toBe(truth.customer.split(' ')[0]);
+    }
+  });
+
+  it('prints in its document text the supplier, customer, number, lines and totals the truth gives', async () => {
+    // Two quotes in each language, read as an import reads them.
+    for (const seed of seeds(LANGUAGE_CODES.length * 2)) {
+      const { quote, document } = await documentOf(seed);
+      const { truth } = quote;
+      const text = document.text.replace(/[ \t]+/g, ' ');
+      const expected = [truth.supplier, truth.customer, truth.number];
+      for (const total of [truth.printed.net_total, truth.printed.gross_total]) if (total) expected.push(total);
+      for (const line of truth.lines) expected.push(line.item, line.unit);
+      for (const value of expected) expect([quote.name, text]).toEqual([quote.name, expect.stringContaining(value)]);
+      expect(document.pages).toHaveLength(truth.layout.pages);
+    }
+  });
+
+  it('names the seller only in the footer when the letterhead carries no text', async () => {
+    const seed = seeds(100).find((candidate) => PLANS[candidate - 1].truth.layout.letterhead === 'none')!;
+    const { quote, document } = await documentOf(seed);
+    const page = document.pages[0];
+    const naming = page.items.filter((item) => item.text.includes(quote.truth.supplier));
+    expect(naming.length).toBeGreaterThan(0);
+    for (const item of naming) expect(item.y).toBeGreaterThan(page.height - 80);
+  });
+
+  it('interleaves the lines of side-by-side blocks written row by row, and keeps them apart otherwise', async () => {
+    const twoColumn = (streamOrder: string) =>
+      seeds(200).find((seed) => {
+        const { layout } = PLANS[seed - 1].truth;
+        return (
+          layout.header === 'two-column' &&
+          layout.letterhead !== 'none' &&
+          layout.streamOrder === streamOrder &&
+          // Both names then stand in the second row of their blocks, under the labels.
+          layout.sellerLabelled &&
+          layout.customerLabelled
+        );
+      })!;
+    for (const [streamOrder, interleaved] of [
+      ['rows', true],
+      ['columns', false],
+    ] as const) {
+      const { quote, document } = await documentOf(twoColumn(streamOrder));
+      const sharing = document.text
+        .split('\n')
+        .some((line) => line.includes(quote.truth.supplier) && line.includes(quote.truth.customer));
+      expect([streamOrder, sharing]).toEqual([streamOrder, interleaved]);
+    }
+  });
+});
