@@ -48,7 +48,6 @@ export { evaluate, evaluate_offers, is_currency_code } from './evaluate';
 export { summarise } from './ranking';
 export { decision_brief, offer_name } from './brief';
 export { clarification_request } from './clarification';
-export { price_basis, proposed_price_basis, price_basis_change, PRICE_BASES } from './price_basis';
-export { quote_lines } from './quote_lines';
+export { price_basis, price_basis_change } from './price_basis';
 export { revision_difference, COMPARED_FIELDS } from './revisions';
 export { price_series, trend } from './trends';

@@ -4,8 +4,6 @@
 import type { ComparisonOptions, ComparisonQuote, PriceBasis } from './types';
 import { has_warning } from '../intake/warnings';
 
-export const PRICE_BASES: readonly PriceBasis[] = ['unit', 'total'];
-
 /** The stored choice; anything but "total" (absent, misspelt, another type) reads as the unit basis. */
 export function price_basis(options: Partial<ComparisonOptions> | null | undefined): PriceBasis {
   return options !== null && typeof options === 'object' && options.priceBasis === 'total' ? 'total' : 'unit';
@@ -16,7 +14,7 @@ function known(value: unknown): value is number {
 }
 
 /** True when the quote states a total but no single priced line that the unit basis could use. */
-export function total_without_single_line(quote: ComparisonQuote): boolean {
+function total_without_single_line(quote: ComparisonQuote): boolean {
   if (!known(quote.total_price) || quote.total_price <= 0) return false;
   const lines = Array.isArray(quote.lines) ? quote.lines : [];
   return lines.length >= 2 || !known(quote.unit_price) || has_warning(quote.warnings, 'review.multipleItems');
