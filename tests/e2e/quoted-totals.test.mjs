@@ -15,6 +15,7 @@ import { join } from 'node:path';
 import { parse } from 'csv-parse/sync';
 import { By, until } from 'selenium-webdriver';
 import {
+  command,
   compare,
   comparisonIds,
   dropFiles,
@@ -170,6 +171,72 @@ describe(
       const saved = (await importedComparison(driver(), known)).options;
       assert.equal(saved.priceBasis, undefined);
       assert.deepEqual(saved.confirmed, []);
+    });
+
+    it('shows the lines of each quote under its offer, and the revisions list the change of basis', async () => {
+      // Today's reader keeps no lines; a comparison saved with them is opened from the history.
+      const amount = (printed) => Number(printed.replace(/,/g, ''));
+      const { updatedAt: _updatedAt, analysis: _analysis, ...saved } = await importedComparison(driver(), known);
+      const withLines = {
+        ...saved,
+        title: 'Conveyor retrofit',
+        quotes: saved.quotes.map((quote, index) => ({
+          ...quote,
+          lines: PROJECT_QUOTES[index].lines.map(([item, quantity, price, total]) => ({
+            item,
+            quantity: Number(quantity.split(' ')[0]),
+            unit: quantity.split(' ')[1],
+            unit_price: amount(price),
+            amount: amount(total),
+          })),
+        })),
+        options: { ...saved.options, priceBasis: 'total', confirmed: [1] },
+      };
+      await command(driver(), 'save_comparison', { data: withLines });
+
+      await driver().navigate().refresh();
+      await driver().wait(until.elementLocated(By.css('.shell')), 20_000);
+      await driver().wait(
+        () => driver().executeScript('return !document.getElementById("splash") && document.body.className === ""'),
+        10_000,
+      );
+      await driver()
+        .findElement(By.xpath(`//section[contains(@class,'dashboard')]//button[normalize-space()='History']`))
+        .click();
+      const entry = await driver().wait(
+        until.elementLocated(
+          By.xpath(`//li[contains(@class,'history-entry')][button[@aria-label='Open comparison: Conveyor retrofit']]`),
+        ),
+        20_000,
+      );
+      await entry.findElement(By.css('.history-revisions')).click();
+      const panel = await driver().wait(until.elementLocated(By.css('.history-revision-panel')), 10_000);
+      const changes = await driver().executeScript(
+        `return [...arguments[0].querySelectorAll('.history-basis-change')].map((line) => line.textContent)`,
+        panel,
+      );
+      assert.deepEqual(changes.map(flat), [
+        'Compare by: Unit price × quantity → Quoted total',
+        'Compare by: Quoted total → Unit price × quantity',
+      ]);
+      await screenshot(application.app, 'revisions', { prefix: 'quoted-totals' });
+
+      const open = await entry.findElement(By.css('.history-open'));
+      await driver().executeScript('arguments[0].scrollIntoView({ block: "center" })', open);
+      await open.click();
+      await driver().wait(
+        async () => (await driver().findElements(By.css('.workspace-quote-lines'))).length === 3,
+        10_000,
+      );
+      const beta = await driver().findElement(By.css(`.workspace-quote-lines[aria-label='Quoted lines · ${BETA}']`));
+      const rows = await driver().executeScript(
+        `return [...arguments[0].querySelectorAll('tbody tr')].map((row) => [...row.cells].map((cell) => cell.textContent))`,
+        beta,
+      );
+      assert.equal(rows.length, 4);
+      assert.deepEqual(rows[2].map(flat), ['Safety guards2 pcs × CZK 2,250.00', 'CZK 4,500.00']);
+      await scrollPageTo(driver(), beta);
+      await screenshot(application.app, 'lines', { prefix: 'quoted-totals' });
     });
   },
 );
