@@ -4,12 +4,13 @@
 // cheapest is recommended only once the purchaser has reviewed it. The CSV export
 // says which basis the figures are on.
 //
-// Needs the program and the stand-in model server (see harness/workspace.mjs);
-// screenshots go to tests/e2e/artifacts/.
+// Needs the program, the stand-in model server (see harness/workspace.mjs) and
+// poppler's pdftotext and pdftoppm; screenshots and the PDF's first page go to tests/e2e/artifacts/.
 
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { parse } from 'csv-parse/sync';
@@ -31,14 +32,24 @@ import {
   startApplication,
   waitForResult,
 } from './harness/workspace.mjs';
+import { artifactsFolder } from './harness/index.mjs';
 import { PROJECT_QUOTES, projectQuoteLines } from './harness/quote-pdf.mjs';
 
 const [ALPHA, BETA, GAMMA] = PROJECT_QUOTES.map((quote) => quote.supplier);
 const flat = (value) => value.replace(/\s+/g, ' ').trim();
+const popplerMissing = ['pdftotext', 'pdftoppm'].filter((tool) => {
+  try {
+    execFileSync('which', [tool], { stdio: 'ignore' });
+    return false;
+  } catch {
+    return true;
+  }
+});
+const missing = [...missingForImport, ...popplerMissing];
 
 describe(
   'comparing project quotes by their quoted totals',
-  { skip: missingForImport.length ? `missing ${missingForImport.join(', ')}` : false },
+  { skip: missing.length ? `missing ${missing.join(', ')}` : false },
   () => {
     let application;
     let exportFolder;
@@ -160,6 +171,33 @@ describe(
       assert.deepEqual(byLabel.get('Compare by'), ['Quoted total', 'Quoted total', 'Quoted total']);
       assert.deepEqual(byLabel.get('Quoted total before tax · EUR'), ['2100', '1980', '2250']);
       assert.deepEqual(byLabel.get('Estimated landed cost'), ['2100', '1980', '2250']);
+    });
+
+    it('saves the PDF stating the basis and the scope to confirm', async () => {
+      const button = await driver().findElement(
+        By.xpath(`//section[contains(@class,'sharing-actions')]//button[normalize-space()='Save as PDF…']`),
+      );
+      await scrollPageTo(driver(), button);
+      await button.click();
+      const status = await driver().findElement(By.css('[data-testid=sharing-status]'));
+      await driver().wait(async () => (await status.getAttribute('textContent')).endsWith('.pdf'), 60_000);
+      const path = (await status.getAttribute('textContent')).slice('File saved: '.length);
+      mkdirSync(artifactsFolder, { recursive: true });
+      execFileSync('pdftoppm', [
+        '-r',
+        '70',
+        '-f',
+        '1',
+        '-l',
+        '1',
+        '-png',
+        path,
+        join(artifactsFolder, 'quoted-totals-pdf'),
+      ]);
+      const content = flat(execFileSync('pdftotext', [path, '-'], { encoding: 'utf8' }));
+      assert.ok(content.includes('Compare by: Quoted total'), 'the basis in the heading');
+      assert.ok(content.includes('Offers were compared by their quoted totals before tax'), 'the scope note');
+      assert.ok(content.includes('Compare by Quoted total Quoted total Quoted total'), 'the basis row of the table');
     });
 
     it('goes back to the unit price when the purchaser chooses it, and forgets the review', async () => {
