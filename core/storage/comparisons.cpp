@@ -118,6 +118,8 @@ Result<void> Store::save_comparison(const Json& document) {
 
   // Member texts that could fail are made before the transaction starts.
   const Json* options = member(&document, "options");
+  // Offers compared by their quoted totals were not priced per unit: their unit price is no observation.
+  const bool priced_by_total = as_text(member(options, "priceBasis")) == std::optional<std::string>("total");
   auto comparison_warnings = TRY(member_text(member(&document, "warnings")));
   auto summary = compact_text(comparison_summary(document));
   if (!summary) return failure("error.input");
@@ -229,7 +231,7 @@ Result<void> Store::save_comparison(const Json& document) {
         if (auto written = offer.run(); !written) return written;
 
         const auto unit_price = as_number(member(quote, "unit_price"));
-        if (supplier_id && unit_price && changed) {
+        if (supplier_id && unit_price && changed && !priced_by_total) {
           const std::string price_id = offer_id + ":" + std::to_string(revision);
           auto price = TRY(Statement::prepare(
               connection,

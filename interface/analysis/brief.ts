@@ -20,6 +20,8 @@ import type {
 } from './types';
 import { cent_round } from './rounding';
 import { trim_space } from './text';
+import { price_basis } from './price_basis';
+import { quote_lines } from './quote_lines';
 
 /** Risks shown as warning lines on an offer's summary card. */
 const CARD_RISKS = new Set([
@@ -32,6 +34,9 @@ const CARD_RISKS = new Set([
   'risk.normalized',
   'risk.fx',
   'risk.multipleItems',
+  'risk.noTotal',
+  'risk.grossTotal',
+  'risk.shippingInTotal',
 ]);
 const MATCH_TONES: Readonly<Record<OfferEvaluation['technical'], Tone>> = {
   hard: 'critical',
@@ -120,6 +125,8 @@ function offer_summary(
   const trigger = offer.delivery?.trigger ?? 'unspecified';
   const delivery_terms = [offer.incoterm, offer.destination].filter((part): part is string => !!part);
   const moq = quote.minimum_order_quantity;
+  const by_total = price_basis(document.options) === 'total';
+  const scope_lines = quote_lines(quote, language.number, language.amount, unknown);
 
   return {
     index,
@@ -136,8 +143,10 @@ function offer_summary(
       difference,
       ...(offer.comparisonCost === null ? { field: 'total_price' as const } : {}),
       lines: [
-        { label: t('Unit price'), value: unit_price, field: 'unit_price' },
-        { label: t('comparison.goods'), value: amount(offer.goods) },
+        by_total
+          ? { label: t('Quoted total'), value: own_amount(quote.total_price, quote, language), field: 'total_price' }
+          : { label: t('Unit price'), value: unit_price, field: 'unit_price' },
+        { label: t(by_total ? 'comparison.netTotal' : 'comparison.goods'), value: amount(offer.goods) },
         { label: t('Shipping'), value: amount(offer.shipping) },
         { label: t('comparison.fees'), value: amount(offer.fees) },
       ],
@@ -182,6 +191,7 @@ function offer_summary(
     },
     processingWarning:
       quote.processingIssue !== undefined && quote.processingIssue !== null ? t('brief.partialProcessing') : null,
+    scope: scope_lines.length > 0 ? { label: t('brief.quoteLines'), lines: scope_lines } : null,
     risks,
   };
 }
@@ -203,6 +213,7 @@ export function decision_brief(
   const language: Language = { t, counted, number: format_number, amount: format_amount, unknown };
   const { quotes, options } = document;
   const { offers, best, fastest, recommended } = analysis;
+  const by_total = price_basis(options) === 'total';
   const amount = (value: number | null) => (value === null ? unknown : format_amount(value, options.currency));
   const names = (indices: readonly number[]) =>
     indices.length > 0 ? indices.map((index) => offer_name(quotes[index])).join(' / ') : t('brief.completeFirst');
@@ -269,8 +280,10 @@ export function decision_brief(
       advance === null || first_best === null
         ? null
         : `${t('brief.advance')}: ${format_number(advance)} %. ${quotes[first_best].payment_terms ?? ''}`.trimEnd(),
-    quotedScope: distinct.some((index) => offers[index].priceScope === 'quoted') ? t('brief.quotedScope') : null,
+    quotedScope:
+      !by_total && distinct.some((index) => offers[index].priceScope === 'quoted') ? t('brief.quotedScope') : null,
     deliveryScope: fastest.length > 0 ? t('brief.deliveryScope') : null,
+    totalScope: by_total ? t('brief.totalScope') : null,
   };
 
   const duplicate_names = [

@@ -1,6 +1,7 @@
 // The comparison document: creation from imported quotes, the saved form and its text.
 import type { ComparisonDocument, ComparisonOptions, NewComparison, SavedComparison } from './types';
 import { evaluate } from './evaluate';
+import { proposed_price_basis } from './price_basis';
 
 const TOP_LEVEL_ORDER = ['id', 'title', 'quotes', 'options', 'selectedOffer', 'decisionSummary'] as const;
 const OPTION_ORDER = [
@@ -13,6 +14,7 @@ const OPTION_ORDER = [
   'fees',
   'confirmed',
   'rateTimestamp',
+  'priceBasis',
 ] as const;
 
 /** A new comparison from the imported quotes in file order and the comparison defaults. */
@@ -32,6 +34,8 @@ export function create_comparison({ quotes, defaults, title, now, id }: NewCompa
     confirmed: [],
     rateTimestamp: now.toISOString(),
   };
+  // Proposed only; the purchaser may go back to the unit price on the result page.
+  if (proposed_price_basis(quotes) === 'total') options.priceBasis = 'total';
   return { id: id ?? crypto.randomUUID(), title, quotes, options };
 }
 

@@ -6,7 +6,6 @@ import type {
   ComparisonQuote,
   EvaluationResult,
   OfferEvaluation,
-  OfferStatus,
   PriceScope,
   TechnicalAttributes,
 } from './types';
@@ -25,6 +24,9 @@ import {
 } from './terms';
 import { is_blank, loose_form, text_member } from './text';
 import { summarise } from './ranking';
+import { price_basis } from './price_basis';
+import { priced_by_total } from './evaluate_total';
+import { offer_status } from './offer_status';
 
 const LARGEST_QUANTITY = 1_000_000_000;
 const UNIT_CODE = /^[\p{L}][\p{L}\d²³.-]{0,15}$/u;
@@ -32,7 +34,6 @@ const UNIT_CODE = /^[\p{L}][\p{L}\d²³.-]{0,15}$/u;
 const TOTAL_TOLERANCE = 0.02;
 /** Floating-point slack far below a cent, so that an exact 0.02 gap is not lost to representation. */
 const REPRESENTATION_SLACK = 1e-9;
-const NOT_COMPARABLE = ['risk.specHard', 'risk.unitMismatch', 'risk.moq', 'risk.expired'];
 
 export { is_currency_code };
 
@@ -181,11 +182,7 @@ function evaluate_offer(
 
   if (duplicate_of !== null) reasons.push('risk.duplicate');
 
-  const status: OfferStatus = reasons.some((reason) => NOT_COMPARABLE.includes(reason))
-    ? 'not'
-    : reasons.some((reason) => reason !== 'risk.review') || missing.length > 0
-      ? 'partial'
-      : 'comparable';
+  const status = offer_status(reasons, missing);
 
   const payment_terms = quote.payment_terms ?? null;
   const shares = parse_payment_shares(payment_terms);
@@ -250,9 +247,11 @@ export function evaluate_offers(
     incoterm: incoterm_of(reference_source),
   };
   const duplicates = duplicate_indices(quotes);
-  return quotes.map((quote, index) =>
-    evaluate_offer(index, quote, attributes[index], options, reference, today, duplicates[index]),
-  );
+  const by_total = price_basis(options) === 'total';
+  return quotes.map((quote, index) => {
+    const offer = evaluate_offer(index, quote, attributes[index], options, reference, today, duplicates[index]);
+    return by_total ? priced_by_total(offer, quote, index, options) : offer;
+  });
 }
 
 /**

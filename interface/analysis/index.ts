@@ -7,6 +7,7 @@ export type {
   BriefConclusion,
   BriefLine,
   BriefOfferSummary,
+  BriefQuoteLine,
   BriefSegment,
   ComparedField,
   ComparisonDefaults,
@@ -27,6 +28,7 @@ export type {
   NumberFormatter,
   OfferEvaluation,
   OfferStatus,
+  PriceBasis,
   PriceObservation,
   PriceScope,
   RankingSummary,
@@ -46,5 +48,6 @@ export { evaluate, evaluate_offers, is_currency_code } from './evaluate';
 export { summarise } from './ranking';
 export { decision_brief, offer_name } from './brief';
 export { clarification_request } from './clarification';
+export { price_basis, price_basis_change } from './price_basis';
 export { revision_difference, COMPARED_FIELDS } from './revisions';
 export { price_series, trend } from './trends';

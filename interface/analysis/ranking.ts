@@ -4,6 +4,7 @@
 import type { Analysis, ComparisonOptions, ComparisonQuote, OfferEvaluation, OfferStatus } from './types';
 import { is_wire_product } from './technical';
 import { loose_form } from './text';
+import { price_basis } from './price_basis';
 
 /** Risks that keep an offer out of the cost ranking. */
 const UNRANKABLE = new Set([
@@ -116,12 +117,18 @@ export function summarise(
         ? 'partial'
         : 'comparable';
 
+  // A total says nothing of what it covers: by total, only an offer whose scope the
+  // purchaser confirmed may be recommended.
+  const reviewed = (index: number) =>
+    price_basis(options) === 'unit' || (Array.isArray(options.confirmed) && options.confirmed.includes(index));
   let recommended: number | null = null;
   if (eligible.length >= 2) {
-    const dominant = eligible.filter((index) =>
-      eligible.every(
-        (other) => other === index || dominates(offers[index], offers[other], quotes[index], quotes[other]),
-      ),
+    const dominant = eligible.filter(
+      (index) =>
+        reviewed(index) &&
+        eligible.every(
+          (other) => other === index || dominates(offers[index], offers[other], quotes[index], quotes[other]),
+        ),
     );
     if (dominant.length === 1) recommended = dominant[0];
   }

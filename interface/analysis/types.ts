@@ -23,7 +23,12 @@ export interface ComparisonOptions {
   confirmed: number[];
   /** ISO 8601 UTC timestamp with milliseconds */
   rateTimestamp: string;
+  /** what the offers are priced by; absent (or anything but "total") means the unit price */
+  priceBasis?: PriceBasis;
 }
+
+/** "unit": unit price × requested quantity + shipping; "total": each quote's stated total. */
+export type PriceBasis = 'unit' | 'total';
 
 /** The comparison document. `analysis` only in the saved form, `updatedAt` only from the store. */
 export interface ComparisonDocument {
@@ -191,6 +196,17 @@ export interface BriefConclusion {
   advanceWarning: string | null;
   quotedScope: string | null;
   deliveryScope: string | null;
+  /** set when the offers were compared by their quoted totals: the purchaser must confirm the scopes */
+  totalScope: string | null;
+}
+
+/** One priced line of a quote as shown under its offer; every value formatted, a missing one as "Not specified". */
+export interface BriefQuoteLine {
+  item: string;
+  quantity: string;
+  unit: string;
+  unitPrice: string;
+  amount: string;
 }
 
 export interface BriefOfferSummary {
@@ -238,6 +254,8 @@ export interface BriefOfferSummary {
     sourceConditionsFound: boolean;
   };
   processingWarning: string | null;
+  /** the priced lines the reader found in the document, for comparing scopes side by side; null without lines */
+  scope: { label: string; lines: BriefQuoteLine[] } | null;
   /** translated risk texts, shown as warnings */
   risks: string[];
 }

@@ -16,6 +16,7 @@ import { INTAKE_WARNINGS_ENTRIES } from './intake_warnings';
 import { MISSING_INFORMATION_ENTRIES } from './missing_information';
 import { PDF_READING_ENTRIES } from './pdf_reading';
 import { PILOT_ENTRIES } from './pilot';
+import { PRICE_BASIS_ENTRIES } from './price_basis';
 import { PRIVACY_ENTRIES } from './privacy';
 import { PROCESSING_ENTRIES } from './processing';
 import { QUOTE_FIELDS_ENTRIES } from './quote_fields';
@@ -45,6 +46,7 @@ export const FEATURE_FILES: Readonly<Record<string, FeatureEntries>> = {
   missing_information: MISSING_INFORMATION_ENTRIES,
   pdf_reading: PDF_READING_ENTRIES,
   pilot: PILOT_ENTRIES,
+  price_basis: PRICE_BASIS_ENTRIES,
   privacy: PRIVACY_ENTRIES,
   processing: PROCESSING_ENTRIES,
   quote_fields: QUOTE_FIELDS_ENTRIES,

@@ -4,11 +4,13 @@
 import { forwardRef } from 'react';
 import {
   offer_name,
+  price_basis_change,
   revision_difference,
   type ComparedField,
   type ComparisonDocument,
   type ComparisonQuote,
   type FieldDifference,
+  type PriceBasis,
 } from '../../analysis';
 import { format_date_time, moment_of_seconds, translator, type Language, type Translator } from '../../catalogue';
 
@@ -55,6 +57,10 @@ export function difference_line(difference: FieldDifference, t: Translator): str
   return `${field_label(difference.field, t)}: ${stored_value(difference.before)} → ${stored_value(difference.after)}`;
 }
 
+function basis_label(basis: PriceBasis, t: Translator): string {
+  return t(basis === 'total' ? 'comparison.basis.total' : 'comparison.basis.unit');
+}
+
 function quotes_of(document: ComparisonDocument | null): ComparisonQuote[] {
   return document && Array.isArray(document.quotes) ? document.quotes : [];
 }
@@ -83,6 +89,7 @@ export const RevisionPanel = forwardRef<HTMLHeadingElement, RevisionPanelProps>(
       {revisions.map((revision, position) => {
         const older = revisions[position + 1];
         const older_quotes = quotes_of(older?.data ?? null);
+        const basis_change = price_basis_change(older?.data, revision.data);
         const moment =
           typeof revision.timestamp === 'number'
             ? format_date_time(language, moment_of_seconds(revision.timestamp))
@@ -96,6 +103,12 @@ export const RevisionPanel = forwardRef<HTMLHeadingElement, RevisionPanelProps>(
             <h3>
               #{revision.number} · {moment}
             </h3>
+            {basis_change && (
+              <p className="history-basis-change">
+                {t('comparison.priceBasis')}: {basis_label(basis_change.before, t)} →{' '}
+                {basis_label(basis_change.after, t)}
+              </p>
+            )}
             {quotes_of(revision.data).map((quote, index) => {
               if (!quote_record(quote)) return null;
               const before = older_quotes[index];

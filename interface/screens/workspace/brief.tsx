@@ -3,6 +3,7 @@
 
 import type { BriefBadge, BriefLine, BriefOfferSummary, DecisionBrief } from '../../analysis';
 import { Figure } from './evidence-figure';
+import { QuoteLines } from './quote-lines';
 
 function Badge({ badge }: { badge: BriefBadge }) {
   return <span className={`workspace-badge tone-${badge.tone}`}>{badge.text}</span>;
@@ -85,6 +86,7 @@ function OfferSummary({ offer }: { offer: BriefOfferSummary }) {
           {offer.conditions.sourceConditions}
         </p>
       </details>
+      {offer.scope && <QuoteLines scope={offer.scope} name={offer.name} />}
       {offer.processingWarning && <Warning text={offer.processingWarning} />}
       {offer.risks.map((risk) => (
         <Warning key={risk} text={risk} />
@@ -149,6 +151,7 @@ export function Brief({ brief, ranked }: { brief: DecisionBrief; ranked: boolean
         {conclusion.advanceWarning && <Warning text={conclusion.advanceWarning} />}
         {conclusion.quotedScope && <p className="small-print">{conclusion.quotedScope}</p>}
         {conclusion.deliveryScope && <p className="small-print">{conclusion.deliveryScope}</p>}
+        {conclusion.totalScope && <Warning text={conclusion.totalScope} />}
       </section>
       <div className="workspace-offers">
         {brief.offers.map((offer) => (

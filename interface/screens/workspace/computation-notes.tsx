@@ -1,7 +1,7 @@
 // How a computed figure of the table came about: the figures it was made of, in the
 // base currency, and the exchange rate used when the offer is in another currency.
 
-import type { ComparisonDocument, OfferEvaluation } from '../../analysis';
+import { price_basis, type ComparisonDocument, type OfferEvaluation } from '../../analysis';
 import type { ExtractedQuote } from '../../intake';
 import { displayUnit, type ValueFormat } from './display';
 import { filled } from './filled-text';
@@ -34,11 +34,16 @@ export function computationNotes(
   const own = (value: number) => format.amount(value, quote.currency ?? base);
   const computed = format.t('evidence.computed');
 
+  // By total, the goods figure is the quoted total converted, not a quantity times a price.
+  const byTotal = price_basis(options) === 'total';
   const converted = rate !== null && quote.unit_price !== null ? quote.unit_price * rate : null;
   return {
     converted: foreign && quote.unit_price !== null ? withRate(own(quote.unit_price)) : null,
-    goods:
-      offer.goods !== null && converted !== null
+    goods: byTotal
+      ? foreign && offer.goods !== null && quote.total_price !== null
+        ? withRate(own(quote.total_price))
+        : null
+      : offer.goods !== null && converted !== null
         ? withRate(
             `${computed}: ${format.number(options.quantity)} ${displayUnit(options.unit)} × ${format.amount(converted, base, CONVERTED_DIGITS)}`,
           )

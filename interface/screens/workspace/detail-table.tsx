@@ -1,7 +1,13 @@
 // The detailed comparison: one column per quote, every figure with its source value,
 // and the purchaser's adjustments (other costs, review marks, the chosen offer).
 
-import type { Analysis, ComparisonDocument, OfferEvaluation, TechnicalAttributes } from '../../analysis';
+import {
+  price_basis,
+  type Analysis,
+  type ComparisonDocument,
+  type OfferEvaluation,
+  type TechnicalAttributes,
+} from '../../analysis';
 import type { ExtractedQuote } from '../../intake';
 import { useTranslator } from '../language/language';
 import { baseAmount, displayUnit, offerName, plainValue, quoteAmount, type ValueFormat } from './display';
@@ -157,7 +163,10 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
       ),
     },
     {
-      label: `${t('comparison.goods')} · ${format.number(options.quantity)} ${displayUnit(options.unit)}`,
+      label:
+        price_basis(options) === 'total'
+          ? `${t('comparison.netTotal')} · ${base}`
+          : `${t('comparison.goods')} · ${format.number(options.quantity)} ${displayUnit(options.unit)}`,
       cell: (quote, offer) => (
         <>
           {baseAmount(offer.goods, base, format)}

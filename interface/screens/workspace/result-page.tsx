@@ -29,6 +29,7 @@ import {
   withUnit,
 } from './options';
 import { runPipeline } from './pipeline';
+import { PriceBasisControl } from './price-basis-control';
 import { ReaderList } from './reader-list';
 import { SharingActions } from './sharing/sharing-actions';
 import { replaceOffer, withReplacedQuote } from './replace-offer';
@@ -205,6 +206,7 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
                 ))}
               </select>
             </label>
+            <PriceBasisControl document={document} t={t} onChange={edit} />
             <button
               type="button"
               className="button-primary workspace-save"

@@ -428,6 +428,26 @@ TEST_F(Comparisons, SupplierHistorySendsTheSavedAttributesInsteadOfTheQuote) {
   EXPECT_TRUE((*history)[0]["quote"].is_null());
 }
 
+// Only the exact text "total" means the offers were compared by their quoted totals.
+TEST_F(Comparisons, OffersComparedByTheirTotalsRecordNoUnitPrice) {
+  const std::vector<std::pair<Json, std::size_t>> cases = {
+      {"total", 0}, {"unit", 1}, {"Total", 1}, {1, 1}, {nullptr, 1}};
+  int number = 0;
+  for (const auto& [basis, prices] : cases) {
+    const std::string id = "c-" + std::to_string(++number);
+    Json document = sample_document(id, Json::array({sample_quote("Zeta Ltd", 2.0, "Quote text " + id)}));
+    document["options"]["priceBasis"] = basis;
+    save(document);
+    Inspector inspector(database_path());
+    EXPECT_EQ(inspector.text("SELECT count(*) FROM supplier_prices p JOIN offers o ON o.id=p.offer_id WHERE "
+                             "o.comparison_id='" +
+                             id + "'"),
+              std::to_string(prices))
+        << basis.dump();
+    EXPECT_EQ(inspector.text("SELECT count(*) FROM offers WHERE comparison_id='" + id + "'"), "1") << basis.dump();
+  }
+}
+
 TEST_F(Comparisons, SupplierHistoryShowsNonFiniteNumbersAndDamagedQuotesAsNull) {
   save(sample_document("c-1", Json::array({sample_quote("Zeta Ltd", 2.0)})));
   {

@@ -22,3 +22,18 @@ export function labelledAnswer(text: string): {
   quote_number: string | null;
   currency_code: string | null;
 };
+
+export interface ProjectQuote {
+  supplier: string;
+  number: string;
+  currency: string;
+  /** item, quantity with unit, unit price and amount as printed */
+  lines: [string, string, string, string][];
+  net: string;
+  vat: string;
+  gross: string;
+  lead: string;
+}
+
+export function projectQuoteLines(quote: ProjectQuote): string[];
+export const PROJECT_QUOTES: ProjectQuote[];

@@ -88,3 +88,82 @@ export function labelledAnswer(text) {
     currency_code: value('Currency'),
   };
 }
+
+/**
+ * The text lines of a project quote: a table of priced lines, a net total, VAT and the
+ * gross total, and the commercial terms; no single unit price stands for the offer.
+ */
+export function projectQuoteLines(quote) {
+  return [
+    `${quote.supplier}    QUOTATION`,
+    `Supplier: ${quote.supplier}`,
+    `Quote number: ${quote.number}`,
+    `Currency: ${quote.currency}`,
+    'Product: Conveyor line retrofit, steel frame S235',
+    'Model: CLR-2000',
+    'Pos   Description   Quantity   Unit price   Amount',
+    ...quote.lines.map(
+      ([item, quantity, price, amount], index) =>
+        `${index + 1}   ${item}   ${quantity}   ${quote.currency} ${price}   ${quote.currency} ${amount}`,
+    ),
+    `Net total   ${quote.currency} ${quote.net}`,
+    `VAT 21%   ${quote.currency} ${quote.vat}`,
+    `Total incl. VAT   ${quote.currency} ${quote.gross}`,
+    'Shipping: included',
+    `Other costs: ${quote.currency} 0.00`,
+    'MOQ: 1 pcs',
+    `Delivery: ${quote.lead}`,
+    'Payment terms: Net 30',
+    'Valid until: 2099-12-31',
+    'Incoterm: DAP Brno',
+  ];
+}
+
+/** Three project quotes of three to five priced lines; Beta's CZK total is the lowest at 1 CZK = 0.04 EUR. */
+export const PROJECT_QUOTES = [
+  {
+    supplier: 'Alpha Montage s.r.o.',
+    number: 'AM-310',
+    currency: 'EUR',
+    lines: [
+      ['Steel frame', '4 pcs', '250.00', '1,000.00'],
+      ['Assembly', '16 h', '45.00', '720.00'],
+      ['Commissioning', '1 pcs', '380.00', '380.00'],
+    ],
+    net: '2,100.00',
+    vat: '441.00',
+    gross: '2,541.00',
+    lead: '15 working days after order confirmation',
+  },
+  {
+    supplier: 'Beta Technik a.s.',
+    number: 'BT-7702',
+    currency: 'CZK',
+    lines: [
+      ['Steel frame', '4 pcs', '5,500.00', '22,000.00'],
+      ['Assembly', '16 h', '1,000.00', '16,000.00'],
+      ['Safety guards', '2 pcs', '2,250.00', '4,500.00'],
+      ['Commissioning', '1 pcs', '7,000.00', '7,000.00'],
+    ],
+    net: '49,500.00',
+    vat: '10,395.00',
+    gross: '59,895.00',
+    lead: '10 working days after order confirmation',
+  },
+  {
+    supplier: 'Gamma Industrial GmbH',
+    number: 'GI-0042',
+    currency: 'EUR',
+    lines: [
+      ['Steel frame', '4 pcs', '260.00', '1,040.00'],
+      ['Assembly', '16 h', '40.00', '640.00'],
+      ['Safety guards', '2 pcs', '95.00', '190.00'],
+      ['Documentation', '1 pcs', '80.00', '80.00'],
+      ['Commissioning', '1 pcs', '300.00', '300.00'],
+    ],
+    net: '2,250.00',
+    vat: '472.50',
+    gross: '2,722.50',
+    lead: '12 working days after order confirmation',
+  },
+];

@@ -2,7 +2,7 @@
 // row of the result page's table, each value either a number or a text. Numbers stay
 // numbers here; each file decides how to write them.
 
-import type { Analysis, ComparisonDocument } from '../../../analysis';
+import { price_basis, type Analysis, type ComparisonDocument } from '../../../analysis';
 import { display_unit } from '../../../intake';
 
 export type TableValue =
@@ -51,6 +51,7 @@ export function export_table(
   });
   const offer = (index: number) => analysis.offers[index];
   const best = new Set(analysis.best);
+  const by_total = price_basis(options) === 'total';
 
   return {
     heading: t('Quote details'),
@@ -61,6 +62,7 @@ export function export_table(
         text(`${best.has(index) ? '#1 · ' : ''}${t(STATUS_KEYS[offer(index).status])}`),
       ),
       row(t('comparison.currency'), () => text(base)),
+      row(t('comparison.priceBasis'), () => text(t(by_total ? 'comparison.basis.total' : 'comparison.basis.unit'))),
       row(t('Quote number'), (index) => plain(quotes[index].quote_number)),
       row(t('Product'), (index) => plain(quotes[index].item)),
       row(t('Currency'), (index) => plain(quotes[index].currency)),
@@ -81,8 +83,11 @@ export function export_table(
         const { rate } = offer(index);
         return unit_price === null || rate === null ? unknown : number(unit_price * rate, base, 6);
       }),
-      row(`${t('comparison.goods')} · ${String(options.quantity)} ${display_unit(options.unit)}`, (index) =>
-        number(offer(index).goods, base),
+      row(
+        by_total
+          ? `${t('comparison.netTotal')} · ${base}`
+          : `${t('comparison.goods')} · ${String(options.quantity)} ${display_unit(options.unit)}`,
+        (index) => number(offer(index).goods, base),
       ),
       row(`${t('comparison.shipping')} · ${base}`, (index) => number(offer(index).shipping, base)),
       row(t('comparison.fees'), (index) =>

@@ -5,7 +5,7 @@
 
 import { useLayoutEffect, useRef, useState, type ReactNode } from 'react';
 import { createPortal } from 'react-dom';
-import type { ComparisonDocument, DecisionBrief } from '../../../analysis';
+import { price_basis, type ComparisonDocument, type DecisionBrief } from '../../../analysis';
 import type { LocaleFormatters } from '../../../catalogue';
 import type { ExportTable, TableValue } from './export-table';
 import { paginate, type PagePiece, type PrintBlock } from './print-pages';
@@ -62,6 +62,7 @@ function Brief({ brief }: { brief: DecisionBrief }) {
           {conclusion.advanceWarning && <p className="print-warning">{conclusion.advanceWarning}</p>}
           {conclusion.quotedScope && <p className="print-small">{conclusion.quotedScope}</p>}
           {conclusion.deliveryScope && <p className="print-small">{conclusion.deliveryScope}</p>}
+          {conclusion.totalScope && <p className="print-warning">{conclusion.totalScope}</p>}
         </div>
       </div>
     </>
@@ -110,6 +111,16 @@ function OfferCard({ offer }: { offer: DecisionBrief['offers'][number] }) {
             ))}
           </dl>
         )}
+        {offer.scope && (
+          <div className="print-scope">
+            <p className="print-eyebrow">{offer.scope.label}</p>
+            {offer.scope.lines.map((line, position) => (
+              <p key={position} className="print-small">
+                {line.item} · {line.quantity} {line.unit} · {line.unitPrice} · {line.amount}
+              </p>
+            ))}
+          </div>
+        )}
         {[offer.product.warning, offer.processingWarning, ...offer.risks].filter(Boolean).map((risk) => (
           <p key={risk} className="print-warning">
             {risk}
@@ -140,7 +151,8 @@ export function PrintSheet({ document, brief, table, facts, format, t, onReady }
           <p className="print-eyebrow">{brief.title}</p>
           <h1>{document.title}</h1>
           <p className="print-small">
-            {brief.badge} · {t('comparison.currency')}: {options.currency}
+            {brief.badge} · {t('comparison.currency')}: {options.currency} · {t('comparison.priceBasis')}:{' '}
+            {t(price_basis(options) === 'total' ? 'comparison.basis.total' : 'comparison.basis.unit')}
           </p>
         </div>
       ),
