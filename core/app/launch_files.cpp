@@ -6,12 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
-#include <utility>
-#include <cctype>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace tendrix {
 
@@ -45,9 +45,7 @@ bool has_pdf_name(const std::filesystem::path& file) {
 }
 
 // Readers accept the header within the first kilobyte, after stray bytes.
-bool has_pdf_header(const std::string& content) {
-  return content.substr(0, 1024).find("%PDF-") != std::string::npos;
-}
+bool has_pdf_header(const std::string& content) { return content.substr(0, 1024).find("%PDF-") != std::string::npos; }
 
 // The name as the page shows it; a name with no UTF-8 form is shown with
 // replacement characters rather than refused.
@@ -135,8 +133,10 @@ Json take_launch_files() {
 
 void add_launch_commands(CommandTable& table) {
   // The files named at launch, handed to the signed-in page once.
-  table.push_back({"take_launch_files", {}, Runs::background, SignIn::required,
-                   [](CommandContext&, const Json&) -> Result<Json> { return take_launch_files(); }});
+  table.push_back(
+      {"take_launch_files", {}, Runs::background, SignIn::required, [](CommandContext&, const Json&) -> Result<Json> {
+         return take_launch_files();
+       }});
 }
 
 }  // namespace tendrix

@@ -114,8 +114,8 @@ gboolean on_draw(GtkWidget* widget, cairo_t* cairo, gpointer) {
   cairo_paint(cairo);
   cairo_pattern_destroy(glow);
 
-  GdkPixbuf* mark = gtk_widget_get_scale_factor(widget) > 1 && splash_state.mark_2x ? splash_state.mark_2x
-                                                                                     : splash_state.mark_1x;
+  GdkPixbuf* mark =
+      gtk_widget_get_scale_factor(widget) > 1 && splash_state.mark_2x ? splash_state.mark_2x : splash_state.mark_1x;
   if (!mark) return FALSE;
   const MarkBox box = splash_mark_box(width, height);
   const double eased = ease(splash_state.progress);
@@ -233,9 +233,8 @@ GtkWidget* create_splash(GSourceFunc after_first_frame, gpointer data) {
 }
 
 void attach_splash(WebKitUserContentManager* content, WebKitWebView* view) {
-  WebKitUserScript* script =
-      webkit_user_script_new(paint_reporter, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  WebKitUserScript* script = webkit_user_script_new(paint_reporter, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(content, script);
   webkit_user_script_unref(script);
   g_signal_connect(content, "script-message-received::tendrixPainted", G_CALLBACK(on_page_painted), nullptr);
@@ -244,11 +243,10 @@ void attach_splash(WebKitUserContentManager* content, WebKitWebView* view) {
                    nullptr);
   webkit_user_content_manager_register_script_message_handler_with_reply(content, "tendrixStartup", nullptr);
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
-  g_signal_connect(view, "web-process-terminated",
-                   G_CALLBACK(+[](WebKitWebView*, WebKitWebProcessTerminationReason, gpointer) {
-                     remove_after_frames(1);
-                   }),
-                   nullptr);
+  g_signal_connect(
+      view, "web-process-terminated",
+      G_CALLBACK(+[](WebKitWebView*, WebKitWebProcessTerminationReason, gpointer) { remove_after_frames(1); }),
+      nullptr);
 }
 
 }  // namespace tendrix::shell
