@@ -96,6 +96,8 @@ void on_activate(GtkApplication* application, gpointer data) {
                    G_CALLBACK(+[](GtkWidget*, gpointer data) { static_cast<Shell*>(data)->window = nullptr; }), &shell);
   gtk_widget_set_name(window, "main");
   gtk_window_set_title(shell.window, std::string(config::product_name).c_str());
+  // The icon an installed package puts into the hicolor theme, as the desktop entry names it.
+  gtk_window_set_icon_name(shell.window, "tendrix");
   gtk_window_set_default_size(shell.window, window_width, window_height);
   gtk_widget_set_size_request(window, minimum_width, minimum_height);
   // The page draws its own title bar.

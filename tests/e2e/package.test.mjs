@@ -196,10 +196,12 @@ describe('the Debian package', { skip: missingBuild }, () => {
           const text = await panel.getText();
           assert.match(text, /notes\.txt: Only PDF files can be selected\./);
           assert.match(text, /A comparison needs two to five PDF quotes/);
-          const rows = await app.driver.findElements(By.css('.workspace-file-name'));
-          assert.deepEqual(await Promise.all(rows.map((row) => row.getText())), ['Alfa quote.pdf']);
           await app.waitForInterface();
           await app.screenshot('package-open-with-one');
+          const rows = await app.driver.executeScript(
+            `return [...document.querySelectorAll('.workspace-file-name')].map((row) => row.textContent)`,
+          );
+          assert.deepEqual(rows, ['Alfa quote.pdf']);
         } finally {
           await app.stop();
         }
