@@ -1,11 +1,14 @@
 // Start-up benchmark of the real program under Xvfb: the time from launch to
-// the first paint of the start-up splash, and the idle memory (PSS) of the
-// program and of WebKit's processes.
+// the window's first frame, which shows the native splash with the product
+// mark; from launch to the page's first paint (its own splash, which replaces
+// the native one); and the idle memory (PSS) of the program and of WebKit's
+// processes.
 //
 //   node bench/startup.mjs [--runs 5] [--idle-seconds 5]
 //
-// The launch time is the program's own start time (from /proc); the first
-// paint is the page's first-contentful-paint entry, on the same clock.
+// The launch time is the program's own start time (from /proc); the window's
+// first frame is when the splash drew it, as the program records it; the first
+// paint is the page's first-contentful-paint entry. All on the wall clock.
 
 import { readFileSync } from 'node:fs';
 import { setTimeout as delay } from 'node:timers/promises';
@@ -29,6 +32,7 @@ function processStartEpochMs(pid) {
   return bootEpochMs + (Number(fields[19]) / clockTicks) * 1000;
 }
 
+const frames = [];
 const paints = [];
 const memory = { program: [], web: [], network: [] };
 for (let run = 1; run <= runs; run += 1) {
@@ -46,6 +50,10 @@ for (let run = 1; run <= runs; run += 1) {
       'no paint entry',
     );
     paints.push(paint - launched);
+    const startup = await app.driver.executeAsyncScript(
+      'const done = arguments[0]; window.webkit.messageHandlers.tendrixStartup.postMessage({}).then(done, () => done(null));',
+    );
+    frames.push(startup ? startup.splashFrame - launched : NaN);
 
     await delay(idleSeconds * 1000);
     const helpers = descendants(pid);
@@ -57,7 +65,7 @@ for (let run = 1; run <= runs; run += 1) {
     memory.web.push(sum('WebKitWebProces'));
     memory.network.push(sum('WebKitNetworkPr'));
     console.log(
-      `run ${run}: first paint ${(paint - launched).toFixed(0)} ms after launch; PSS program ${memory.program.at(-1).toFixed(1)} MB, ` +
+      `run ${run}: window's first frame ${frames.at(-1).toFixed(0)} ms, page's first paint ${(paint - launched).toFixed(0)} ms after launch; PSS program ${memory.program.at(-1).toFixed(1)} MB, ` +
         `web process ${memory.web.at(-1).toFixed(1)} MB, network process ${memory.network.at(-1).toFixed(1)} MB`,
     );
   } finally {
@@ -67,7 +75,10 @@ for (let run = 1; run <= runs; run += 1) {
 
 console.log('');
 console.log(
-  `launch to first paint (splash), median of ${runs}: ${median(paints).toFixed(0)} ms (goal 800 ms, ratio ${(median(paints) / 800).toFixed(2)})`,
+  `launch to the window's first frame (native splash with the mark), median of ${runs}: ${median(frames).toFixed(0)} ms (goal 600 ms, ratio ${(median(frames) / 600).toFixed(2)})`,
+);
+console.log(
+  `launch to the page's first paint (its splash replaces the native one), median of ${runs}: ${median(paints).toFixed(0)} ms (goal 800 ms, ratio ${(median(paints) / 800).toFixed(2)})`,
 );
 console.log(
   `idle PSS, program:           ${median(memory.program).toFixed(1)} MB (goal 100 MB, ratio ${(median(memory.program) / 100).toFixed(2)})`,

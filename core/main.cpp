@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "app/command.hpp"
 #include "app/dispatch.hpp"
+#include "app/launch_files.hpp"
 #include "engine/engine.hpp"
 #include "platform/diagnostic_log.hpp"
 #include "platform/folders.hpp"
@@ -15,7 +17,7 @@
 
 namespace {
 
-constexpr std::string_view usage = "usage: tendrix [--automation]\n";
+constexpr std::string_view usage = "usage: tendrix [--automation] [--] [QUOTE.pdf…]\n";
 
 }  // namespace
 
@@ -24,16 +26,24 @@ int main(int argc, char** argv) {
 
   // The program's own flags, read before GApplication, which refuses
   // options it does not know.
+  // Any other argument names a quote PDF to compare ("Open with Tendrix").
   shell::ShellOptions options;
+  std::vector<std::filesystem::path> quotes;
+  bool options_ended = false;
   for (int index = 1; index < argc; ++index) {
     std::string_view argument(argv[index]);
-    if (argument == "--automation") {
+    if (options_ended || !argument.starts_with('-') || argument == "-") {
+      quotes.emplace_back(argv[index]);
+    } else if (argument == "--") {
+      options_ended = true;
+    } else if (argument == "--automation") {
       options.automation = true;
     } else {
       std::fputs(usage.data(), stderr);
       return 2;
     }
   }
+  keep_launch_files(std::move(quotes));
 
   Result<std::filesystem::path> data_folder = platform::data_folder();
   if (data_folder) options.web_data_folder = *data_folder;

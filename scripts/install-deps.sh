@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
   xvfb xauth openbox webkit2gtk-driver x11-utils imagemagick libgl1-mesa-dri
   minisign openssl poppler-utils ca-certificates clang-format
+  librsvg2-bin desktop-file-utils appstream
   nodejs npm
 )
 

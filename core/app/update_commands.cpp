@@ -40,6 +40,15 @@ FoundUpdate& found_update() {
 }  // namespace
 
 void add_update_commands(CommandTable& table) {
+  // Whether the package manager updates this installation, so that the page
+  // says so instead of offering to install: {packageManaged}.
+  table.push_back({"update_installation",
+                   {},
+                   Runs::immediate,
+                   SignIn::not_needed,
+                   [](CommandContext&, const Json&) -> Result<Json> {
+                     return Json{{"packageManaged", updates::built_in_configuration().package_managed}};
+                   }});
   // Answers null when nothing newer is offered, else {version, notes}.
   table.push_back(
       {"update_check", {}, Runs::background, SignIn::not_needed, [](CommandContext&, const Json&) -> Result<Json> {

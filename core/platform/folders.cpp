@@ -43,9 +43,18 @@ Result<std::filesystem::path> program_file() {
   return program;
 }
 
+std::filesystem::path resource_folder_for(const std::filesystem::path& program) {
+  const std::filesystem::path beside = program.parent_path() / "resources";
+  const std::filesystem::path shared = (program.parent_path().parent_path() / "share" / "tendrix").lexically_normal();
+  std::error_code error;
+  if (std::filesystem::is_directory(beside, error)) return beside;
+  if (std::filesystem::is_directory(shared, error)) return shared;
+  return beside;
+}
+
 Result<std::filesystem::path> resource_folder() {
   auto program = TRY(program_file());
-  return program.parent_path() / "resources";
+  return resource_folder_for(program);
 }
 
 }  // namespace tendrix::platform

@@ -11,6 +11,7 @@
 #include "shell/export_desk.hpp"
 #include "shell/interface_files.hpp"
 #include "shell/open_dialog.hpp"
+#include "shell/splash.hpp"
 #include "shell/web_view.hpp"
 #include "shell/window_operations.hpp"
 
@@ -29,6 +30,7 @@ struct Shell {
   const ShellHooks& hooks;
   AnswerShelf answers = AnswerShelf();
   GtkWindow* window = nullptr;
+  GtkWidget* overlay = nullptr;
   std::string failure = {};
   bool stop_requested = false;
   guint stop_timer = 0;
@@ -36,6 +38,36 @@ struct Shell {
 
 void report_start_failure(const std::string& failure) {
   std::fprintf(stderr, "error while running Tendrix: %s\n", failure.c_str());
+}
+
+// The web view under the splash, loading the interface.
+void show_page(Shell& shell) {
+  WebKitWebContext* context = create_web_context(shell.options, shell.answers);
+  WebKitUserContentManager* content = webkit_user_content_manager_new();
+  WebKitWebView* view = create_web_view(context, content, shell.options.automation);
+  g_object_unref(context);
+  g_object_unref(content);
+
+  // The page's own background (#14161b) before the web process has painted.
+  GdkRGBA background{20 / 255.0, 22 / 255.0, 27 / 255.0, 1.0};
+  webkit_web_view_set_background_color(view, &background);
+  gtk_container_add(GTK_CONTAINER(shell.overlay), GTK_WIDGET(view));
+
+  attach_splash(content, view);
+  attach_command_channel(content, shell.handler, shell.answers);
+  attach_window_operations(content, shell.window, view);
+  attach_export_desk(shell.window, view, shell.options.automation);
+  attach_open_dialog(content, shell.window);
+
+  webkit_web_view_load_uri(view, std::string(entry_address).c_str());
+  gtk_widget_show(GTK_WIDGET(view));
+  gtk_widget_grab_focus(GTK_WIDGET(view));
+}
+
+gboolean show_page_once_drawn(gpointer data) {
+  auto& shell = *static_cast<Shell*>(data);
+  if (shell.window) show_page(shell);
+  return G_SOURCE_REMOVE;
 }
 
 void on_activate(GtkApplication* application, gpointer data) {
@@ -56,39 +88,30 @@ void on_activate(GtkApplication* application, gpointer data) {
   }
   shell.handler.finish_setup(*context_ready);
 
-  WebKitWebContext* context = create_web_context(shell.options, shell.answers);
-  WebKitUserContentManager* content = webkit_user_content_manager_new();
-  WebKitWebView* view = create_web_view(context, content, shell.options.automation);
-  g_object_unref(context);
-  g_object_unref(content);
-
+  // The window comes first, with the native splash in its first frame; the
+  // web view, whose first paint takes a second or more, is built after it.
   GtkWidget* window = gtk_application_window_new(application);
   shell.window = GTK_WINDOW(window);
   g_signal_connect(window, "destroy",
                    G_CALLBACK(+[](GtkWidget*, gpointer data) { static_cast<Shell*>(data)->window = nullptr; }), &shell);
   gtk_widget_set_name(window, "main");
   gtk_window_set_title(shell.window, std::string(config::product_name).c_str());
+  // The icon an installed package puts into the hicolor theme, as the desktop entry names it.
+  gtk_window_set_icon_name(shell.window, "tendrix");
   gtk_window_set_default_size(shell.window, window_width, window_height);
   gtk_widget_set_size_request(window, minimum_width, minimum_height);
   // The page draws its own title bar.
   gtk_window_set_decorated(shell.window, FALSE);
-  // The page's own background (#14161b) from the first frame, before the
-  // web process has painted.
-  GdkRGBA background{20 / 255.0, 22 / 255.0, 27 / 255.0, 1.0};
-  webkit_web_view_set_background_color(view, &background);
   GtkCssProvider* style = gtk_css_provider_new();
   gtk_css_provider_load_from_data(style, "#main { background-color: #14161b; }", -1, nullptr);
   gtk_style_context_add_provider(gtk_widget_get_style_context(window), GTK_STYLE_PROVIDER(style),
                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   g_object_unref(style);
-  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
-
-  attach_command_channel(content, shell.handler, shell.answers);
-  attach_window_operations(content, shell.window, view);
-  attach_export_desk(shell.window, view, shell.options.automation);
-  attach_open_dialog(content, shell.window);
-
-  webkit_web_view_load_uri(view, std::string(entry_address).c_str());
+  shell.overlay = gtk_overlay_new();
+  gtk_container_add(GTK_CONTAINER(window), shell.overlay);
+  // The web view follows the splash's first frame, not before: building it
+  // starts WebKit's processes, which would hold that frame back.
+  gtk_overlay_add_overlay(GTK_OVERLAY(shell.overlay), create_splash(show_page_once_drawn, &shell));
   gtk_widget_show_all(window);
   gtk_window_present(shell.window);
 }

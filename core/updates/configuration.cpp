@@ -11,6 +11,9 @@ Configuration built_in_configuration() {
   // The running program's own file; empty when it cannot be found, which
   // makes an install fail before anything is downloaded.
   configuration.program_file = platform::program_file().value_or(std::filesystem::path());
+  configuration.package_managed =
+      !configuration.program_file.empty() &&
+      managed_by_package(configuration.program_file, platform::resource_folder_for(configuration.program_file));
   // Installations that run their own update service may trust an extra
   // authority; verification stays on either way.
   configuration.certificate_authority = http::extra_certificate_authority();

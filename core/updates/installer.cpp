@@ -69,6 +69,7 @@ Result<std::optional<Update>> check(const Configuration& configuration) {
 }
 
 Result<void> install(const Configuration& configuration, const Update& update) {
+  if (configuration.package_managed) return failure(keys::package_managed);
   if (configuration.program_file.empty()) return failure(keys::install);
   auto package =
       TRY(get(update.url, configuration.download_time_out, largest_package, configuration.certificate_authority));

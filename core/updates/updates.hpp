@@ -19,6 +19,8 @@ inline constexpr const char* invalid = "update.invalid";            // the manif
 inline constexpr const char* signature = "update.signature";        // the package does not verify against the key
 inline constexpr const char* install = "update.install";            // the program file could not be replaced
 inline constexpr const char* none = "update.none";                  // install asked for an update that was not found
+inline constexpr const char* package_managed =
+    "update.packageManaged";  // the package manager updates this installation
 }  // namespace keys
 
 // Everything the installer works with. The program uses
@@ -37,6 +39,9 @@ struct Configuration {
   std::optional<std::filesystem::path> certificate_authority;
   std::chrono::milliseconds check_time_out{15'000};
   std::chrono::milliseconds download_time_out{600'000};
+  // The system's package manager owns the installation and updates it: the
+  // installer finds updates but replaces nothing.
+  bool package_managed = false;
 };
 
 // The address, key and program file of this build and process.
@@ -56,6 +61,12 @@ struct Update {
   bool operator==(const Update&) const = default;
 };
 
+// Whether the system's package manager owns the installation of this program
+// file: the package puts the mark "package-managed" among its resources, and
+// a program file this process may not replace is not the installer's to
+// update either.
+bool managed_by_package(const std::filesystem::path& program_file, const std::filesystem::path& resource_folder);
+
 // The address asked: the base address, then
 // "/updates/{target}/{arch}/{current_version}" with "linux", the processor
 // architecture and the running version.
@@ -65,7 +76,8 @@ std::string check_address(const Configuration& configuration);
 Result<std::optional<Update>> check(const Configuration& configuration);
 
 // Downloads the package, verifies its signature and only then replaces the
-// program file, keeping its mode. On any failure the program file is as it
+// program file, keeping its mode. A package-managed installation is refused
+// before anything is downloaded. On any failure the program file is as it
 // was and nothing is left beside it.
 Result<void> install(const Configuration& configuration, const Update& update);
 

@@ -10,6 +10,9 @@ export interface AvailableUpdate {
 }
 
 export const updates = {
+  /** Whether the system's package manager updates this installation, so that nothing is installed from here. */
+  packageManaged: async (): Promise<boolean> =>
+    (await invoke<{ packageManaged: boolean }>('update_installation')).packageManaged === true,
   /** Asks the update service (15 s at most); null when nothing newer is offered. Rejects with a failure key. */
   check: (): Promise<AvailableUpdate | null> => invoke<AvailableUpdate | null>('update_check'),
   /** Downloads the update, verifies its signature and replaces the program; the new version runs after a restart. */

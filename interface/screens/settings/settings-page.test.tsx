@@ -268,7 +268,7 @@ describe('usage statistics', () => {
     await waitFor(() => expect(statisticsBox()).toHaveProperty('checked', false));
     expect(countryBox()).toHaveProperty('checked', false);
     expect(countryBox()).toHaveProperty('disabled', true);
-    expect(commands().filter((name) => name !== 'engine_status')).toEqual([
+    expect(commands().filter((name) => name !== 'engine_status' && name !== 'update_installation')).toEqual([
       'pilot_state',
       'pilot_consent',
       'pilot_state',
@@ -432,11 +432,25 @@ describe('updates', () => {
     await screen.findByRole('button', { name: /0\.3\.4$/ });
     await user.click(checkButton());
     await screen.findByText('You have the latest version.');
-    expect(commands().filter((command) => command.startsWith('update_'))).toEqual([
+    const actions = ['update_check', 'update_install', 'update_close'];
+    expect(commands().filter((command) => actions.includes(command))).toEqual([
       'update_check',
       'update_close',
       'update_check',
     ]);
+  });
+
+  it('leaves a package-managed installation to its package manager: it says so and offers no install', async () => {
+    const user = userEvent.setup();
+    handlers.set('update_installation', () => ({ packageManaged: true }));
+    handlers.set('update_check', () => ({ version: '0.3.4', notes: '' }));
+    show();
+    await screen.findByText('This installation is updated by the system’s package manager.');
+    await waitFor(() => expect(checkButton()).toHaveProperty('disabled', false));
+    await user.click(checkButton());
+    await screen.findByText('An update is available. Install it with the system’s package manager.');
+    expect(screen.queryByRole('button', { name: /0\.3\.4$/ })).toBeNull();
+    expect(commands()).not.toContain('update_install');
   });
 
   it('reports a failed check', async () => {

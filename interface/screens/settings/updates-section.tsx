@@ -1,5 +1,7 @@
 // Updates: check the maker's service, and install what it found after the open comparison
 // was saved. Every failure reads "pilot.updateError"; the page never restarts the program.
+// An installation that the system's package manager owns is updated there: the page says
+// so and offers no install.
 
 import { useEffect, useId, useRef, useState } from 'react';
 import { updates, type AvailableUpdate } from '../../platform/updates';
@@ -16,6 +18,7 @@ export function UpdatesSection({ configured, beforeClose }: UpdatesSectionProps)
   const [update, setUpdate] = useState<AvailableUpdate | null>(null);
   const [busy, setBusy] = useState(false);
   const [status, setStatus] = useState('');
+  const [packageManaged, setPackageManaged] = useState(false);
   const running = useRef(false);
   const found = useRef<AvailableUpdate | null>(null);
   const headingId = useId();
@@ -24,6 +27,17 @@ export function UpdatesSection({ configured, beforeClose }: UpdatesSectionProps)
     found.current = next;
     setUpdate(next);
   };
+
+  useEffect(() => {
+    let shown = true;
+    updates.packageManaged().then(
+      (managed) => shown && setPackageManaged(managed),
+      () => undefined,
+    );
+    return () => {
+      shown = false;
+    };
+  }, []);
 
   // An update found and not installed is released when the page goes.
   useEffect(
@@ -45,7 +59,7 @@ export function UpdatesSection({ configured, beforeClose }: UpdatesSectionProps)
       }
       const next = await updates.check();
       keep(next);
-      setStatus(next ? 'pilot.updateAvailable' : 'pilot.current');
+      setStatus(next ? (packageManaged ? 'pilot.packageUpdate' : 'pilot.updateAvailable') : 'pilot.current');
     } catch {
       setStatus('pilot.updateError');
     } finally {
@@ -89,7 +103,7 @@ export function UpdatesSection({ configured, beforeClose }: UpdatesSectionProps)
         <button type="button" className="button-secondary" disabled={busy || !configured} onClick={check}>
           {t('pilot.check')}
         </button>
-        {update && (
+        {update && !packageManaged && (
           <button type="button" className="button-secondary" disabled={busy} onClick={install}>
             {`${t('pilot.install')} ${update.version}`}
           </button>
@@ -98,6 +112,7 @@ export function UpdatesSection({ configured, beforeClose }: UpdatesSectionProps)
       <p role="status" className={`settings-status${tone}`}>
         {line !== '' ? t(line) : ''}
       </p>
+      {packageManaged && <p className="small-print">{t('pilot.packageManaged')}</p>}
     </section>
   );
 }

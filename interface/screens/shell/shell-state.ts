@@ -47,6 +47,9 @@ export interface ShellContextValue {
   /** The PDF files picked on the new-comparison page. */
   chosenFiles: readonly File[];
   setChosenFiles: (files: readonly File[]) => void;
+  /** True when the new-comparison page is to compare the chosen files as it opens (files opened with Tendrix). */
+  compareOnOpen: boolean;
+  setCompareOnOpen: (compare: boolean) => void;
 
   /** Adds a step to the before-close step; returns its removal. */
   registerBeforeClose: (step: BeforeCloseStep) => () => void;

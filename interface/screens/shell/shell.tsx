@@ -11,6 +11,7 @@ import { error_text } from '../frame/error-text';
 import { useLanguage } from '../language/language';
 import { TitleBar } from '../title-bar/title-bar';
 import { GREETING_REFRESH_MS } from './greeting';
+import { useLaunchFiles } from './launch-files';
 import { ShellHeader } from './header';
 import { PageArea, ShellSession } from './pages';
 import { NavigationRail } from './rail';
@@ -34,10 +35,18 @@ export function Shell({ desktop, refresh }: ShellProps) {
   const [hour, setHour] = useState(() => new Date().getHours());
   const [comparisons, setComparisons] = useState<readonly ListedComparison[]>([]);
   const [chosenFiles, setChosenFiles] = useState<readonly File[]>([]);
+  const [compareOnOpen, setCompareOnOpen] = useState(false);
   const beforeCloseSteps = useRef(new Set<BeforeCloseStep>());
   const railId = useId();
 
   useUsagePing();
+
+  useLaunchFiles((selection) => {
+    setChosenFiles(selection.files.map((file) => new File([file.bytes], file.name, { type: 'application/pdf' })));
+    setErrors(selection.problems);
+    setCompareOnOpen(selection.compareAtOnce);
+    setPage('New comparison');
+  });
 
   useEffect(() => {
     const timer = window.setInterval(() => setHour(new Date().getHours()), GREETING_REFRESH_MS);
@@ -136,6 +145,8 @@ export function Shell({ desktop, refresh }: ShellProps) {
       reloadComparisons,
       chosenFiles,
       setChosenFiles,
+      compareOnOpen,
+      setCompareOnOpen,
       registerBeforeClose,
       beforeClose,
     }),
@@ -154,6 +165,7 @@ export function Shell({ desktop, refresh }: ShellProps) {
       comparisons,
       reloadComparisons,
       chosenFiles,
+      compareOnOpen,
       registerBeforeClose,
       beforeClose,
     ],

@@ -1,5 +1,6 @@
 // The new-comparison page: pick two to five quote PDFs and run the import.
 
+import { useEffect } from 'react';
 import { useLanguage } from '../language/language';
 import { useShell } from '../shell/shell-state';
 import { useWorkspace, useWorkspaceState } from './context';
@@ -28,6 +29,13 @@ export function NewComparisonPage() {
       showResult: () => shell.openPage('Result'),
     });
   };
+
+  // Files opened with Tendrix are compared as the page opens.
+  useEffect(() => {
+    if (!shell.compareOnOpen) return;
+    shell.setCompareOnOpen(false);
+    compare();
+  });
 
   return (
     <div className="workspace-import">

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tendrix::platform {
 namespace {
@@ -56,6 +57,49 @@ TEST(Folders, DataFolderFollowsXdgDataHomeThenHome) {
     Result<std::filesystem::path> folder = data_folder();
     ASSERT_TRUE(folder.has_value());
     EXPECT_EQ(*folder, environment.expected);
+  }
+}
+
+// A scratch tree of folders, removed after the test.
+class ScratchTree {
+ public:
+  ScratchTree() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tendrix-folders-XXXXXX").string();
+    root_ = mkdtemp(pattern.data());
+  }
+  ~ScratchTree() { std::filesystem::remove_all(root_); }
+  std::filesystem::path make(const std::filesystem::path& relative) {
+    std::filesystem::create_directories(root_ / relative);
+    return root_ / relative;
+  }
+  const std::filesystem::path& root() const { return root_; }
+
+ private:
+  std::filesystem::path root_;
+};
+
+TEST(Folders, ResourceFolderIsFoundBesideTheProgramOrUnderShare) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> folders;
+    const char* program;
+    const char* expected;
+  };
+  for (const Case& layout : {
+           Case{"build folder", {"build/resources"}, "build/tendrix", "build/resources"},
+           Case{"installed package", {"usr/bin", "usr/share/tendrix"}, "usr/bin/tendrix", "usr/share/tendrix"},
+           // A copy with its own resources beside it wins over an installed tree.
+           Case{"copy beside an installation",
+                {"usr/bin/resources", "usr/share/tendrix"},
+                "usr/bin/tendrix",
+                "usr/bin/resources"},
+           // Nothing installed: the place beside the program, where a missing file is reported.
+           Case{"nothing installed", {"opt/tendrix"}, "opt/tendrix/tendrix", "opt/tendrix/resources"},
+       }) {
+    SCOPED_TRACE(layout.name);
+    ScratchTree tree;
+    for (const char* folder : layout.folders) tree.make(folder);
+    EXPECT_EQ(resource_folder_for(tree.root() / layout.program), tree.root() / layout.expected);
   }
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "update_fixture.hpp"
 
@@ -109,6 +110,32 @@ TEST_F(UpdateInstall, FailsWithoutWritingWhenTheProgramFileIsMissing) {
   std::filesystem::remove(program_file_);
   EXPECT_EQ(install(configuration_, offer("0.3.4", "tendrix-0.3.4", signature)), failure(keys::install));
   EXPECT_TRUE(names_in(folder_ / "program").empty());
+}
+
+TEST_F(UpdateInstall, LeavesAPackageManagedInstallationToItsPackageManager) {
+  const auto signature = publish("tendrix-0.3.4", "the new program 0.3.4");
+  Configuration configuration = configuration_;
+  configuration.package_managed = true;
+  EXPECT_EQ(install(configuration, offer("0.3.4", "tendrix-0.3.4", signature)), failure(keys::package_managed));
+  EXPECT_EQ(read_text(program_file_), "the running program 0.3.3");
+  EXPECT_EQ(names_in(folder_ / "program"), std::vector<std::string>{"tendrix"});
+}
+
+TEST_F(UpdateInstall, TellsAPackageManagedInstallationFromAWritableOne) {
+  const auto resources = folder_ / "resources";
+  std::filesystem::create_directories(resources);
+  // A writable copy of the program, as in a build folder or a user's own folder.
+  EXPECT_FALSE(managed_by_package(program_file_, resources));
+  // The package's mark among the resources.
+  write_text(resources / "package-managed", "");
+  EXPECT_TRUE(managed_by_package(program_file_, resources));
+  std::filesystem::remove(resources / "package-managed");
+  // A program whose folder this process may not write (root writes anywhere).
+  if (geteuid() != 0) {
+    std::filesystem::permissions(folder_ / "program", std::filesystem::perms(0550));
+    EXPECT_TRUE(managed_by_package(program_file_, resources));
+    std::filesystem::permissions(folder_ / "program", std::filesystem::perms(0750));
+  }
 }
 
 }  // namespace

@@ -92,7 +92,8 @@ const windowScript = `
     (error) => done({ ok: false, error: String(error) }));`;
 
 export class Tendrix {
-  constructor({ screen, dataHome, ownsDataHome, workFolder, program }) {
+  constructor({ screen, dataHome, ownsDataHome, workFolder, program, args = [] }) {
+    this.args = args;
     this.screen = screen;
     this.dataHome = dataHome;
     this.ownsDataHome = ownsDataHome;
@@ -116,7 +117,7 @@ export class Tendrix {
       .usingServer(this.service.address)
       .withCapabilities({
         browserName: 'Tendrix',
-        'webkitgtk:browserOptions': { binary: this.program, args: ['--automation'] },
+        'webkitgtk:browserOptions': { binary: this.program, args: ['--automation', ...this.args] },
       })
       .build();
     await this.driver.manage().setTimeouts({ script: 30000, implicit: 0 });
@@ -229,12 +230,13 @@ export class Tendrix {
  * dataHome: an XDG_DATA_HOME to use (kept afterwards); default a fresh temporary one (removed by stop).
  * resourceFolder: the folder the program sees as its "resources"; default build/resources.
  * recordExit: write the program's exit status to app.exitStatusFile when it ends.
+ * program: the program (or a launcher of it) to start instead of the build's; args: more arguments after --automation.
  */
-export async function launchTendrix({ dataHome, resourceFolder, recordExit = false } = {}) {
-  if (!existsSync(programPath())) throw new Error(`${programPath()} is missing: build first`);
+export async function launchTendrix({ dataHome, resourceFolder, recordExit = false, program: chosen, args = [] } = {}) {
+  if (!chosen && !existsSync(programPath())) throw new Error(`${programPath()} is missing: build first`);
   const workFolder = mkdtempSync(join(tmpdir(), 'tendrix-e2e-work-'));
   const screen = await startDisplay();
-  let program = programWithResources(resourceFolder, workFolder);
+  let program = chosen ?? programWithResources(resourceFolder, workFolder);
   let exitStatusFile = null;
   if (recordExit) ({ launcher: program, statusFile: exitStatusFile } = programRecordingExit(program, workFolder));
   const app = new Tendrix({
@@ -243,6 +245,7 @@ export async function launchTendrix({ dataHome, resourceFolder, recordExit = fal
     ownsDataHome: !dataHome,
     workFolder,
     program,
+    args,
   });
   // With recordExit: the file that receives the program's exit status once it has ended.
   app.exitStatusFile = exitStatusFile;
