@@ -62,7 +62,8 @@ export async function runImport(files: readonly FileLike[], steps: ImportSteps):
         quotes.push(quote);
         const readers = [...(progress.readers ?? [])];
         readers[index] = readerOf(quote);
-        report({ readers, notes: not_set_up_notes(quotes.map((read) => read.processingIssue)) });
+        const notes = not_set_up_notes(quotes.map((read) => read.processingIssue));
+        report(notes.length > 0 ? { readers, notes } : { readers });
       }
     } catch (failure) {
       errors.push({ file: file.name, key: error_text(failure) });
