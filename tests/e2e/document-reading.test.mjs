@@ -155,8 +155,9 @@ describe('document reading with the stand-in model server', { skip, timeout: 300
         ['beta.pdf', 'Read from the document text alone: no model is set up'],
       ]);
       assert.deepEqual(await readersNotes(driver), [noModel.en]);
+      // The side column sticks to the top while the page scrolls: its end shows at the page's end.
       await driver.executeScript(
-        `document.querySelector('[data-testid=readers-note]').scrollIntoView({ block: 'end' })`,
+        `const area = document.querySelector('.shell-page-area'); area.scrollTo(0, area.scrollHeight);`,
       );
       await screenshot(app, 'reading-result-without-model');
 
@@ -188,8 +189,9 @@ describe('document reading with the stand-in model server', { skip, timeout: 300
         Array(2).fill('Nur aus dem Dokumenttext gelesen: kein Modell eingerichtet'),
       );
       assert.deepEqual(await readersNotes(driver), [noModel.de]);
+      // The side column sticks to the top while the page scrolls: its end shows at the page's end.
       await driver.executeScript(
-        `document.querySelector('[data-testid=readers-note]').scrollIntoView({ block: 'end' })`,
+        `const area = document.querySelector('.shell-page-area'); area.scrollTo(0, area.scrollHeight);`,
       );
       await screenshot(app, 'reading-result-without-model-de');
       await command(driver, 'set_preference', { key: 'language', value: 'en' });
