@@ -78,7 +78,11 @@ afterEach(() => {
 });
 
 function showShell() {
-  const desktop = platform.desktop_state({ hasAccount: true, onboarded: true, user: { name: 'Jana', username: 'jana' } });
+  const desktop = platform.desktop_state({
+    hasAccount: true,
+    onboarded: true,
+    user: { name: 'Jana', username: 'jana' },
+  });
   render(
     <LanguageProvider initial="en">
       <Shell desktop={desktop} refresh={vi.fn(async () => desktop)} />

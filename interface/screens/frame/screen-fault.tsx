@@ -58,7 +58,12 @@ export class ScreenFault extends Component<ScreenFaultProps, ScreenFaultState> {
             ? t('history.saveError')
             : '';
     return (
-      <section className="screen-fault pane" role="alert" aria-labelledby="screen-fault-title" data-testid="screen-fault">
+      <section
+        className="screen-fault pane"
+        role="alert"
+        aria-labelledby="screen-fault-title"
+        data-testid="screen-fault"
+      >
         <h2 id="screen-fault-title">{t('fault.title')}</h2>
         <p>{t('fault.text')}</p>
         <p
