@@ -6,6 +6,7 @@
 
 #include "app/command.hpp"
 #include "app/export_desk.hpp"
+#include "base/text.hpp"
 #include "base/try.hpp"
 #include "platform/atomic_file.hpp"
 #include "storage/store.hpp"
@@ -54,20 +55,6 @@ bool ends_with_ignoring_case(std::string_view text, std::string_view ending) {
   return true;
 }
 
-// The suggested name becomes a file name inside a folder, so it must stay
-// one: no separator, no way up, no control character, and the format's own
-// extension after something to name it by.
-bool acceptable_name(std::string_view name, ExportFormat format) {
-  std::string_view extension = extension_of(format);
-  if (name.size() <= extension.size() || name.size() > 255) return false;
-  if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos) return false;
-  if (name.find("..") != std::string_view::npos || name.front() == '.') return false;
-  for (unsigned char character : name) {
-    if (character < 0x20 || character == 0x7f) return false;
-  }
-  return ends_with_ignoring_case(name, extension);
-}
-
 bool valid_utf8(std::string_view text) {
   std::size_t index = 0;
   while (index < text.size()) {
@@ -86,6 +73,32 @@ bool valid_utf8(std::string_view text) {
     index += length;
   }
   return true;
+}
+
+// Characters that change how a name reads without being seen: control
+// characters (C0, DEL, C1 with its next-line U+0085), the line and paragraph
+// separators, and the marks and overrides of bidirectional text, with which
+// "invoice\u202Efdp.csv" shows as "invoicevsc.pdf".
+bool hidden_character(char32_t code) {
+  return code < 0x20 || (code >= 0x7f && code <= 0x9f) || code == 0x2028 || code == 0x2029 || code == 0x061c ||
+         code == 0x200e || code == 0x200f || (code >= 0x202a && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069);
+}
+
+// The suggested name becomes a file name inside a folder, so it must stay
+// one: no separator, no way up, no hidden character, and the format's own
+// extension after something to name it by. Its length is checked again
+// against the folder it goes to.
+bool acceptable_name(std::string_view name, ExportFormat format) {
+  std::string_view extension = extension_of(format);
+  if (name.size() <= extension.size() || name.size() > 255 || !valid_utf8(name)) return false;
+  if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos) return false;
+  if (name.find("..") != std::string_view::npos || name.front() == '.') return false;
+  for (std::size_t index = 0; index < name.size();) {
+    const auto [code, length] = text::decode_at(name, index);
+    if (hidden_character(code)) return false;
+    index += length;
+  }
+  return ends_with_ignoring_case(name, extension);
 }
 
 Result<std::string> decoded_content(const Json& arguments, ExportFormat format) {
@@ -134,6 +147,9 @@ Result<Json> save_export(const Json& arguments) {
     if (!chosen) return Json(nullptr);
     target = *chosen;
   }
+  // The name the file really gets, in the folder it really goes to.
+  if (target.filename().native().size() > platform::longest_file_name(target.parent_path()))
+    return failure(std::string(input_failure));
 
   TRY(*format == ExportFormat::pdf
           ? platform::replace_file(

@@ -73,7 +73,7 @@ Result<ServerDetails> Engine::start_server(const std::filesystem::path& resource
   }
 
   const ServerFiles files = locate_server_files(resource_folder, chosen_model, environment_search_path());
-  if (!files.server || !files.model || !files.model->usable) return failure("error.engineMissing");
+  if (auto missing = missing_files_key(files)) return failure(std::string(*missing));
   const std::filesystem::path& executable = files.server->executable;
   const std::filesystem::path& model = files.model->file;
   // The folder of the file itself, also when the search path holds a link.

@@ -64,8 +64,8 @@ class Engine {
   // ready server exists, starting one from `resource_folder` (the folder
   // "resources" beside the program) or the search path when needed. The
   // server loads `chosen_model`, or the model beside the program; one running
-  // with another model is replaced. Fails with "error.engineMissing" or
-  // "error.engineStart".
+  // with another model is replaced. Fails with the key of
+  // `missing_files_key` when the files are not there, or "error.engineStart".
   Result<Lease> acquire(const std::filesystem::path& resource_folder,
                         const std::optional<std::filesystem::path>& chosen_model = std::nullopt);
 

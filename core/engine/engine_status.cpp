@@ -34,9 +34,19 @@ nlohmann::ordered_json engine_status(const std::filesystem::path& resource_folde
     model["chosen"] = files.model->chosen;
   }
 
+  Json looked = Json::object();
+  looked["server"] = resource_folder.empty() ? Json(nullptr) : Json(installed_server_path(resource_folder).string());
+  looked["searchPath"] = Json::array();
+  for (const auto& folder : search_path_folders(search_path)) looked["searchPath"].push_back(folder.string());
+  const auto installed_model = wanted_model(resource_folder, std::nullopt);
+  looked["model"] = installed_model ? Json(installed_model->string()) : Json(nullptr);
+
+  const auto missing = missing_files_key(files);
   Json status = Json::object();
   status["server"] = std::move(server);
   status["model"] = std::move(model);
+  status["missing"] = missing ? Json(std::string(*missing)) : Json(nullptr);
+  status["looked"] = std::move(looked);
   return status;
 }
 

@@ -55,7 +55,10 @@ Json answer_schema() {
   Json properties = Json::object();
   Json required = Json::array();
   for (const std::string_view field : template_fields) {
-    properties[std::string(field)] = Json{{"type", Json::array({"string", "null"})}};
+    Json property = Json::object();
+    property["type"] = Json::array({"string", "null"});
+    property["maxLength"] = longest_value;
+    properties[std::string(field)] = std::move(property);
     required.push_back(field);
   }
   Json schema = Json::object();

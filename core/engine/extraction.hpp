@@ -41,8 +41,12 @@ std::string request_body(std::string_view text);
 // Reads the model's JSON object out of a chat-completion answer body.
 Result<Json> read_answer(std::string_view body);
 
+// The longest value, in characters, that the interface's verification
+// accepts for a field.
+inline constexpr int longest_value = 1000;
+
 // What the model's answer must be: an object with exactly the thirteen
-// fields, each a string or null.
+// fields, each a string of at most `longest_value` characters or null.
 Json answer_schema();
 
 // Checks the text, has the engine's server read it and returns the model's

@@ -1,10 +1,12 @@
 #include "platform/atomic_file.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -18,21 +20,32 @@ namespace {
 constexpr std::string_view storage_failure = "error.storage";
 
 // A new, empty file beside the target under a name nobody else uses. The
-// leading dot keeps it out of the user's sight while it is written.
+// leading dot keeps it out of the user's sight while it is written. The name
+// does not grow with the target's: a target name near the file system's limit
+// would otherwise leave no room for it.
 Result<std::filesystem::path> reserve_temporary(const std::filesystem::path& target) {
   for (int attempt = 0; attempt < 8; ++attempt) {
     auto suffix = TRY(random_hex_32());
-    std::filesystem::path temporary =
-        target.parent_path() / ("." + target.filename().string() + "." + suffix.substr(0, 12) + ".part");
+    std::filesystem::path temporary = target.parent_path() / (".tendrix-" + suffix.substr(0, 16) + ".part");
     // 0666 before the umask: the finished file gets the user's usual mode.
     int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor >= 0) {
       ::close(descriptor);
       return temporary;
     }
-    if (errno != EEXIST) break;
+    if (errno != EEXIST)
+      return failure(std::string(storage_failure), std::string("temporary file: ") + strerror(errno));
   }
-  return failure(std::string(storage_failure));
+  return failure(std::string(storage_failure), "no free temporary name");
+}
+
+// The replaced file's permissions pass to its successor: an export the user
+// made private stays private.
+bool keep_mode(const std::filesystem::path& target, const std::filesystem::path& temporary) {
+  struct stat existing {};
+  if (::stat(target.c_str(), &existing) != 0) return errno == ENOENT;
+  if (!S_ISREG(existing.st_mode)) return true;
+  return ::chmod(temporary.c_str(), existing.st_mode & 07777) == 0;
 }
 
 bool sync_file(const std::filesystem::path& path, int flags) {
@@ -56,6 +69,11 @@ bool write_all(int descriptor, std::string_view bytes) {
 
 }  // namespace
 
+std::size_t longest_file_name(const std::filesystem::path& folder) {
+  const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+  return limit > 0 ? static_cast<std::size_t>(limit) : 255;
+}
+
 Result<void> replace_file(const std::filesystem::path& target,
                           const std::function<Result<void>(const std::filesystem::path& temporary)>& fill) {
   if (target.filename().empty()) return failure(std::string(storage_failure));
@@ -68,8 +86,12 @@ Result<void> replace_file(const std::filesystem::path& target,
   if (auto filled = fill(temporary); !filled) return give_up(filled.error());
   // The bytes must be on the disk before the name points at them, or a crash
   // could leave an empty file under the target's name.
-  if (!sync_file(temporary, O_RDONLY)) return give_up(Error{std::string(storage_failure)});
-  if (::rename(temporary.c_str(), target.c_str()) != 0) return give_up(Error{std::string(storage_failure)});
+  if (!keep_mode(target, temporary))
+    return give_up(Error{std::string(storage_failure), std::string("mode of the replaced file: ") + strerror(errno)});
+  if (!sync_file(temporary, O_RDONLY))
+    return give_up(Error{std::string(storage_failure), std::string("sync: ") + strerror(errno)});
+  if (::rename(temporary.c_str(), target.c_str()) != 0)
+    return give_up(Error{std::string(storage_failure), std::string("rename: ") + strerror(errno)});
   sync_file(target.parent_path().empty() ? "." : target.parent_path(), O_RDONLY | O_DIRECTORY);
   return {};
 }

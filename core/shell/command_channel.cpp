@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "base/json_nesting.hpp"
+
 namespace tendrix::shell {
 
 namespace {
@@ -66,8 +68,15 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
   Json call;
   if (jsc_value_is_string(message)) {
     char* text = jsc_value_to_string(message);
-    call = text ? Json::parse(text, nullptr, false) : Json();
+    // Refused before anything is parsed or copied, for every command: the
+    // call object is one level, its arguments may use the rest.
+    const bool too_deep = text && json_nesting::deeper_than(text, json_nesting::deepest_call + 1);
+    if (!too_deep) call = text ? Json::parse(text, nullptr, false) : Json();
     g_free(text);
+    if (too_deep) {
+      send(*pending, std::unexpected(std::string("error.input")));
+      return TRUE;
+    }
   }
   if (call.is_discarded() || !call.is_object() || !call.contains("command") || !call["command"].is_string()) {
     send(*pending, std::unexpected(std::string("A call must be the JSON text of an object with a command name.")));

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace tendrix::shell {
@@ -34,6 +35,7 @@ struct Printing {
   GMainLoop* loop;
   bool failed = false;
   bool finished = false;
+  std::string cause;  // GTK's or WebKit's own words, for the log
 };
 
 bool looks_like_pdf(const std::filesystem::path& file) {
@@ -46,12 +48,14 @@ bool looks_like_pdf(const std::filesystem::path& file) {
 // WebKit prints asynchronously; the command waits for it in a loop of its
 // own so that the page keeps being served meanwhile, and the page keeps its
 // print layout until every page is drawn. `start` begins printing and says
-// whether anything is printed at all. True when printing finished without a
-// failure, or nothing was to be printed.
-bool print_and_wait(WebKitPrintOperation* operation, const std::function<bool()>& start) {
+// whether anything is printed at all. Nothing when printing finished without
+// a failure, or nothing was to be printed; else what went wrong.
+std::optional<std::string> print_and_wait(WebKitPrintOperation* operation, const std::function<bool()>& start) {
   Printing printing{g_main_loop_new(nullptr, FALSE)};
-  g_signal_connect(operation, "failed", G_CALLBACK(+[](WebKitPrintOperation*, GError*, gpointer data) {
-                     static_cast<Printing*>(data)->failed = true;
+  g_signal_connect(operation, "failed", G_CALLBACK(+[](WebKitPrintOperation*, GError* error, gpointer data) {
+                     auto& state = *static_cast<Printing*>(data);
+                     state.failed = true;
+                     if (error != nullptr && error->message != nullptr) state.cause = error->message;
                    }),
                    &printing);
   g_signal_connect(operation, "finished", G_CALLBACK(+[](WebKitPrintOperation*, gpointer data) {
@@ -72,7 +76,11 @@ bool print_and_wait(WebKitPrintOperation* operation, const std::function<bool()>
   if (!printing_started || printing.finished) g_source_remove(patience);
   g_signal_handlers_disconnect_by_data(operation, &printing);
   g_main_loop_unref(printing.loop);
-  return !printing_started || (printing.finished && !printing.failed);
+  if (!printing_started) return std::nullopt;
+  if (!printing.finished) return "printing did not finish within " + std::to_string(print_patience_seconds) + " s";
+  if (printing.failed)
+    return "printing failed: " + (printing.cause.empty() ? std::string("no cause given") : printing.cause);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -87,23 +95,25 @@ Result<void> print_page_to_file(WebKitWebView* view, const std::filesystem::path
   GError* error = nullptr;
   char* address = g_filename_to_uri(file.c_str(), nullptr, &error);
   if (!address) {
+    std::string cause = std::string("no file address: ") + (error ? error->message : "no cause given");
     g_clear_error(&error);
     g_object_unref(settings);
     g_object_unref(operation);
-    return failure(storage_failure);
+    return failure(storage_failure, std::move(cause));
   }
   gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, address);
   g_free(address);
   webkit_print_operation_set_print_settings(operation, settings);
   g_object_unref(settings);
 
-  bool printed = print_and_wait(operation, [operation] {
+  auto failed = print_and_wait(operation, [operation] {
     webkit_print_operation_print(operation);
     return true;
   });
   g_object_unref(operation);
 
-  if (!printed || !looks_like_pdf(file)) return failure(storage_failure);
+  if (failed) return failure(storage_failure, std::move(*failed));
+  if (!looks_like_pdf(file)) return failure(storage_failure, "the printed file is not a PDF");
   return {};
 }
 
@@ -111,11 +121,11 @@ Result<void> print_page_with_dialog(WebKitWebView* view, GtkWindow* parent) {
   WebKitPrintOperation* operation = a4_operation(view);
   // The dialog is modal; the printing itself goes on after it has closed,
   // and is waited for.
-  bool printed = print_and_wait(operation, [operation, parent] {
+  auto failed = print_and_wait(operation, [operation, parent] {
     return webkit_print_operation_run_dialog(operation, parent) == WEBKIT_PRINT_OPERATION_RESPONSE_PRINT;
   });
   g_object_unref(operation);
-  if (!printed) return failure(storage_failure);
+  if (failed) return failure(storage_failure, std::move(*failed));
   return {};
 }
 

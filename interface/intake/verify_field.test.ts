@@ -14,6 +14,17 @@ const DOCUMENT = [
 ].join('\n');
 
 describe('verify_field', () => {
+  it('accepts every value as long as the model is allowed to give, counted in characters as its schema counts', () => {
+    for (const letter of ['ž', '𝑥']) {
+      const value = `Oak ${letter.repeat(996)}`;
+      const text = `Product: ${value}\nUnit price: EUR 2.40`;
+      expect(verify_field('item', value, text, null).value, letter).toBe(value);
+      expect(verify_field('item', `${value}${letter}`, text, null).warnings, letter).toEqual([
+        'review.invalidValue:item',
+      ]);
+    }
+  });
+
   // field, raw, quantity unit known, value, evidence, warnings, learned unit
   it.each<[FieldName, unknown, string | null, string | number | null, boolean, string[], string?]>([
     ['supplier', null, null, null, false, []],

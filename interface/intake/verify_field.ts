@@ -7,6 +7,8 @@ import { SPACE, collapse_white_space, trim_white_space } from './text';
 import type { FieldName, FieldVerification } from './types';
 import { canonical_unit } from './units';
 
+// The model is asked for values of at most this many characters (code points, as its
+// schema counts them), so every value it may give is looked at.
 const LONGEST_VALUE = 1000;
 const PER_UNIT_SUFFIX = /[ \t]*\/[ \t]*[\p{L}][\p{L}\d²³.-]*[ \t]*$/u;
 const NUMBER_AND_UNIT = new RegExp(`^(\\d[\\d,.]*)${SPACE}+([\\p{L}][\\p{L}\\d²³.-]{0,15})$`, 'u');
@@ -26,7 +28,7 @@ export function verify_field(
   if (raw === null || raw === undefined || (typeof raw === 'string' && trim_white_space(raw) === '')) {
     return { value: null, evidence: false, warnings: [] };
   }
-  if (typeof raw !== 'string' || raw.length > LONGEST_VALUE) {
+  if (typeof raw !== 'string' || [...raw].length > LONGEST_VALUE) {
     return { value: null, evidence: false, warnings: [field_warning('review.invalidValue', field)] };
   }
   if (!is_grounded(raw, document_text, is_numeric_field(field))) {

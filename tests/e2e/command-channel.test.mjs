@@ -140,4 +140,21 @@ describe('the command channel', { skip, timeout: 120000 }, () => {
     );
     for (const refusal of refusals) assert.match(refusal, /^A call must be the JSON text of an object/);
   });
+
+  test('a call nested 50,000 levels deep is refused with error.input, and the program answers the next call', async () => {
+    const answers = await app.driver.executeAsyncScript(
+      `const done = arguments[0];
+       const post = (message) => window.webkit.messageHandlers.tendrix.postMessage(message).then(
+         (value) => 'answered ' + value, (error) => (error instanceof Error ? error.message : String(error)));
+       const levels = (count) => '['.repeat(count) + ']'.repeat(count);
+       // Written as text: the page's own JSON.stringify would refuse to nest this deep.
+       const call = (count) => '{"command":"desktop_state","args":{"x":' + levels(count) + '}}';
+       Promise.all([post(call(50000)), post(call(64)), post(call(63))])
+         .then(async (replies) => [...replies, await post(JSON.stringify({ command: 'desktop_state', args: {} }))])
+         .then(done);`,
+    );
+    assert.deepEqual(answers.slice(0, 2), ['error.input', 'error.input']);
+    // Within the limit the call is the command's as usual.
+    for (const answer of answers.slice(2)) assert.match(answer, /^answered \{"language":"en"/);
+  });
 });

@@ -11,17 +11,22 @@ import assert from 'node:assert/strict';
 import { copyFileSync, existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
-import { By } from 'selenium-webdriver';
+import { By, until } from 'selenium-webdriver';
 
-import { launchTendrix } from './harness/index.mjs';
+import { launchTendrix, repositoryRoot } from './harness/index.mjs';
+import { interfaceModuleLoader } from './harness/interface-modules.mjs';
 import { importTwoQuotes, openSettings, readerRows, readingState, showReadingSection } from './harness/reading.mjs';
 import { recorded } from './harness/workspace.mjs';
 import {
   command,
   compare,
+  dropFiles,
+  fileRows,
   missingForImport,
   modelServer,
   openDisclosures,
+  openFromRail,
+  quotePdf,
   screenshot,
   signIn,
   waitForResult,
@@ -33,7 +38,44 @@ const systemServer = (process.env.PATH ?? '')
   .some((folder) => folder && existsSync(join(folder, 'llama-server')));
 
 const READY = 'Ready: quotes are read by the local model.';
-const NOT_READY = 'Not available: quotes are read from the document text without a model.';
+const NOT_SET_UP = 'Not set up: quotes are read from the document text alone, which finds less.';
+
+// The catalogue's own texts, so the test reads what the purchaser reads in each language.
+const modules = await interfaceModuleLoader({ optimizeDeps: { noDiscovery: true, include: [] } });
+const { ERROR_ENTRIES } = await modules.ssrLoadModule('/interface/catalogue/features/errors.ts');
+await modules.close();
+
+/** Presses "Test reading" (the section's third button, in any language) and waits for its outcome. */
+async function testReading(driver) {
+  const button = await driver.findElement(
+    By.css('[data-testid=document-reading] .settings-actions button:nth-child(3)'),
+  );
+  await button.click();
+  return driver.wait(async () => {
+    const text = await driver.findElement(By.css('[data-testid=reading-outcome]')).getText();
+    return text === '' ? null : text;
+  }, 60_000);
+}
+
+/** Notes every reader line and note the progress view shows while it passes. */
+async function noteProgress(driver) {
+  await driver.executeScript(`
+    window.progressShown = new Set();
+    new MutationObserver(() => {
+      document.querySelectorAll('.workspace-progress-done').forEach((row) => {
+        const reader = row.querySelector('.workspace-progress-reader');
+        if (reader) window.progressShown.add(row.querySelector('.workspace-file-name').textContent + reader.textContent);
+      });
+      document.querySelectorAll('[data-testid=progress-note]').forEach((note) => window.progressShown.add('note:' + note.textContent));
+    }).observe(document.body, { subtree: true, childList: true, characterData: true });`);
+}
+
+/** The notes under the result page's list of how the files were read. */
+async function readersNotes(driver) {
+  return driver.executeScript(
+    `return [...document.querySelectorAll('[data-testid=readers-note]')].map((note) => note.textContent)`,
+  );
+}
 
 describe('document reading with the stand-in model server', { skip, timeout: 300_000 }, () => {
   let app;
@@ -73,26 +115,88 @@ describe('document reading with the stand-in model server', { skip, timeout: 300
   });
 
   test(
-    'without a server or a model the section says so and an import reads the document text alone',
+    'without a server or a model, settings, Test reading, the progress view and the result say so plainly, in English and German',
     { skip: systemServer && 'a llama-server is installed on this machine' },
     async () => {
+      const noModel = ERROR_ENTRIES['error.engineNotSetUp'];
       await openSettings(driver);
       const shown = await readingState(driver);
-      assert.match(shown.server, /^Not found\. Install llama\.cpp’s llama-server/);
+      assert.equal(shown.server, 'Not found. See “Setting up a model” below.');
       assert.equal(shown.model.split('\n').at(-1), 'The model file was not found. Choose a GGUF model file.');
-      assert.equal(shown.state, NOT_READY);
+      assert.equal(shown.state, NOT_SET_UP);
+      // The places looked at are this running program's, not the build folder's.
+      const programFolder = join(app.workFolder, 'program');
+      const looked = await driver.findElement(By.css('[data-testid=reading-looked]')).getText();
+      assert.ok(looked.includes(join(programFolder, 'resources', 'runtime', 'llama-server')), looked);
+      assert.ok(looked.includes(join(programFolder, 'resources', 'workspace.gguf')), looked);
+      assert.ok(looked.includes(searchFolder), looked);
+      assert.equal(looked.includes(join(repositoryRoot, 'build')), false, looked);
+
+      assert.equal(await testReading(driver), noModel.en);
       await showReadingSection(driver);
-      await screenshot(app, 'reading-not-found');
+      await screenshot(app, 'reading-not-set-up');
+      await driver.executeScript(
+        `document.querySelector('[data-testid=reading-models]').scrollIntoView({ block: 'start' })`,
+      );
+      await screenshot(app, 'reading-setting-up');
 
       await importTwoQuotes(driver, ['alpha', 'beta']);
+      await noteProgress(driver);
       await compare(driver);
       await waitForResult(driver);
-      const missingFiles = 'Processing files are missing. Reinstall Tendrix using the complete installer.';
-      assert.deepEqual(await readerRows(driver), [
-        ['alpha.pdf', 'Read from the document text without a model', missingFiles],
-        ['beta.pdf', 'Read from the document text without a model', missingFiles],
+      assert.deepEqual(await driver.executeScript('return [...window.progressShown].sort()'), [
+        'alpha.pdfRead from the document text alone: no model is set up',
+        'beta.pdfRead from the document text alone: no model is set up',
+        `note:${noModel.en}`,
       ]);
+      await openDisclosures(driver);
+      assert.deepEqual(await readerRows(driver), [
+        ['alpha.pdf', 'Read from the document text alone: no model is set up'],
+        ['beta.pdf', 'Read from the document text alone: no model is set up'],
+      ]);
+      assert.deepEqual(await readersNotes(driver), [noModel.en]);
+      // The side column sticks to the top while the page scrolls: its end shows at the page's end.
+      await driver.executeScript(
+        `const area = document.querySelector('.shell-page-area'); area.scrollTo(0, area.scrollHeight);`,
+      );
       await screenshot(app, 'reading-result-without-model');
+
+      // The same in German, through the screens as a German purchaser sees them.
+      await command(driver, 'set_preference', { key: 'language', value: 'de' });
+      await openSettings(driver);
+      assert.equal(await testReading(driver), noModel.de);
+      await showReadingSection(driver);
+      await screenshot(app, 'reading-not-set-up-de');
+
+      const lines = { unitPrice: '2.00', total: '1,050.00', lead: '10 working days' };
+      await openFromRail(driver, 2);
+      await driver.wait(until.elementLocated(By.css('[data-testid=drop-area]')), 10_000);
+      await dropFiles(driver, [
+        { name: 'gamma.pdf', data: await quotePdf({ ...lines, supplier: 'Gamma s.r.o.', number: 'G-1' }) },
+        { name: 'delta.pdf', data: await quotePdf({ ...lines, supplier: 'Delta GmbH', number: 'D-1' }) },
+      ]);
+      await fileRows(driver, 2);
+      await noteProgress(driver);
+      await compare(driver);
+      await driver.wait(until.elementLocated(By.css('[data-testid=readers]')), 60_000);
+      assert.ok(
+        (await driver.executeScript('return [...window.progressShown]')).includes(`note:${noModel.de}`),
+        'the German note in the progress view',
+      );
+      await openDisclosures(driver);
+      assert.deepEqual(
+        (await readerRows(driver)).map(([, reader]) => reader),
+        Array(2).fill('Nur aus dem Dokumenttext gelesen: kein Modell eingerichtet'),
+      );
+      assert.deepEqual(await readersNotes(driver), [noModel.de]);
+      // The side column sticks to the top while the page scrolls: its end shows at the page's end.
+      await driver.executeScript(
+        `const area = document.querySelector('.shell-page-area'); area.scrollTo(0, area.scrollHeight);`,
+      );
+      await screenshot(app, 'reading-result-without-model-de');
+      await command(driver, 'set_preference', { key: 'language', value: 'en' });
+      await driver.navigate().refresh();
+      await driver.wait(until.elementLocated(By.css('.shell')), 20_000);
     },
   );
 
@@ -104,7 +208,7 @@ describe('document reading with the stand-in model server', { skip, timeout: 300
       shown.server,
       `${join(searchFolder, 'llama-server')}\nYour own installation, found on the system path (PATH)`,
     );
-    assert.equal(shown.state, NOT_READY);
+    assert.equal(shown.state, NOT_SET_UP);
     await showReadingSection(driver);
     await screenshot(app, 'reading-server-found');
 

@@ -179,7 +179,7 @@ describe('extract_quote with the stand-in model server', { skip, timeout: 180000
   });
 });
 
-describe('extract_quote without the model file', { skip, timeout: 120000 }, () => {
+describe('extract_quote when the files are not all there', { skip, timeout: 120000 }, () => {
   let app;
   let resources;
 
@@ -194,9 +194,35 @@ describe('extract_quote without the model file', { skip, timeout: 120000 }, () =
     if (resources) rmSync(resources, { recursive: true, force: true });
   });
 
-  test('answers error.engineMissing and the program stays usable', async () => {
-    assert.deepEqual(await app.call('extract_quote', { text: quoteText }), { ok: false, error: 'error.engineMissing' });
-    const state = await app.invoke('desktop_state');
-    assert.equal(state.user !== null, true);
-  });
+  // Arranged one after the other on the same resource folder; each names what the purchaser is told.
+  const cases = [
+    ['no model file was ever set up', async () => {}, 'error.engineNotSetUp'],
+    [
+      'a chosen model file that disappeared',
+      async () => {
+        const chosen = join(resources, 'chosen.gguf');
+        writeFileSync(chosen, 'GGUF');
+        await app.invoke('set_preference', { key: 'engine.model', value: chosen });
+        rmSync(chosen);
+      },
+      'error.engineModelGone',
+    ],
+    [
+      'an installed model that is a folder: a damaged installation',
+      async () => {
+        await app.invoke('set_preference', { key: 'engine.model', value: null });
+        mkdirSync(join(resources, 'workspace.gguf'));
+      },
+      'error.engineMissing',
+    ],
+  ];
+
+  for (const [what, arrange, key] of cases) {
+    test(`${what} answers ${key} and the program stays usable`, async () => {
+      await arrange();
+      assert.deepEqual(await app.call('extract_quote', { text: quoteText }), { ok: false, error: key });
+      const state = await app.invoke('desktop_state');
+      assert.equal(state.user !== null, true);
+    });
+  }
 });

@@ -87,7 +87,7 @@ describe(
 
       const saved = await importedComparison(driver, known);
       const [german, english] = saved.quotes;
-      assert.equal(german.processingIssue, 'error.engineMissing');
+      assert.equal(german.processingIssue, 'error.engineNotSetUp');
       assert.deepEqual(
         [german.supplier, german.quote_number, german.currency, german.total_price],
         ['Holzwerk Müller GmbH', 'AN-2026-0412', 'EUR', 1060],

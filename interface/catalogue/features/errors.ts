@@ -11,6 +11,22 @@ export const ERROR_ENTRIES: FeatureEntries = {
     it: 'Mancano i file di elaborazione. Reinstalla Tendrix con il programma di installazione completo.',
     es: 'Faltan archivos de procesamiento. Reinstala Tendrix con el instalador completo.',
   },
+  'error.engineNotSetUp': {
+    en: 'No local model is set up, so values are read from the document text alone. A local model reads more of each quote: set one up under Settings → Document reading.',
+    cs: 'Není nastaven žádný místní model, proto se hodnoty čtou pouze z textu dokumentu. Místní model přečte z každé nabídky víc: nastavte jej v Nastavení → Čtení dokumentů.',
+    sk: 'Nie je nastavený žiadny lokálny model, preto sa hodnoty čítajú iba z textu dokumentu. Lokálny model prečíta z každej ponuky viac: nastavte ho v Nastaveniach → Čítanie dokumentov.',
+    de: 'Es ist kein lokales Modell eingerichtet, daher werden die Werte nur aus dem Dokumenttext gelesen. Ein lokales Modell liest mehr aus jedem Angebot: Richten Sie es unter Einstellungen → Dokumente lesen ein.',
+    it: 'Nessun modello locale è configurato, quindi i valori vengono letti solo dal testo del documento. Un modello locale legge di più da ogni offerta: configuralo in Impostazioni → Lettura dei documenti.',
+    es: 'No hay ningún modelo local configurado, así que los valores se leen solo del texto del documento. Un modelo local lee más de cada oferta: configúralo en Ajustes → Lectura de documentos.',
+  },
+  'error.engineModelGone': {
+    en: 'The model file chosen under Settings → Document reading is no longer there, so values are read from the document text alone. Choose the model file again to read more.',
+    cs: 'Soubor modelu vybraný v Nastavení → Čtení dokumentů už neexistuje, proto se hodnoty čtou pouze z textu dokumentu. Vyberte soubor modelu znovu, aby se přečetlo víc.',
+    sk: 'Súbor modelu vybraný v Nastaveniach → Čítanie dokumentov už neexistuje, preto sa hodnoty čítajú iba z textu dokumentu. Vyberte súbor modelu znova, aby sa prečítalo viac.',
+    de: 'Die unter Einstellungen → Dokumente lesen gewählte Modelldatei ist nicht mehr vorhanden, daher werden die Werte nur aus dem Dokumenttext gelesen. Wählen Sie die Modelldatei erneut, um mehr zu lesen.',
+    it: 'Il file del modello scelto in Impostazioni → Lettura dei documenti non esiste più, quindi i valori vengono letti solo dal testo del documento. Scegli di nuovo il file del modello per leggere di più.',
+    es: 'El archivo de modelo elegido en Ajustes → Lectura de documentos ya no está, así que los valores se leen solo del texto del documento. Vuelve a elegir el archivo de modelo para leer más.',
+  },
   'error.engineStart': {
     en: 'Local processing could not start. Check available memory and reinstall if necessary.',
     cs: 'Místní zpracování se nepodařilo spustit. Zkontrolujte dostupnou paměť a v případě potřeby aplikaci přeinstalujte.',

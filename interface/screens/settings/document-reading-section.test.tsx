@@ -47,30 +47,74 @@ describe('document reading status', () => {
     expect(button('Use the installed model')).toHaveProperty('disabled', true);
   });
 
-  it.each<[string, EngineStatus, string, string]>([
+  it.each<[string, EngineStatus, string, string, string]>([
     [
-      'no server anywhere',
-      { server: null, model: installed.model },
-      'Not found. Install llama.cpp’s llama-server so that it is on the system path, or place it in resources/runtime beside Tendrix.',
-      'workspace.gguf · 4.9 GB/opt/tendrix/resources/workspace.ggufInstalled with Tendrix',
+      'nothing set up',
+      { server: null, model: { ...installed.model!, bytes: null }, missing: 'error.engineNotSetUp' },
+      'Not found. See “Setting up a model” below.',
+      'workspace.gguf/opt/tendrix/resources/workspace.ggufThe model file was not found. Choose a GGUF model file.',
+      'Not set up: quotes are read from the document text alone, which finds less.',
     ],
     [
       'the chosen model file is gone',
       {
         server: { path: '/usr/bin/llama-server', onSearchPath: true },
         model: { path: '/home/jana/m.gguf', name: 'm.gguf', bytes: null, chosen: true },
+        missing: 'error.engineModelGone',
       },
       '/usr/bin/llama-serverYour own installation, found on the system path (PATH)',
       'm.gguf/home/jana/m.ggufThe model file was not found. Choose a GGUF model file.',
+      'The model file chosen under Settings → Document reading is no longer there, so values are read from the document text alone. Choose the model file again to read more.',
     ],
-  ])('says why model reading is not available: %s', async (_label, status, serverText, modelText) => {
+    [
+      'a damaged installation',
+      { server: null, model: { ...installed.model!, bytes: null }, missing: 'error.engineMissing' },
+      'Not found. See “Setting up a model” below.',
+      'workspace.gguf/opt/tendrix/resources/workspace.ggufThe model file was not found. Choose a GGUF model file.',
+      'Processing files are missing. Reinstall Tendrix using the complete installer.',
+    ],
+  ])('says why model reading is not available: %s', async (_label, status, serverText, modelText, stateText) => {
     handlers.set('engine_status', () => status);
     show();
-    await waitFor(() =>
-      expect(text('reading-state')).toBe('Not available: quotes are read from the document text without a model.'),
-    );
+    await waitFor(() => expect(text('reading-state')).toBe(stateText));
     expect(text('reading-server')).toBe(serverText);
     expect(text('reading-model')).toBe(modelText);
+  });
+
+  it('explains what a model is for and how to set one up, and shows where this program looks', async () => {
+    handlers.set('engine_status', () => ({
+      ...installed,
+      looked: {
+        server: '/home/jana/Tendrix/resources/runtime/llama-server',
+        searchPath: ['/usr/local/bin', '/usr/bin'],
+        model: '/home/jana/Tendrix/resources/workspace.gguf',
+      },
+    }));
+    show();
+    const section = await screen.findByTestId('reading-looked');
+    expect(section.textContent).toBe(
+      'Model server installed with Tendrix/home/jana/Tendrix/resources/runtime/llama-server' +
+        'Model server on the system path (PATH)/usr/local/bin/usr/bin' +
+        'Model file installed with Tendrix/home/jana/Tendrix/resources/workspace.gguf',
+    );
+    const whole = screen.getByTestId('document-reading').textContent ?? '';
+    for (const words of [
+      'finds much less',
+      'never leave this computer',
+      'sudo apt install llama.cpp-tools',
+      'github.com/ggml-org/llama.cpp/releases',
+      'Q4_K_M',
+      'up to 90 seconds',
+    ]) {
+      expect(whole).toContain(words);
+    }
+    const rows = screen.getAllByRole('row').map((row) => row.textContent);
+    expect(rows).toEqual([
+      'Model sizeDownloadFree memory neededOne quote, on a typical laptop',
+      '1.5 B1 GB2 GB15–30 sec',
+      '3 B2 GB4 GB30–60 sec',
+      '7–8 B4.7–4.9 GB6–8 GB1–3 min',
+    ]);
   });
 });
 
@@ -150,7 +194,7 @@ describe('test reading', () => {
     expect(screen.queryByRole('progressbar')).toBeNull();
   });
 
-  it('shows the failure in words', async () => {
+  it('shows a failure in words', async () => {
     const user = userEvent.setup();
     handlers.set('engine_status', () => ({ ...installed, server: null }));
     handlers.set('extract_quote', () => {
@@ -163,5 +207,22 @@ describe('test reading', () => {
         /^Reading failed after \d+(\.\d)? s: Processing files are missing\. Reinstall Tendrix using the complete installer\.$/,
       ),
     );
+    expect(screen.getByTestId('reading-outcome').className).toContain('settings-status-failed');
+  });
+
+  it('without a model says what reads instead, not that something failed', async () => {
+    const user = userEvent.setup();
+    handlers.set('engine_status', () => ({ ...installed, server: null, missing: 'error.engineNotSetUp' }));
+    handlers.set('extract_quote', () => {
+      throw 'error.engineNotSetUp';
+    });
+    show();
+    await user.click(button('Test reading'));
+    await waitFor(() =>
+      expect(text('reading-outcome')).toBe(
+        'No local model is set up, so values are read from the document text alone. A local model reads more of each quote: set one up under Settings → Document reading.',
+      ),
+    );
+    expect(screen.getByTestId('reading-outcome').className).not.toContain('settings-status-failed');
   });
 });

@@ -5,11 +5,17 @@ import { useCallback, useEffect, useId, useRef, useState } from 'react';
 import { format_number } from '../../catalogue';
 import { chooseModelFile, invoke } from '../../platform';
 import { error_text } from '../frame/error-text';
+import { model_not_set_up } from '../frame/model-setup';
 import { useLanguage } from '../language/language';
 import {
+  duration_range_text,
   file_size_text,
+  MODEL_SIZES,
+  parameters_text,
   reading_ready,
+  reading_state_key,
   SAMPLE_QUOTE,
+  size_range_text,
   test_reading,
   type EngineStatus,
   type TestOutcome,
@@ -96,8 +102,12 @@ export function DocumentReadingSection() {
   const ready = reading_ready(status);
   const seconds = (value: number) => `${format_number(language, value, { maximumFractionDigits: 1 })} s`;
 
+  // Without a model there is nothing that failed: the purchaser is told what reads instead.
+  const notSetUp = outcome !== null && 'failure' in outcome && model_not_set_up(outcome.failure);
   let outcomeLine = '';
-  if (outcome && 'failure' in outcome) {
+  if (outcome && 'failure' in outcome && notSetUp) {
+    outcomeLine = t(outcome.failure);
+  } else if (outcome && 'failure' in outcome) {
     outcomeLine = `${t('reading.testFailed')} ${seconds(outcome.seconds)}: ${t(outcome.failure)}`;
   } else if (outcome) {
     outcomeLine = `${t('reading.testDone')} ${seconds(outcome.seconds)} · ${t('reading.supplier')}: ${outcome.supplier ?? t('reading.notRead')} · ${t(
@@ -105,12 +115,13 @@ export function DocumentReadingSection() {
     )}: ${outcome.unitPrice ?? t('reading.notRead')}`;
   }
   const outcomeTone =
-    outcome === null ? '' : 'failure' in outcome ? ' settings-status-failed' : ' settings-status-done';
+    outcome === null || notSetUp ? '' : 'failure' in outcome ? ' settings-status-failed' : ' settings-status-done';
 
   return (
     <section className="pane settings-section" aria-labelledby={headingId} data-testid="document-reading">
       <h2 id={headingId}>{t('reading.title')}</h2>
-      <p>{t('reading.intro')}</p>
+      <p>{t('reading.whatFor')}</p>
+      <p>{t('reading.private')}</p>
       <dl className="settings-terms">
         <div>
           <dt>{t('reading.server')}</dt>
@@ -154,7 +165,7 @@ export function DocumentReadingSection() {
             data-testid="reading-state"
             className={status === null ? '' : ready ? 'reading-ready' : 'reading-not-ready'}
           >
-            {status === null ? '' : t(ready ? 'reading.ready' : 'reading.notReady')}
+            {status === null ? '' : t(reading_state_key(status))}
           </dd>
         </div>
       </dl>
@@ -179,7 +190,6 @@ export function DocumentReadingSection() {
           <span />
         </div>
       )}
-      <p className="small-print">{t('reading.loadNote')}</p>
       <p role="status" className={`settings-status${outcomeTone}`} data-testid="reading-outcome">
         {outcomeLine}
       </p>
@@ -187,6 +197,59 @@ export function DocumentReadingSection() {
         <p role="alert" className="settings-status settings-status-failed">
           {t(failure)}
         </p>
+      )}
+      <h3>{t('reading.setUpTitle')}</h3>
+      <ol className="reading-steps">
+        <li>{t('reading.stepServer')}</li>
+        <li>{t('reading.stepModel')}</li>
+      </ol>
+      <table className="reading-models" data-testid="reading-models">
+        <thead>
+          <tr>
+            <th scope="col">{t('reading.parameters')}</th>
+            <th scope="col">{t('reading.download')}</th>
+            <th scope="col">{t('reading.memory')}</th>
+            <th scope="col">{t('reading.perQuote')}</th>
+          </tr>
+        </thead>
+        <tbody>
+          {MODEL_SIZES.map((size) => (
+            <tr key={size.billions.join('-')}>
+              <th scope="row">{parameters_text(size.billions, language)}</th>
+              <td>{size_range_text(size.download, language)}</td>
+              <td>{size_range_text(size.memory, language)}</td>
+              <td>{duration_range_text(size.seconds, language)}</td>
+            </tr>
+          ))}
+        </tbody>
+      </table>
+      <p className="small-print">{t('reading.loadNote')}</p>
+      {status?.looked && (
+        <>
+          <h3>{t('reading.looked')}</h3>
+          <dl className="settings-terms reading-looked" data-testid="reading-looked">
+            <div>
+              <dt>{t('reading.lookedServer')}</dt>
+              <dd className="selectable settings-path">{status.looked.server ?? t('common.none')}</dd>
+            </div>
+            <div>
+              <dt>{t('reading.lookedPath')}</dt>
+              <dd>
+                {status.looked.searchPath.length === 0
+                  ? t('common.none')
+                  : status.looked.searchPath.map((folder, index) => (
+                      <span key={`${index}-${folder}`} className="selectable settings-path reading-folder">
+                        {folder}
+                      </span>
+                    ))}
+              </dd>
+            </div>
+            <div>
+              <dt>{t('reading.lookedModel')}</dt>
+              <dd className="selectable settings-path">{status.looked.model ?? t('common.none')}</dd>
+            </div>
+          </dl>
+        </>
       )}
     </section>
   );

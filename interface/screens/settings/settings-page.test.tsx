@@ -104,6 +104,17 @@ describe('the settings page', () => {
 describe('comparison defaults', () => {
   const stored = { currency: 'EUR', rates: { CZK: 0.0395, USD: 0.92 } };
 
+  it.each([42, 'CZK', [1, 2], { currency: '<b>', rates: { USD: 1 } }, { currency: 'CZK', rates: [25] }])(
+    'start from EUR without rates, and no alert, when what was stored has the wrong shape: %j',
+    (wrong) => {
+      show({ defaults: wrong });
+      expect((screen.getByLabelText('Base currency') as HTMLSelectElement).value).toBe('EUR');
+      expect((screen.getByLabelText('1 CZK → EUR') as HTMLInputElement).value).toBe('');
+      expect((screen.getByLabelText('1 USD → EUR') as HTMLInputElement).value).toBe('');
+      expect(screen.queryByRole('alert')).toBeNull();
+    },
+  );
+
   it('empty both rates when the base changes, label them for the new base and read "Continue"', async () => {
     const user = userEvent.setup();
     show({ defaults: stored });

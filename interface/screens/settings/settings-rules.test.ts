@@ -122,3 +122,23 @@ describe('the pilot controls', () => {
     expect(update_status_line('pilot.current', false)).toBe('pilot.current');
   });
 });
+
+describe('stored comparison defaults of the wrong shape', () => {
+  it.each([
+    ['a number', 42],
+    ['an array', [{ currency: 'CZK' }]],
+    ['a currency that is no code', { currency: 'euro', rates: {} }],
+    ['a currency in lower case', { currency: 'czk' }],
+    ['rates as a list', { currency: 'CZK', rates: [25] }],
+    ['rates as text', { currency: 'CZK', rates: 'EUR=25' }],
+  ])('%s gives the built-in defaults, EUR and no rates', (_label, stored) => {
+    expect(defaults_of(stored)).toEqual({ currency: 'EUR', rates: {} });
+  });
+
+  it('keeps a good currency and drops rates of codes that are no currency codes', () => {
+    expect(defaults_of({ currency: 'CZK', rates: { EUR: 25, '<b>': 3, USD: Number.NaN } })).toEqual({
+      currency: 'CZK',
+      rates: { EUR: 25 },
+    });
+  });
+});

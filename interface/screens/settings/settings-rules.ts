@@ -12,22 +12,10 @@ export interface ComparisonDefaults {
 }
 
 /**
- * The stored defaults as the form starts from them. The desktop state hands back whatever
- * was stored, so anything that is not the expected shape falls back to EUR and no rates;
- * rates that are not finite numbers are dropped.
+ * The stored defaults as the form starts from them: the built-in defaults, EUR and no rates,
+ * for anything that is not the expected shape.
  */
-export function defaults_of(stored: unknown): ComparisonDefaults {
-  const record =
-    typeof stored === 'object' && stored !== null && !Array.isArray(stored) ? (stored as Record<string, unknown>) : {};
-  const currency = typeof record.currency === 'string' && record.currency !== '' ? record.currency : 'EUR';
-  const rates: Record<string, number> = {};
-  if (typeof record.rates === 'object' && record.rates !== null && !Array.isArray(record.rates)) {
-    for (const [code, value] of Object.entries(record.rates as Record<string, unknown>)) {
-      if (typeof value === 'number' && Number.isFinite(value)) rates[code] = value;
-    }
-  }
-  return { currency, rates };
-}
+export { comparison_defaults as defaults_of } from '../frame/comparison-defaults';
 
 /** The two offered currencies that need a rate into the base, in the offered order. */
 export function rate_currencies(base: string): string[] {

@@ -8,6 +8,7 @@ import { invoke, windowControls } from '../../platform';
 import type { DesktopState, RefreshDesktopState } from '../frame/desktop-state';
 import { error_line_text, type ErrorLine } from '../frame/error-line';
 import { error_text } from '../frame/error-text';
+import { ScreenFault } from '../frame/screen-fault';
 import { useLanguage } from '../language/language';
 import { TitleBar } from '../title-bar/title-bar';
 import { GREETING_REFRESH_MS } from './greeting';
@@ -67,6 +68,11 @@ export function Shell({ desktop, refresh }: ShellProps) {
   }, [reloadComparisons]);
 
   const openPage = useCallback((next: Page) => setPage(next), []);
+
+  const openDashboard = useCallback(() => {
+    setErrors([]);
+    setPage('Dashboard');
+  }, []);
 
   const startNewComparison = useCallback(() => {
     setChosenFiles([]);
@@ -209,7 +215,9 @@ export function Shell({ desktop, refresh }: ShellProps) {
                   </div>
                 )}
                 <div className="page" key={page}>
-                  <PageArea page={page} hour={hour} />
+                  <ScreenFault t={t} recoverKey="fault.home" onRecover={openDashboard} saveWork={beforeClose}>
+                    <PageArea page={page} hour={hour} />
+                  </ScreenFault>
                 </div>
               </main>
             </div>

@@ -5,7 +5,7 @@ import type { ExtractedQuote, FileLike } from '../../intake';
 import type { ErrorLine } from '../frame/error-line';
 import { error_text } from '../frame/error-text';
 import { runPipeline, type PipelineSteps, type Stage } from './pipeline';
-import { readerOf, type Reader } from './reader';
+import { not_set_up_notes, readerOf, type Reader } from './reader';
 
 /** Files above this size are refused unread by the PDF reader, so they are not hashed either. */
 const LARGEST_FILE = 15_728_640;
@@ -17,6 +17,8 @@ export interface ProgressRecord {
   failed: string[];
   /** The reader of each file read so far, by its place in the list; identical files have none. */
   readers?: (Reader | undefined)[];
+  /** Why files were read without a model, when none is set up: each message key once. */
+  notes?: string[];
 }
 
 export const INITIAL_PROGRESS: ProgressRecord = { current: 0, stage: 'Reading PDF', finished: 0, failed: [] };
@@ -60,7 +62,8 @@ export async function runImport(files: readonly FileLike[], steps: ImportSteps):
         quotes.push(quote);
         const readers = [...(progress.readers ?? [])];
         readers[index] = readerOf(quote);
-        report({ readers });
+        const notes = not_set_up_notes(quotes.map((read) => read.processingIssue));
+        report(notes.length > 0 ? { readers, notes } : { readers });
       }
     } catch (failure) {
       errors.push({ file: file.name, key: error_text(failure) });

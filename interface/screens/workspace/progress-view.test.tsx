@@ -43,6 +43,29 @@ describe('ProgressView', () => {
     ]);
   });
 
+  it('says once, while the files are read, that no model is set up and where to set one up', () => {
+    expect(
+      states(
+        {
+          current: 2,
+          stage: 'Validating',
+          finished: 2,
+          failed: [],
+          readers: ['unset', 'unset'],
+          notes: ['error.engineNotSetUp'],
+        },
+        ['a.pdf', 'b.pdf', 'c.pdf'],
+      ),
+    ).toEqual([
+      '✓a.pdfRead from the document text alone: no model is set upCompleted',
+      '✓b.pdfRead from the document text alone: no model is set upCompleted',
+      'c.pdfValidating',
+    ]);
+    expect(screen.getAllByTestId('progress-note').map((note) => note.textContent)).toEqual([
+      'No local model is set up, so values are read from the document text alone. A local model reads more of each quote: set one up under Settings → Document reading.',
+    ]);
+  });
+
   it('shows a duplicate file as completed once the run has passed it', () => {
     expect(states({ current: 1, stage: 'Reading PDF', finished: 2, failed: [] }, ['a.pdf', 'copy of a.pdf'])).toEqual([
       '✓a.pdfCompleted',

@@ -64,6 +64,11 @@ export function ProgressView({ names, progress }: ProgressViewProps) {
           );
         })}
       </ol>
+      {(progress.notes ?? []).map((note) => (
+        <p key={note} className="workspace-progress-note" data-testid="progress-note">
+          {t(note)}
+        </p>
+      ))}
     </section>
   );
 }

@@ -1,8 +1,9 @@
-// Which reader read each file of the comparison, and why the model did not when it failed.
+// Which reader read each file of the comparison, why the model did not when it failed, and,
+// once below the list, that no model is set up and where to set one up.
 
 import { useId } from 'react';
 import type { ComparisonDocument } from '../../analysis';
-import { readerKey, readerOf } from './reader';
+import { not_set_up_notes, readerKey, readerOf } from './reader';
 import './reader-list.css';
 
 interface ReaderListProps {
@@ -29,6 +30,11 @@ export function ReaderList({ quotes, t }: ReaderListProps) {
           );
         })}
       </ul>
+      {not_set_up_notes(quotes.map((quote) => quote.processingIssue)).map((note) => (
+        <p key={note} className="workspace-reader-note" data-testid="readers-note">
+          {t(note)}
+        </p>
+      ))}
     </section>
   );
 }

@@ -1,12 +1,27 @@
-// Which reader produced a quote: the local model, or the document-text rules alone after
-// the model step failed (the quote then carries that failure as its processing issue).
+// Which reader produced a quote: the local model; the document-text rules alone because no
+// model is set up (or the chosen one is gone); or the document-text rules after the model
+// step failed. A quote read without the model carries the model step's failure as its
+// processing issue.
 
-export type Reader = 'model' | 'document';
+import { model_not_set_up } from '../frame/model-setup';
+
+export type Reader = 'model' | 'unset' | 'document';
 
 export function readerOf(quote: { processingIssue?: string | null }): Reader {
-  return quote.processingIssue === undefined || quote.processingIssue === null ? 'model' : 'document';
+  if (quote.processingIssue === undefined || quote.processingIssue === null) return 'model';
+  return model_not_set_up(quote.processingIssue) ? 'unset' : 'document';
 }
 
-export function readerKey(reader: Reader): 'reading.byModel' | 'reading.byDocument' {
-  return reader === 'model' ? 'reading.byModel' : 'reading.byDocument';
+export function readerKey(reader: Reader): 'reading.byModel' | 'reading.byTextAlone' | 'reading.byDocument' {
+  if (reader === 'model') return 'reading.byModel';
+  return reader === 'unset' ? 'reading.byTextAlone' : 'reading.byDocument';
+}
+
+/** What to tell once about files read without a model that is set up: each distinct reason, in order. */
+export function not_set_up_notes(issues: readonly (string | null | undefined)[]): string[] {
+  const notes: string[] = [];
+  for (const issue of issues) {
+    if (model_not_set_up(issue) && !notes.includes(issue)) notes.push(issue);
+  }
+  return notes;
 }

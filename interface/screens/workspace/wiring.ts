@@ -86,10 +86,5 @@ export const pipelineSteps: PipelineSteps = {
   readWithoutModel: (text, filename, pages) => read_quote_without_model(text, filename, pages),
 };
 
-/** The comparison defaults of the desktop state, with safe fall-backs. */
-export function comparisonDefaults(defaults: unknown): ComparisonDefaults {
-  const value = (defaults ?? {}) as { currency?: unknown; rates?: unknown };
-  const currency = typeof value.currency === 'string' ? value.currency : 'EUR';
-  const rates = value.rates && typeof value.rates === 'object' ? (value.rates as Record<string, number>) : {};
-  return { currency, rates };
-}
+/** The comparison defaults of the desktop state; the built-in ones for a stored value of the wrong shape. */
+export { comparison_defaults as comparisonDefaults } from '../frame/comparison-defaults';

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sodium.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -122,6 +123,20 @@ TEST_F(ExportCommandTest, BadFormatNameOrContentIsRefusedBeforeAnyDialogOrFile) 
       {"a way up", {{"format", "csv"}, {"name", "../a.csv"}, {"content", table}}},
       {"two dots inside", {{"format", "csv"}, {"name", "a..csv"}, {"content", table}}},
       {"a line break", {{"format", "csv"}, {"name", "a\nb.csv"}, {"content", table}}},
+      {"a next line", {{"format", "csv"}, {"name", "a\u0085b.csv"}, {"content", table}}},
+      {"a line separator", {{"format", "csv"}, {"name", "a\u2028b.csv"}, {"content", table}}},
+      {"a paragraph separator", {{"format", "csv"}, {"name", "a\u2029b.csv"}, {"content", table}}},
+      {"a right-to-left override", {{"format", "csv"}, {"name", "invoice\u202Efdp.csv"}, {"content", table}}},
+      {"a left-to-right embedding", {{"format", "csv"}, {"name", "a\u202Ab.csv"}, {"content", table}}},
+      {"a right-to-left isolate", {{"format", "csv"}, {"name", "a\u2067b.csv"}, {"content", table}}},
+      {"a right-to-left mark", {{"format", "csv"}, {"name", "a\u200Fb.csv"}, {"content", table}}},
+      {"DEL",
+       {{"format", "csv"},
+        {"name",
+         "a\x7f"
+         "b.csv"},
+        {"content", table}}},
+      {"not UTF-8", {{"format", "csv"}, {"name", "a\xff.csv"}, {"content", table}}},
       {"another format's extension", {{"format", "csv"}, {"name", "a.pdf"}, {"content", table}}},
       {"too long", {{"format", "csv"}, {"name", std::string(252, 'a') + ".csv"}, {"content", table}}},
       {"no content", {{"format", "csv"}, {"name", "a.csv"}}},
@@ -208,6 +223,48 @@ TEST_F(ExportCommandTest, TheTargetIsWrittenBesideAndReplacedOnlyWhenComplete) {
   EXPECT_EQ(call("save_export", Json{{"format", "pdf"}, {"name", "Oak.pdf"}}), storage_failed);
   EXPECT_EQ(read(folder / "Oak.pdf"), "%PDF-1.5 the new export");
   EXPECT_EQ(names_in(folder), std::vector<std::string>{"Oak.pdf"});
+}
+
+TEST_F(ExportCommandTest, EveryNameTheFolderTakesIsWrittenAndLongerOnesAreRefused) {
+  desk.folder = folder;
+  // Up to the file system's own limit, with room for nothing else beside it.
+  for (const std::size_t length : {std::size_t{236}, std::size_t{237}, std::size_t{250}, std::size_t{255}}) {
+    const std::string name = std::string(length - 4, 'a') + ".csv";
+    EXPECT_EQ(call("save_export", Json{{"format", "csv"}, {"name", name}, {"content", base64("a,b")}}),
+              Answer(Json((folder / name).string())))
+        << length;
+    EXPECT_EQ(read(folder / name), "a,b") << length;
+    fs::remove(folder / name);
+  }
+  // Counted in bytes: 126 two-byte letters and ".pdf" are 256.
+  std::string wide;
+  for (int i = 0; i < 126; ++i) wide += "\u017e";
+  EXPECT_EQ(call("save_export", Json{{"format", "pdf"}, {"name", wide + ".pdf"}}), input_refused);
+  EXPECT_EQ(call("save_export", Json{{"format", "pdf"}, {"name", wide.substr(2) + ".pdf"}}),
+            Answer(Json((folder / (wide.substr(2) + ".pdf")).string())));
+  EXPECT_EQ(names_in(folder), std::vector<std::string>{wide.substr(2) + ".pdf"});
+}
+
+TEST_F(ExportCommandTest, AReplacedFileKeepsItsModeAndANewOneGetsTheUsualMode) {
+  desk.folder = folder;
+  const auto mode_of = [](const fs::path& file) { return fs::status(file).permissions() & fs::perms::mask; };
+  write(folder / "Private.csv", "old");
+  fs::permissions(folder / "Private.csv", fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(call("save_export", Json{{"format", "csv"}, {"name", "Private.csv"}, {"content", base64("new")}}));
+  EXPECT_EQ(read(folder / "Private.csv"), "new");
+  EXPECT_EQ(mode_of(folder / "Private.csv"), fs::perms::owner_read | fs::perms::owner_write);
+
+  write(folder / "Shared.pdf", "%PDF-1.5 old");
+  const auto shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write |
+                      fs::perms::others_read;
+  fs::permissions(folder / "Shared.pdf", shared);
+  ASSERT_TRUE(call("save_export", Json{{"format", "pdf"}, {"name", "Shared.pdf"}}));
+  EXPECT_EQ(mode_of(folder / "Shared.pdf"), shared);
+
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ASSERT_TRUE(call("save_export", Json{{"format", "csv"}, {"name", "New.csv"}, {"content", base64("x")}}));
+  EXPECT_EQ(static_cast<mode_t>(mode_of(folder / "New.csv")), 0666 & ~mask);
 }
 
 TEST_F(ExportCommandTest, AFolderThatCannotBeWrittenIsAStorageFailure) {

@@ -49,14 +49,14 @@ TEST(EngineRequest, BodyIsCompactWithMembersInOrderAndStandardEscapes) {
       R"(  \"supplier_legal_name\": \"verbatim-string\"\n}\n)"
       "Supplier: \\\"M\xC3\xBCller\\\" \\\\ AG\\n\\tTotal \xE2\x82\xAC\\u0001 \xF0\x9F\x98\x80"
       R"(","role":"user"}],"response_format":{"type":"json_object","schema":{"type":"object","properties":{)"
-      R"("currency_code":{"type":["string","null"]},"delivery_lead_time":{"type":["string","null"]},)"
-      R"("minimum_order_quantity":{"type":["string","null"]},)"
-      R"("ordered_quantity_not_minimum_order":{"type":["string","null"]},"other_costs":{"type":["string","null"]},)"
-      R"("payment_terms":{"type":["string","null"]},"price_per_unit":{"type":["string","null"]},)"
-      R"("product_description":{"type":["string","null"]},"quote_number":{"type":["string","null"]},)"
-      R"("quote_validity":{"type":["string","null"]},"quoted_total_or_order_value":{"type":["string","null"]},)"
-      R"("shipping_cost_or_free_or_not_specified":{"type":["string","null"]},)"
-      R"("supplier_legal_name":{"type":["string","null"]}},)"
+      R"("currency_code":{"type":["string","null"],"maxLength":1000},"delivery_lead_time":{"type":["string","null"],"maxLength":1000},)"
+      R"("minimum_order_quantity":{"type":["string","null"],"maxLength":1000},)"
+      R"("ordered_quantity_not_minimum_order":{"type":["string","null"],"maxLength":1000},"other_costs":{"type":["string","null"],"maxLength":1000},)"
+      R"("payment_terms":{"type":["string","null"],"maxLength":1000},"price_per_unit":{"type":["string","null"],"maxLength":1000},)"
+      R"("product_description":{"type":["string","null"],"maxLength":1000},"quote_number":{"type":["string","null"],"maxLength":1000},)"
+      R"("quote_validity":{"type":["string","null"],"maxLength":1000},"quoted_total_or_order_value":{"type":["string","null"],"maxLength":1000},)"
+      R"("shipping_cost_or_free_or_not_specified":{"type":["string","null"],"maxLength":1000},)"
+      R"("supplier_legal_name":{"type":["string","null"],"maxLength":1000}},)"
       R"("required":["currency_code","delivery_lead_time","minimum_order_quantity",)"
       R"("ordered_quantity_not_minimum_order","other_costs","payment_terms","price_per_unit",)"
       R"("product_description","quote_number","quote_validity","quoted_total_or_order_value",)"
@@ -64,7 +64,9 @@ TEST(EngineRequest, BodyIsCompactWithMembersInOrderAndStandardEscapes) {
       R"("stream":false,"temperature":0})");
 }
 
-// The schema asks for the same thirteen names the template lists, no more.
+// The schema asks for the same thirteen names the template lists, no more,
+// each no longer than the interface's verification accepts, so a model cannot
+// run on inside one value until its token limit.
 TEST(EngineRequest, AnswerSchemaRequiresExactlyTheTemplateFields) {
   const Json schema = answer_schema();
   const Json template_object = Json::parse(template_text());
@@ -73,7 +75,7 @@ TEST(EngineRequest, AnswerSchemaRequiresExactlyTheTemplateFields) {
   std::vector<std::string> properties;
   for (const auto& [name, value] : schema["properties"].items()) {
     properties.push_back(name);
-    EXPECT_EQ(value.dump(), R"({"type":["string","null"]})") << name;
+    EXPECT_EQ(value.dump(), R"({"type":["string","null"],"maxLength":1000})") << name;
   }
   EXPECT_EQ(properties, names);
   EXPECT_EQ(schema["required"].get<std::vector<std::string>>(), names);

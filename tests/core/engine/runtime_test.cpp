@@ -146,22 +146,24 @@ TEST_F(EngineRuntime, AFailedStartIsRetriedByTheNextExtraction) {
   EXPECT_EQ(events("start").size(), 2u);
 }
 
-// What stands where the executable or the model should be.
+// What stands where the executable or the model should be, and what the
+// purchaser is told: nothing set up is not a damaged installation.
 struct MissingCase {
   const char* name;
   std::function<void(const std::filesystem::path& folder)> arrange;
+  const char* key;
 };
 
 void PrintTo(const MissingCase& c, std::ostream* out) { *out << c.name; }
 
 class EngineMissingFiles : public StandInServer, public ::testing::WithParamInterface<MissingCase> {};
 
-TEST_P(EngineMissingFiles, AnythingButARegularFileIsMissing) {
+TEST_P(EngineMissingFiles, AnythingButARegularFileStopsTheStartWithItsOwnKey) {
   GetParam().arrange(folder);
   Engine engine(quick);
   const auto fields = extract(engine, folder, sample_quote());
   ASSERT_FALSE(fields);
-  EXPECT_EQ(fields.error().key, "error.engineMissing");
+  EXPECT_EQ(fields.error().key, GetParam().key);
   EXPECT_TRUE(events("start").empty());
 }
 
@@ -176,21 +178,38 @@ void replace_by_link(const std::filesystem::path& path) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EngineMissingFiles,
-    ::testing::Values(MissingCase{"no_executable", [](auto& f) { std::filesystem::remove(executable(f)); }},
-                      MissingCase{"no_model", [](auto& f) { std::filesystem::remove(model(f)); }},
-                      MissingCase{"no_runtime_folder", [](auto& f) { std::filesystem::remove_all(f / "runtime"); }},
-                      MissingCase{"executable_is_a_folder",
-                                  [](auto& f) {
-                                    std::filesystem::remove(executable(f));
-                                    std::filesystem::create_directory(executable(f));
-                                  }},
-                      MissingCase{"model_is_a_folder",
-                                  [](auto& f) {
-                                    std::filesystem::remove(model(f));
-                                    std::filesystem::create_directory(model(f));
-                                  }},
-                      MissingCase{"executable_is_a_link", [](auto& f) { replace_by_link(executable(f)); }},
-                      MissingCase{"model_is_a_link", [](auto& f) { replace_by_link(model(f)); }}),
+    ::testing::Values(
+        MissingCase{"no_executable", [](auto& f) { std::filesystem::remove(executable(f)); }, "error.engineNotSetUp"},
+        MissingCase{"no_model", [](auto& f) { std::filesystem::remove(model(f)); }, "error.engineNotSetUp"},
+        MissingCase{"no_runtime_folder", [](auto& f) { std::filesystem::remove_all(f / "runtime"); },
+                    "error.engineNotSetUp"},
+        MissingCase{"nothing_at_all",
+                    [](auto& f) {
+                      std::filesystem::remove_all(f / "runtime");
+                      std::filesystem::remove(model(f));
+                    },
+                    "error.engineNotSetUp"},
+        MissingCase{"executable_is_a_folder",
+                    [](auto& f) {
+                      std::filesystem::remove(executable(f));
+                      std::filesystem::create_directory(executable(f));
+                    },
+                    "error.engineMissing"},
+        MissingCase{"model_is_a_folder",
+                    [](auto& f) {
+                      std::filesystem::remove(model(f));
+                      std::filesystem::create_directory(model(f));
+                    },
+                    "error.engineMissing"},
+        MissingCase{"executable_is_a_link", [](auto& f) { replace_by_link(executable(f)); }, "error.engineMissing"},
+        MissingCase{"model_is_a_link", [](auto& f) { replace_by_link(model(f)); }, "error.engineMissing"},
+        // A damaged installation is told as such even when no model was set up.
+        MissingCase{"executable_is_a_link_and_no_model",
+                    [](auto& f) {
+                      replace_by_link(executable(f));
+                      std::filesystem::remove(model(f));
+                    },
+                    "error.engineMissing"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EngineRuntime, UnknownResourceFolderIsMissing) {
@@ -212,7 +231,7 @@ TEST_F(EngineRuntime, DeletedModelLeavesARunningServerAloneButStopsTheNextStart)
   ASSERT_TRUE(ends_within(server, 5s));
   const auto fields = extract(engine, folder, sample_quote());
   ASSERT_FALSE(fields);
-  EXPECT_EQ(fields.error().key, "error.engineMissing");
+  EXPECT_EQ(fields.error().key, "error.engineNotSetUp");
 }
 
 TEST_F(EngineRuntime, StopKillsAndReapsTheServerAndTheNextExtractionStartsAgain) {

@@ -162,41 +162,55 @@ TEST_F(ServerChoice, ChosenModelIsLoadedAndAChangeStartsANewServer) {
   EXPECT_TRUE(events("refused").empty());
 }
 
-TEST_F(ServerChoice, MissingChosenModelIsMissingEvenWithTheInstalledOneThere) {
+TEST_F(ServerChoice, ChosenModelThatDisappearedIsToldAsSuchEvenWithTheInstalledOneThere) {
   const auto chosen = model_file("gone.gguf");
   std::filesystem::remove(chosen);
   Engine engine(quick);
   const auto fields = extract(engine, folder, sample_quote(), chosen);
   ASSERT_FALSE(fields);
-  EXPECT_EQ(fields.error().key, "error.engineMissing");
+  EXPECT_EQ(fields.error().key, "error.engineModelGone");
   EXPECT_TRUE(events("start").empty());
+
+  // Without a server, that is what the purchaser must set up first.
+  std::filesystem::remove(beside());
+  EXPECT_EQ(extract(engine, folder, sample_quote(), chosen).error().key, "error.engineNotSetUp");
 }
 
 TEST_F(ServerChoice, StatusNamesServerAndModelWithoutStartingAnything) {
   using Json = nlohmann::ordered_json;
+  const Json looked = {
+      {"server", beside().string()}, {"searchPath", Json::array()}, {"model", (folder / "workspace.gguf").string()}};
   EXPECT_EQ(engine_status(folder, std::nullopt, "").dump(),
             Json({{"server", {{"path", beside().string()}, {"onSearchPath", false}}},
                   {"model",
                    {{"path", (folder / "workspace.gguf").string()},
                     {"name", "workspace.gguf"},
                     {"bytes", 0},
-                    {"chosen", false}}}})
+                    {"chosen", false}}},
+                  {"missing", nullptr},
+                  {"looked", looked}})
                 .dump());
 
   std::filesystem::remove(beside());
   const auto chosen = model_file("chosen.gguf");
   const auto bin = installed_elsewhere("bin");
-  EXPECT_EQ(engine_status(folder, chosen, bin.string()).dump(),
-            Json({{"server", {{"path", (bin / "llama-server").string()}, {"onSearchPath", true}}},
-                  {"model", {{"path", chosen.string()}, {"name", "chosen.gguf"}, {"bytes", 16}, {"chosen", true}}}})
-                .dump());
+  // Relative entries of the search path are not looked in.
+  const Json found = engine_status(folder, chosen, "relative:" + bin.string());
+  EXPECT_EQ(found["server"].dump(), Json({{"path", (bin / "llama-server").string()}, {"onSearchPath", true}}).dump());
+  EXPECT_EQ(found["model"].dump(),
+            Json({{"path", chosen.string()}, {"name", "chosen.gguf"}, {"bytes", 16}, {"chosen", true}}).dump());
+  EXPECT_TRUE(found["missing"].is_null());
+  EXPECT_EQ(found["looked"]["searchPath"], Json::array({bin.string()}));
 
+  EXPECT_EQ(engine_status(folder, chosen, "")["missing"], "error.engineNotSetUp");
   std::filesystem::remove(chosen);
-  const Json gone = engine_status(folder, chosen, "");
-  EXPECT_TRUE(gone["server"].is_null());
+  const Json gone = engine_status(folder, chosen, bin.string());
+  EXPECT_EQ(gone["missing"], "error.engineModelGone");
   EXPECT_TRUE(gone["model"]["bytes"].is_null());
 
-  EXPECT_EQ(engine_status(std::filesystem::path(), std::nullopt, "").dump(), R"({"server":null,"model":null})");
+  EXPECT_EQ(engine_status(std::filesystem::path(), std::nullopt, "").dump(),
+            R"({"server":null,"model":null,"missing":"error.engineMissing",)"
+            R"("looked":{"server":null,"searchPath":[],"model":null}})");
   EXPECT_TRUE(events("start").empty());
 }
 

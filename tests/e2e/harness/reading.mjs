@@ -13,6 +13,8 @@ import { dropFiles, ended, fileRows, newComparison, openFromRail, quotePdf } fro
 export const sharedEngineFolder = process.env.TENDRIX_SHARED_ENGINE ?? resolve(repositoryRoot, '../shared/engine');
 export const realServer = join(sharedEngineFolder, 'llama-server');
 export const tinyModel = join(sharedEngineFolder, 'tiny-random-llama.gguf');
+/** The same model with a Llama-2 chat template, with which the server accepts a schema. */
+export const tinyChatModel = join(sharedEngineFolder, 'tiny-random-llama-chat.gguf');
 
 /**
  * Opens the settings page afresh (a reload first, so the section reads the engine's
@@ -132,5 +134,5 @@ export async function endsWithin(pid, milliseconds) {
 
 /** What a real-engine test lacks; empty when it can run. */
 export function missingSharedEngine() {
-  return [realServer, tinyModel].filter((path) => !existsSync(path));
+  return [realServer, tinyModel, tinyChatModel].filter((path) => !existsSync(path));
 }
