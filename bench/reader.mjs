@@ -48,11 +48,11 @@ try {
   for (const name of names) {
     const bytes = new Uint8Array(readFileSync(join(corpus, name)));
     const file = { name, size: bytes.byteLength, arrayBuffer: async () => bytes.slice().buffer };
-    const text = await intake.read_pdf_text(file);
+    const { text, pages } = await intake.read_pdf_document(file);
     const start = performance.now();
     let quote;
     try {
-      quote = intake.read_quote_without_model(text, name);
+      quote = intake.read_quote_without_model(text, name, pages);
     } catch {
       quote = {};
     }

@@ -143,10 +143,11 @@ describe('currency', () => {
   it.each([
     ['a labelled code', text('Währung:   EUR', 'Summe netto   1.420,00 €'), 'EUR'],
     ['codes beside amounts', text('Total   CZK 12 500,00'), 'CZK'],
-    ['Czech crowns after the amount', text('Celkem bez DPH   12 500,00 Kč'), 'CZK'],
-    ['Polish złoty', text('Razem netto   1 250,00 zł'), 'PLN'],
-    ['euro sign only', text('Netto   87,39 €'), 'EUR'],
-    ['a dollar with no other dollar', text('Subtotal   $ 262.90'), 'USD'],
+    ['Czech crowns after the amount', text('Celkem bez DPH   12 500,00 Kč'), 'Kč'],
+    ['Polish złoty', text('Razem netto   1 250,00 zł'), 'zł'],
+    ['euro sign only', text('Netto   87,39 €'), '€'],
+    ['a dollar with no other dollar', text('Subtotal   $ 262.90'), '$'],
+    ['a dollar beside its code', text('Subtotal   $ 262.90', 'All prices in USD'), 'USD'],
   ])('%s', (_case, document, currency) => {
     expect(reader_answer(document, 'quote.pdf').currency_code).toBe(currency);
   });
@@ -309,9 +310,11 @@ describe('read_quote_without_model', () => {
     expect(quote.warnings.filter((warning) => warning.includes('not grounded'))).toEqual([]);
   });
 
-  it('keeps a currency read from its sign only where verification finds the code in the document', () => {
-    const quote = read(text('Rechnung Nr. 42', 'Netto   87,39 €'));
-    expect(quote).toMatchObject({ currency: null, total_price: 87.39 });
-    expect(quote.warnings).toContain('review.notGrounded:currency');
+  it.each([
+    ['the euro sign names the euro', text('Rechnung Nr. 42', 'Netto   87,39 €'), 'EUR'],
+    ['a dollar sign names no one dollar', text('Invoice no. 42', 'Net total   $ 87.39'), null],
+  ])('keeps a currency read from its sign only where the sign names one currency: %s', (_case, document, currency) => {
+    const quote = read(document);
+    expect(quote).toMatchObject({ currency, total_price: 87.39 });
   });
 });

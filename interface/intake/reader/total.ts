@@ -96,6 +96,14 @@ function document_subtotal(subtotals: readonly Amount[]): Amount | undefined {
 const TAX_WORD = new RegExp(`\\b${TAX_WORDS}\\b`, 'iu');
 const NON_ZERO_RATE = /(?<![\d.,])(?!0+(?:[.,]0+)?\s*%)\d{1,2}(?:[.,]\d{1,2})?\s*%/u;
 
+/** True when the document states a net total, a tax amount, or a tax word beside a rate. */
+export function states_net_or_tax(lines: readonly Line[]): boolean {
+  const figures = [...lines.flatMap(line_figures), ...stacked_figures(lines)];
+  if (of_family(figures, NET_TOTAL_LABELS).length > 0 || of_family(figures, TAX_LABELS).length > 0) return true;
+  const text = lines.map((line) => line.text).join('\n');
+  return TAX_WORD.test(text) && NON_ZERO_RATE.test(text);
+}
+
 export function read_total(lines: readonly Line[]): string | undefined {
   const figures = [...lines.flatMap(line_figures), ...stacked_figures(lines)];
   const taxes = distinct(of_family(figures, TAX_LABELS));
@@ -120,4 +128,24 @@ export function read_total(lines: readonly Line[]): string | undefined {
   // A tax word and a rate anywhere (a tax column, a rate under it) mean the payable amount includes tax.
   const tax_charged = taxes.some((tax) => tax.value > 0) || (TAX_WORD.test(text) && NON_ZERO_RATE.test(text));
   return tax_charged ? undefined : gross[0].text;
+}
+
+/** Every total the lines state: net totals, subtotals and amounts payable. */
+export function stated_totals(lines: readonly Line[]): number[] {
+  const figures = [...lines.flatMap(line_figures), ...stacked_figures(lines)];
+  return [NET_TOTAL_LABELS, SUBTOTAL_LABELS, GROSS_TOTAL_LABELS].flatMap((family) =>
+    of_family(figures, family).map((amount) => amount.value),
+  );
+}
+
+/**
+ * Whether the quoted total includes tax: false when a total before tax is printed
+ * or no tax is charged, true when the only total is the amount payable with tax,
+ * undefined when the document states no total.
+ */
+export function total_includes_tax(lines: readonly Line[]): boolean | undefined {
+  const figures = [...lines.flatMap(line_figures), ...stacked_figures(lines)];
+  if (of_family(figures, NET_TOTAL_LABELS).length > 0 || of_family(figures, SUBTOTAL_LABELS).length > 0) return false;
+  if (distinct(of_family(figures, GROSS_TOTAL_LABELS)).length !== 1) return undefined;
+  return states_net_or_tax(lines);
 }
