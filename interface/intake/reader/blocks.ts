@@ -66,11 +66,23 @@ export function blocks_of(lines: readonly PlacedLine[]): Block[] {
  * The blocks as lines, one block after the other, each cell its own line and an
  * empty line between blocks: what the document says, read column by column.
  */
-export function block_lines(blocks: readonly Block[]): Line[] {
-  const lines: Line[] = [];
+export function block_lines(blocks: readonly Block[]): ColumnLine[] {
+  const lines: ColumnLine[] = [];
   for (const block of blocks) {
-    for (const cell of block.cells) lines.push({ index: lines.length, text: cell.text, cells: [cell.text] });
+    block.cells.forEach((cell, at) =>
+      lines.push({
+        index: lines.length,
+        text: cell.text,
+        cells: [cell.text],
+        place: { page: block.page, left: cell.left, baseline: block.baselines[at], size: block.size },
+      }),
+    );
     lines.push({ index: lines.length, text: '', cells: [] });
   }
   return lines;
+}
+
+/** A line of a block, with where it stands. */
+export interface ColumnLine extends Line {
+  place?: { page: number; left: number; baseline: number; size: number };
 }

@@ -78,12 +78,16 @@ describe('supplier', () => {
     ],
     [
       'a name with words in lower case, alone between dashes',
-      text("Au bon moulin SARL - 1242 chemin de l'olive - 84340 Malaucène", 'Invoice FA-2017-0008'),
+      text(
+        "Au bon moulin SARL - 1242 chemin de l'olive - 84340 Malaucène",
+        'Invoice FA-2017-0008',
+        'SARL au capital de 120 000,00 €',
+      ),
       'Au bon moulin SARL',
     ],
     [
       'a comma before the legal form',
-      text('Northwind Traders, Inc. | 12 Harbour Road', 'Quote no. 77'),
+      text('Northwind Traders, Inc. | 12 Harbour Road', 'Quote no. 77', 'Thank you — Northwind Traders, Inc.'),
       'Northwind Traders, Inc.',
     ],
     [
