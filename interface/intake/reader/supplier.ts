@@ -202,14 +202,21 @@ function notice_name(lines: readonly Line[], customer: ReadonlySet<number>): str
   const names: string[] = [];
   lines.forEach((line, position) => {
     if (customer.has(line.index) || !LEGAL_NOTICE.test(line.text)) return;
+    const [first] = line.text.split(NOTICE_PARTS);
+    const on_line = cell_names(line.text);
+    if (on_line.length > 0) {
+      names.push(on_line[0]);
+      return;
+    }
+    if (first !== line.text && plain_name(first.trim()) && /^[\p{Lu}\d\s&'’.\-]+$/u.test(first.trim())) {
+      names.push(first.trim());
+      return;
+    }
     const block = [...block_around(lines, position), ...block_above(lines, position)].filter(
       (member) => !customer.has(member.index),
     );
     const found = block.flatMap((member) => member.cells.flatMap(cell_names));
-    const [first] = line.text.split(NOTICE_PARTS);
     if (found.length > 0) names.push(found[0]);
-    else if (first !== line.text && plain_name(first.trim()) && /^[\p{Lu}\d\s&'’.\-]+$/u.test(first.trim()))
-      names.push(first.trim());
   });
   return unique_choice(names, '');
 }

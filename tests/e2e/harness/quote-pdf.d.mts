@@ -22,3 +22,6 @@ export function labelledAnswer(text: string): {
   quote_number: string | null;
   currency_code: string | null;
 };
+export type PositionedRun = [x: number, y: number, text: string, size?: number];
+export function positionedQuotePdfBytes(runs: readonly PositionedRun[]): Promise<Uint8Array>;
+export const TWO_COLUMN_QUOTE: PositionedRun[];
