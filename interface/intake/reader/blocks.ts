@@ -38,7 +38,7 @@ export function blocks_of(lines: readonly PlacedLine[]): Block[] {
         (candidate) =>
           !taken.has(candidate) &&
           line.baseline - candidate.baselines[candidate.baselines.length - 1] <=
-            LINE_SPACING * Math.max(size, candidate.size) &&
+            LINE_SPACING * Math.min(size, candidate.size) &&
           overlaps(cell, candidate.cells[candidate.cells.length - 1], Math.max(size, candidate.size)),
       );
       if (block !== undefined) {

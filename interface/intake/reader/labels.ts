@@ -18,6 +18,7 @@ export const DOCUMENT_WORDS = family(
   'bill',
   '\\p{L}*rechnung',
   'angebot',
+  'beleg',
   'kostenvoranschlag',
   'devis',
   'facture',
@@ -62,6 +63,7 @@ export const NUMBER_MARKS = family(
 export const COMPOUND_NUMBER_LABELS = family(
   '\\p{L}*rechnungs-?nummer',
   'angebotsnummer',
+  'belegnummer',
   'angebots-nr\\.?',
   'rechnungs-nr\\.?',
   'factuurnummer',

@@ -117,6 +117,28 @@ describe('reading by layout: layout families and languages', () => {
       { supplier: 'Van Dijk Techniek B.V.', quote_number: 'OF-2026-118', currency: 'EUR', total_price: 620 },
     ],
     [
+      'Spanish, a letterhead without a legal form above the labelled customer blocks',
+      [
+        [40, 40, 'PRESUPUESTO', 22],
+        [40, 90, 'TALLERES IBARRA'],
+        [40, 104, 'Calle Mayor 14'],
+        [40, 118, '48001 Bilbao'],
+        [40, 170, 'Cliente'],
+        [40, 184, 'Construcciones Ruiz'],
+        [40, 198, 'Avenida del Puerto 3'],
+        [340, 170, 'Presupuesto nº P-2026-9'],
+        ...table(['Descripción', 'Cantidad', 'Precio', 'Importe'], [['Tornillos M10', '300', '0,50 €', '150,00 €']]),
+        [340, 460, 'Base imponible'],
+        [450, 460, '150,00 €'],
+        [340, 474, 'IVA 21 %'],
+        [450, 474, '31,50 €'],
+        [340, 488, 'Total'],
+        [450, 488, '181,50 €'],
+      ],
+      'columns',
+      { supplier: 'TALLERES IBARRA', quote_number: 'P-2026-9', currency: 'EUR', total_price: 150 },
+    ],
+    [
       'English, net total, VAT and total stacked: the net total, not the amount with VAT',
       [
         [40, 40, 'Quote no. 5521'],
@@ -145,6 +167,18 @@ describe('reading by layout: layout families and languages', () => {
         [40, 130, 'Invoice 103767'],
       ],
       'columns',
+    ],
+    [
+      'a letterhead that names the company the customer block names too',
+      [
+        [40, 60, 'Delta Components'],
+        [40, 74, '3661 Station Street'],
+        [40, 120, 'Invoicing address:'],
+        [40, 134, 'Delta Components, Kevin Clarke'],
+        [40, 148, '3661 Station Street'],
+        [40, 200, 'Quotation # SO008'],
+      ],
+      'rows',
     ],
     [
       'a seller label and a legal notice that name different companies',

@@ -9,7 +9,7 @@ import { unique_choice } from './choice';
 // The whole token, and not one cut out of a number broken by spaces ("RE-20 201121 /50 8").
 const VALUE = '#?[ \\t]*([\\p{L}\\d][\\p{L}\\d/_.\\-]*)(?![\\p{L}\\d/_.\\-])(?![ \\t]+[\\d/])';
 const AFTER_WORD = new RegExp(
-  `(?:^|[^\\p{L}])(?:${DOCUMENT_WORDS})(?![\\p{L}])(?:[ \\t]*\\([^)\\n]{0,12}\\))?[ \\t]*(?:(${NUMBER_MARKS})[ \\t]*)?:?[ \\t]*${VALUE}`,
+  `(?:^|[^\\p{L}])(?:${DOCUMENT_WORDS})(?![\\p{L}])(?:[ \\t]*\\([^)\\n]{0,12}\\))?(?:[ \\t]*|-)(?:(${NUMBER_MARKS})[ \\t]*)?:?[ \\t]*${VALUE}`,
   'giu',
 );
 const AFTER_COMPOUND = new RegExp(`(?:^|[^\\p{L}])(?:${COMPOUND_NUMBER_LABELS})[ \\t]*:?[ \\t]*${VALUE}`, 'giu');

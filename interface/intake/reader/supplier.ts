@@ -9,6 +9,7 @@ import { company_names } from './company';
 import {
   CUSTOMER_LABELS,
   DETAIL_WORDS,
+  DOCUMENT_WORDS,
   PAYEE_LABELS,
   SUPPLIER_LABELS,
   THIRD_PARTY_NAME,
@@ -221,6 +222,35 @@ function notice_name(lines: readonly Line[], customer: ReadonlySet<number>): str
   return unique_choice(names, '');
 }
 
+const TITLE = new RegExp(`^(?:${DOCUMENT_WORDS})[.:]?$`, 'iu');
+
+/**
+ * The letterhead: where the customer's block is labelled, the first address block
+ * at the top of the first page, above that label, names the issuer on its first line.
+ */
+function letterhead(lines: readonly ColumnLine[], customer: ReadonlySet<number>): string | undefined {
+  const labelled = lines.find((line) => customer.has(line.index) && line.place !== undefined);
+  if (labelled?.place === undefined || labelled.place.page !== 1) return undefined;
+  for (let at = 0; at < lines.length; at += 1) {
+    const head = lines[at];
+    if (head.cells.length === 0 || (at > 0 && lines[at - 1].cells.length > 0)) continue;
+    if (head.place === undefined || head.place.page !== 1 || head.place.baseline >= labelled.place.baseline)
+      return undefined;
+    const block = block_around(lines, at);
+    // A title, a date or a line of its own ("INVOICE", "Page 1 / 1") is not the letterhead.
+    if (block.length < 2 || TITLE.test(head.text) || /\d/u.test(head.text) || head.text.includes(':')) continue;
+    if (block.some((line) => customer.has(line.index))) return undefined;
+    const name = cell_names(head.text)[0] ?? (plain_name(head.text) ? head.text : undefined);
+    if (name === undefined) return undefined;
+    // The same name in the customer's block: the document is addressed to its issuer, or the blocks are unclear.
+    const in_customer = lines.some(
+      (line) => customer.has(line.index) && choice_key(line.text).includes(choice_key(name)),
+    );
+    return in_customer ? undefined : name;
+  }
+  return undefined;
+}
+
 const first_word = (name: string) => choice_key(name).split(/[^\p{L}\d]+/u)[0];
 
 export function read_supplier(lines: readonly Line[], filename: string): string | undefined {
@@ -236,6 +266,8 @@ export function read_supplier(lines: readonly Line[], filename: string): string 
 
   const by_form = named_with_legal_form(lines, customer, filename);
   if (by_form !== 'none') return by_form;
+  const top = letterhead(lines, customer);
+  if (top !== undefined) return top;
   return payee(lines, customer) ?? name_of_domain(lines, customer);
 }
 
