@@ -248,6 +248,15 @@ describe('reading by layout: line-item tables', () => {
     expect(quote.lines).toEqual([{ item: 'Copper wire', quantity: 500, unit: 'kg', unit_price: 2.4, amount: 1200 }]);
   });
 
+  it('splits a run at the wide gaps its own text holds, as a table drawn one line per run', () => {
+    const quote = read([
+      [40, 400, 'Description   Quantity   Unit price   Amount'],
+      [40, 420, 'Oak boards 27 mm   400 pcs   EUR 2.20   EUR 880.00'],
+      [40, 440, 'Net total   EUR 880.00'],
+    ]);
+    expect(quote).toMatchObject({ item: 'Oak boards 27 mm', quantity: 400, unit_price: 2.2, total_price: 880 });
+  });
+
   it('says that the only total includes tax', () => {
     const quote = read([
       [40, 40, 'Quotation no. 9001'],

@@ -29,28 +29,43 @@ const clean = (text: string) => text.replace(CONTROL, ' ').replace(/\s+/gu, ' ')
 /** The run's size: the font size the file gives, else its height (recognised text has no font). */
 const size_of = (item: PositionedItem) => (item.fontSize > 0 ? item.fontSize : item.height > 0 ? item.height : 10);
 
-// A gap wider than this many font sizes is a column break; word spaces are about a quarter of one.
-const COLUMN_GAP = 0.9;
+// A gap wider than this many font sizes is a column break: a word space is about a quarter of one,
+// and the narrowest column gaps (three spaces typed between columns) come to about four fifths.
+const COLUMN_GAP = 0.6;
+
+/** A run split where its own text holds a wide gap ("Oak boards   400 pcs"), each part placed by its share of the width. */
+function parts_of(item: PositionedItem): Array<{ text: string; x: number; right: number }> {
+  const raw = item.text.replace(CONTROL, ' ');
+  const per_character = raw.length > 0 ? Math.max(item.width, 0) / raw.length : 0;
+  const parts: Array<{ text: string; x: number; right: number }> = [];
+  for (const match of raw.matchAll(/\S+(?: \S+)*/gu)) {
+    const text = clean(match[0]);
+    const x = item.x + match.index * per_character;
+    parts.push({ text, x, right: x + match[0].length * per_character });
+  }
+  return parts;
+}
 
 function cells_of(items: readonly PositionedItem[]): Cell[] {
   const cells: Cell[] = [];
   let current: Cell | undefined;
   let current_size = 0;
   for (const item of items) {
-    const text = clean(item.text);
-    if (text === '') continue;
     const size = size_of(item);
-    const right = item.x + Math.max(item.width, 0);
-    if (current !== undefined && item.x - current.right <= COLUMN_GAP * Math.max(size, current_size)) {
-      // Runs are joined by a space, as the document text joins them, so the cell is found in it.
-      current.text += ` ${text}`;
-      current.right = Math.max(current.right, right);
-      current_size = Math.max(current_size, size);
-      continue;
-    }
-    current = { text, left: item.x, right };
-    current_size = size;
-    cells.push(current);
+    parts_of(item).forEach((part, index) => {
+      const joins =
+        current !== undefined && index === 0 && part.x - current.right <= COLUMN_GAP * Math.max(size, current_size);
+      if (joins && current !== undefined) {
+        // Runs are joined by a space, as the document text joins them, so the cell is found in it.
+        current.text += ` ${part.text}`;
+        current.right = Math.max(current.right, part.right);
+        current_size = Math.max(current_size, size);
+        return;
+      }
+      current = { text: part.text, left: part.x, right: part.right };
+      current_size = size;
+      cells.push(current);
+    });
   }
   return cells;
 }
