@@ -144,11 +144,19 @@ describe(
       const saved = await importedComparison(driver, known);
       const [alpen] = saved.quotes;
       assert.deepEqual(
-        [alpen.supplier, alpen.quote_number, alpen.currency, alpen.total_price, alpen.total_includes_tax],
-        ['Sägewerk Alpen GmbH', 'SA-2026-31', 'EUR', 2450, false],
+        [
+          alpen.supplier,
+          alpen.quote_number,
+          alpen.currency,
+          alpen.total_price,
+          alpen.total_includes_tax,
+          alpen.quantity,
+          alpen.unit_price,
+        ],
+        ['Sägewerk Alpen GmbH', 'SA-2026-31', 'EUR', 2450, false, 700, 3.5],
       );
       assert.deepEqual(alpen.lines, [
-        { item: 'Fichtenbalken 10x10', quantity: 700, unit: 'pcs', unit_price: 3.5, amount: 2450 },
+        { item: 'Fichtenbalken gehobelt', quantity: 700, unit: 'pcs', unit_price: 3.5, amount: 2450 },
       ]);
 
       await openDisclosures(driver);

@@ -122,7 +122,7 @@ export const TWO_COLUMN_QUOTE = [
   [270, 240, 'Menge'],
   [350, 240, 'Einzelpreis'],
   [460, 240, 'Gesamt'],
-  [50, 260, 'Fichtenbalken 10x10'],
+  [50, 260, 'Fichtenbalken gehobelt'],
   [270, 260, '700 Stück'],
   [350, 260, 'EUR 3,50'],
   [460, 260, 'EUR 2.450,00'],
