@@ -260,6 +260,7 @@ export const NET_TOTAL_LABELS = family(
   'exclusief btw',
   'excl\\.? btw',
   'netto bedrag',
+  'grondslag',
   'celkem bez dph',
   'cena bez dph',
   'základ(?: daně)? celkem',
