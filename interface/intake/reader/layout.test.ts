@@ -139,6 +139,37 @@ describe('reading by layout: layout families and languages', () => {
       { supplier: 'TALLERES IBARRA', quote_number: 'P-2026-9', currency: 'EUR', total_price: 150 },
     ],
     [
+      'Dutch, prices with VAT and a tax summary whose header stands over its columns',
+      [
+        [40, 40, 'Factuur VF-1005', 20],
+        [40, 100, 'Prijzen zijn inclusief BTW'],
+        [340, 100, 'Factuur totaal EUR'],
+        [500, 100, '49,99'],
+        [300, 140, 'BTW %'],
+        [360, 140, 'Grondslag'],
+        [430, 140, 'BTW bedrag'],
+        [510, 140, 'Totaal'],
+        [300, 154, '21 %'],
+        [370, 154, '41,31'],
+        [440, 154, '8,68'],
+        [515, 154, '49,99'],
+      ],
+      'rows',
+      { quote_number: 'VF-1005', currency: 'EUR', total_price: 41.31 },
+    ],
+    [
+      'English, an order confirmation whose number stands only in its title',
+      [
+        [40, 40, 'My Company Ltd', 10],
+        [40, 90, 'Order N° SO004', 21],
+        [40, 130, 'Your order AB-321', 10],
+        [340, 200, 'Total Without Taxes', 10],
+        [450, 200, '2240.00 €', 10],
+      ],
+      'rows',
+      { quote_number: 'SO004', total_price: 2240 },
+    ],
+    [
       'English, net total, VAT and total stacked: the net total, not the amount with VAT',
       [
         [40, 40, 'Quote no. 5521'],

@@ -4,6 +4,7 @@
 
 import { COMPOUND_NUMBER_LABELS, DOCUMENT_WORDS, NUMBER_MARKS } from './labels';
 import type { Line } from './lines';
+import type { PlacedLine } from './page_lines';
 import { unique_choice } from './choice';
 
 // The whole token, and not one cut out of a number broken by spaces ("RE-20 201121 /50 8").
@@ -58,4 +59,30 @@ function candidates(lines: readonly Line[]): string[] {
 
 export function read_number(lines: readonly Line[], filename: string): string | undefined {
   return unique_choice(candidates(lines), filename);
+}
+
+// Words that title a document of their own: an order confirmation's number is its own.
+const ORDER_WORDS =
+  'order|sales order|order confirmation|auftrag|auftragsbestätigung|bestellung|commande|bon de commande|confirmation de commande|pedido|ordine|conferma d.ordine|bestelling|orderbevestiging|objednávka|potvrzení objednávky|objednávka č|zamówienie';
+const TITLE = new RegExp(
+  `^(?:${DOCUMENT_WORDS}|${ORDER_WORDS})(?:[ \\t]*(?:${NUMBER_MARKS}))?[ \\t]*:?[ \\t]*#?[ \\t]*([\\p{L}\\d][\\p{L}\\d/_.\\-]*)$`,
+  'iu',
+);
+// A title stands out: its type is half as large again as the document's usual type.
+const TITLE_SIZE = 1.5;
+
+/** The number in the document's title: the one line on the first page in type much larger than the rest. */
+export function title_number(lines: readonly PlacedLine[]): string | undefined {
+  const first_page = lines.filter((line) => line.page === 1);
+  if (first_page.length === 0) return undefined;
+  const sizes = first_page.map((line) => line.size).sort((left, right) => left - right);
+  const usual = sizes[Math.floor(sizes.length / 2)];
+  const found = first_page
+    .filter((line) => line.size >= TITLE_SIZE * usual && line.cells.length === 1)
+    .flatMap((line) => {
+      const match = TITLE.exec(line.text);
+      const value = match === null ? undefined : clean(match[1]);
+      return value === undefined ? [] : [value];
+    });
+  return unique_choice(found, '');
 }
