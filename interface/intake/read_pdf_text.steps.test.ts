@@ -31,8 +31,23 @@ vi.mock('./pdf_library', () => ({
               library.pages_read.push(number);
               if (page_failure) throw page_failure;
               return {
+                getViewport: () => ({
+                  width: 595,
+                  height: 842,
+                  convertToViewportPoint: (x: number, y: number) => [x, 842 - y],
+                }),
                 getTextContent: async () => ({
-                  items: [{ type: 'beginMarkedContent' }, ...pages[number - 1].map((str) => ({ str, hasEOL: true }))],
+                  items: [
+                    { type: 'beginMarkedContent' },
+                    ...pages[number - 1].map((str) => ({
+                      str,
+                      hasEOL: true,
+                      transform: [10, 0, 0, 10, 50, 800],
+                      width: str.length * 5,
+                      height: 10,
+                      fontName: 'g_d0_f1',
+                    })),
+                  ],
                 }),
                 cleanup: () => true,
               };

@@ -20,6 +20,8 @@ const BEFORE_LABEL = new RegExp(
 );
 const LABEL_LINE = new RegExp(`^(?:${DOCUMENT_WORDS})(?:[ \\t]*(?:${NUMBER_MARKS}))?[ \\t]*:?\\.?$`, 'iu');
 const UNDER_VALUE = new RegExp(`^${VALUE}$`, 'u');
+// A whole cell of figures in groups ("1 24 0005 0001201345"), as some documents print their number.
+const GROUPED_VALUE = /^#?[ \t]*([\p{L}\d][\p{L}\d/_.\-]*(?: \d[\d/_.\-]*)*)$/u;
 
 const DATE = /^\d{1,4}[./-]\d{1,2}[./-]\d{1,4}$/;
 const AMOUNT = /^\d{1,3}(?:[.,]\d{3})*[.,]\d{2}$/;
@@ -47,6 +49,12 @@ function candidates(lines: readonly Line[]): string[] {
     const reversed = BEFORE_LABEL.exec(line.text);
     const reversed_value = reversed === null ? undefined : clean(reversed[1]);
     if (reversed_value !== undefined) found.push(reversed_value);
+    // A label cell naming the document and the next cell holding all of its number, in groups or not.
+    line.cells.forEach((cell, at) => {
+      const value = at + 1 < line.cells.length && LABEL_LINE.test(cell) ? GROUPED_VALUE.exec(line.cells[at + 1]) : null;
+      const beside = value === null ? undefined : clean(value[1]);
+      if (beside !== undefined) found.push(beside);
+    });
     const next = filled[position + 1];
     if (LABEL_LINE.test(line.text) && next !== undefined) {
       const under = UNDER_VALUE.exec(next.cells[0] ?? '');

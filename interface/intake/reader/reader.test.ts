@@ -24,6 +24,13 @@ describe('document number: label families and layouts', () => {
     ['Polish', text('Oferta nr OF/12/2026'), 'OF/12/2026'],
     ['value under its label', text('FACTURA', 'INV/2024/00005', 'FECHA'), 'INV/2024/00005'],
     [
+      'a number in groups in the cell beside its label, under an order number',
+      text('Numero de Orden   ES9812110233', 'Factura   1 24 0005 0001201345'),
+      '1 24 0005 0001201345',
+    ],
+    ['a hyphenated number mark', text('Beleg-Nr   : R87654321012345'), 'R87654321012345'],
+
+    [
       'value before its label, as a right-to-left cell reads',
       text('993548900 Factuurnummer:', '6669263 Klantnummer:'),
       '993548900',
