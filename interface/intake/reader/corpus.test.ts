@@ -86,9 +86,9 @@ describe.skipIf(!present)('reader on real documents', () => {
       if (quote.total_price !== null && quote.total_price === (expected.net_total ?? expected.gross_total))
         right.total += 1;
     }
-    expect(right.supplier).toBeGreaterThanOrEqual(15);
-    expect(right.number).toBeGreaterThanOrEqual(17);
+    expect(right.supplier).toBeGreaterThanOrEqual(18);
+    expect(right.number).toBeGreaterThanOrEqual(20);
     expect(right.currency).toBeGreaterThanOrEqual(17);
-    expect(right.total).toBeGreaterThanOrEqual(17);
+    expect(right.total).toBeGreaterThanOrEqual(18);
   }, 60_000);
 });
