@@ -254,6 +254,7 @@ export const NET_TOTAL_LABELS = family(
   'total ht',
   'montant (?:total )?ht',
   'total hors taxes?',
+  'montant (?:total )?hors (?:tva|taxes?)(?: soumis à (?:la |une )?tva(?: à)?)?',
   'prix total ht',
   'net ht',
   'totaal excl(?:\\.|usief)? btw',
