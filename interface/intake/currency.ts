@@ -17,3 +17,22 @@ export const CURRENCY_CODES: ReadonlySet<string> = new Set(CODES.split(' '));
 export function is_currency_code(code: unknown): boolean {
   return typeof code === 'string' && CURRENCY_CODES.has(code);
 }
+
+// Signs that stand for exactly one currency. "$", "¥", "kr" and "Fr." name several and stay unread.
+const SIGNS: ReadonlyMap<string, string> = new Map([
+  ['€', 'EUR'],
+  ['£', 'GBP'],
+  ['kč', 'CZK'],
+  ['zł', 'PLN'],
+  ['₹', 'INR'],
+  ['₺', 'TRY'],
+  ['₴', 'UAH'],
+  ['₽', 'RUB'],
+  ['₩', 'KRW'],
+  ['₪', 'ILS'],
+]);
+
+/** The code of a currency sign that names one currency only, else undefined. */
+export function currency_of_sign(sign: string): string | undefined {
+  return SIGNS.get(sign.trim().toLowerCase());
+}

@@ -1,6 +1,6 @@
 import fc from 'fast-check';
 import { describe, expect, it } from 'vitest';
-import { evidence_place, grounding_form, mapped_grounding_form, verify_quote } from './index';
+import { evidence_place, grounding_form, mapped_grounding_form, read_quote_with_model } from './index';
 import type { FieldName, GroundingPlace } from './index';
 
 const SOURCE = [
@@ -130,7 +130,7 @@ describe('evidence_place', () => {
       'Requested quantity: 500 pcs',
       'Note: unit price EUR 2.40 / pcs holds for 30 days',
     ].join('\n');
-    const quote = verify_quote({}, source, 'alpha.pdf');
+    const quote = read_quote_with_model({}, source, 'alpha.pdf');
     expect(quote.evidence.unit_price).toBe('EUR 2.40 / pcs');
     const place = evidence_place(source, 'unit_price', quote.evidence.unit_price!);
     expect(place).toEqual({

@@ -1,13 +1,13 @@
 // Figures a purchaser must be able to trust: a blank value is no value, a number is found
 // only as the same number, a labelled total is a total, every active currency code counts.
 import { describe, expect, it } from 'vitest';
-import { grounding_form, holds_same_number, is_currency_code, verify_field, verify_quote } from './index';
+import { grounding_form, holds_same_number, is_currency_code, verify_field, read_quote_with_model } from './index';
 import type { ExtractedQuote, FieldName } from './index';
 
 const lines = (...text: string[]) => text.join('\n') + '\n';
 
 function verify(text: string, answer: Record<string, unknown> = {}): ExtractedQuote {
-  return verify_quote(answer, text, 'quote.pdf');
+  return read_quote_with_model(answer, text, 'quote.pdf');
 }
 
 describe('blank values', () => {
@@ -100,7 +100,8 @@ describe('numbers are grounded only as the same number', () => {
 describe('labelled totals', () => {
   const answer = { quoted_total_or_order_value: null };
   it.each<[string, string, number | null]>([
-    ['a VAT line is no total', lines('Total VAT 21 %: EUR 210.00', 'Total EUR 1,210.00 incl. VAT'), 1210],
+    // The amount with VAT beside a VAT line replaces no answer: the net total is preferred.
+    ['a VAT line is no total', lines('Total VAT 21 %: EUR 210.00', 'Total EUR 1,210.00 incl. VAT'), null],
     ['a VAT line alone gives no total', lines('Total VAT 21 %: EUR 210.00'), null],
     ['a piece count is no total', lines('Total pcs 500', 'Total 1,000.00'), 1000],
     ['a lower-case word is no code', lines('Total eur 1,000.00'), null],

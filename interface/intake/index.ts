@@ -1,5 +1,6 @@
 export type {
   ExtractedQuote,
+  QuoteLine,
   FieldName,
   FieldVerification,
   FileLike,
@@ -20,6 +21,7 @@ export { read_number, calculated_subtotal } from './numbers';
 export { verify_field } from './verify_field';
 export { labelled_value, single_match } from './matching';
 export { verify_quote, INVALID_RESULT, NO_VERIFIABLE_FIELDS } from './verify_quote';
+export type { ReadingNotes } from './verify_quote';
 export {
   read_pdf_text,
   read_pdf_document,
@@ -30,6 +32,7 @@ export {
   PASSWORD_PROTECTED,
 } from './read_pdf_text';
 export { read_quote_without_model } from './reader/read_quote_without_model';
+export { read_quote_with_model } from './reader/read_quote_with_model';
 export { page_text } from './positioned_text';
 export type { PdfDocumentText, PositionedItem, PositionedPage } from './positioned_text';
 export { evidence_place, grounding_places, mapped_grounding_form, verification_accepts } from './evidence_place';

@@ -1,4 +1,3 @@
-import { apply_document_rules, type Working } from './document_rules';
 import { FIELD_NAMES } from './fields';
 import { is_json_object, map_fields } from './map_fields';
 import { calculated_subtotal } from './numbers';
@@ -16,20 +15,26 @@ export const NO_VERIFIABLE_FIELDS = 'No verifiable quote fields were extracted.'
 
 type Values = Pick<ExtractedQuote, FieldName>;
 
+/** What a reading learned beside its values: the unit of its quantity, the lines under its item, its flags. */
+export interface ReadingNotes {
+  quantity_unit: string | null;
+  technical_details: string | null;
+  warnings: string[];
+}
+
 /**
- * Builds the extracted quote from the model's answer and the document text:
- * recognised document lines win over the model, every value must occur in the
- * document, and doubtful points become review flags.
+ * Builds the extracted quote from what a reading proposed (the model's answer or
+ * the reader's): every value must occur in the document, numbers are read by one
+ * strict rule, and doubtful points become review flags. Nothing is read anew here.
  */
-export function verify_quote(answer: unknown, document_text: string, filename: string): ExtractedQuote {
+export function verify_quote(
+  answer: unknown,
+  document_text: string,
+  filename: string,
+  notes: ReadingNotes = { quantity_unit: null, technical_details: null, warnings: [] },
+): ExtractedQuote {
   if (!is_json_object(answer)) throw new Error(INVALID_RESULT);
-  const working: Working = {
-    raw: map_fields(answer),
-    quantity_unit: null,
-    technical_details: null,
-    warnings: [],
-  };
-  apply_document_rules(document_text, working);
+  const working = { raw: map_fields(answer), ...notes, warnings: [...notes.warnings] };
 
   const values = {} as Record<FieldName, string | number | null>;
   const evidence: Partial<Record<FieldName, string>> = {};

@@ -24,6 +24,7 @@ import {
   startApplication,
   waitForResult,
 } from './harness/workspace.mjs';
+import { positionedQuotePdfBytes, TWO_COLUMN_QUOTE } from './harness/quote-pdf.mjs';
 
 // A German quote: the customer's block comes first, the supplier's name in the letterhead line and the footer,
 // a VAT line and the amount payable below the net total.
@@ -125,6 +126,47 @@ describe(
       assert.match(await row('Currency'), /EUR.*EUR/);
       assert.match(await row('Quoted total'), /1,060\.00.*880\.00/);
       await screenshot(application.app, 'reader-table');
+    });
+
+    it('reads a two-column quote whose customer block comes first by the places of its text', async () => {
+      const { driver } = application;
+      await newComparison(driver);
+      const known = await comparisonIds(driver);
+      const bytes = await positionedQuotePdfBytes(TWO_COLUMN_QUOTE);
+      await dropFiles(driver, [
+        { name: 'angebot-alpen.pdf', data: Buffer.from(bytes).toString('base64') },
+        { name: 'quotation-nordic.pdf', data: await quotePdf(ENGLISH) },
+      ]);
+      await fileRows(driver, 2);
+      await compare(driver);
+      await waitForResult(driver);
+
+      const saved = await importedComparison(driver, known);
+      const [alpen] = saved.quotes;
+      assert.deepEqual(
+        [
+          alpen.supplier,
+          alpen.quote_number,
+          alpen.currency,
+          alpen.total_price,
+          alpen.total_includes_tax,
+          alpen.quantity,
+          alpen.unit_price,
+        ],
+        ['Sägewerk Alpen GmbH', 'SA-2026-31', 'EUR', 2450, false, 700, 3.5],
+      );
+      assert.deepEqual(alpen.lines, [
+        { item: 'Fichtenbalken gehobelt', quantity: 700, unit: 'pcs', unit_price: 3.5, amount: 2450 },
+      ]);
+
+      await openDisclosures(driver);
+      const table = await driver.findElement(By.css('.workspace-result table'));
+      await scrollPageTo(driver, table);
+      const rows = await table.getText();
+      for (const shown of ['Sägewerk Alpen GmbH', 'SA-2026-31', '2,450.00'])
+        assert.ok(rows.includes(shown), `${shown} on the page`);
+      assert.ok(!rows.includes('Baumarkt Nord GmbH'), 'the customer is not shown as a supplier');
+      await screenshot(application.app, 'reader-two-columns');
     });
   },
 );

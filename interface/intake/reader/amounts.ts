@@ -1,6 +1,7 @@
 // Amounts of money as printed on a line: a number with cents, or a whole number
 // beside a currency code or sign. Rates ("19 %") and negative amounts are not amounts.
 
+import { is_currency_code } from '../currency';
 import { read_number } from '../numbers';
 
 export interface Amount {
@@ -23,6 +24,9 @@ export function amounts_in(text: string): Amount[] {
   const found: Amount[] = [];
   for (const match of text.matchAll(AMOUNT)) {
     const [whole, before, number, after] = match;
+    // Three capitals beside a figure are a currency only when they are a currency's code.
+    if ([before, after].some((code) => code !== undefined && /^[A-Z]{3}$/u.test(code) && !is_currency_code(code)))
+      continue;
     const has_cents = /[.,]\d{2}$/.test(number);
     if (!has_cents && before === undefined && after === undefined) continue;
     const value = amount_value(number, before ?? after);

@@ -6,6 +6,7 @@ const FORMS = [
   'GmbH & Co\\.? KG',
   'gGmbH',
   'GmbH',
+  'GMBH',
   'AG',
   'KGaA',
   'KG',

@@ -6,7 +6,9 @@ import { existsSync, readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
-import { read_number, read_pdf_text, read_quote_without_model } from '../index';
+import { currency_of_sign } from '../currency';
+import { read_number, read_pdf_document, read_quote_without_model } from '../index';
+import type { PdfDocumentText } from '../positioned_text';
 import { reader_answer } from './read_quote_without_model';
 
 const corpus = resolve(fileURLToPath(new URL('../../../', import.meta.url)), '../shared/corpus');
@@ -29,9 +31,9 @@ const key = (value: string) =>
     .toLowerCase()
     .replace(/[.,;:]+$/, '');
 
-async function document_text(name: string): Promise<string> {
+async function read_document(name: string): Promise<PdfDocumentText> {
   const bytes = new Uint8Array(readFileSync(join(corpus, name)));
-  return read_pdf_text({ name, size: bytes.byteLength, arrayBuffer: async () => bytes.slice().buffer });
+  return read_pdf_document({ name, size: bytes.byteLength, arrayBuffer: async () => bytes.slice().buffer });
 }
 
 describe.skipIf(!present)('reader on real documents', () => {
@@ -40,7 +42,12 @@ describe.skipIf(!present)('reader on real documents', () => {
   it('proposes no wrong supplier, number, currency or total', async () => {
     const wrong: string[] = [];
     for (const [name, expected] of Object.entries(truth)) {
-      const answer = reader_answer(await document_text(name), name);
+      const { text, pages } = await read_document(name);
+      const answer = reader_answer(text, name, pages);
+      // A sign is proposed as printed: verification reads one that names one currency, and leaves "$" empty.
+      const proposed = answer.currency_code;
+      const currency =
+        proposed === null ? null : (currency_of_sign(proposed) ?? (/^[A-Z]{3}$/u.test(proposed) ? proposed : null));
       const total = answer.quoted_total_or_order_value;
       const checks: Array<[string, string | null, boolean]> = [
         [
@@ -53,7 +60,7 @@ describe.skipIf(!present)('reader on real documents', () => {
           answer.quote_number,
           expected.number !== null && key(answer.quote_number ?? '') === key(expected.number),
         ],
-        ['currency', answer.currency_code, answer.currency_code === expected.currency],
+        ['currency', currency, currency === expected.currency],
         [
           'total',
           total,
@@ -67,9 +74,11 @@ describe.skipIf(!present)('reader on real documents', () => {
   }, 60_000);
 
   it('keeps after verification at least what it reads today', async () => {
-    const right = { supplier: 0, number: 0, total: 0 };
+    const right = { supplier: 0, number: 0, currency: 0, total: 0 };
     for (const [name, expected] of Object.entries(truth)) {
-      const quote = read_quote_without_model(await document_text(name), name);
+      const { text, pages } = await read_document(name);
+      const quote = read_quote_without_model(text, name, pages);
+      if (quote.currency !== null && quote.currency === expected.currency) right.currency += 1;
       if (quote.supplier !== null && expected.supplier !== null && key(quote.supplier) === key(expected.supplier))
         right.supplier += 1;
       if (quote.quote_number !== null && expected.number !== null && key(quote.quote_number) === key(expected.number))
@@ -77,8 +86,9 @@ describe.skipIf(!present)('reader on real documents', () => {
       if (quote.total_price !== null && quote.total_price === (expected.net_total ?? expected.gross_total))
         right.total += 1;
     }
-    expect(right.supplier).toBeGreaterThanOrEqual(11);
-    expect(right.number).toBeGreaterThanOrEqual(13);
-    expect(right.total).toBeGreaterThanOrEqual(13);
+    expect(right.supplier).toBeGreaterThanOrEqual(18);
+    expect(right.number).toBeGreaterThanOrEqual(20);
+    expect(right.currency).toBeGreaterThanOrEqual(17);
+    expect(right.total).toBeGreaterThanOrEqual(18);
   }, 60_000);
 });

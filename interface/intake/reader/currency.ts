@@ -18,7 +18,6 @@ const SIGNS: ReadonlyArray<readonly [RegExp, string]> = [
   [/₹/u, 'INR'],
   [/\d[ \u00a0]?Kč(?![\p{L}])|(?<![\p{L}])Kč[ \u00a0]?\d/u, 'CZK'],
   [/\d[ \u00a0]?zł(?![\p{L}])|(?<![\p{L}])zł[ \u00a0]?\d/u, 'PLN'],
-  [/(?<![\p{L}])(?:CHF|SFr\.|Fr\.)[ \u00a0]?\d/u, 'CHF'],
 ];
 const OTHER_DOLLARS = /(?<![\p{L}])(?:C|CA|A|AU|NZ|HK|S|SG|MX|R)\$/u;
 const DOLLAR = /\$/u;
@@ -30,15 +29,23 @@ export function read_currency(text: string, pairs: readonly Pair[]): string | un
     .filter((value) => is_currency_code(value.toUpperCase()));
   if (new Set(labelled.map((value) => value.toUpperCase())).size === 1) return labelled[0];
 
-  const named = new Set<string>();
-  for (const match of text.matchAll(CODE)) if (TRADED.has(match[0])) named.add(match[0]);
-  for (const [sign, code] of SIGNS) if (sign.test(text)) named.add(code);
+  // Each currency named, with how the document writes it: its code, else the sign.
+  const named = new Map<string, string>();
+  for (const match of text.matchAll(CODE)) if (TRADED.has(match[0])) named.set(match[0], match[0]);
+  for (const [sign, code] of SIGNS) {
+    const found = sign.exec(text);
+    if (found !== null && !named.has(code)) named.set(code, /[A-Z]{3}/u.test(found[0]) ? code : sign_of(found[0]));
+  }
   if (
     DOLLAR.test(text) &&
     !OTHER_DOLLARS.test(text) &&
     !['CAD', 'AUD', 'NZD', 'HKD', 'SGD', 'MXN'].some((code) => named.has(code))
   ) {
-    named.add('USD');
+    if (!named.has('USD')) named.set('USD', '$');
   }
-  return named.size === 1 ? [...named][0] : undefined;
+  // Verification reads a sign only when it names one currency; "$" stays unread unless "USD" is printed.
+  return named.size === 1 ? [...named.values()][0] : undefined;
 }
+
+/** The sign alone, without the figure the pattern saw beside it. */
+const sign_of = (found: string) => found.replace(/[\d\s\u00a0]/gu, '');

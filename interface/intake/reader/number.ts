@@ -4,12 +4,13 @@
 
 import { COMPOUND_NUMBER_LABELS, DOCUMENT_WORDS, NUMBER_MARKS } from './labels';
 import type { Line } from './lines';
+import type { PlacedLine } from './page_lines';
 import { unique_choice } from './choice';
 
 // The whole token, and not one cut out of a number broken by spaces ("RE-20 201121 /50 8").
 const VALUE = '#?[ \\t]*([\\p{L}\\d][\\p{L}\\d/_.\\-]*)(?![\\p{L}\\d/_.\\-])(?![ \\t]+[\\d/])';
 const AFTER_WORD = new RegExp(
-  `(?:^|[^\\p{L}])(?:${DOCUMENT_WORDS})(?![\\p{L}])(?:[ \\t]*\\([^)\\n]{0,12}\\))?[ \\t]*(?:(${NUMBER_MARKS})[ \\t]*)?:?[ \\t]*${VALUE}`,
+  `(?:^|[^\\p{L}])(?:${DOCUMENT_WORDS})(?![\\p{L}])(?:[ \\t]*\\([^)\\n]{0,12}\\))?(?:[ \\t]*|-)(?:(${NUMBER_MARKS})[ \\t]*)?:?[ \\t]*${VALUE}`,
   'giu',
 );
 const AFTER_COMPOUND = new RegExp(`(?:^|[^\\p{L}])(?:${COMPOUND_NUMBER_LABELS})[ \\t]*:?[ \\t]*${VALUE}`, 'giu');
@@ -19,6 +20,8 @@ const BEFORE_LABEL = new RegExp(
 );
 const LABEL_LINE = new RegExp(`^(?:${DOCUMENT_WORDS})(?:[ \\t]*(?:${NUMBER_MARKS}))?[ \\t]*:?\\.?$`, 'iu');
 const UNDER_VALUE = new RegExp(`^${VALUE}$`, 'u');
+// A whole cell of figures in groups ("1 24 0005 0001201345"), as some documents print their number.
+const GROUPED_VALUE = /^#?[ \t]*([\p{L}\d][\p{L}\d/_.\-]*(?: \d[\d/_.\-]*)*)$/u;
 
 const DATE = /^\d{1,4}[./-]\d{1,2}[./-]\d{1,4}$/;
 const AMOUNT = /^\d{1,3}(?:[.,]\d{3})*[.,]\d{2}$/;
@@ -46,6 +49,12 @@ function candidates(lines: readonly Line[]): string[] {
     const reversed = BEFORE_LABEL.exec(line.text);
     const reversed_value = reversed === null ? undefined : clean(reversed[1]);
     if (reversed_value !== undefined) found.push(reversed_value);
+    // A label cell naming the document and the next cell holding all of its number, in groups or not.
+    line.cells.forEach((cell, at) => {
+      const value = at + 1 < line.cells.length && LABEL_LINE.test(cell) ? GROUPED_VALUE.exec(line.cells[at + 1]) : null;
+      const beside = value === null ? undefined : clean(value[1]);
+      if (beside !== undefined) found.push(beside);
+    });
     const next = filled[position + 1];
     if (LABEL_LINE.test(line.text) && next !== undefined) {
       const under = UNDER_VALUE.exec(next.cells[0] ?? '');
@@ -58,4 +67,30 @@ function candidates(lines: readonly Line[]): string[] {
 
 export function read_number(lines: readonly Line[], filename: string): string | undefined {
   return unique_choice(candidates(lines), filename);
+}
+
+// Words that title a document of their own: an order confirmation's number is its own.
+const ORDER_WORDS =
+  'order|sales order|order confirmation|auftrag|auftragsbestätigung|bestellung|commande|bon de commande|confirmation de commande|pedido|ordine|conferma d.ordine|bestelling|orderbevestiging|objednávka|potvrzení objednávky|objednávka č|zamówienie';
+const TITLE = new RegExp(
+  `^(?:${DOCUMENT_WORDS}|${ORDER_WORDS})(?:[ \\t]*(?:${NUMBER_MARKS}))?[ \\t]*:?[ \\t]*#?[ \\t]*([\\p{L}\\d][\\p{L}\\d/_.\\-]*)$`,
+  'iu',
+);
+// A title stands out: its type is half as large again as the document's usual type.
+const TITLE_SIZE = 1.5;
+
+/** The number in the document's title: the one line on the first page in type much larger than the rest. */
+export function title_number(lines: readonly PlacedLine[]): string | undefined {
+  const first_page = lines.filter((line) => line.page === 1);
+  if (first_page.length === 0) return undefined;
+  const sizes = first_page.map((line) => line.size).sort((left, right) => left - right);
+  const usual = sizes[Math.floor(sizes.length / 2)];
+  const found = first_page
+    .filter((line) => line.size >= TITLE_SIZE * usual && line.cells.length === 1)
+    .flatMap((line) => {
+      const match = TITLE.exec(line.text);
+      const value = match === null ? undefined : clean(match[1]);
+      return value === undefined ? [] : [value];
+    });
+  return unique_choice(found, '');
 }

@@ -16,12 +16,12 @@ export interface PricedLine {
 const QUANTITY_WORDS =
   'qty|quantity|menge|anzahl|quantité|qté|aantal|množství|počet|množstvo|quantità|cantidad|ilość|nombre';
 const PRICE_WORDS = 'price|preis|einzelpreis|prix|p\\.u\\.|prijs|cena|precio|prezzo|rate';
-const HEADER = new RegExp(
+export const TABLE_HEADER = new RegExp(
   `(?<![\\p{L}])(?:${QUANTITY_WORDS})(?![\\p{L}])[^\\n]*(?<![\\p{L}])(?:${PRICE_WORDS})|(?:${PRICE_WORDS})[^\\n]*(?<![\\p{L}])(?:${QUANTITY_WORDS})(?![\\p{L}])`,
   'iu',
 );
 const QUANTITY = /^(\d+(?:[.,]\d+)?)(?:\s+([\p{L}][\p{L}\d²³.-]{0,15}))?$/u;
-const TOTALS = new RegExp(
+export const TOTAL_ROW = new RegExp(
   `^(?:${[NET_TOTAL_LABELS, SUBTOTAL_LABELS, GROSS_TOTAL_LABELS, TAX_LABELS, PAID_LABELS].join('|')})(?![\\p{L}])`,
   'iu',
 );
@@ -31,14 +31,14 @@ function priced(line: Line): boolean {
   return (
     line.cells.length >= 3 &&
     /\p{L}{2,}/u.test(line.cells[0]) &&
-    !TOTALS.test(line.cells[0]) &&
+    !TOTAL_ROW.test(line.cells[0]) &&
     amounts_in(line.text).length > 0
   );
 }
 
 export function read_priced_line(lines: readonly Line[]): PricedLine | undefined {
   const filled = lines.filter((line) => line.cells.length > 0);
-  const header = filled.findIndex((line) => HEADER.test(line.text));
+  const header = filled.findIndex((line) => TABLE_HEADER.test(line.text));
   if (header < 0) return undefined;
   const rows: Line[] = [];
   for (const line of filled.slice(header + 1)) if (priced(line)) rows.push(line);

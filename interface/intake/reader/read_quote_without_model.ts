@@ -5,26 +5,36 @@
 
 import type { PositionedPage } from '../positioned_text';
 import type { RawFieldSet } from '../types';
+import { FIELD_NAMES } from '../fields';
+import { map_fields } from '../map_fields';
 import { verify_quote } from '../verify_quote';
+import { apply_document_rules, type Working } from './document_rules';
+import { read_line_items } from './line_items';
+import { total_includes_tax } from './total';
 import type { ExtractedQuote } from '../types';
 import { read_currency } from './currency';
 import { labelled_pairs } from './layouts';
-import { document_lines } from './lines';
-import { read_number } from './number';
+import { document_lines, type Line } from './lines';
+import { block_lines, blocks_of } from './blocks';
+import { placed_lines } from './page_lines';
+import { read_number, title_number } from './number';
 import { read_priced_line } from './priced_line';
 import { read_supplier } from './supplier';
 import { read_terms } from './terms';
 import { read_total } from './total';
 
 /** The reader's answer as the model would give it; fields it cannot read stay null. */
-export function reader_answer(text: string, filename: string): RawFieldSet {
-  const lines = document_lines(text);
+export function reader_answer(text: string, filename: string, pages: readonly PositionedPage[] = []): RawFieldSet {
+  const placed = placed_lines(pages);
+  // Without positions (a caller that has only the text) the text's own lines are read.
+  const lines: Line[] = placed.length > 0 ? placed : document_lines(text);
+  const columns = placed.length > 0 ? block_lines(blocks_of(placed)) : lines;
   const pairs = labelled_pairs(lines);
   const terms = read_terms(pairs);
   const line = read_priced_line(lines);
   return {
-    supplier_legal_name: read_supplier(lines, filename) ?? null,
-    quote_number: read_number(lines, filename) ?? null,
+    supplier_legal_name: read_supplier(columns, filename) ?? null,
+    quote_number: read_number(lines, filename) ?? read_number(columns, filename) ?? title_number(placed) ?? null,
     currency_code: read_currency(text, pairs) ?? null,
     product_description: line?.item ?? null,
     ordered_quantity_not_minimum_order: line?.quantity ?? null,
@@ -40,13 +50,40 @@ export function reader_answer(text: string, filename: string): RawFieldSet {
 }
 
 /**
- * The extracted quote from the document text alone; fails as verification fails.
- * `pages` holds the same text by position, for reading by layout.
+ * The extracted quote from the document alone; fails as verification fails.
+ * `pages` holds the same text by position, for reading by layout. The rules for
+ * recognised lines of the text fill only what the layout reading left open.
  */
 export function read_quote_without_model(
   text: string,
   filename: string,
-  _pages: readonly PositionedPage[] = [],
+  pages: readonly PositionedPage[] = [],
 ): ExtractedQuote {
-  return verify_quote(reader_answer(text, filename), text, filename);
+  const answer = map_fields(reader_answer(text, filename, pages));
+  const working: Working = { raw: { ...answer }, quantity_unit: null, technical_details: null, warnings: [] };
+  apply_document_rules(text, working);
+  const raw = { ...answer };
+  for (const field of FIELD_NAMES) if (raw[field] === null) raw[field] = working.raw[field];
+  // Other costs come only from a labelled line.
+  raw.other_costs = working.raw.other_costs;
+  const { raw: _rules, ...notes } = working;
+  const quote = verify_quote(raw, text, filename, notes);
+  return with_layout_findings(quote, text, filename, pages);
+}
+
+/** The quote with the priced lines of its table and the tax basis of its total, as the layout shows them. */
+export function with_layout_findings(
+  quote: ExtractedQuote,
+  text: string,
+  _filename: string,
+  pages: readonly PositionedPage[],
+): ExtractedQuote {
+  const placed = placed_lines(pages);
+  const lines: Line[] = placed.length > 0 ? placed : document_lines(text);
+  const table = read_line_items(lines);
+  const findings: Partial<ExtractedQuote> = {};
+  if (table !== undefined) findings.lines = table;
+  const basis = total_includes_tax(lines);
+  if (basis !== undefined) findings.total_includes_tax = basis;
+  return { ...quote, ...findings };
 }

@@ -24,6 +24,13 @@ describe('document number: label families and layouts', () => {
     ['Polish', text('Oferta nr OF/12/2026'), 'OF/12/2026'],
     ['value under its label', text('FACTURA', 'INV/2024/00005', 'FECHA'), 'INV/2024/00005'],
     [
+      'a number in groups in the cell beside its label, under an order number',
+      text('Numero de Orden   ES9812110233', 'Factura   1 24 0005 0001201345'),
+      '1 24 0005 0001201345',
+    ],
+    ['a hyphenated number mark', text('Beleg-Nr   : R87654321012345'), 'R87654321012345'],
+
+    [
       'value before its label, as a right-to-left cell reads',
       text('993548900 Factuurnummer:', '6669263 Klantnummer:'),
       '993548900',
@@ -78,12 +85,16 @@ describe('supplier', () => {
     ],
     [
       'a name with words in lower case, alone between dashes',
-      text("Au bon moulin SARL - 1242 chemin de l'olive - 84340 Malaucène", 'Invoice FA-2017-0008'),
+      text(
+        "Au bon moulin SARL - 1242 chemin de l'olive - 84340 Malaucène",
+        'Invoice FA-2017-0008',
+        'SARL au capital de 120 000,00 €',
+      ),
       'Au bon moulin SARL',
     ],
     [
       'a comma before the legal form',
-      text('Northwind Traders, Inc. | 12 Harbour Road', 'Quote no. 77'),
+      text('Northwind Traders, Inc. | 12 Harbour Road', 'Quote no. 77', 'Thank you — Northwind Traders, Inc.'),
       'Northwind Traders, Inc.',
     ],
     [
@@ -143,10 +154,11 @@ describe('currency', () => {
   it.each([
     ['a labelled code', text('Währung:   EUR', 'Summe netto   1.420,00 €'), 'EUR'],
     ['codes beside amounts', text('Total   CZK 12 500,00'), 'CZK'],
-    ['Czech crowns after the amount', text('Celkem bez DPH   12 500,00 Kč'), 'CZK'],
-    ['Polish złoty', text('Razem netto   1 250,00 zł'), 'PLN'],
-    ['euro sign only', text('Netto   87,39 €'), 'EUR'],
-    ['a dollar with no other dollar', text('Subtotal   $ 262.90'), 'USD'],
+    ['Czech crowns after the amount', text('Celkem bez DPH   12 500,00 Kč'), 'Kč'],
+    ['Polish złoty', text('Razem netto   1 250,00 zł'), 'zł'],
+    ['euro sign only', text('Netto   87,39 €'), '€'],
+    ['a dollar with no other dollar', text('Subtotal   $ 262.90'), '$'],
+    ['a dollar beside its code', text('Subtotal   $ 262.90', 'All prices in USD'), 'USD'],
   ])('%s', (_case, document, currency) => {
     expect(reader_answer(document, 'quote.pdf').currency_code).toBe(currency);
   });
@@ -309,9 +321,11 @@ describe('read_quote_without_model', () => {
     expect(quote.warnings.filter((warning) => warning.includes('not grounded'))).toEqual([]);
   });
 
-  it('keeps a currency read from its sign only where verification finds the code in the document', () => {
-    const quote = read(text('Rechnung Nr. 42', 'Netto   87,39 €'));
-    expect(quote).toMatchObject({ currency: null, total_price: 87.39 });
-    expect(quote.warnings).toContain('review.notGrounded:currency');
+  it.each([
+    ['the euro sign names the euro', text('Rechnung Nr. 42', 'Netto   87,39 €'), 'EUR'],
+    ['a dollar sign names no one dollar', text('Invoice no. 42', 'Net total   $ 87.39'), null],
+  ])('keeps a currency read from its sign only where the sign names one currency: %s', (_case, document, currency) => {
+    const quote = read(document);
+    expect(quote).toMatchObject({ currency, total_price: 87.39 });
   });
 });

@@ -9,12 +9,14 @@ import { company_names } from './company';
 import {
   CUSTOMER_LABELS,
   DETAIL_WORDS,
+  DOCUMENT_WORDS,
   PAYEE_LABELS,
   SUPPLIER_LABELS,
   THIRD_PARTY_NAME,
   clean_label,
   is_label,
 } from './labels';
+import type { ColumnLine } from './blocks';
 import type { Line } from './lines';
 
 const BLOCK_LINES = 6;
@@ -36,17 +38,27 @@ const is_supplier_cell = (cell: string) => {
   return is_label(label, SUPPLIER_LABELS) && (/:/.test(cell) || !SHORT_LABEL.test(label.trim()));
 };
 
-/** Lines that belong to a customer's address block. */
+/**
+ * Lines that belong to a customer's address block: from the label to the end of
+ * its block (an empty line ends a block), or the block under a label that stands alone.
+ */
 function customer_lines(lines: readonly Line[]): Set<number> {
   const marked = new Set<number>();
-  const filled = lines.filter((line) => line.cells.length > 0);
-  filled.forEach((line, position) => {
+  lines.forEach((line, position) => {
     if (!line.cells.some(is_customer_cell)) return;
     marked.add(line.index);
-    for (let next = position + 1; next < Math.min(filled.length, position + 1 + CUSTOMER_BLOCK_LINES); next += 1) {
-      if (filled[next].cells.some(is_supplier_cell)) break;
-      marked.add(filled[next].index);
-      if (filled[next].cells.some((cell) => cell_names(cell).length > 0)) break;
+    let taken = 0;
+    for (let next = position + 1; next < lines.length && taken < CUSTOMER_BLOCK_LINES; next += 1) {
+      const below = lines[next];
+      if (below.cells.length === 0) {
+        // The label alone in its block names the block under it.
+        if (taken === 0) continue;
+        break;
+      }
+      if (below.cells.some(is_supplier_cell) || below.cells.some(is_customer_cell)) break;
+      marked.add(below.index);
+      taken += 1;
+      if (below.cells.some((cell) => cell_names(cell).length > 0)) break;
     }
   });
   return marked;
@@ -71,7 +83,7 @@ function labelled_supplier(lines: readonly Line[]): string | undefined {
     const colon = LABEL_COLON.exec(cell);
     // The name on the same line, or on one of the lines under the label.
     const same_line = colon !== null && colon[2] !== '' ? colon[2] : cells[labelled + 1];
-    const following = filled.slice(position + 1, position + 1 + BLOCK_LINES).map((line) => line.cells[0]);
+    const following = filled.slice(position + 1, position + 1 + BLOCK_LINES).map((line) => line.cells.join(' '));
     for (const candidate of [same_line, ...following]) {
       if (candidate === undefined) continue;
       const name = /^name\s*:/iu.test(candidate) ? candidate.replace(/^name\s*:\s*/iu, '') : candidate;
@@ -125,13 +137,137 @@ function name_of_domain(lines: readonly Line[], customer: ReadonlySet<number>): 
   return unique_choice(names, '');
 }
 
-export function read_supplier(lines: readonly Line[], filename: string): string | undefined {
-  const labelled = labelled_supplier(lines);
-  if (labelled !== undefined) return labelled;
+// Words of the legal notice that European documents print about their issuer.
+const LEGAL_NOTICE = new RegExp(
+  [
+    'capital',
+    'kapital',
+    'capitale sociale',
+    'kapitał zakładowy',
+    'registered (?:office|in)',
+    'company (?:no|number|registration)',
+    'siège social',
+    'sitz der gesellschaft',
+    'handelsregister',
+    'registergericht',
+    'amtsgericht',
+    'r\\.?c\\.?s\\.?',
+    'kvk',
+    'registro mercantil',
+    'registro delle imprese',
+    'rea',
+    'obchodním rejstříku',
+    'obchodnom registri',
+    'spisová značka',
+    'krs',
+    'sąd rejonowy',
+    'kamer van koophandel',
+  ]
+    .map((word) => `(?<![\\p{L}])${word}(?![\\p{L}])`)
+    .join('|'),
+  'iu',
+);
+const NOTICE_PARTS = /\s[-–—|•·]\s|\s*[|•·]\s*/u;
 
+/** The block (lines between empty ones) that holds the line at `position`. */
+function block_around(lines: readonly Line[], position: number): Line[] {
+  let start = position;
+  while (start > 0 && lines[start - 1].cells.length > 0) start -= 1;
+  let end = position;
+  while (end + 1 < lines.length && lines[end + 1].cells.length > 0) end += 1;
+  return lines.slice(start, end + 1);
+}
+
+/** The block that ends nearest above the line, in its column: a letterhead above its register details. */
+function block_above(lines: readonly ColumnLine[], position: number): Line[] {
+  const place = lines[position].place;
+  if (place === undefined) return [];
+  let best: number | undefined;
+  lines.forEach((line, at) => {
+    const other = line.place;
+    if (other === undefined || at === position || lines[at + 1]?.cells.length !== 0) return;
+    // The last line of a block, above this one, starting at the same left edge.
+    const above = other.page === place.page && other.baseline < place.baseline;
+    if (!above || Math.abs(other.left - place.left) > place.size) return;
+    if (best === undefined || other.baseline > lines[best].place!.baseline) best = at;
+  });
+  if (best === undefined || block_around(lines, position)[0] === lines[best]) return [];
+  return block_around(lines, best);
+}
+
+/**
+ * The company that a legal notice names: a name with its legal form in the notice's
+ * block (the letterhead or footer that carries it), or the plain name that opens the notice line.
+ */
+function notice_name(lines: readonly Line[], customer: ReadonlySet<number>): string | undefined {
+  const names: string[] = [];
+  lines.forEach((line, position) => {
+    if (customer.has(line.index) || !LEGAL_NOTICE.test(line.text)) return;
+    const [first] = line.text.split(NOTICE_PARTS);
+    const on_line = cell_names(line.text);
+    if (on_line.length > 0) {
+      names.push(on_line[0]);
+      return;
+    }
+    if (first !== line.text && plain_name(first.trim()) && /^[\p{Lu}\d\s&'’.\-]+$/u.test(first.trim())) {
+      names.push(first.trim());
+      return;
+    }
+    const block = [...block_around(lines, position), ...block_above(lines, position)].filter(
+      (member) => !customer.has(member.index),
+    );
+    const found = block.flatMap((member) => member.cells.flatMap(cell_names));
+    if (found.length > 0) names.push(found[0]);
+  });
+  return unique_choice(names, '');
+}
+
+const TITLE = new RegExp(`^(?:${DOCUMENT_WORDS})[.:]?$`, 'iu');
+
+/**
+ * The letterhead: where the customer's block is labelled, the first address block
+ * at the top of the first page, above that label, names the issuer on its first line.
+ */
+function letterhead(lines: readonly ColumnLine[], customer: ReadonlySet<number>): string | undefined {
+  const labelled = lines.find((line) => customer.has(line.index) && line.place !== undefined);
+  if (labelled?.place === undefined || labelled.place.page !== 1) return undefined;
+  for (let at = 0; at < lines.length; at += 1) {
+    const head = lines[at];
+    if (head.cells.length === 0 || (at > 0 && lines[at - 1].cells.length > 0)) continue;
+    if (head.place === undefined || head.place.page !== 1 || head.place.baseline >= labelled.place.baseline)
+      return undefined;
+    const block = block_around(lines, at);
+    // A title, a date or a line of its own ("INVOICE", "Page 1 / 1") is not the letterhead.
+    if (block.length < 2 || TITLE.test(head.text) || /\d/u.test(head.text) || head.text.includes(':')) continue;
+    if (block.some((line) => customer.has(line.index))) return undefined;
+    const name = cell_names(head.text)[0] ?? (plain_name(head.text) ? head.text : undefined);
+    if (name === undefined) return undefined;
+    // The same name in the customer's block: the document is addressed to its issuer, or the blocks are unclear.
+    const in_customer = lines.some(
+      (line) => customer.has(line.index) && choice_key(line.text).includes(choice_key(name)),
+    );
+    return in_customer ? undefined : name;
+  }
+  return undefined;
+}
+
+const first_word = (name: string) => choice_key(name).split(/[^\p{L}\d]+/u)[0];
+
+export function read_supplier(lines: readonly Line[], filename: string): string | undefined {
   const customer = customer_lines(lines);
+  // The issuer's own statements: a seller's label and the legal notice.
+  const stated = [labelled_supplier(lines), notice_name(lines, customer)].filter(
+    (name): name is string => name !== undefined,
+  );
+  if (stated.length > 0) {
+    // Two statements naming different companies leave the supplier open.
+    return stated.every((name) => first_word(name) === first_word(stated[0])) ? stated[0] : undefined;
+  }
+
   const by_form = named_with_legal_form(lines, customer, filename);
   if (by_form !== 'none') return by_form;
+  const top = letterhead(lines, customer);
+  if (top !== undefined) return top;
   return payee(lines, customer) ?? name_of_domain(lines, customer);
 }
 
@@ -154,6 +290,8 @@ function named_with_legal_form(
   }
   const ranked = [...counts.values()].sort((left, right) => right.count - left.count);
   if (ranked.length === 0) return 'none';
+  // A name printed once, with no label or notice to place it, may as well be the customer's.
+  if (ranked[0].count < 2) return undefined;
   const best = ranked.filter((entry) => entry.count === ranked[0].count);
   if (best.length === 1) return best[0].name;
   const file = filename.toLowerCase();

@@ -15,6 +15,7 @@ import {
   is_label,
 } from './labels';
 import type { Line } from './lines';
+import type { PlacedLine } from './page_lines';
 
 interface Figure {
   label: string;
@@ -68,6 +69,39 @@ function stacked_figures(lines: readonly Line[]): Figure[] {
   return figures;
 }
 
+const LABEL_CELL = /^[^\d]*\p{L}[^\d]*$/u;
+const FIGURE_CELL = /^[^\p{L}]*(?:[A-Z]{3}|€|Kč|zł)?[^\p{L}]*$/u;
+
+/**
+ * A header row of labels over columns of amounts (a tax summary: "Net | VAT | Total"
+ * over one row per rate): each amount is labelled by the header cell above it.
+ */
+function column_figures(lines: readonly Line[]): Figure[] {
+  const figures: Figure[] = [];
+  lines.forEach((line, at) => {
+    const header = (line as Partial<PlacedLine>).placed_cells;
+    if (header === undefined || header.length < 3 || !header.every((cell) => LABEL_CELL.test(cell.text))) return;
+    if (!header.some((cell) => is_label(cell.text, TOTALS_FAMILY))) return;
+    for (const row of lines.slice(at + 1, at + 6) as Array<Partial<PlacedLine>>) {
+      const cells = row.placed_cells;
+      if (cells === undefined || cells.length === 0 || !cells.every((cell) => FIGURE_CELL.test(cell.text))) break;
+      for (const cell of cells) {
+        const amount = only_amount(cell.text);
+        if (amount === undefined) continue;
+        const over = header.filter((label) => label.left < cell.right && label.right > cell.left);
+        if (over.length === 1) figures.push({ label: over[0].text, amount, line: row.index! });
+      }
+    }
+  });
+  return figures;
+}
+
+const all_figures = (lines: readonly Line[]) => [
+  ...lines.flatMap(line_figures),
+  ...stacked_figures(lines),
+  ...column_figures(lines),
+];
+
 /** The amounts labelled by the family, in the order of the document. */
 function of_family(figures: readonly Figure[], family: string): Amount[] {
   return figures
@@ -96,14 +130,24 @@ function document_subtotal(subtotals: readonly Amount[]): Amount | undefined {
 const TAX_WORD = new RegExp(`\\b${TAX_WORDS}\\b`, 'iu');
 const NON_ZERO_RATE = /(?<![\d.,])(?!0+(?:[.,]0+)?\s*%)\d{1,2}(?:[.,]\d{1,2})?\s*%/u;
 
+/** True when the document states a net total, a tax amount, or a tax word beside a rate. */
+export function states_net_or_tax(lines: readonly Line[]): boolean {
+  const figures = all_figures(lines);
+  if (of_family(figures, NET_TOTAL_LABELS).length > 0 || of_family(figures, TAX_LABELS).length > 0) return true;
+  const text = lines.map((line) => line.text).join('\n');
+  return TAX_WORD.test(text) && NON_ZERO_RATE.test(text);
+}
+
 export function read_total(lines: readonly Line[]): string | undefined {
-  const figures = [...lines.flatMap(line_figures), ...stacked_figures(lines)];
+  const figures = all_figures(lines);
   const taxes = distinct(of_family(figures, TAX_LABELS));
   const gross = distinct(of_family(figures, GROSS_TOTAL_LABELS));
 
-  const net = distinct(of_family(figures, NET_TOTAL_LABELS));
+  const net_amounts = of_family(figures, NET_TOTAL_LABELS);
+  const net = distinct(net_amounts);
   if (net.length === 1) return net[0].text;
-  if (net.length > 1) return undefined;
+  // One net amount per tax rate, then their sum: the sum is the document's net total.
+  if (net.length > 1) return document_subtotal(net_amounts)?.text;
 
   const subtotals = of_family(figures, SUBTOTAL_LABELS);
   const subtotal = subtotals.length > 0 ? document_subtotal(subtotals) : undefined;
@@ -120,4 +164,24 @@ export function read_total(lines: readonly Line[]): string | undefined {
   // A tax word and a rate anywhere (a tax column, a rate under it) mean the payable amount includes tax.
   const tax_charged = taxes.some((tax) => tax.value > 0) || (TAX_WORD.test(text) && NON_ZERO_RATE.test(text));
   return tax_charged ? undefined : gross[0].text;
+}
+
+/** Every total the lines state: net totals, subtotals and amounts payable. */
+export function stated_totals(lines: readonly Line[]): number[] {
+  const figures = all_figures(lines);
+  return [NET_TOTAL_LABELS, SUBTOTAL_LABELS, GROSS_TOTAL_LABELS].flatMap((family) =>
+    of_family(figures, family).map((amount) => amount.value),
+  );
+}
+
+/**
+ * Whether the quoted total includes tax: false when a total before tax is printed
+ * or no tax is charged, true when the only total is the amount payable with tax,
+ * undefined when the document states no total.
+ */
+export function total_includes_tax(lines: readonly Line[]): boolean | undefined {
+  const figures = all_figures(lines);
+  if (of_family(figures, NET_TOTAL_LABELS).length > 0 || of_family(figures, SUBTOTAL_LABELS).length > 0) return false;
+  if (distinct(of_family(figures, GROSS_TOTAL_LABELS)).length !== 1) return undefined;
+  return states_net_or_tax(lines);
 }

@@ -5,7 +5,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { saved_comparison } from '../../analysis/quote_fixture';
 import type { ComparisonDocument } from '../../analysis';
 import { LANGUAGE_CODES, text_of, type Language } from '../../catalogue';
-import { verify_quote, type ExtractedQuote } from '../../intake';
+import { read_quote_with_model, type ExtractedQuote } from '../../intake';
 import { LanguageProvider } from '../language/language';
 import { ShellContext, type ShellContextValue } from '../shell/shell-state';
 import { useWorkspace, WorkspaceProvider } from './context';
@@ -36,7 +36,7 @@ function sourceOf(supplier: string, currency: string, unitPrice: string): string
 // Verified as the import does, with a model that copies the labelled lines.
 function quoteOf(supplier: string, currency = 'EUR', unitPrice = '2.40'): ExtractedQuote {
   const text = sourceOf(supplier, currency, unitPrice);
-  return verify_quote({ supplier_legal_name: supplier, currency_code: currency }, text, `${supplier}.pdf`);
+  return read_quote_with_model({ supplier_legal_name: supplier, currency_code: currency }, text, `${supplier}.pdf`);
 }
 
 function comparison(quotes = [quoteOf('Alpha s.r.o.'), quoteOf('Beta GmbH', 'EUR', '2.20')]): ComparisonDocument {

@@ -2,7 +2,7 @@
 // and analysis; only the model step is a stand-in.
 import { describe, expect, it } from 'vitest';
 import { create_comparison, evaluate } from '../../analysis';
-import { read_pdf_document, read_quote_without_model, verify_quote, type FileLike } from '../../intake';
+import { read_pdf_document, read_quote_without_model, read_quote_with_model, type FileLike } from '../../intake';
 import { runImport, type ImportSteps } from './import-run';
 import { labelledAnswer, quotePdfFile, THREE_SUPPLIERS } from '../../../tests/e2e/harness/quote-pdf.mjs';
 
@@ -10,7 +10,7 @@ function steps(extract: ImportSteps['extract']): ImportSteps {
   return {
     readDocument: (file: FileLike) => read_pdf_document(file),
     extract,
-    verify: verify_quote,
+    verify: read_quote_with_model,
     readWithoutModel: read_quote_without_model,
     onProgress: () => {},
   };

@@ -9,7 +9,7 @@ export type Stage = 'Reading PDF' | 'Processing quote' | 'Validating';
 export interface PipelineSteps {
   readDocument(file: FileLike): Promise<PdfDocumentText>;
   extract(text: string): Promise<unknown>;
-  verify(answer: unknown, text: string, filename: string): ExtractedQuote;
+  verify(answer: unknown, text: string, filename: string, pages: readonly PositionedPage[]): ExtractedQuote;
   readWithoutModel(text: string, filename: string, pages: readonly PositionedPage[]): ExtractedQuote;
 }
 
@@ -36,7 +36,7 @@ export async function runPipeline(
     onStage('Processing quote');
     const answer = await steps.extract(text);
     onStage('Validating');
-    return steps.verify(answer, text, file.name);
+    return steps.verify(answer, text, file.name, pages);
   } catch (failure) {
     if (isSignInFailure(failure)) throw failure;
     firstFailure = failure;

@@ -4,7 +4,7 @@ import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { complete_quote, saved_comparison } from '../../analysis/quote_fixture';
 import type { ComparisonDocument } from '../../analysis';
-import { read_pdf_text, verify_quote } from '../../intake';
+import { read_pdf_text, read_quote_with_model } from '../../intake';
 import type { Language } from '../../catalogue';
 import { LanguageProvider } from '../language/language';
 import { ShellContext, type ShellContextValue } from '../shell/shell-state';
@@ -71,7 +71,7 @@ async function pdfFile(lines: (typeof THREE_SUPPLIERS)[number], name: string): P
 /** A quote as the import made it from the PDF of these lines. */
 async function importedQuote(lines: (typeof THREE_SUPPLIERS)[number], name: string) {
   const text = await read_pdf_text(await quotePdfFile(lines, name));
-  return verify_quote(labelledAnswer(text), text, name);
+  return read_quote_with_model(labelledAnswer(text), text, name);
 }
 
 const commands = () => invoke.mock.calls.map(([command]) => command);

@@ -17,8 +17,8 @@ import {
 import { count_translator, formatters, translator, type Language } from '../../catalogue';
 import {
   read_pdf_document,
+  read_quote_with_model,
   read_quote_without_model,
-  verify_quote,
   type ExtractedQuote,
   type FileLike,
 } from '../../intake';
@@ -82,7 +82,7 @@ export function createDocument(
 export const pipelineSteps: PipelineSteps = {
   readDocument: (file: FileLike) => read_pdf_document(file),
   extract: (text: string) => invoke<unknown>('extract_quote', { text }),
-  verify: (answer: unknown, text: string, filename: string) => verify_quote(answer, text, filename),
+  verify: (answer, text, filename, pages) => read_quote_with_model(answer, text, filename, pages),
   readWithoutModel: (text, filename, pages) => read_quote_without_model(text, filename, pages),
 };
 

@@ -37,3 +37,7 @@ export interface ProjectQuote {
 
 export function projectQuoteLines(quote: ProjectQuote): string[];
 export const PROJECT_QUOTES: ProjectQuote[];
+
+export type PositionedRun = [x: number, y: number, text: string, size?: number];
+export function positionedQuotePdfBytes(runs: readonly PositionedRun[]): Promise<Uint8Array>;
+export const TWO_COLUMN_QUOTE: PositionedRun[];

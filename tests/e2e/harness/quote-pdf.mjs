@@ -166,4 +166,49 @@ export const PROJECT_QUOTES = [
     gross: '2,722.50',
     lead: '12 working days after order confirmation',
   },
+
+ * The bytes of a one-page PDF with each run at its place: [x, y from the top, text, size].
+ * The runs are drawn in the order given, so a test chooses the order in which the
+ * file states them (a two-column header drawn column by column, say).
+ */
+export async function positionedQuotePdfBytes(runs) {
+  const document = await PDFDocument.create();
+  const font = await document.embedFont(StandardFonts.Helvetica);
+  const page = document.addPage([595, 842]);
+  for (const [x, y, text, size = 10] of runs) page.drawText(text, { x, y: 842 - y, size, font });
+  return document.save();
+}
+
+/**
+ * A German quote in two columns whose customer's block comes first: the file draws the
+ * left column (the invoice address, the quote number) before the seller's letterhead on
+ * the right. Net total, VAT and the amount payable stand under the table.
+ */
+export const TWO_COLUMN_QUOTE = [
+  [50, 60, 'Rechnungsadresse'],
+  [50, 74, 'Baumarkt Nord GmbH'],
+  [50, 88, 'Hafenweg 12'],
+  [50, 102, '20457 Hamburg'],
+  [50, 160, 'Angebot Nr. SA-2026-31'],
+  [50, 174, 'Datum: 12.03.2026'],
+  [330, 60, 'Sägewerk Alpen GmbH'],
+  [330, 74, 'Talstraße 8'],
+  [330, 88, '83022 Rosenheim'],
+  [330, 102, 'Tel. 08031 55501'],
+  [50, 240, 'Bezeichnung'],
+  [270, 240, 'Menge'],
+  [350, 240, 'Einzelpreis'],
+  [460, 240, 'Gesamt'],
+  [50, 260, 'Fichtenbalken gehobelt'],
+  [270, 260, '700 Stück'],
+  [350, 260, 'EUR 3,50'],
+  [460, 260, 'EUR 2.450,00'],
+  [350, 300, 'Summe netto'],
+  [460, 300, 'EUR 2.450,00'],
+  [350, 314, 'MwSt. 19 %'],
+  [460, 314, 'EUR 465,50'],
+  [350, 328, 'Gesamtbetrag'],
+  [460, 328, 'EUR 2.915,50'],
+  [50, 380, 'Zahlungsbedingungen: 30 Tage netto'],
+  [50, 780, 'Sägewerk Alpen GmbH · Sitz der Gesellschaft: Rosenheim · Amtsgericht Traunstein HRB 4711', 8],
 ];

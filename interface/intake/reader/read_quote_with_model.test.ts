@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { verify_quote } from './index';
-import type { ExtractedQuote } from './index';
+import type { ExtractedQuote } from '../types';
+import { read_quote_with_model } from './read_quote_with_model';
 
 const lines = (...text: string[]) => text.join('\n') + '\n';
 
@@ -9,10 +9,10 @@ const QUANTITY_FLAG = 'review.quantityUnspecified';
 const TOTAL_FLAG = 'review.totalDiffers';
 
 function verify(text: string, answer: Record<string, unknown> = {}): ExtractedQuote {
-  return verify_quote(answer, text, 'quote.pdf');
+  return read_quote_with_model(answer, text, 'quote.pdf');
 }
 
-describe('verify_quote: labelled lines', () => {
+describe('model answer and document rules: labelled lines', () => {
   it('takes every labelled field from the document, whatever the model answered', () => {
     const text = lines(
       'Product: Steel sheet DC01',
@@ -50,7 +50,7 @@ describe('verify_quote: labelled lines', () => {
   });
 });
 
-describe('verify_quote: other costs', () => {
+describe('model answer and document rules: other costs', () => {
   it.each([
     ['a labelled line gives the amount', lines('Other costs: EUR 35.00', 'Packing EUR 12.00'), 35],
     ['a surcharge line in Czech counts', lines('Příplatky: EUR 12.00'), 12],
@@ -62,7 +62,7 @@ describe('verify_quote: other costs', () => {
   });
 });
 
-describe('verify_quote: line-item table with currency columns', () => {
+describe('model answer and document rules: line-item table with currency columns', () => {
   const header = 'Description  Quantity  Unit price  Total';
 
   it('reads the row and takes item and technical details from under the header', () => {
@@ -111,7 +111,7 @@ describe('verify_quote: line-item table with currency columns', () => {
   });
 });
 
-describe('verify_quote: line-item table with a line total column', () => {
+describe('model answer and document rules: line-item table with a line total column', () => {
   const table = (row: string) =>
     lines('Pos  Description  Qty  Unit price  Line total', '1  Aluminium profile 6060', row, 'Payment: 30 days');
 
@@ -141,7 +141,7 @@ describe('verify_quote: line-item table with a line total column', () => {
   });
 });
 
-describe('verify_quote: single matches', () => {
+describe('model answer and document rules: single matches', () => {
   it.each<[string, string, Partial<ExtractedQuote>]>([
     ['quote number', 'Quotation no. Q-2026/17 of 3 May', { quote_number: 'Q-2026/17' }],
     ['quote number written mid-line is not taken', 'Our Quote no. Q-7', { quote_number: null }],
@@ -156,7 +156,7 @@ describe('verify_quote: single matches', () => {
   });
 });
 
-describe('verify_quote: currency from the unit price', () => {
+describe('model answer and document rules: currency from the unit price', () => {
   it.each([
     ['Unit price: 2.40 USD/kg', 'USD'],
     ['Unit price: CHF 2.40', 'CHF'],
@@ -166,7 +166,7 @@ describe('verify_quote: currency from the unit price', () => {
   });
 });
 
-describe('verify_quote: labelled totals', () => {
+describe('model answer and document rules: labelled totals', () => {
   it.each<[string, string, number | null, boolean]>([
     ['conflicting totals', lines('Total 1,200.00', 'Total 1,250.00', 'Payment: 30 days'), null, true],
     ['identical totals', lines('Total 1,250.00', 'total   1,250.00'), 1250, false],
@@ -184,7 +184,7 @@ describe('verify_quote: labelled totals', () => {
   });
 });
 
-describe('verify_quote: quantity column and quantity line', () => {
+describe('model answer and document rules: quantity column and quantity line', () => {
   it.each<[string, string, number | null]>([
     ['one column value', lines('Item  Qty  Price', 'Bolts M8  1,000  EUR 0.12'), 1000],
     ['column without the word Qty', lines('Item  Amount  Price', 'Bolts M8  1,000  EUR 0.12'), null],
@@ -202,7 +202,7 @@ describe('verify_quote: quantity column and quantity line', () => {
   });
 });
 
-describe('verify_quote: supplier from the header', () => {
+describe('model answer and document rules: supplier from the header', () => {
   it.each<[string, string, string | null]>([
     [
       'company form before QUOTATION',
@@ -227,7 +227,7 @@ describe('verify_quote: supplier from the header', () => {
   });
 });
 
-describe('verify_quote: minimum order only', () => {
+describe('model answer and document rules: minimum order only', () => {
   it('does not take the minimum order as the ordered quantity', () => {
     const quote = verify(lines('Minimum order 1,000 pcs', 'Unit price: EUR 0.12'), {
       ordered_quantity_not_minimum_order: '1,000',
@@ -244,7 +244,7 @@ describe('verify_quote: minimum order only', () => {
   });
 });
 
-describe('verify_quote: final checks', () => {
+describe('model answer and document rules: final checks', () => {
   const document = (total: string) =>
     lines('Quantity 100 pcs', 'Unit price: EUR 2.50', 'Shipping: EUR 20.00', `Total ${total}`);
 
@@ -291,7 +291,7 @@ describe('verify_quote: final checks', () => {
   });
 });
 
-describe('verify_quote: the record', () => {
+describe('model answer and document rules: the record', () => {
   it('keeps key order, evidence and the source', () => {
     const text = lines('Payment: 30 days', 'Quantity 40');
     const quote = verify(text, {
@@ -331,9 +331,9 @@ describe('verify_quote: the record', () => {
   });
 });
 
-describe('verify_quote: failures', () => {
+describe('model answer and document rules: failures', () => {
   it.each([null, [], [{ supplier_legal_name: 'ACME' }], 'ACME', 7, false])('refuses the answer %j', (answer) => {
-    expect(() => verify_quote(answer, 'Payment: 30 days net\n', 'quote.pdf')).toThrow(
+    expect(() => read_quote_with_model(answer, 'Payment: 30 days net\n', 'quote.pdf')).toThrow(
       'Quote processing returned an invalid result.',
     );
   });
@@ -342,7 +342,7 @@ describe('verify_quote: failures', () => {
     ['an empty answer on a document without recognised lines', {}],
     ['an answer that the document does not support', { supplier_legal_name: 'ACME', price_per_unit: 5 }],
   ])('fails for %s', (_case, answer) => {
-    expect(() => verify_quote(answer, 'Dear customer, thank you for your enquiry.\n', 'quote.pdf')).toThrow(
+    expect(() => read_quote_with_model(answer, 'Dear customer, thank you for your enquiry.\n', 'quote.pdf')).toThrow(
       'No verifiable quote fields were extracted.',
     );
   });

@@ -1,10 +1,17 @@
-import { is_currency_code } from './currency';
-import { all_matches, labelled_value, single_match } from './matching';
-import { NOT_SPACE, SPACE, trim_white_space } from './text';
-import type { FieldName, RawValues } from './types';
-import { canonical_unit } from './units';
+// Rules that read a value where the document text states it in a recognised
+// line: labelled lines, two forms of line-item table, labelled totals, the
+// supplier from the first line. They fill what a reading left open, or, for
+// the model's answer, replace what the document states more plainly.
 
-/** Working state of one verification run. */
+import { is_currency_code } from '../currency';
+import { all_matches, labelled_value, single_match } from '../matching';
+import { NOT_SPACE, SPACE, trim_white_space } from '../text';
+import type { FieldName, RawValues } from '../types';
+import { canonical_unit } from '../units';
+import { document_lines } from './lines';
+import { read_total, states_net_or_tax } from './total';
+
+/** What a reading proposes: raw values, and what it learned beside them. */
 export interface Working {
   raw: RawValues;
   quantity_unit: string | null;
@@ -57,6 +64,7 @@ const CODE_BEFORE_SLASH = new RegExp(`\\b([A-Z]{3})${SPACE}*\\/`);
 const CODE_BEFORE_AMOUNT = new RegExp(`^([A-Z]{3})${SPACE}+\\d`);
 
 const LEADING_LETTERS = /^[A-Za-z]{3}/;
+const TABLE_HEADER = /^[^\d]*[ \t]{2,}[^\d]*$/u;
 const TOTAL_LABELS = ['GRAND TOTAL', 'TOTAL QUOTED', 'Total', 'Order value at MOQ'];
 
 const QTY_WORD = /\bQty\b/i;
@@ -81,7 +89,8 @@ export function apply_document_rules(text: string, working: Working): void {
 
   for (const [field, label] of LABELLED_LINES) {
     const value = labelled_value(text, label);
-    if (value !== undefined) raw[field] = value;
+    // "Payment   Date   Amount" is a table's header, not a label and its value.
+    if (value !== undefined && !TABLE_HEADER.test(value)) raw[field] = value;
   }
 
   // Other costs are taken only from the document, never from the model alone.
@@ -160,6 +169,15 @@ function apply_form_b(text: string, working: Working): void {
 }
 
 function apply_labelled_totals(text: string, working: Working): void {
+  // The total read by its label family: the net total first, the amount payable only where no tax is charged.
+  const lines = document_lines(text);
+  const total = read_total(lines);
+  if (total !== undefined) {
+    working.raw.total_price = total;
+    return;
+  }
+  // A bare "Total" beside a net total or a tax amount is the amount with tax: it replaces nothing.
+  if (states_net_or_tax(lines)) return;
   for (const label of TOTAL_LABELS) {
     const pattern = new RegExp(`(?:^|\\n)[ \\t]*${label}[ \\t]+((?:[A-Z]{3}[ \\t]*)?\\d[\\d., ]*)`, 'gi');
     // The label is matched in any letter case, but only an upper-case currency code may

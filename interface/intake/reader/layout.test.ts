@@ -1,0 +1,314 @@
+// The reader on positioned pages: layouts whose document text alone misleads
+// (columns drawn one after the other, a customer's block first, a seller named
+// only in its legal notice, totals side by side, tables that do not add up).
+import { describe, expect, it } from 'vitest';
+import type { ExtractedQuote } from '../types';
+import { positioned_document, type Run } from './layout_fixtures';
+import { read_quote_with_model } from './read_quote_with_model';
+import { read_quote_without_model } from './read_quote_without_model';
+
+type Expected = Partial<Pick<ExtractedQuote, 'supplier' | 'quote_number' | 'currency' | 'total_price'>>;
+
+function read(runs: readonly Run[], order: 'rows' | 'columns' = 'rows'): ExtractedQuote {
+  const { text, pages } = positioned_document(runs, order);
+  return read_quote_without_model(text, 'offer.pdf', pages);
+}
+
+// Item, quantity, unit price and amount columns, and a net total that the lines add up to.
+const table = (header: readonly string[], rows: ReadonlyArray<readonly string[]>, top = 400): Run[] => [
+  ...header.map((cell, at): Run => [[40, 260, 340, 450][at], top, cell]),
+  ...rows.flatMap((row, line) => row.map((cell, at): Run => [[40, 260, 340, 450][at], top + 20 * (line + 1), cell])),
+];
+
+describe('reading by layout: layout families and languages', () => {
+  it.each<[string, Run[], 'rows' | 'columns', Expected]>([
+    [
+      'English, the customer block first, drawn row by row beside the seller',
+      [
+        [40, 60, 'Bill to:'],
+        [340, 60, 'Harbour Tools Ltd'],
+        [40, 74, 'Meadow Farms Ltd'],
+        [340, 74, '12 Quay Street'],
+        [40, 88, '4 Field Lane'],
+        [340, 88, 'Bristol BS1 4DJ'],
+        [40, 150, 'Quotation no. HT-2291'],
+        [340, 150, 'Date: 04.03.2026'],
+        ...table(['Description', 'Qty', 'Unit price', 'Amount'], [['Steel brackets', '100', '2.50', '250.00']]),
+        [340, 460, 'Net total'],
+        [450, 460, 'GBP 250.00'],
+        [40, 520, 'Prepared for Meadow Farms Ltd'],
+        [40, 780, 'Harbour Tools Ltd · Registered in England No. 01234567'],
+      ],
+      'rows',
+      { supplier: 'Harbour Tools Ltd', quote_number: 'HT-2291', currency: 'GBP', total_price: 250 },
+    ],
+    [
+      'German, the customer block on the left of a two-column header drawn column by column',
+      [
+        [40, 60, 'Rechnungsadresse'],
+        [40, 74, 'Kunde Maschinen GmbH'],
+        [40, 88, 'Hauptstraße 5'],
+        [40, 102, '50667 Köln'],
+        [340, 60, 'Nordlicht Werkzeuge GmbH'],
+        [340, 74, 'Am Hafen 12'],
+        [340, 88, '20457 Hamburg'],
+        [340, 130, 'Angebot Nr. AN-7781'],
+        ...table(['Bezeichnung', 'Menge', 'Einzelpreis', 'Gesamt'], [['Fräser 12 mm', '10', '48,00 €', '480,00 €']]),
+        [340, 460, 'Summe netto'],
+        [450, 460, '480,00 €'],
+        [340, 474, 'MwSt. 19 %'],
+        [450, 474, '91,20 €'],
+        [340, 488, 'Gesamtbetrag'],
+        [450, 488, '571,20 €'],
+        [40, 780, 'Nordlicht Werkzeuge GmbH · Sitz der Gesellschaft: Hamburg · Amtsgericht Hamburg HRB 12345'],
+      ],
+      'columns',
+      { supplier: 'Nordlicht Werkzeuge GmbH', quote_number: 'AN-7781', currency: 'EUR', total_price: 480 },
+    ],
+    [
+      'French, the seller named only in its legal notice',
+      [
+        [340, 60, 'Adresse de facturation'],
+        [340, 74, 'Client Durand SARL'],
+        [340, 88, '8 rue des Lilas'],
+        [40, 130, 'Devis n° DV-2026-031'],
+        ...table(['Désignation', 'Quantité', 'Prix unitaire', 'Montant'], [['Vis inox', '200', '0,40 €', '80,00 €']]),
+        [340, 460, 'Total HT'],
+        [450, 460, '80,00 €'],
+        [340, 474, 'Total TTC'],
+        [450, 474, '96,00 €'],
+        [40, 780, 'OUTILLAGE MARTIN - SAS au capital de 50 000 € - RCS Lyon 123 456 789'],
+      ],
+      'rows',
+      { supplier: 'OUTILLAGE MARTIN', quote_number: 'DV-2026-031', currency: 'EUR', total_price: 80 },
+    ],
+    [
+      'Czech, the net and the gross total side by side',
+      [
+        [40, 60, 'Dodavatel:'],
+        [40, 74, 'Kovo Plus s.r.o.'],
+        [340, 60, 'Odběratel:'],
+        [340, 74, 'Stavby Novák a.s.'],
+        [40, 130, 'Nabídka č. NB-2026-77'],
+        ...table(['Položka', 'Množství', 'Cena', 'Celkem'], [['Plech 2 mm', '50', '240,00 Kč', '12 000,00 Kč']]),
+        [40, 460, 'Celkem bez DPH'],
+        [150, 460, '12 000,00 Kč'],
+        [340, 460, 'Celkem k úhradě'],
+        [450, 460, '14 520,00 Kč'],
+      ],
+      'rows',
+      { supplier: 'Kovo Plus s.r.o.', quote_number: 'NB-2026-77', currency: 'CZK', total_price: 12000 },
+    ],
+    [
+      'Dutch, a tax number under its label beside the quote number under its own',
+      [
+        [40, 40, 'Van Dijk Techniek B.V.'],
+        [40, 54, 'Industrieweg 7, Utrecht'],
+        [40, 120, 'Offertenummer'],
+        [200, 120, 'BTW-nummer'],
+        [40, 134, 'OF-2026-118'],
+        [200, 134, 'NL810433941B01'],
+        ...table(['Omschrijving', 'Aantal', 'Prijs', 'Bedrag'], [['Pomp P-20', '2', '€ 310,00', '€ 620,00']]),
+        [340, 460, 'Totaal excl. btw'],
+        [450, 460, '€ 620,00'],
+        [40, 780, 'Van Dijk Techniek B.V. - KvK 24330087'],
+      ],
+      'rows',
+      { supplier: 'Van Dijk Techniek B.V.', quote_number: 'OF-2026-118', currency: 'EUR', total_price: 620 },
+    ],
+    [
+      'Spanish, a letterhead without a legal form above the labelled customer blocks',
+      [
+        [40, 40, 'PRESUPUESTO', 22],
+        [40, 90, 'TALLERES IBARRA'],
+        [40, 104, 'Calle Mayor 14'],
+        [40, 118, '48001 Bilbao'],
+        [40, 170, 'Cliente'],
+        [40, 184, 'Construcciones Ruiz'],
+        [40, 198, 'Avenida del Puerto 3'],
+        [340, 170, 'Presupuesto nº P-2026-9'],
+        ...table(['Descripción', 'Cantidad', 'Precio', 'Importe'], [['Tornillos M10', '300', '0,50 €', '150,00 €']]),
+        [340, 460, 'Base imponible'],
+        [450, 460, '150,00 €'],
+        [340, 474, 'IVA 21 %'],
+        [450, 474, '31,50 €'],
+        [340, 488, 'Total'],
+        [450, 488, '181,50 €'],
+      ],
+      'columns',
+      { supplier: 'TALLERES IBARRA', quote_number: 'P-2026-9', currency: 'EUR', total_price: 150 },
+    ],
+    [
+      'Dutch, prices with VAT and a tax summary whose header stands over its columns',
+      [
+        [40, 40, 'Factuur VF-1005', 20],
+        [40, 100, 'Prijzen zijn inclusief BTW'],
+        [340, 100, 'Factuur totaal EUR'],
+        [500, 100, '49,99'],
+        [300, 140, 'BTW %'],
+        [360, 140, 'Grondslag'],
+        [430, 140, 'BTW bedrag'],
+        [510, 140, 'Totaal'],
+        [300, 154, '21 %'],
+        [370, 154, '41,31'],
+        [440, 154, '8,68'],
+        [515, 154, '49,99'],
+      ],
+      'rows',
+      { quote_number: 'VF-1005', currency: 'EUR', total_price: 41.31 },
+    ],
+    [
+      'English, an order confirmation whose number stands only in its title',
+      [
+        [40, 40, 'My Company Ltd', 10],
+        [40, 90, 'Order N° SO004', 21],
+        [40, 130, 'Your order AB-321', 10],
+        [340, 200, 'Total Without Taxes', 10],
+        [450, 200, '2240.00 €', 10],
+      ],
+      'rows',
+      { quote_number: 'SO004', total_price: 2240 },
+    ],
+    [
+      'English, net total, VAT and total stacked: the net total, not the amount with VAT',
+      [
+        [40, 40, 'Quote no. 5521'],
+        [340, 460, 'Net total'],
+        [340, 474, 'VAT 19 %'],
+        [340, 488, 'Total'],
+        [450, 460, 'EUR 100.00'],
+        [450, 474, 'EUR 19.00'],
+        [450, 488, 'EUR 119.00'],
+      ],
+      'columns',
+      { quote_number: '5521', currency: 'EUR', total_price: 100 },
+    ],
+  ])('%s', (_case, runs, order, expected) => {
+    expect(read(runs, order)).toMatchObject(expected);
+  });
+
+  it.each<[string, Run[], 'rows' | 'columns']>([
+    [
+      'two unlabelled address blocks side by side, each company named once',
+      [
+        [40, 60, 'Adatum Corporation'],
+        [40, 74, 'Station Road 21'],
+        [340, 60, 'CRONUS DE'],
+        [340, 74, 'Hofstraße 12'],
+        [40, 130, 'Invoice 103767'],
+      ],
+      'columns',
+    ],
+    [
+      'a letterhead that names the company the customer block names too',
+      [
+        [40, 60, 'Delta Components'],
+        [40, 74, '3661 Station Street'],
+        [40, 120, 'Invoicing address:'],
+        [40, 134, 'Delta Components, Kevin Clarke'],
+        [40, 148, '3661 Station Street'],
+        [40, 200, 'Quotation # SO008'],
+      ],
+      'rows',
+    ],
+    [
+      'a seller label and a legal notice that name different companies',
+      [
+        [40, 60, 'Supplier: Alpha Metals GmbH'],
+        [40, 130, 'Offer no. 4410'],
+        [40, 780, 'Beta Holding GmbH - Handelsregister HRB 998'],
+      ],
+      'rows',
+    ],
+  ])('leaves the supplier empty: %s', (_case, runs, order) => {
+    expect(read(runs, order).supplier).toBeNull();
+  });
+
+  it('gives no payment terms from a table header that begins with Payment', () => {
+    const quote = read([
+      [40, 40, 'Offer no. 8812'],
+      [40, 100, 'Payment'],
+      [200, 100, 'Date'],
+      [400, 100, 'Amount'],
+      [40, 114, 'Advance'],
+      [200, 114, '01.04.2026'],
+      [400, 114, 'EUR 300.00'],
+    ]);
+    expect(quote.payment_terms).toBeNull();
+  });
+});
+
+describe('reading by layout: line-item tables', () => {
+  const header = ['Description', 'Qty', 'Unit price', 'Amount'];
+  const rows = [
+    ['Hex bolts M8', '1,000', '0.12', '120.00'],
+    ['Washers M8', '1,000', '0.03', '30.00'],
+    ['Nuts M8', '500', '0.10', '50.00'],
+  ];
+
+  const lines = [
+    { item: 'Hex bolts M8', quantity: 1000, unit: null, unit_price: 0.12, amount: 120 },
+    { item: 'Washers M8', quantity: 1000, unit: null, unit_price: 0.03, amount: 30 },
+    { item: 'Nuts M8', quantity: 500, unit: null, unit_price: 0.1, amount: 50 },
+  ];
+  it.each<[string, string[][], string, typeof lines | undefined]>([
+    ['every line computes and they add up to the stated subtotal', rows, '200.00', lines],
+    [
+      'a line whose quantity × unit price is not its amount',
+      [rows[0], ['Washers M8', '1,000', '0.03', '35.00']],
+      '155.00',
+      undefined,
+    ],
+    ['lines that do not add up to the stated subtotal', rows, '210.00', undefined],
+  ])('a table where %s', (_case, table_rows, stated, expected) => {
+    const quote = read([...table(header, table_rows), [340, 500, 'Subtotal'], [450, 500, `EUR ${stated}`]]);
+    expect(quote.lines).toEqual(expected);
+    expect(quote.total_includes_tax).toBe(false);
+  });
+
+  it('reads quantity, unit and unit price from one priced line, with its unit', () => {
+    const quote = read([
+      ...table(
+        ['Description', 'Quantity', 'Unit price', 'Total'],
+        [['Copper wire', '500 kg', 'EUR 2.40', 'EUR 1,200.00']],
+      ),
+      [340, 500, 'Net total'],
+      [450, 500, 'EUR 1,200.00'],
+    ]);
+    expect(quote).toMatchObject({ item: 'Copper wire', quantity: 500, unit_price: 2.4, total_price: 1200 });
+    expect(quote.lines).toEqual([{ item: 'Copper wire', quantity: 500, unit: 'kg', unit_price: 2.4, amount: 1200 }]);
+  });
+
+  it('splits a run at the wide gaps its own text holds, as a table drawn one line per run', () => {
+    const quote = read([
+      [40, 400, 'Description   Quantity   Unit price   Amount'],
+      [40, 420, 'Oak boards 27 mm   400 pcs   EUR 2.20   EUR 880.00'],
+      [40, 440, 'Net total   EUR 880.00'],
+    ]);
+    expect(quote).toMatchObject({ item: 'Oak boards 27 mm', quantity: 400, unit_price: 2.2, total_price: 880 });
+  });
+
+  it('says that the only total includes tax', () => {
+    const quote = read([
+      [40, 40, 'Quotation no. 9001'],
+      ...table(header, [rows[2]]),
+      [340, 500, 'VAT 20 %'],
+      [450, 500, 'EUR 10.00'],
+      [340, 514, 'Total'],
+      [450, 514, 'EUR 60.00'],
+    ]);
+    expect(quote.total_includes_tax).toBe(true);
+    expect(quote.total_price).toBeNull();
+  });
+
+  it('adds the lines and the tax basis to a quote read by the model', () => {
+    const { text, pages } = positioned_document([
+      ...table(header, rows),
+      [340, 500, 'Subtotal'],
+      [450, 500, 'EUR 200.00'],
+    ]);
+    const quote = read_quote_with_model({ supplier_legal_name: null }, text, 'offer.pdf', pages);
+    expect(quote.lines).toHaveLength(3);
+    expect(quote.total_includes_tax).toBe(false);
+  });
+});
