@@ -64,6 +64,7 @@ void add_engine_commands(CommandTable& table);
 void add_pilot_commands(CommandTable& table);
 void add_update_commands(CommandTable& table);
 void add_export_commands(CommandTable& table);
+void add_recognition_commands(CommandTable& table);
 
 CommandTable command_table();
 

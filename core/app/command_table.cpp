@@ -11,6 +11,7 @@ CommandTable command_table() {
   add_pilot_commands(table);
   add_update_commands(table);
   add_export_commands(table);
+  add_recognition_commands(table);
   return table;
 }
 
