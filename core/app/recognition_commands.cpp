@@ -65,7 +65,10 @@ void add_recognition_commands(CommandTable& table) {
                    SignIn::required,
                    [](CommandContext&, const Json& arguments) { return recognise_page(arguments); }});
   // Looks at files only.
-  table.push_back({"recognition_languages", {}, Runs::immediate, SignIn::not_needed,
+  table.push_back({"recognition_languages",
+                   {},
+                   Runs::immediate,
+                   SignIn::not_needed,
                    [](CommandContext&, const Json&) -> Result<Json> {
                      const bool available = recognition::available();
                      Json installed = Json::array();

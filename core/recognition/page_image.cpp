@@ -14,7 +14,8 @@ Result<std::vector<unsigned char>> decoded_image(std::string_view base64) {
   }
   bytes.resize(length);
   static constexpr unsigned char png_signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (bytes.size() < sizeof png_signature || !std::equal(std::begin(png_signature), std::end(png_signature), bytes.begin())) {
+  if (bytes.size() < sizeof png_signature ||
+      !std::equal(std::begin(png_signature), std::end(png_signature), bytes.begin())) {
     return failure(std::string(keys::bad_image), "not a PNG image");
   }
   return bytes;

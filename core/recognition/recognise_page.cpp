@@ -171,9 +171,9 @@ Result<RecognisedPage> recognise_page(const std::vector<unsigned char>& png, con
   }
 
   const std::size_t first_count = std::min<std::size_t>(2, languages.size());
-  const std::string first_languages =
-      std::accumulate(languages.begin() + 1, languages.begin() + static_cast<std::ptrdiff_t>(first_count),
-                      languages.front(), [](std::string joined, const std::string& next) { return joined + "+" + next; });
+  const std::string first_languages = std::accumulate(
+      languages.begin() + 1, languages.begin() + static_cast<std::ptrdiff_t>(first_count), languages.front(),
+      [](std::string joined, const std::string& next) { return joined + "+" + next; });
 
   std::lock_guard lock(readers_lock);
   tesseract::TessBaseAPI* reader = reader_for(first_languages);
@@ -184,8 +184,8 @@ Result<RecognisedPage> recognise_page(const std::vector<unsigned char>& png, con
   if (reader->Recognize(nullptr) != 0) return failure(std::string(keys::failed), "Tesseract's Recognize failed");
   page.words = page_words(*reader);
   reader->Clear();
-  page.language = settle_document_language(
-      page, std::span(languages).subspan(first_count), image.get(), resolution, languages.front());
+  page.language = settle_document_language(page, std::span(languages).subspan(first_count), image.get(), resolution,
+                                           languages.front());
   return page;
 }
 

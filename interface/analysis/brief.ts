@@ -182,6 +182,7 @@ function offer_summary(
     },
     processingWarning:
       quote.processingIssue !== undefined && quote.processingIssue !== null ? t('brief.partialProcessing') : null,
+    scannedWarning: quote.scanned === true ? t('brief.scanned') : null,
     risks,
   };
 }

@@ -238,6 +238,8 @@ export interface BriefOfferSummary {
     sourceConditionsFound: boolean;
   };
   processingWarning: string | null;
+  /** the note that the quote was read from a scanned document, or null */
+  scannedWarning: string | null;
   /** translated risk texts, shown as warnings */
   risks: string[];
 }

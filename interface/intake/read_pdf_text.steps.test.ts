@@ -31,8 +31,23 @@ vi.mock('./pdf_library', () => ({
               library.pages_read.push(number);
               if (page_failure) throw page_failure;
               return {
+                getViewport: () => ({
+                  width: 595,
+                  height: 842,
+                  convertToViewportPoint: (x: number, y: number) => [x, y],
+                }),
                 getTextContent: async () => ({
-                  items: [{ type: 'beginMarkedContent' }, ...pages[number - 1].map((str) => ({ str, hasEOL: true }))],
+                  items: [
+                    { type: 'beginMarkedContent' },
+                    ...pages[number - 1].map((str) => ({
+                      str,
+                      hasEOL: true,
+                      transform: [],
+                      width: 0,
+                      height: 0,
+                      fontName: '',
+                    })),
+                  ],
                 }),
                 cleanup: () => true,
               };

@@ -85,6 +85,7 @@ function OfferSummary({ offer }: { offer: BriefOfferSummary }) {
           {offer.conditions.sourceConditions}
         </p>
       </details>
+      {offer.scannedWarning && <Warning text={offer.scannedWarning} />}
       {offer.processingWarning && <Warning text={offer.processingWarning} />}
       {offer.risks.map((risk) => (
         <Warning key={risk} text={risk} />

@@ -18,11 +18,15 @@ import { count_translator, formatters, translator, type Language } from '../../c
 import {
   read_pdf_document,
   read_quote_without_model,
+  recognition_languages,
   verify_quote,
   type ExtractedQuote,
   type FileLike,
+  type RecognisedImage,
 } from '../../intake';
-import { invoke } from '../../platform';
+import { invoke, recognisePageImage, recognitionSupport } from '../../platform';
+import type { PageRecognitionStep } from './import-run';
+import { pageImage } from './page-image';
 import type { PipelineSteps } from './pipeline';
 
 /** Today's local calendar date as YYYY-MM-DD. */
@@ -80,11 +84,26 @@ export function createDocument(
 }
 
 export const pipelineSteps: PipelineSteps = {
-  readDocument: (file: FileLike) => read_pdf_document(file),
+  readDocument: (file, recognition) => read_pdf_document(file, recognition),
   extract: (text: string) => invoke<unknown>('extract_quote', { text }),
   verify: (answer: unknown, text: string, filename: string) => verify_quote(answer, text, filename),
   readWithoutModel: (text, filename, pages) => read_quote_without_model(text, filename, pages),
 };
+
+/**
+ * Recognising a scanned page in the core, in the interface language and English
+ * first. A build or machine without Tesseract leaves the page unread, so a scan
+ * is refused as a document without text.
+ */
+export function pageRecognition(language: Language): PageRecognitionStep {
+  return async (page) => {
+    const support = await recognitionSupport();
+    if (!support.available) throw 'error.recognitionMissing';
+    const answer = await recognisePageImage(await pageImage(page), recognition_languages(language, support.installed));
+    // The reader checks the answer's shape before it uses a word of it.
+    return answer as RecognisedImage;
+  };
+}
 
 /** The comparison defaults of the desktop state, with safe fall-backs. */
 export function comparisonDefaults(defaults: unknown): ComparisonDefaults {

@@ -1,6 +1,8 @@
 // Reading a scanned page: the checks before Tesseract runs, the language
 // choice, and a small image of known words.
 
+#include "recognition/recognition.hpp"
+
 #include <gtest/gtest.h>
 #include <sodium.h>
 
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "app/dispatch.hpp"
-#include "recognition/recognition.hpp"
 #include "states_fixture.hpp"
 
 namespace tendrix {
@@ -60,11 +61,11 @@ TEST_F(RecognitionCommandTest, RefusesLanguagesAndImagesItCannotUse) {
   const std::vector<Case> cases = {
       {"languages not a list", Json{{"image", image}, {"languages", "eng"}}, "error.input"},
       {"no language", Json{{"image", image}, {"languages", Json::array()}}, "error.input"},
-      {"a language that is no code", Json{{"image", image}, {"languages", Json::array({"eng", "../etc"})}}, "error.input"},
+      {"a language that is no code", Json{{"image", image}, {"languages", Json::array({"eng", "../etc"})}},
+       "error.input"},
       {"a language that is a number", Json{{"image", image}, {"languages", Json::array({"eng", 7})}}, "error.input"},
       {"ten languages",
-       Json{{"image", image},
-            {"languages", {"eng", "deu", "ces", "slk", "ita", "spa", "fra", "nld", "pol", "eng"}}},
+       Json{{"image", image}, {"languages", {"eng", "deu", "ces", "slk", "ita", "spa", "fra", "nld", "pol", "eng"}}},
        "error.input"},
   };
   for (const Case& each : cases) {
@@ -81,7 +82,7 @@ TEST_F(RecognitionCommandTest, RefusesLanguagesAndImagesItCannotUse) {
 TEST_F(RecognitionCommandTest, ABrokenImageIsNamedAsSuch) {
   if (!tesseract_ready()) GTEST_SKIP() << "Tesseract or its language data is not installed";
   for (const std::string& image : {std::string("not base64 at all!"), base64({'G', 'I', 'F', '8', '9', 'a'}),
-                                  base64({0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0})}) {
+                                   base64({0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0})}) {
     Answer answer = call("recognise_page", Json{{"image", image}, {"languages", Json::array({"eng"})}});
     ASSERT_FALSE(answer.has_value());
     EXPECT_EQ(answer.error(), "error.recognitionImage");
@@ -90,15 +91,16 @@ TEST_F(RecognitionCommandTest, ABrokenImageIsNamedAsSuch) {
 
 TEST_F(RecognitionCommandTest, AskedLanguagesThatAreNotInstalledAreNamedAsSuch) {
   if (!recognition::available()) GTEST_SKIP() << "this build has no Tesseract";
-  Answer answer = call("recognise_page", Json{{"image", base64(fixture("three-lines.png"))}, {"languages", Json::array({"xyz"})}});
+  Answer answer =
+      call("recognise_page", Json{{"image", base64(fixture("three-lines.png"))}, {"languages", Json::array({"xyz"})}});
   ASSERT_FALSE(answer.has_value());
   EXPECT_EQ(answer.error(), "error.recognitionLanguage");
 }
 
 TEST_F(RecognitionCommandTest, ReadsKnownWordsWithTheirBoxesAndLineEnds) {
   if (!tesseract_ready()) GTEST_SKIP() << "Tesseract or its language data is not installed";
-  Answer answer =
-      call("recognise_page", Json{{"image", base64(fixture("three-lines.png"))}, {"languages", Json::array({"deu", "eng"})}});
+  Answer answer = call("recognise_page",
+                       Json{{"image", base64(fixture("three-lines.png"))}, {"languages", Json::array({"deu", "eng"})}});
   ASSERT_TRUE(answer.has_value()) << answer.error();
   const Json& page = *answer;
   EXPECT_EQ(page["width"], 1000);
