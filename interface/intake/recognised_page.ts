@@ -1,7 +1,7 @@
 // A recognised page image turned into positioned text, so that a scan is read
 // like any page: same units, same origin, a line end after each recognised line.
 
-import type { PositionedPage } from './positioned_text';
+import type { PositionedItem, PositionedPage } from './positioned_text';
 
 /** A word as the core recognised it, in pixels of the page image, top-left origin. */
 export interface RecognisedWord {
@@ -26,12 +26,40 @@ export interface RecognisedImage {
   language?: string;
 }
 
-/** The words of a page image of a page `width` × `height` points, placed in points. */
+/**
+ * A gap between two words of a line wider than this share of their height is a
+ * visible gap (a column), not a word space: a word space is about a third of it.
+ */
+const VISIBLE_GAP = 0.9;
+
+/**
+ * The words of a page image of a page `width` × `height` points, placed in points.
+ * Where a line has a visible gap between two words, a space run stands in it, as
+ * the PDF library puts one in a text layer, so that a column gap reads as two or
+ * more spaces in the document text.
+ */
 export function recognised_page(image: RecognisedImage, number: number, width: number, height: number): PositionedPage {
   const scale = image.width > 0 ? width / image.width : 0;
-  const items = image.words
-    .filter((word) => word.text.trim() !== '')
-    .map((word) => ({
+  const words = image.words.filter((word) => word.text.trim() !== '');
+  const items: PositionedItem[] = [];
+  words.forEach((word, index) => {
+    const previous = index > 0 ? words[index - 1] : undefined;
+    if (previous && !previous.lineEnd) {
+      const gap = word.left - (previous.left + previous.width);
+      if (gap > VISIBLE_GAP * Math.max(previous.height, word.height)) {
+        items.push({
+          text: ' ',
+          x: (previous.left + previous.width) * scale,
+          y: previous.baseline * scale,
+          width: gap * scale,
+          height: previous.height * scale,
+          fontSize: previous.height * scale,
+          fontName: '',
+          endsLine: false,
+        });
+      }
+    }
+    items.push({
       text: word.text,
       x: word.left * scale,
       y: word.baseline * scale,
@@ -41,7 +69,8 @@ export function recognised_page(image: RecognisedImage, number: number, width: n
       fontSize: word.height * scale,
       fontName: '',
       endsLine: word.lineEnd,
-    }));
+    });
+  });
   const last = items.at(-1);
   if (last) last.endsLine = true;
   return { number, width, height, items };

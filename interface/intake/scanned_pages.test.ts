@@ -168,6 +168,26 @@ describe('read_pdf_document with recognition', () => {
 });
 
 describe('recognised_page', () => {
+  it('puts a space run in a column gap, as a text layer has one, and none between words', () => {
+    const word = { top: 100, height: 40, baseline: 132, confidence: 90 };
+    const image: RecognisedImage = {
+      width: 2480,
+      height: 3508,
+      words: [
+        { ...word, text: 'Beta', left: 200, width: 120, lineEnd: false },
+        { ...word, text: 'GmbH', left: 335, width: 140, lineEnd: false },
+        { ...word, text: 'QUOTATION', left: 600, width: 300, lineEnd: true },
+        { ...word, text: 'Supplier:', left: 200, width: 200, baseline: 200, lineEnd: false },
+        { ...word, text: 'Beta', left: 420, width: 120, baseline: 200, lineEnd: true },
+      ],
+    };
+    const page = recognised_page(image, 1, 595, 842);
+    expect(page_text(page.items)).toBe('Beta GmbH   QUOTATION\nSupplier: Beta\n\n');
+    const gap = page.items[2]!;
+    expect(gap.x).toBeCloseTo(475 * (595 / 2480));
+    expect(gap.width).toBeCloseTo(125 * (595 / 2480));
+  });
+
   it('ends the last line and leaves out empty words', () => {
     const image = recognised_lines(['Total EUR 1,250.00']);
     image.words.at(-1)!.lineEnd = false;
@@ -192,7 +212,15 @@ describe('recognition_languages', () => {
   });
 
   it('names the missing language data, the interface language first', () => {
-    expect(missing_recognition_languages('it', ['eng', 'deu'])).toEqual(['ita', 'ces', 'slk', 'spa', 'fra', 'nld', 'pol']);
+    expect(missing_recognition_languages('it', ['eng', 'deu'])).toEqual([
+      'ita',
+      'ces',
+      'slk',
+      'spa',
+      'fra',
+      'nld',
+      'pol',
+    ]);
     expect(missing_recognition_languages('en', all)).toEqual([]);
   });
 });
@@ -228,7 +256,15 @@ describe('mark_scanned', () => {
     expect(flags[0]).toEqual({ code: 'review.quantityUnspecified' });
     expect(flags).toContainEqual({ code: 'review.pageUnread', page: 2 });
     const recognised = flags.filter((flag) => flag?.code === 'review.recognised').map((flag) => flag?.field);
-    expect(recognised).toEqual(['supplier', 'quote_number', 'currency', 'quantity', 'unit_price', 'total_price', 'shipping']);
+    expect(recognised).toEqual([
+      'supplier',
+      'quote_number',
+      'currency',
+      'quantity',
+      'unit_price',
+      'total_price',
+      'shipping',
+    ]);
   });
 
   it('leaves a quote read from its text layer as it is', () => {

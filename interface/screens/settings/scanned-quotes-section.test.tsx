@@ -24,7 +24,9 @@ describe('scanned quotes in settings', () => {
       installed: ['eng', 'deu', 'ces', 'slk', 'ita', 'spa', 'fra'],
     });
     show();
-    expect(await screen.findByText(/^Languages for scans: English, Czech, Slovak, German, Italian, Spanish, French$/)).toBeTruthy();
+    expect(
+      await screen.findByText(/^Languages for scans: English, Czech, Slovak, German, Italian, Spanish, French$/),
+    ).toBeTruthy();
     expect(screen.getByRole('status').textContent).toBe(
       'Language data is missing for Dutch, Polish. Scans in these languages are read less reliably; install the packages tesseract-ocr-nld, tesseract-ocr-pol to add them.',
     );
