@@ -29,9 +29,7 @@ if (!canDrawPages()) {
 
 // The quotes to read. The layout reader's generator takes this place once it is there.
 async function benchQuotes() {
-  return Promise.all(
-    IMPORT_QUOTES.map(async (quote) => ({ name: quote.supplier, bytes: await quotePdfBytes(quote) })),
-  );
+  return Promise.all(IMPORT_QUOTES.map(async (quote) => ({ name: quote.supplier, bytes: await quotePdfBytes(quote) })));
 }
 
 // The interface language is English: English first, then every other language.

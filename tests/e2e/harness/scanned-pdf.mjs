@@ -24,7 +24,10 @@ export function pageImages(pdfBytes, dpi = 300) {
   try {
     writeFileSync(join(folder, 'quote.pdf'), pdfBytes);
     execFileSync('pdftoppm', ['-r', String(dpi), '-gray', '-png', join(folder, 'quote.pdf'), join(folder, 'page')]);
-    const names = execFileSync('ls', [folder]).toString().split('\n').filter((name) => name.startsWith('page'));
+    const names = execFileSync('ls', [folder])
+      .toString()
+      .split('\n')
+      .filter((name) => name.startsWith('page'));
     return names.sort().map((name) => readFileSync(join(folder, name)));
   } finally {
     rmSync(folder, { recursive: true, force: true });
