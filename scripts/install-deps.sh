@@ -12,6 +12,9 @@ packages=(
   xvfb xauth openbox webkit2gtk-driver x11-utils imagemagick libgl1-mesa-dri
   minisign openssl poppler-utils ca-certificates clang-format
   librsvg2-bin desktop-file-utils appstream
+  # Scanned quotes are recognised on this machine with Tesseract.
+  libtesseract-dev tesseract-ocr-eng tesseract-ocr-ces tesseract-ocr-slk tesseract-ocr-deu tesseract-ocr-ita
+  tesseract-ocr-spa tesseract-ocr-fra tesseract-ocr-nld tesseract-ocr-pol
   nodejs npm
 )
 

@@ -65,6 +65,7 @@ void add_pilot_commands(CommandTable& table);
 void add_update_commands(CommandTable& table);
 void add_export_commands(CommandTable& table);
 void add_launch_commands(CommandTable& table);
+void add_recognition_commands(CommandTable& table);
 
 CommandTable command_table();
 

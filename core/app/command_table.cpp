@@ -12,6 +12,7 @@ CommandTable command_table() {
   add_update_commands(table);
   add_export_commands(table);
   add_launch_commands(table);
+  add_recognition_commands(table);
   return table;
 }
 

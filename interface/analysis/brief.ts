@@ -192,6 +192,7 @@ function offer_summary(
     processingWarning:
       quote.processingIssue !== undefined && quote.processingIssue !== null ? t('brief.partialProcessing') : null,
     scope: scope_lines.length > 0 ? { label: t('brief.quoteLines'), lines: scope_lines } : null,
+    scannedWarning: quote.scanned === true ? t('brief.scanned') : null,
     risks,
   };
 }

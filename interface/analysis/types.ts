@@ -256,6 +256,8 @@ export interface BriefOfferSummary {
   processingWarning: string | null;
   /** the priced lines the reader found in the document, for comparing scopes side by side; null without lines */
   scope: { label: string; lines: BriefQuoteLine[] } | null;
+  /** the note that the quote was read from a scanned document, or null */
+  scannedWarning: string | null;
   /** translated risk texts, shown as warnings */
   risks: string[];
 }

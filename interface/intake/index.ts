@@ -15,7 +15,7 @@ export { map_fields } from './map_fields';
 export { canonical_unit, display_unit } from './units';
 export { grounding_form, holds_same_number } from './grounding';
 export { CURRENCY_CODES, is_currency_code } from './currency';
-export { field_warning, has_warning, read_warning } from './warnings';
+export { field_warning, has_warning, page_warning, read_warning } from './warnings';
 export type { ReviewWarning, WarningCode } from './warnings';
 export { read_number, calculated_subtotal } from './numbers';
 export { verify_field } from './verify_field';
@@ -30,7 +30,15 @@ export {
   TOO_MUCH_TEXT,
   NO_READABLE_TEXT,
   PASSWORD_PROTECTED,
+  READING_CANCELLED,
 } from './read_pdf_text';
+export type { PageRecognition, ReadDocument, RecognitionProgress } from './read_pdf_text';
+export { page_kind, image_coverage, needs_recognition } from './page_kind';
+export type { PageKind } from './page_kind';
+export { recognised_page, is_recognised_image } from './recognised_page';
+export type { RecognisedImage, RecognisedWord } from './recognised_page';
+export { recognition_languages, missing_recognition_languages, RECOGNITION_LANGUAGES } from './recognition_languages';
+export { mark_scanned } from './scanned_quote';
 export { read_quote_without_model } from './reader/read_quote_without_model';
 export { read_quote_with_model } from './reader/read_quote_with_model';
 export { page_text } from './positioned_text';

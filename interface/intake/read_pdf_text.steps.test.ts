@@ -32,8 +32,8 @@ vi.mock('./pdf_library', () => ({
               if (page_failure) throw page_failure;
               return {
                 getViewport: () => ({
-                  width: 600,
-                  height: 800,
+                  width: 595,
+                  height: 842,
                   convertToViewportPoint: (x: number, y: number) => [x, y],
                 }),
                 getTextContent: async () => ({
@@ -42,7 +42,7 @@ vi.mock('./pdf_library', () => ({
                     ...pages[number - 1].map((str) => ({
                       str,
                       hasEOL: true,
-                      transform: [1, 0, 0, 1, 0, 0],
+                      transform: [],
                       width: 0,
                       height: 0,
                       fontName: '',

@@ -1,5 +1,8 @@
-import { load_pdf_library } from './pdf_library';
+import type { PDFPageProxy } from 'pdfjs-dist';
+import { image_coverage, needs_recognition, page_kind, visible_characters, FULL_TEXT } from './page_kind';
+import { load_pdf_library, type PdfLibrary } from './pdf_library';
 import { page_text, type PdfDocumentText, type PositionedItem, type PositionedPage } from './positioned_text';
+import { is_recognised_image, recognised_page, type RecognisedImage } from './recognised_page';
 import { trim_white_space } from './text';
 import type { FileLike } from './types';
 
@@ -13,6 +16,38 @@ export const TOO_MANY_PAGES = 'This test supports at most 30 PDF pages.';
 export const TOO_MUCH_TEXT = 'PDF contains more than 24,000 characters. Use a shorter quote.';
 export const NO_READABLE_TEXT = 'No readable text found. Use a PDF with selectable text.';
 export const PASSWORD_PROTECTED = 'Password-protected PDFs are not supported.';
+/** The purchaser stopped the import while pages were being recognised. */
+export const READING_CANCELLED = 'import.cancelled';
+
+/** Where recognition of a document's scanned pages stands, before each page. */
+export interface RecognitionProgress {
+  /** The page being recognised, 1 for the first. */
+  page: number;
+  /** The document's page count. */
+  pages: number;
+  /** When recognition of this document began (milliseconds since 1970). */
+  startedAt: number;
+}
+
+/**
+ * Reading scanned pages, given by the workspace: intake itself draws nothing and
+ * calls nothing. Without it a page without text is read as empty, as before.
+ */
+export interface PageRecognition {
+  /** Renders the page and has it recognised; resolves with the words in image pixels. */
+  recognise(page: PDFPageProxy, number: number): Promise<RecognisedImage>;
+  onPage?(progress: RecognitionProgress): void;
+  /** Asked between pages: true ends the reading with READING_CANCELLED. */
+  cancelled?(): boolean;
+  /** The clock, for the time so far. */
+  now?(): number;
+}
+
+/** A read document, with the pages read from their image and those that could not be. */
+export interface ReadDocument extends PdfDocumentText {
+  recognisedPages: number[];
+  unreadPages: number[];
+}
 
 class ReadingError extends Error {}
 
@@ -62,7 +97,7 @@ export async function read_pdf_text(file: FileLike): Promise<string> {
 }
 
 /** The document text of a PDF and, page by page, each run of it with its place. */
-export async function read_pdf_document(file: FileLike): Promise<PdfDocumentText> {
+export async function read_pdf_document(file: FileLike, recognition?: PageRecognition): Promise<ReadDocument> {
   // The size is checked before a single byte is read.
   if (file.size > LARGEST_FILE) throw new Error(FILE_TOO_LARGE);
   const bytes = new Uint8Array(await file.arrayBuffer());
@@ -78,14 +113,33 @@ export async function read_pdf_document(file: FileLike): Promise<PdfDocumentText
     if (document.numPages > MOST_PAGES) throw new ReadingError(TOO_MANY_PAGES);
     let text = '';
     const pages: PositionedPage[] = [];
+    const recognisedPages: number[] = [];
+    const unreadPages: number[] = [];
+    let startedAt: number | null = null;
     for (let number = 1; number <= document.numPages; number += 1) {
       const page = await document.getPage(number);
       const viewport = page.getViewport({ scale: 1 });
       const content = await page.getTextContent();
-      const items: PositionedItem[] = [];
+      let items: PositionedItem[] = [];
       for (const item of content.items) {
         // Marked-content markers carry no text.
         if ('str' in item) items.push(positioned_item(item, viewport));
+      }
+      if (recognition && (await pictured_page(pdfjs, page, items))) {
+        if (recognition.cancelled?.()) throw new ReadingError(READING_CANCELLED);
+        const now = recognition.now ?? Date.now;
+        startedAt ??= now();
+        recognition.onPage?.({ page: number, pages: document.numPages, startedAt });
+        try {
+          const image = await recognition.recognise(page, number);
+          if (!is_recognised_image(image)) throw new Error('not a recognised page');
+          items = recognised_page(image, number, viewport.width, viewport.height).items;
+          recognisedPages.push(number);
+        } catch {
+          // The other pages are kept; the quote names this one.
+          unreadPages.push(number);
+        }
+        if (recognition.cancelled?.()) throw new ReadingError(READING_CANCELLED);
       }
       page.cleanup();
       pages.push({ number, width: viewport.width, height: viewport.height, items });
@@ -94,11 +148,28 @@ export async function read_pdf_document(file: FileLike): Promise<PdfDocumentText
       if (text.length > MOST_CHARACTERS) throw new ReadingError(TOO_MUCH_TEXT);
     }
     if (trim_white_space(text).length < FEWEST_CHARACTERS) throw new ReadingError(NO_READABLE_TEXT);
-    return { text, pages };
+    return { text, pages, recognisedPages, unreadPages };
   } catch (error) {
     throw reading_error(error);
   } finally {
     // Releases the document and its worker whether or not it opened.
     await task.destroy().catch(() => undefined);
   }
+}
+
+/**
+ * Whether a page is a picture of a page: almost no text layer over an image that
+ * covers most of it. The drawing operations are fetched only for pages with
+ * little text, since a full text layer settles it.
+ */
+async function pictured_page(
+  pdfjs: PdfLibrary,
+  page: PDFPageProxy,
+  items: readonly PositionedItem[],
+): Promise<boolean> {
+  const characters = visible_characters(items.map((item) => item.text).join(''));
+  if (characters >= FULL_TEXT) return false;
+  const operators = await page.getOperatorList();
+  const [left = 0, bottom = 0, right = 0, top = 0] = page.view;
+  return needs_recognition(page_kind(characters, image_coverage(operators, pdfjs.OPS, [left, bottom, right, top])));
 }

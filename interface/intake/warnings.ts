@@ -14,13 +14,17 @@ export type WarningCode =
   | 'review.currencyAmbiguous'
   | 'review.shippingUnspecified'
   | 'review.quantityUnspecified'
-  | 'review.totalDiffers';
+  | 'review.totalDiffers'
+  | 'review.recognised'
+  | 'review.pageUnread';
 
-type FieldWarningCode = 'review.invalidValue' | 'review.notGrounded' | 'review.notNumeric';
+type FieldWarningCode = 'review.invalidValue' | 'review.notGrounded' | 'review.notNumeric' | 'review.recognised';
 
 export interface ReviewWarning {
   code: WarningCode;
   field?: FieldName;
+  /** The page a flag about one page names, 1 for the first. */
+  page?: number;
 }
 
 const PLAIN_CODES: ReadonlySet<string> = new Set([
@@ -31,7 +35,13 @@ const PLAIN_CODES: ReadonlySet<string> = new Set([
   'review.quantityUnspecified',
   'review.totalDiffers',
 ]);
-const FIELD_CODES: ReadonlySet<string> = new Set(['review.invalidValue', 'review.notGrounded', 'review.notNumeric']);
+const FIELD_CODES: ReadonlySet<string> = new Set([
+  'review.invalidValue',
+  'review.notGrounded',
+  'review.notNumeric',
+  'review.recognised',
+]);
+const PAGE_CODE = 'review.pageUnread';
 
 const EARLIER_SENTENCES: Readonly<Record<string, WarningCode>> = {
   'total_price: conflicting labelled totals; review source': 'review.conflictingTotals',
@@ -55,6 +65,11 @@ export function field_warning(code: FieldWarningCode, field: FieldName): string 
   return `${code}:${field}`;
 }
 
+/** The stored form of a flag about one page of the document: a scanned page that could not be recognised. */
+export function page_warning(page: number): string {
+  return `${PAGE_CODE}:${page}`;
+}
+
 /** The reason a stored flag stands for, from a code or an earlier English sentence; null for anything else. */
 export function read_warning(stored: unknown): ReviewWarning | null {
   if (typeof stored !== 'string') return null;
@@ -64,6 +79,7 @@ export function read_warning(stored: unknown): ReviewWarning | null {
     const code = stored.slice(0, colon);
     const field = stored.slice(colon + 1);
     if (FIELD_CODES.has(code) && is_field(field)) return { code: code as WarningCode, field };
+    if (code === PAGE_CODE && /^[1-9]\d{0,2}$/u.test(field)) return { code: PAGE_CODE, page: Number(field) };
   }
   if (Object.hasOwn(EARLIER_SENTENCES, stored)) return { code: EARLIER_SENTENCES[stored] };
   for (const [ending, code] of EARLIER_FIELD_SENTENCES) {

@@ -6,6 +6,7 @@ import { commandHandler, errorText, windowHandler } from './channel';
 export { errorText } from './channel';
 export { updates, type AvailableUpdate } from './updates';
 export { chooseModelFile } from './open_dialog';
+export { recognisePageImage, recognitionSupport, type RecognitionSupport } from './recognition';
 
 /** True when the page runs inside the Tendrix window. */
 export function inDesktopShell(): boolean {

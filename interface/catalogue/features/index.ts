@@ -23,6 +23,7 @@ import { PROCESSING_ENTRIES } from './processing';
 import { QUOTE_FIELDS_ENTRIES } from './quote_fields';
 import { REVISIONS_ENTRIES } from './revisions';
 import { RISKS_ENTRIES } from './risks';
+import { SCANNED_ENTRIES } from './scanned';
 import { SETTINGS_ENTRIES } from './settings';
 import { SHARING_ENTRIES } from './sharing';
 import { SHELL_ENTRIES } from './shell';
@@ -54,6 +55,7 @@ export const FEATURE_FILES: Readonly<Record<string, FeatureEntries>> = {
   quote_fields: QUOTE_FIELDS_ENTRIES,
   revisions: REVISIONS_ENTRIES,
   risks: RISKS_ENTRIES,
+  scanned: SCANNED_ENTRIES,
   settings: SETTINGS_ENTRIES,
   sharing: SHARING_ENTRIES,
   shell: SHELL_ENTRIES,

@@ -65,6 +65,10 @@ function warning_text(warning: ReviewWarning, t: Translate): string {
       return t('intake.quantityUnspecified');
     case 'review.totalDiffers':
       return t('intake.totalDiffers');
+    case 'review.recognised':
+      return t('intake.recognised').replace('{field}', field);
+    case 'review.pageUnread':
+      return t('intake.pageUnread').replace('{page}', String(warning.page ?? ''));
   }
 }
 

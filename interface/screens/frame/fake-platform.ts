@@ -89,3 +89,9 @@ export function reset_platform(): void {
 
 /** The model file chooser: cancelled unless a test gives it an answer (mockResolvedValueOnce). */
 export const chooseModelFile = vi.fn(async (_title: string, _filterName: string): Promise<string | null> => null);
+
+/** Scanned pages: this machine reads them in English unless a test says otherwise. */
+export const recognitionSupport = vi.fn(async () => ({ available: true, installed: ['eng'] }));
+export const recognisePageImage = vi.fn(async (): Promise<unknown> => {
+  throw 'error.recognitionMissing';
+});

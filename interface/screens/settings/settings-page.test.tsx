@@ -86,6 +86,7 @@ describe('the settings page', () => {
       'Language',
       'Data & privacy',
       'Document reading',
+      'Scanned quotes',
       'Comparison defaults',
       'Testing Demo',
       'Anonymous usage statistics',

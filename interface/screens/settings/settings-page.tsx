@@ -11,6 +11,7 @@ import { useShell } from '../shell/shell-state';
 import { DefaultsSection } from './defaults-section';
 import { DocumentReadingSection } from './document-reading-section';
 import { FeedbackSection } from './feedback-section';
+import { ScannedQuotesSection } from './scanned-quotes-section';
 import { run_page_action } from './page-action';
 import { defaults_of, pilot_controls, type PilotState } from './settings-rules';
 import { DemoNotice, StatisticsSection } from './statistics-section';
@@ -114,6 +115,7 @@ export function SettingsPage() {
       </section>
 
       <DocumentReadingSection />
+      <ScannedQuotesSection />
 
       <DefaultsSection initial={initialDefaults} runAction={runAction} />
 

@@ -2,7 +2,7 @@
 // document's text. Without a place to show it is plain text.
 
 import { useId, useRef, type ReactNode } from 'react';
-import type { FieldName } from '../../intake';
+import { read_warning, type FieldName } from '../../intake';
 import { useTranslator } from '../language/language';
 import { offerName } from './display';
 import { evidenceOf, useEvidence } from './evidence-context';
@@ -29,6 +29,8 @@ export function Figure({ index, field, text, label, children }: FigureProps) {
   if (!evidence || !quote || evidenceOf(quote, field) === null) return <>{children ?? text}</>;
 
   const { shown } = evidence;
+  // A value read from a scan is never shown as a confident figure.
+  const scanned = recognised(quote.warnings, field);
   const active = shown !== null && shown.index === index && shown.field === field;
   const unplaced = active && !shown.place.found && shown.origin === button.current ? shown.place : null;
   return (
@@ -37,11 +39,16 @@ export function Figure({ index, field, text, label, children }: FigureProps) {
         ref={button}
         type="button"
         className={active ? 'evidence-figure evidence-figure-active' : 'evidence-figure'}
-        aria-label={`${filled(t('evidence.show'), { value: text, supplier: offerName(quote) })}${label ? ` · ${label}` : ''}`}
+        aria-label={`${filled(t('evidence.show'), { value: text, supplier: offerName(quote) })}${label ? ` · ${label}` : ''}${scanned ? ` · ${t('scan.valueNote')}` : ''}`}
         aria-describedby={unplaced ? noteId : undefined}
         onClick={(event) => evidence.show(index, field, event.currentTarget)}
       >
         {children ?? text}
+        {scanned && (
+          <span className="evidence-scan-mark" title={t('scan.valueNote')} aria-hidden="true">
+            {t('scan.valueMark')}
+          </span>
+        )}
       </button>
       {unplaced && !unplaced.found && (
         <span id={noteId} className="evidence-note" role="status">
@@ -49,5 +56,15 @@ export function Figure({ index, field, text, label, children }: FigureProps) {
         </span>
       )}
     </>
+  );
+}
+
+function recognised(warnings: unknown, field: FieldName): boolean {
+  return (
+    Array.isArray(warnings) &&
+    warnings.some((stored) => {
+      const warning = read_warning(stored);
+      return warning?.code === 'review.recognised' && warning.field === field;
+    })
   );
 }

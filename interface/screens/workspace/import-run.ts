@@ -1,7 +1,13 @@
 // The import run: each chosen file in turn, identical files once, progress after
 // every step, and an error line for every file that yields no quote.
 
-import type { ExtractedQuote, FileLike } from '../../intake';
+import {
+  READING_CANCELLED,
+  type PageRecognition,
+  type ExtractedQuote,
+  type FileLike,
+  type RecognitionProgress,
+} from '../../intake';
 import type { ErrorLine } from '../frame/error-line';
 import { error_text } from '../frame/error-text';
 import { runPipeline, type PipelineSteps, type Stage } from './pipeline';
@@ -19,17 +25,29 @@ export interface ProgressRecord {
   readers?: (Reader | undefined)[];
   /** Why files were read without a model, when none is set up: each message key once. */
   notes?: string[];
+  /** The scanned page of the current file being recognised, while one is. */
+  recognition?: RecognitionProgress | null;
+  /** The purchaser asked to stop; the run ends before its next file or scanned page. */
+  cancelling?: boolean;
 }
 
 export const INITIAL_PROGRESS: ProgressRecord = { current: 0, stage: 'Reading PDF', finished: 0, failed: [] };
 
 export interface ImportSteps extends PipelineSteps {
   onProgress(progress: ProgressRecord): void;
+  /** Recognises one scanned page; without it scans are read as pages without text. */
+  recognise?: PageRecognitionStep;
+  /** Asked between files and between scanned pages: true stops the import. */
+  cancelled?(): boolean;
 }
+
+export type PageRecognitionStep = PageRecognition['recognise'];
 
 export interface ImportOutcome {
   quotes: ExtractedQuote[];
   errors: ErrorLine[];
+  /** True when the purchaser stopped the import: nothing it read is kept. */
+  cancelled?: boolean;
 }
 
 export async function sha256Hex(bytes: ArrayBuffer): Promise<string> {
@@ -44,20 +62,34 @@ export async function runImport(files: readonly FileLike[], steps: ImportSteps):
     steps.onProgress(progress);
   };
   report({});
+  // A file's recognition line goes once its pages are read.
+  const recognitionEnded = (): Partial<ProgressRecord> => (progress.recognition ? { recognition: null } : {});
 
   const quotes: ExtractedQuote[] = [];
   const byDigest = new Map<string, ExtractedQuote>();
   const errors: ErrorLine[] = [];
 
   for (const [index, file] of files.entries()) {
+    if (steps.cancelled?.()) return { quotes: [], errors: [], cancelled: true };
     try {
-      report({ current: index, stage: 'Reading PDF' });
+      report({ current: index, stage: 'Reading PDF', ...recognitionEnded() });
       const digest = file.size <= LARGEST_FILE ? await sha256Hex(await file.arrayBuffer()) : null;
       const earlier = digest === null ? undefined : byDigest.get(digest);
       if (earlier) {
         earlier.duplicateFiles = [...(earlier.duplicateFiles ?? []), file.name];
       } else {
-        const quote = await runPipeline(file, steps, (stage) => report({ current: index, stage }));
+        const recognise = steps.recognise;
+        const recognition: PageRecognition | undefined = recognise && {
+          recognise,
+          onPage: (page) => report({ recognition: page }),
+          cancelled: () => steps.cancelled?.() === true,
+        };
+        const quote = await runPipeline(
+          file,
+          steps,
+          (stage) => report({ current: index, stage, ...recognitionEnded() }),
+          recognition,
+        );
         if (digest !== null) byDigest.set(digest, quote);
         quotes.push(quote);
         const readers = [...(progress.readers ?? [])];
@@ -66,6 +98,7 @@ export async function runImport(files: readonly FileLike[], steps: ImportSteps):
         report(notes.length > 0 ? { readers, notes } : { readers });
       }
     } catch (failure) {
+      if (error_text(failure) === READING_CANCELLED) return { quotes: [], errors: [], cancelled: true };
       errors.push({ file: file.name, key: error_text(failure) });
       report({ failed: [...progress.failed, file.name] });
     }

@@ -7,11 +7,11 @@ import { useWorkspace, useWorkspaceState } from './context';
 import { FilePicker } from './file-picker';
 import { MAXIMUM_FILES } from './picker';
 import { ProgressView } from './progress-view';
-import { comparisonDefaults, createDocument, pipelineSteps } from './wiring';
+import { comparisonDefaults, createDocument, pageRecognition, pipelineSteps } from './wiring';
 import './workspace.css';
 
 export function NewComparisonPage() {
-  const { t } = useLanguage();
+  const { t, language } = useLanguage();
   const shell = useShell();
   const session = useWorkspace();
   const { progress } = useWorkspaceState();
@@ -22,6 +22,7 @@ export function NewComparisonPage() {
     if (importing || files.length < 2) return;
     void session.importFiles(files, {
       ...pipelineSteps,
+      recognise: pageRecognition(language),
       setBusy: shell.setBusy,
       setErrors: shell.setErrors,
       createDocument: (quotes) =>
@@ -42,7 +43,11 @@ export function NewComparisonPage() {
       <div className="workspace-import-main pane">
         <p className="workspace-lead">{t('Choose up to five text-based supplier quotes.')}</p>
         {progress ? (
-          <ProgressView names={files.map((file) => file.name)} progress={progress} />
+          <ProgressView
+            names={files.map((file) => file.name)}
+            progress={progress}
+            onCancel={() => session.cancelImport()}
+          />
         ) : (
           <FilePicker files={files} onFiles={shell.setChosenFiles} />
         )}

@@ -2,6 +2,7 @@ import { describe, expect, it, vi } from 'vitest';
 import { runPipeline, type PipelineSteps, type Stage } from './pipeline';
 import { make_quote } from '../../analysis/quote_fixture';
 import { fileOf } from './test-quotes';
+import { FIELD_NAMES } from '../../intake';
 
 // The stand-in verifier keeps the model's supplier, and a document-text rule finds the price;
 // the stand-in reader without the model finds the price alone.
@@ -113,5 +114,45 @@ describe('runPipeline', () => {
     };
     await expect(runPipeline(fileOf('a.pdf', ''), failing)).rejects.toThrow('PDF is larger than 15 MB.');
     expect(extract).not.toHaveBeenCalled();
+  });
+});
+
+describe('runPipeline on a scanned document', () => {
+  const scannedSteps = (extract: PipelineSteps['extract']): PipelineSteps => ({
+    ...steps(extract),
+    readDocument: async (file) => ({
+      text: new TextDecoder().decode(await file.arrayBuffer()),
+      pages: [],
+      recognisedPages: [1, 3],
+      unreadPages: [2],
+    }),
+  });
+  const flagged = (warnings: string[]) => warnings.filter((warning) => warning.startsWith('review.recognised:'));
+
+  it.each([
+    ['the model read it', async () => ({ supplier_legal_name: 'Acme' }), ['supplier', 'unit_price']],
+    ['only the document-text rules read it', () => Promise.reject('error.engineMissing'), ['unit_price']],
+  ])('marks every value for review when %s, and names the unread page', async (_case, extract, fields) => {
+    const quote = await runPipeline(fileOf('scan.pdf', 'Unit price: EUR 2.40 / kg'), scannedSteps(extract));
+    expect(quote.scanned).toBe(true);
+    expect(FIELD_NAMES.filter((field) => quote[field] !== null)).toEqual(fields);
+    expect(flagged(quote.warnings)).toEqual(fields.map((field) => `review.recognised:${field}`));
+    expect(quote.warnings).toContain('review.pageUnread:2');
+  });
+
+  it('hands the recognition hooks to the reader and lets a cancel through without a fall-back', async () => {
+    const recognition = { recognise: vi.fn(), cancelled: () => true };
+    const readDocument = vi.fn(async () => Promise.reject(new Error('import.cancelled')));
+    const readWithoutModel = vi.fn();
+    await expect(
+      runPipeline(
+        fileOf('scan.pdf', ''),
+        { ...steps(vi.fn()), readDocument, readWithoutModel },
+        undefined,
+        recognition,
+      ),
+    ).rejects.toThrow('import.cancelled');
+    expect(readDocument).toHaveBeenCalledWith(expect.objectContaining({ name: 'scan.pdf' }), recognition);
+    expect(readWithoutModel).not.toHaveBeenCalled();
   });
 });

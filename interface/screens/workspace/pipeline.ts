@@ -2,12 +2,21 @@
 // fields, verify them against the text. When the model step fails for a reason other
 // than sign-in, the quote keeps what the reader finds in the document text without the model.
 
-import type { ExtractedQuote, FileLike, PdfDocumentText, PositionedPage } from '../../intake';
+import {
+  mark_scanned,
+  type ExtractedQuote,
+  type FileLike,
+  type PageRecognition,
+  type PdfDocumentText,
+  type PositionedPage,
+  type ReadDocument,
+} from '../../intake';
 
 export type Stage = 'Reading PDF' | 'Processing quote' | 'Validating';
 
 export interface PipelineSteps {
-  readDocument(file: FileLike): Promise<PdfDocumentText>;
+  /** Reads the document; with `recognition`, scanned pages are recognised. */
+  readDocument(file: FileLike, recognition?: PageRecognition): Promise<PdfDocumentText | ReadDocument>;
   extract(text: string): Promise<unknown>;
   verify(answer: unknown, text: string, filename: string, pages: readonly PositionedPage[]): ExtractedQuote;
   readWithoutModel(text: string, filename: string, pages: readonly PositionedPage[]): ExtractedQuote;
@@ -28,15 +37,20 @@ export async function runPipeline(
   file: FileLike,
   steps: PipelineSteps,
   onStage: (stage: Stage) => void = () => {},
+  recognition?: PageRecognition,
 ): Promise<ExtractedQuote> {
   onStage('Reading PDF');
-  const { text, pages } = await steps.readDocument(file);
+  const document = await steps.readDocument(file, recognition);
+  const { text, pages } = document;
+  // Every value read from a recognised page is marked for review.
+  const scanned = (quote: ExtractedQuote) =>
+    'recognisedPages' in document ? mark_scanned(quote, document.recognisedPages, document.unreadPages) : quote;
   let firstFailure: unknown;
   try {
     onStage('Processing quote');
     const answer = await steps.extract(text);
     onStage('Validating');
-    return steps.verify(answer, text, file.name, pages);
+    return scanned(steps.verify(answer, text, file.name, pages));
   } catch (failure) {
     if (isSignInFailure(failure)) throw failure;
     firstFailure = failure;
@@ -48,5 +62,5 @@ export async function runPipeline(
   } catch {
     throw firstFailure;
   }
-  return { ...quote, processingIssue: failureText(firstFailure) };
+  return scanned({ ...quote, processingIssue: failureText(firstFailure) });
 }

@@ -1,6 +1,9 @@
 // The import's progress: a bar, a live status line and each file's state.
 
+import { useEffect, useState } from 'react';
+import type { RecognitionProgress } from '../../intake';
 import { useTranslator } from '../language/language';
+import { filled } from './filled-text';
 import type { ProgressRecord } from './import-run';
 import { readerKey } from './reader';
 import './progress-reader.css';
@@ -8,10 +11,26 @@ import './progress-reader.css';
 interface ProgressViewProps {
   names: readonly string[];
   progress: ProgressRecord;
+  /** Stops the import before its next file or scanned page. */
+  onCancel?: () => void;
 }
 
-export function ProgressView({ names, progress }: ProgressViewProps) {
+/** Whole seconds since recognition of the current file began, ticking while it runs. */
+function useSecondsSince(recognition: RecognitionProgress | null | undefined): number {
+  const [now, setNow] = useState(() => Date.now());
+  useEffect(() => {
+    if (!recognition) return;
+    setNow(Date.now());
+    const timer = window.setInterval(() => setNow(Date.now()), 1000);
+    return () => window.clearInterval(timer);
+  }, [recognition]);
+  return recognition ? Math.max(0, Math.floor((now - recognition.startedAt) / 1000)) : 0;
+}
+
+export function ProgressView({ names, progress, onCancel }: ProgressViewProps) {
   const t = useTranslator();
+  const recognition = progress.recognition;
+  const seconds = useSecondsSince(recognition);
   const total = names.length;
   const width = total === 0 ? 0 : (progress.finished / total) * 100;
 
@@ -38,7 +57,30 @@ export function ProgressView({ names, progress }: ProgressViewProps) {
       </div>
       <p className="workspace-progress-status" role="status" aria-live="polite">
         {t(progress.stage)} · {progress.current + 1} / {total}
+        {recognition && (
+          <>
+            {' · '}
+            <span data-testid="recognition-progress">
+              {filled(t('scan.recognisingPage'), { page: String(recognition.page), pages: String(recognition.pages) })}
+            </span>
+          </>
+        )}
       </p>
+      {recognition && (
+        <p className="small-print workspace-progress-time" aria-hidden="true">
+          {filled(t('scan.secondsSoFar'), { seconds: String(seconds) })}
+        </p>
+      )}
+      {onCancel && (
+        <button
+          type="button"
+          className="button-secondary workspace-progress-cancel"
+          disabled={progress.cancelling === true}
+          onClick={onCancel}
+        >
+          {progress.cancelling ? t('scan.cancelling') : t('scan.cancelImport')}
+        </button>
+      )}
       <ol className="workspace-progress-list">
         {names.map((name, index) => {
           const failed = progress.failed.includes(name);

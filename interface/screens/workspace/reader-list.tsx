@@ -26,6 +26,9 @@ export function ReaderList({ quotes, t }: ReaderListProps) {
               {reader === 'document' && quote.processingIssue && (
                 <span className="small-print">{t(quote.processingIssue)}</span>
               )}
+              {quote.scanned === true && (
+                <span className="small-print workspace-reader-scanned">{t('scan.quoteScanned')}</span>
+              )}
             </li>
           );
         })}

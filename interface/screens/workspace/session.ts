@@ -22,7 +22,7 @@ export interface SessionHost {
 }
 
 /** What one import run needs from the shell and the intake. */
-export interface ImportContext extends Omit<ImportSteps, 'onProgress'> {
+export interface ImportContext extends Omit<ImportSteps, 'onProgress' | 'cancelled'> {
   setBusy(busy: boolean): void;
   setErrors(errors: readonly ErrorLine[]): void;
   createDocument(quotes: ExtractedQuote[]): ComparisonDocument;
@@ -32,6 +32,7 @@ export interface ImportContext extends Omit<ImportSteps, 'onProgress'> {
 export class WorkspaceSession {
   private state: WorkspaceState = { progress: null, document: null, autosaveStatus: '' };
   private readonly listeners = new Set<() => void>();
+  private cancelRequested = false;
   readonly autosave: Autosave<ComparisonDocument, SavedComparison>;
 
   constructor(private readonly host: SessionHost) {
@@ -93,13 +94,26 @@ export class WorkspaceSession {
     this.autosave.dispose();
   }
 
+  /** Stops the running import before its next file or scanned page; the chosen files stay. */
+  cancelImport(): void {
+    if (!this.importing) return;
+    this.cancelRequested = true;
+    this.update({ progress: this.state.progress && { ...this.state.progress, cancelling: true } });
+  }
+
   async importFiles(files: readonly FileLike[], context: ImportContext): Promise<void> {
     if (this.importing || files.length < 2) return;
+    this.cancelRequested = false;
     context.setBusy(true);
     context.setErrors([]);
     let errors: ErrorLine[] = [];
     try {
-      const outcome = await runImport(files, { ...context, onProgress: (progress) => this.update({ progress }) });
+      const outcome = await runImport(files, {
+        ...context,
+        onProgress: (progress) => this.update({ progress: { ...progress, cancelling: this.cancelRequested } }),
+        cancelled: () => this.cancelRequested,
+      });
+      if (outcome.cancelled) return;
       errors = outcome.errors;
       context.setErrors(errors);
       if (outcome.quotes.length > 0) {

@@ -19,10 +19,14 @@ import {
   read_pdf_document,
   read_quote_with_model,
   read_quote_without_model,
+  recognition_languages,
   type ExtractedQuote,
   type FileLike,
+  type RecognisedImage,
 } from '../../intake';
-import { invoke } from '../../platform';
+import { invoke, recognisePageImage, recognitionSupport } from '../../platform';
+import type { PageRecognitionStep } from './import-run';
+import { pageImage } from './page-image';
 import type { PipelineSteps } from './pipeline';
 
 /** Today's local calendar date as YYYY-MM-DD. */
@@ -80,11 +84,26 @@ export function createDocument(
 }
 
 export const pipelineSteps: PipelineSteps = {
-  readDocument: (file: FileLike) => read_pdf_document(file),
+  readDocument: (file, recognition) => read_pdf_document(file, recognition),
   extract: (text: string) => invoke<unknown>('extract_quote', { text }),
   verify: (answer, text, filename, pages) => read_quote_with_model(answer, text, filename, pages),
   readWithoutModel: (text, filename, pages) => read_quote_without_model(text, filename, pages),
 };
+
+/**
+ * Recognising a scanned page in the core, in the interface language and English
+ * first. A build or machine without Tesseract leaves the page unread, so a scan
+ * is refused as a document without text.
+ */
+export function pageRecognition(language: Language): PageRecognitionStep {
+  return async (page) => {
+    const support = await recognitionSupport();
+    if (!support.available) throw 'error.recognitionMissing';
+    const answer = await recognisePageImage(await pageImage(page), recognition_languages(language, support.installed));
+    // The reader checks the answer's shape before it uses a word of it.
+    return answer as RecognisedImage;
+  };
+}
 
 /** The comparison defaults of the desktop state; the built-in ones for a stored value of the wrong shape. */
 export { comparison_defaults as comparisonDefaults } from '../frame/comparison-defaults';

@@ -121,7 +121,7 @@ function OfferCard({ offer }: { offer: DecisionBrief['offers'][number] }) {
             ))}
           </div>
         )}
-        {[offer.product.warning, offer.processingWarning, ...offer.risks].filter(Boolean).map((risk) => (
+        {[offer.product.warning, offer.scannedWarning, offer.processingWarning, ...offer.risks].filter(Boolean).map((risk) => (
           <p key={risk} className="print-warning">
             {risk}
           </p>
