@@ -60,8 +60,9 @@ describe('verify_field', () => {
     ['shipping', 'Freight free', null, null, true, ['review.notNumeric:shipping']],
     ['currency', 'eur', null, 'EUR', true, []],
     ['currency', ' eur ', null, 'EUR', true, []],
-    ['currency', '€', null, 'EUR', true, []],
-    ['currency', ' Kč', null, 'CZK', true, []],
+    // A sign is never taken as the currency: the page proposes it and the purchaser decides.
+    ['currency', '€', null, null, true, ['review.currencyAmbiguous']],
+    ['currency', ' Kč', null, null, true, ['review.currencyAmbiguous']],
     ['currency', '$', null, null, true, ['review.currencyAmbiguous']],
     ['currency', '¥', null, null, true, ['review.currencyAmbiguous']],
     ['currency', 'Euro', null, null, true, ['review.currencyAmbiguous']],

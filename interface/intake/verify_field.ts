@@ -1,4 +1,4 @@
-import { currency_of_sign, is_currency_code } from './currency';
+import { is_currency_code } from './currency';
 import { is_numeric_field, is_quantity_field } from './fields';
 import { is_grounded } from './grounding';
 import { read_number } from './numbers';
@@ -38,9 +38,6 @@ export function verify_field(
   if (field === 'currency') {
     const code = trim_white_space(raw).toUpperCase();
     if (is_currency_code(code)) return { value: code, evidence: true, warnings: [] };
-    // The euro sign is the euro wherever it is printed; "$" could be one of many dollars.
-    const signed = currency_of_sign(raw);
-    if (signed !== undefined) return { value: signed, evidence: true, warnings: [] };
     return { value: null, evidence: true, warnings: ['review.currencyAmbiguous'] };
   }
   return { value: collapse_white_space(raw), evidence: true, warnings: [] };

@@ -44,7 +44,8 @@ describe.skipIf(!present)('reader on real documents', () => {
     for (const [name, expected] of Object.entries(truth)) {
       const { text, pages } = await read_document(name);
       const answer = reader_answer(text, name, pages);
-      // A sign is proposed as printed: verification reads one that names one currency, and leaves "$" empty.
+      // A sign is proposed as printed; verification leaves it for the purchaser to confirm, so it is judged
+      // by the one currency it names ("$" names none).
       const proposed = answer.currency_code;
       const currency =
         proposed === null ? null : (currency_of_sign(proposed) ?? (/^[A-Z]{3}$/u.test(proposed) ? proposed : null));
@@ -88,7 +89,8 @@ describe.skipIf(!present)('reader on real documents', () => {
     }
     expect(right.supplier).toBeGreaterThanOrEqual(18);
     expect(right.number).toBeGreaterThanOrEqual(20);
-    expect(right.currency).toBeGreaterThanOrEqual(17);
+    // A currency printed only as its sign is left for the purchaser to confirm.
+    expect(right.currency).toBeGreaterThanOrEqual(5);
     expect(right.total).toBeGreaterThanOrEqual(18);
   }, 60_000);
 });

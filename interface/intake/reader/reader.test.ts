@@ -322,9 +322,9 @@ describe('read_quote_without_model', () => {
   });
 
   it.each([
-    ['the euro sign names the euro', text('Rechnung Nr. 42', 'Netto   87,39 €'), 'EUR'],
+    ['the euro sign names the euro, for the purchaser to confirm', text('Rechnung Nr. 42', 'Netto   87,39 €'), null],
     ['a dollar sign names no one dollar', text('Invoice no. 42', 'Net total   $ 87.39'), null],
-  ])('keeps a currency read from its sign only where the sign names one currency: %s', (_case, document, currency) => {
+  ])('never takes a currency from its sign alone: %s', (_case, document, currency) => {
     const quote = read(document);
     expect(quote).toMatchObject({ currency, total_price: 87.39 });
   });

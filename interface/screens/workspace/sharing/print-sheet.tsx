@@ -121,11 +121,13 @@ function OfferCard({ offer }: { offer: DecisionBrief['offers'][number] }) {
             ))}
           </div>
         )}
-        {[offer.product.warning, offer.scannedWarning, offer.processingWarning, ...offer.risks].filter(Boolean).map((risk) => (
-          <p key={risk} className="print-warning">
-            {risk}
-          </p>
-        ))}
+        {[offer.product.warning, offer.scannedWarning, offer.processingWarning, ...offer.risks]
+          .filter(Boolean)
+          .map((risk) => (
+            <p key={risk} className="print-warning">
+              {risk}
+            </p>
+          ))}
       </div>
     </div>
   );
