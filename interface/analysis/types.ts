@@ -1,5 +1,6 @@
 // Plain data shared by the comparison analysis and the screens that show it.
 import type { ExtractedQuote, FieldName } from '../intake/types';
+import type { Corrections } from './corrections';
 
 /** A quote as the comparison holds it (the import's `processingIssue` and `duplicateFiles` included). */
 export type ComparisonQuote = ExtractedQuote;
@@ -23,6 +24,8 @@ export interface ComparisonOptions {
   confirmed: number[];
   /** ISO 8601 UTC timestamp with milliseconds */
   rateTimestamp: string;
+  /** values the purchaser entered in place of those read, per quote index (decimal text) and field */
+  corrections?: Corrections;
 }
 
 /** The comparison document. `analysis` only in the saved form, `updatedAt` only from the store. */
