@@ -72,4 +72,6 @@ export type {
   QuoteCorrections,
 } from './corrections';
 export { currency_proposal } from './currency_proposal';
+export { offer_changes, setting_changes } from './option_changes';
+export type { OfferChange, SettingChange, SettingName } from './option_changes';
 export { price_series, trend } from './trends';
