@@ -295,6 +295,8 @@ export interface PriceObservation {
    */
   attributes?: unknown;
   quote: ComparisonQuote | null;
+  /** true when the purchaser entered the price in place of the one read from the document */
+  entered?: boolean;
 }
 
 export interface Trend {
