@@ -77,18 +77,12 @@ struct CorrectableMember {
   bool above_zero;
 };
 constexpr std::array correctable_members = {
-    CorrectableMember{"supplier", false, false},
-    CorrectableMember{"quote_number", false, false},
-    CorrectableMember{"item", false, false},
-    CorrectableMember{"currency", false, false},
-    CorrectableMember{"quantity", true, true},
-    CorrectableMember{"quantity_unit", false, false},
-    CorrectableMember{"unit_price", true, false},
-    CorrectableMember{"total_price", true, false},
-    CorrectableMember{"shipping", true, false},
-    CorrectableMember{"minimum_order_quantity", true, true},
-    CorrectableMember{"lead_time", false, false},
-    CorrectableMember{"payment_terms", false, false},
+    CorrectableMember{"supplier", false, false},  CorrectableMember{"quote_number", false, false},
+    CorrectableMember{"item", false, false},      CorrectableMember{"currency", false, false},
+    CorrectableMember{"quantity", true, true},    CorrectableMember{"quantity_unit", false, false},
+    CorrectableMember{"unit_price", true, false}, CorrectableMember{"total_price", true, false},
+    CorrectableMember{"shipping", true, false},   CorrectableMember{"minimum_order_quantity", true, true},
+    CorrectableMember{"lead_time", false, false}, CorrectableMember{"payment_terms", false, false},
     CorrectableMember{"validity", false, false},
 };
 constexpr double largest_entered_number = 1e12;
@@ -99,7 +93,8 @@ bool trusted_entry(const CorrectableMember& member, const Json& value) {
   if (member.number) {
     if (!value.is_number()) return false;
     const double number = value.get<double>();
-    return std::isfinite(number) && number >= 0 && number < largest_entered_number && (!member.above_zero || number > 0);
+    return std::isfinite(number) && number >= 0 && number < largest_entered_number &&
+           (!member.above_zero || number > 0);
   }
   if (!value.is_string() || trim_white_space(value.get<std::string>()).empty()) return false;
   if (std::string_view(member.name) == "currency") {
@@ -323,8 +318,8 @@ Result<void> Store::save_comparison(const Json& document) {
           if (auto recorded = price.run(); !recorded) return recorded;
 
           if (corrected.price_entered) {
-            auto entered = TRY(
-                Statement::prepare(connection, "INSERT INTO supplier_price_entries(price_id) VALUES(?)"));
+            auto entered =
+                TRY(Statement::prepare(connection, "INSERT INTO supplier_price_entries(price_id) VALUES(?)"));
             entered.bind(price_id);
             if (auto recorded = entered.run(); !recorded) return recorded;
           }

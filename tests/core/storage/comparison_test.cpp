@@ -508,9 +508,9 @@ TEST_F(Comparisons, EnteredValuesAreRecordedAndAnEnteredPriceIsMarked) {
   }
 
   clocks_.advance(10s);
-  document["options"]["corrections"] = Json::parse(
-      R"({"0":{"supplier":"Alpha AG","currency":"EUR","unit_price":2.5,"quantity":"many"},)"
-      R"("1":{"unit_price":-4,"currency":"euro","shipping":0},"x":{"unit_price":1},"2":"damaged"})");
+  document["options"]["corrections"] =
+      Json::parse(R"({"0":{"supplier":"Alpha AG","currency":"EUR","unit_price":2.5,"quantity":"many"},)"
+                  R"("1":{"unit_price":-4,"currency":"euro","shipping":0},"x":{"unit_price":1},"2":"damaged"})");
   save(document);
   {
     Inspector inspector(database_path());

@@ -88,3 +88,34 @@ export function labelledAnswer(text) {
     currency_code: value('Currency'),
   };
 }
+
+/**
+ * Three quotes read without a model, two of them incompletely: Gamma writes its
+ * amounts only with "€" (so no currency is read), Beta states no total.
+ */
+export const CORRECTION_QUOTES = [
+  { name: 'alpha-quotation.pdf', lines: quoteLines({ ...THREE_SUPPLIERS[0], payment: 'Net 30' }) },
+  {
+    name: 'gamma_ltd_quotation_2026_oak_boards.pdf',
+    lines: [
+      'Gamma Ltd    QUOTATION',
+      'Supplier: Gamma Ltd',
+      'Quote number: G-300',
+      'Product: Oak boards 27 mm x 150 mm, planed, kiln dried',
+      'Requested quantity: 500 pcs',
+      'Unit price: € 1.80 / pcs',
+      'Freight: € 50.00',
+      'Other costs: € 0.00',
+      'MOQ: 100 pcs',
+      'Delivery: 8 working days after order confirmation',
+      'Payment terms: Net 30',
+      'Valid until: 2099-12-31',
+      'Incoterm: DAP Brno',
+      'Total / landed offer: € 950.00',
+    ],
+  },
+  {
+    name: 'beta-offer.pdf',
+    lines: quoteLines({ ...THREE_SUPPLIERS[1], payment: 'Net 60' }).filter((line) => !line.startsWith('Total')),
+  },
+];
