@@ -14,6 +14,7 @@ import {
 import { currency_proposal } from './currency_proposal';
 import { saved_form } from './document';
 import { evaluate } from './evaluate';
+import { offer_changes, setting_changes } from './option_changes';
 import { complete_quote, FIXTURE_DAY, make_options, make_quote } from './quote_fixture';
 import type { ComparisonDocument, ComparisonOptions, ComparisonQuote } from './types';
 
@@ -254,5 +255,48 @@ describe('currency proposals', () => {
     ['', null],
   ])('"%s" proposes %s', (source, code) => {
     expect(currency_proposal(source)).toBe(code);
+  });
+});
+
+describe('changes between two saved states', () => {
+  const before = document_of([complete_quote(), complete_quote({ supplier: 'Beta AG' })], {
+    fees: { '1': 5 },
+    confirmed: [0],
+  });
+
+  it.each<[string, Partial<ComparisonOptions>, ReturnType<typeof setting_changes>]>([
+    ['nothing changed', {}, []],
+    [
+      'quantity and base currency',
+      { quantity: 750, currency: 'CHF' },
+      [
+        { kind: 'setting', setting: 'quantity', before: 500, after: 750 },
+        { kind: 'setting', setting: 'currency', before: 'EUR', after: 'CHF' },
+      ],
+    ],
+    [
+      'a rate entered and a damaged one',
+      { rates: { SGD: 0.68, USD: 'x' as never } },
+      [{ kind: 'rate', currency: 'SGD', before: null, after: 0.68 }],
+    ],
+  ])('lists the settings: %s', (_case, options, changes) => {
+    const after = { ...before, options: { ...before.options, ...options } };
+    expect(setting_changes(before, after)).toEqual(changes);
+  });
+
+  it('lists per offer the values entered or restored, other costs and the review mark', () => {
+    let after = with_correction(before, 1, 'total_price', 1100);
+    after = with_correction(after, 1, 'currency', 'CHF');
+    after = { ...after, options: { ...after.options, fees: {}, confirmed: [0, 1] } };
+    expect(offer_changes(before, after, 1)).toEqual([
+      { kind: 'entered', field: 'currency', before: null, after: 'CHF' },
+      { kind: 'entered', field: 'total_price', before: null, after: 1100 },
+      { kind: 'fee', before: 5, after: null },
+      { kind: 'reviewed', before: false, after: true },
+    ]);
+    expect(offer_changes(after, without_correction(after, 1, 'currency'), 1)).toEqual([
+      { kind: 'entered', field: 'currency', before: 'CHF', after: null },
+    ]);
+    expect(offer_changes(before, after, 0)).toEqual([]);
   });
 });

@@ -31,8 +31,11 @@ function value_of(value: unknown): FieldValue {
   return typeof value === 'number' && Number.isFinite(value) ? value : null;
 }
 
-function entry(container: unknown, key: string): FieldValue {
-  return is_record(container) && Object.hasOwn(container, key) ? value_of(container[key]) : null;
+// Rates and other costs are numbers; anything else stored under a key reads as null.
+function number_entry(container: unknown, key: string): FieldValue {
+  if (!is_record(container) || !Object.hasOwn(container, key)) return null;
+  const value = container[key];
+  return typeof value === 'number' && Number.isFinite(value) ? value : null;
 }
 
 /** The comparison's settings that differ between the older and the newer state, rates by currency. */
@@ -50,8 +53,8 @@ export function setting_changes(before: Stored, after: Stored): SettingChange[] 
     ...Object.keys(is_record(new_options.rates) ? new_options.rates : {}),
   ]);
   for (const currency of [...codes].sort()) {
-    const old_rate = entry(old_options.rates, currency);
-    const new_rate = entry(new_options.rates, currency);
+    const old_rate = number_entry(old_options.rates, currency);
+    const new_rate = number_entry(new_options.rates, currency);
     if (old_rate !== new_rate) changes.push({ kind: 'rate', currency, before: old_rate, after: new_rate });
   }
   return changes;
@@ -74,8 +77,8 @@ export function offer_changes(before: Stored, after: Stored, index: number): Off
     const new_value = new_entries[field] ?? null;
     if (old_value !== new_value) changes.push({ kind: 'entered', field, before: old_value, after: new_value });
   }
-  const old_fee = entry(old_options.fees, key);
-  const new_fee = entry(new_options.fees, key);
+  const old_fee = number_entry(old_options.fees, key);
+  const new_fee = number_entry(new_options.fees, key);
   if (old_fee !== new_fee) changes.push({ kind: 'fee', before: old_fee, after: new_fee });
   const was_reviewed = reviewed(old_options, index);
   const is_reviewed = reviewed(new_options, index);

@@ -182,7 +182,9 @@ describe(
       await openTable();
 
       const cell = async (name) =>
-        (await named(name)).findElement(By.xpath('ancestor::div[contains(concat(" ", @class, " "), " correction ")][1]'));
+        (await named(name)).findElement(
+          By.xpath('ancestor::div[contains(concat(" ", @class, " "), " correction ")][1]'),
+        );
       const currency = await cell('Currency · Gamma Ltd');
       assert.match(await text(currency), /^EUR ?entered/);
       assert.match(await text(currency), /read: Not specified/);
