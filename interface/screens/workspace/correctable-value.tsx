@@ -95,9 +95,7 @@ export function CorrectableValue(props: CorrectableValueProps) {
             aria-label={name}
             title={name}
             onClick={() => setEditing(true)}
-          >
-            <span aria-hidden="true">✎</span>
-          </button>
+          />
         </div>
       )}
       {entered && !editing && (
