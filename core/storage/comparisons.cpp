@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "base/try.hpp"
 #include "storage/comparison_summary.hpp"
@@ -65,6 +68,70 @@ Result<std::string> member_text(const Json* value) {
 const Json& value_or_null(const Json* value) {
   static const Json null_value = nullptr;
   return value == nullptr ? null_value : *value;
+}
+
+// The quote members a purchaser may enter, and whether each holds a number.
+struct CorrectableMember {
+  const char* name;
+  bool number;
+  bool above_zero;
+};
+constexpr std::array correctable_members = {
+    CorrectableMember{"supplier", false, false},  CorrectableMember{"quote_number", false, false},
+    CorrectableMember{"item", false, false},      CorrectableMember{"currency", false, false},
+    CorrectableMember{"quantity", true, true},    CorrectableMember{"quantity_unit", false, false},
+    CorrectableMember{"unit_price", true, false}, CorrectableMember{"total_price", true, false},
+    CorrectableMember{"shipping", true, false},   CorrectableMember{"minimum_order_quantity", true, true},
+    CorrectableMember{"lead_time", false, false}, CorrectableMember{"payment_terms", false, false},
+    CorrectableMember{"validity", false, false},
+};
+constexpr double largest_entered_number = 1e12;
+
+// An entered value of the type its member holds; damaged or hand-edited entries
+// are ignored, as the interface ignores them.
+bool trusted_entry(const CorrectableMember& member, const Json& value) {
+  if (member.number) {
+    if (!value.is_number()) return false;
+    const double number = value.get<double>();
+    return std::isfinite(number) && number >= 0 && number < largest_entered_number &&
+           (!member.above_zero || number > 0);
+  }
+  if (!value.is_string() || trim_white_space(value.get<std::string>()).empty()) return false;
+  if (std::string_view(member.name) == "currency") {
+    const auto code = value.get<std::string>();
+    return code.size() == 3 && std::ranges::all_of(code, [](char letter) { return letter >= 'A' && letter <= 'Z'; });
+  }
+  return true;
+}
+
+struct CorrectedQuote {
+  Json quote;
+  bool price_entered = false;
+};
+
+// The quote as the purchaser corrected it: the entries of options.corrections under
+// the quote's index laid over the values read, the subtotal following quantity and
+// unit price. Offers and prices are recorded from it.
+CorrectedQuote corrected_quote(const Json& quote, const Json* options, std::size_t index) {
+  CorrectedQuote corrected{quote};
+  const Json* entries = member(member(options, "corrections"), std::to_string(index).c_str());
+  if (entries == nullptr || !entries->is_object() || !quote.is_object()) return corrected;
+  bool factor_entered = false;
+  for (const auto& correctable : correctable_members) {
+    const Json* value = member(entries, correctable.name);
+    if (value == nullptr || !trusted_entry(correctable, *value)) continue;
+    corrected.quote[correctable.name] = *value;
+    const std::string_view name = correctable.name;
+    if (name == "unit_price") corrected.price_entered = true;
+    if (name == "unit_price" || name == "quantity") factor_entered = true;
+  }
+  if (factor_entered) {
+    const auto quantity = as_number(member(&corrected.quote, "quantity"));
+    const auto unit_price = as_number(member(&corrected.quote, "unit_price"));
+    const double cents = quantity && unit_price ? std::round(*quantity * *unit_price * 100) : NAN;
+    corrected.quote["calculated_subtotal"] = std::isfinite(cents) ? Json(cents / 100) : Json(nullptr);
+  }
+  return corrected;
 }
 
 struct CheckedDocument {
@@ -166,7 +233,8 @@ Result<void> Store::save_comparison(const Json& document) {
       const Json& quotes = document.at("quotes");
       const Json* analysis_offers = member(member(&document, "analysis"), "offers");
       for (std::size_t index = 0; index < quotes.size(); ++index) {
-        const Json* quote = &quotes[index];
+        const CorrectedQuote corrected = corrected_quote(quotes[index], options, index);
+        const Json* quote = &corrected.quote;
         const Json* evaluation =
             analysis_offers != nullptr && analysis_offers->is_array() && index < analysis_offers->size()
                 ? &(*analysis_offers)[index]
@@ -190,7 +258,8 @@ Result<void> Store::save_comparison(const Json& document) {
         }
 
         // The offer counts as changed unless its stored quote has the same
-        // source text and unit price.
+        // source text, unit price and supplier (a supplier entered later still
+        // brings the price into the history).
         auto stored_quote = TRY(Statement::prepare(connection, "SELECT extracted_data FROM offers WHERE id=?"));
         stored_quote.bind(offer_id);
         auto stored_text = TRY(single_row(stored_quote, [](const Statement& row) { return row.text(0); }));
@@ -198,7 +267,8 @@ Result<void> Store::save_comparison(const Json& document) {
         if (stored_text) {
           if (const auto stored = parse_text(*stored_text)) {
             changed = value_or_null(member(&*stored, "source")) != value_or_null(member(quote, "source")) ||
-                      value_or_null(member(&*stored, "unit_price")) != value_or_null(member(quote, "unit_price"));
+                      value_or_null(member(&*stored, "unit_price")) != value_or_null(member(quote, "unit_price")) ||
+                      value_or_null(member(&*stored, "supplier")) != value_or_null(member(quote, "supplier"));
           }
         }
 
@@ -248,6 +318,13 @@ Result<void> Store::save_comparison(const Json& document) {
               .bind(clocks_.unix_seconds())
               .bind(quote_text);
           if (auto recorded = price.run(); !recorded) return recorded;
+
+          if (corrected.price_entered) {
+            auto entered =
+                TRY(Statement::prepare(connection, "INSERT INTO supplier_price_entries(price_id) VALUES(?)"));
+            entered.bind(price_id);
+            if (auto recorded = entered.run(); !recorded) return recorded;
+          }
 
           const Json* attributes = member(evaluation, "spec");
           if (attributes != nullptr && attributes->is_object()) {
@@ -321,9 +398,10 @@ Result<Json> Store::supplier_history() {
     auto statement = TRY(Statement::prepare(
         connection,
         "SELECT s.name,p.product,p.price,p.currency,p.unit,p.quantity,p.timestamp,t.specification,CASE WHEN "
-        "t.specification IS NULL THEN p.extracted_data END FROM supplier_prices p JOIN suppliers s ON "
-        "s.id=p.supplier_id JOIN offers o ON o.id=p.offer_id JOIN comparisons c ON c.id=o.comparison_id LEFT JOIN "
-        "supplier_price_specifications t ON t.price_id=p.id WHERE c.user_id=? ORDER BY p.timestamp,p.rowid"));
+        "t.specification IS NULL THEN p.extracted_data END,e.price_id IS NOT NULL FROM supplier_prices p JOIN "
+        "suppliers s ON s.id=p.supplier_id JOIN offers o ON o.id=p.offer_id JOIN comparisons c ON "
+        "c.id=o.comparison_id LEFT JOIN supplier_price_specifications t ON t.price_id=p.id LEFT JOIN "
+        "supplier_price_entries e ON e.price_id=p.id WHERE c.user_id=? ORDER BY p.timestamp,p.rowid"));
     statement.bind(user);
     Json observations = Json::array();
     while (true) {
@@ -347,6 +425,8 @@ Result<Json> Store::supplier_history() {
         observation["attributes"] = nullptr;
         observation["quote"] = statement.is_null(8) ? Json(nullptr) : parsed_or_null(statement.text(8));
       }
+      // A price the purchaser entered rather than one read from the document.
+      observation["entered"] = statement.integer(9) != 0;
       observations.push_back(std::move(observation));
     }
     return observations;

@@ -33,6 +33,9 @@ constexpr std::array schema_script = {
     // history compares them instead of sending every quote's document text.
     "CREATE TABLE IF NOT EXISTS supplier_price_specifications(price_id TEXT PRIMARY KEY REFERENCES "
     "supplier_prices(id),specification TEXT NOT NULL)",
+    // Prices the purchaser entered in place of the one read from the document. A
+    // table of its own, so a database written before it opens unchanged.
+    "CREATE TABLE IF NOT EXISTS supplier_price_entries(price_id TEXT PRIMARY KEY REFERENCES supplier_prices(id))",
     "CREATE TABLE IF NOT EXISTS comparison_revisions(comparison_id TEXT NOT NULL REFERENCES "
     "comparisons(id),revision_number INTEGER NOT NULL,timestamp INTEGER NOT NULL,data TEXT NOT NULL,PRIMARY "
     "KEY(comparison_id,revision_number))",

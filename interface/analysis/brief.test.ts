@@ -348,7 +348,7 @@ describe('supplier clarification request', () => {
     const document = document_of([quote]);
     expect(clarification_request(document, analysis_of(document), 0, english, number)).toBe(
       'Hello, please confirm the following details for your offer:\n' +
-        'Q-1\n\n' +
+        'A · Q-1\n\n' +
         '• shipping cost\n' +
         '• Incoterm\n\n' +
         'Please also confirm whether the quoted unit price and shipping apply to this order quantity: 500 pcs.\n\n' +
@@ -356,7 +356,7 @@ describe('supplier clarification request', () => {
     );
   });
 
-  it('asks about the quantity below the MOQ, names the file without a quote number and keeps the unit code', () => {
+  it('asks about the quantity below the MOQ, names the supplier without a quote number and keeps the unit code', () => {
     const quote = priced('A', 2, {
       quote_number: null,
       filename: 'alpha.pdf',
@@ -366,7 +366,7 @@ describe('supplier clarification request', () => {
     });
     const document = document_of([quote], { quantity: 1500, unit: 'm3', confirmed: [0] });
     expect(clarification_request(document, analysis_of(document), 0, english, number)).toBe(
-      'Hello, please confirm the following details for your offer:\nalpha.pdf\n\n\n\n' +
+      'Hello, please confirm the following details for your offer:\nA\n\n\n\n' +
         'Please also confirm whether the quoted unit price and shipping apply to this order quantity: 1,500 m3.\n\n' +
         'Thank you.',
     );

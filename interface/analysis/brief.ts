@@ -90,6 +90,15 @@ function own_amount(value: number | null, quote: ComparisonQuote, language: Lang
   return quote.currency ? language.amount(value, quote.currency) : language.number(value);
 }
 
+/** The other costs the evaluation used, in the quote's own currency: the purchaser's entry, else the quote's. */
+function other_costs(document: ComparisonDocument, index: number): number | null {
+  const fees = document.options.fees;
+  const entry =
+    fees !== null && typeof fees === 'object' && Object.hasOwn(fees, String(index)) ? fees[String(index)] : undefined;
+  const value = entry !== undefined ? entry : document.quotes[index].other_costs;
+  return typeof value === 'number' && Number.isFinite(value) ? value : null;
+}
+
 function offer_summary(
   index: number,
   document: ComparisonDocument,
@@ -148,7 +157,8 @@ function offer_summary(
           : { label: t('Unit price'), value: unit_price, field: 'unit_price' },
         { label: t(by_total ? 'comparison.netTotal' : 'comparison.goods'), value: amount(offer.goods) },
         { label: t('Shipping'), value: amount(offer.shipping) },
-        { label: t('comparison.fees'), value: amount(offer.fees) },
+        // The label says "original currency": the purchaser's entry or the quote's own figure, in its own currency.
+        { label: t('comparison.fees'), value: own_amount(other_costs(document, index), quote, language) },
       ],
     },
     product: {

@@ -1,5 +1,6 @@
 // The comparison document: creation from imported quotes, the saved form and its text.
 import type { ComparisonDocument, ComparisonOptions, NewComparison, SavedComparison } from './types';
+import { corrected_quotes } from './corrections';
 import { evaluate } from './evaluate';
 import { proposed_price_basis } from './price_basis';
 
@@ -65,7 +66,7 @@ function ordered_document(document: ComparisonDocument | SavedComparison): Recor
  */
 export function saved_form(document: ComparisonDocument, today: string): SavedComparison {
   const copy = ordered_document(document) as unknown as SavedComparison;
-  const result = evaluate(copy.quotes, copy.options, today);
+  const result = evaluate(corrected_quotes(copy.quotes, copy.options), copy.options, today);
   return result.ok ? { ...copy, analysis: result.analysis } : copy;
 }
 

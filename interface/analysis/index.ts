@@ -50,4 +50,31 @@ export { decision_brief, offer_name } from './brief';
 export { clarification_request } from './clarification';
 export { price_basis, price_basis_change } from './price_basis';
 export { revision_difference, COMPARED_FIELDS } from './revisions';
+export {
+  CORRECTABLE_FIELDS,
+  KNOWN_UNITS,
+  corrected_document,
+  corrected_quote,
+  corrected_quotes,
+  corrections_of,
+  entered_fields,
+  is_correctable,
+  is_numeric_correction,
+  normalise_correction,
+  quote_corrections,
+  with_correction,
+  without_correction,
+  without_quote_corrections,
+} from './corrections';
+export type {
+  CorrectableField,
+  CorrectionInput,
+  CorrectionRefusal,
+  CorrectionValue,
+  Corrections,
+  QuoteCorrections,
+} from './corrections';
+export { currency_proposal } from './currency_proposal';
+export { offer_changes, setting_changes } from './option_changes';
+export type { OfferChange, SettingChange, SettingName } from './option_changes';
 export { price_series, trend } from './trends';

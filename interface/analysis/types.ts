@@ -1,5 +1,6 @@
 // Plain data shared by the comparison analysis and the screens that show it.
 import type { ExtractedQuote, FieldName } from '../intake/types';
+import type { Corrections } from './corrections';
 
 /** A quote as the comparison holds it (the import's `processingIssue` and `duplicateFiles` included). */
 export type ComparisonQuote = ExtractedQuote;
@@ -25,6 +26,8 @@ export interface ComparisonOptions {
   rateTimestamp: string;
   /** what the offers are priced by; absent (or anything but "total") means the unit price */
   priceBasis?: PriceBasis;
+  /** values the purchaser entered in place of those read, per quote index (decimal text) and field */
+  corrections?: Corrections;
 }
 
 /** "unit": unit price × requested quantity + shipping; "total": each quote's stated total. */
@@ -312,6 +315,8 @@ export interface PriceObservation {
    */
   attributes?: unknown;
   quote: ComparisonQuote | null;
+  /** true when the purchaser entered the price in place of the one read from the document */
+  entered?: boolean;
 }
 
 export interface Trend {

@@ -117,7 +117,7 @@ describe(
       const clarification = await driver.findElement(By.css('.workspace-clarification'));
       assert.match(
         await clarification.getAttribute('value'),
-        /^Hello, please confirm the following details for your offer:\nA-100\n/,
+        /^Hello, please confirm the following details for your offer:\nAlpha s\.r\.o\. · A-100\n/,
       );
       await scrollPageTo(
         driver,

@@ -5,6 +5,7 @@
 import { ACCESS_ENTRIES } from './access';
 import { BRIEF_ENTRIES } from './brief';
 import { COMMON_ENTRIES } from './common';
+import { CORRECTIONS_ENTRIES } from './corrections';
 import { DASHBOARD_ENTRIES } from './dashboard';
 import { DOCUMENT_READING_ENTRIES } from './document_reading';
 import { ERROR_ENTRIES } from './errors';
@@ -37,6 +38,7 @@ export const FEATURE_FILES: Readonly<Record<string, FeatureEntries>> = {
   access: ACCESS_ENTRIES,
   brief: BRIEF_ENTRIES,
   common: COMMON_ENTRIES,
+  corrections: CORRECTIONS_ENTRIES,
   dashboard: DASHBOARD_ENTRIES,
   document_reading: DOCUMENT_READING_ENTRIES,
   errors: ERROR_ENTRIES,

@@ -47,6 +47,11 @@ const TrendCard = memo(function TrendCard({
   const first = series[0];
   const last = series[series.length - 1];
   const price = (value: number | null) => (value === null ? '—' : format_number(language, value, PRICE_DIGITS));
+  // An entered price says so, as it does on the result page.
+  const marked = (observation: PriceObservation) =>
+    observation.entered === true
+      ? `${price(observation.price)} (${t('correction.entered')})`
+      : price(observation.price);
   const quantity = typeof first.quantity === 'number' ? format_number(language, first.quantity) : '—';
   const unit = typeof first.unit === 'string' && first.unit !== '' ? display_unit(first.unit) : '—';
   const supplier = text_or_dash(first.supplier);
@@ -74,6 +79,7 @@ const TrendCard = memo(function TrendCard({
       <div className="history-trend-figure">
         <span className="history-trend-label">{t('supplier.last')}</span>
         <span className="history-trend-value">{price(figures.last)}</span>
+        {last.entered === true && <span className="small-print">{t('correction.enteredHint')}</span>}
         <span className="small-print">
           {typeof last.timestamp === 'number' ? format_date(language, moment_of_seconds(last.timestamp)) : '—'}
         </span>
@@ -85,9 +91,7 @@ const TrendCard = memo(function TrendCard({
       <div className="history-trend-figure">
         <span className="history-trend-label">{t('supplier.priceTrend')}</span>
         <span className={`history-trend-change ${changeTone}`}>{change}</span>
-        <span className="small-print history-trend-prices">
-          {series.map((observation) => price(observation.price)).join(' → ')}
-        </span>
+        <span className="small-print history-trend-prices">{series.map(marked).join(' → ')}</span>
       </div>
     </article>
   );

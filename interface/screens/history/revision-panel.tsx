@@ -3,9 +3,16 @@
 
 import { forwardRef } from 'react';
 import {
+  corrected_quote,
+  offer_changes,
   offer_name,
   price_basis_change,
+  quote_corrections,
   revision_difference,
+  setting_changes,
+  type CorrectableField,
+  type OfferChange,
+  type SettingChange,
   type ComparedField,
   type ComparisonDocument,
   type ComparisonQuote,
@@ -50,6 +57,47 @@ export function stored_value(value: unknown): string {
   if (value === null || value === undefined) return '—';
   if (typeof value === 'string' || typeof value === 'number') return String(value);
   return JSON.stringify(value);
+}
+
+function correctable_label(field: CorrectableField, t: Translator): string {
+  switch (field) {
+    case 'supplier':
+      return t('Supplier');
+    case 'quote_number':
+      return t('Quote number');
+    case 'quantity_unit':
+      return t('comparison.unit');
+    case 'total_price':
+      return t('Quoted total');
+    default:
+      return field_label(field, t);
+  }
+}
+
+/** "Requested quantity: 0 → 500", "Manual exchange rates · SGD: — → 0.68" */
+export function setting_line(change: SettingChange, t: Translator): string {
+  const values = `${stored_value(change.before)} → ${stored_value(change.after)}`;
+  if (change.kind === 'rate') return `${t('comparison.fx')} · ${change.currency}: ${values}`;
+  const label =
+    change.setting === 'quantity'
+      ? t('comparison.quantity')
+      : change.setting === 'unit'
+        ? t('comparison.unit')
+        : change.setting === 'currency'
+          ? t('comparison.currency')
+          : t('comparison.reference');
+  return `${label}: ${values}`;
+}
+
+/** "Quoted total (entered): — → 6500", "Other costs (original currency): — → 120" */
+export function offer_change_line(change: OfferChange, t: Translator): string {
+  if (change.kind === 'reviewed') {
+    const mark = (reviewed: boolean) => (reviewed ? t('sharing.reviewed') : t('sharing.notReviewed'));
+    return `${t('Review required')}: ${mark(change.before)} → ${mark(change.after)}`;
+  }
+  const values = `${stored_value(change.before)} → ${stored_value(change.after)}`;
+  if (change.kind === 'fee') return `${t('comparison.fees')}: ${values}`;
+  return `${t('revision.enteredValue').replace('{field}', correctable_label(change.field, t))}: ${values}`;
 }
 
 /** "Unit price: 12.4 → 12.5" */
@@ -109,19 +157,30 @@ export const RevisionPanel = forwardRef<HTMLHeadingElement, RevisionPanelProps>(
                 {basis_label(basis_change.after, t)}
               </p>
             )}
+            {older?.data && revision.data && (
+              <SettingChanges changes={setting_changes(older.data, revision.data)} t={t} />
+            )}
             {quotes_of(revision.data).map((quote, index) => {
               if (!quote_record(quote)) return null;
               const before = older_quotes[index];
               const differences = quote_record(before) ? revision_difference(before, quote) : [];
+              const changes = older?.data ? offer_changes(older.data, revision.data, index) : [];
+              // Named as the purchaser last saw it, entered supplier included.
+              const shown = revision.data
+                ? corrected_quote(quote, quote_corrections(revision.data.options, index))
+                : quote;
               return (
                 <div className="history-revision-offer" key={index}>
-                  <strong>{offer_name(quote)}</strong>
-                  {differences.length === 0 ? (
+                  <strong>{offer_name(shown)}</strong>
+                  {differences.length === 0 && changes.length === 0 ? (
                     <p className="history-no-changes">{t('revision.noChanges')}</p>
                   ) : (
                     <ul className="history-differences">
                       {differences.map((difference) => (
                         <li key={difference.field}>{difference_line(difference, t)}</li>
+                      ))}
+                      {changes.map((change, position) => (
+                        <li key={`change-${position}`}>{offer_change_line(change, t)}</li>
                       ))}
                     </ul>
                   )}
@@ -134,3 +193,17 @@ export const RevisionPanel = forwardRef<HTMLHeadingElement, RevisionPanelProps>(
     </section>
   );
 });
+
+function SettingChanges({ changes, t }: { changes: SettingChange[]; t: Translator }) {
+  if (changes.length === 0) return null;
+  return (
+    <div className="history-revision-offer">
+      <strong>{t('revision.options')}</strong>
+      <ul className="history-differences">
+        {changes.map((change, position) => (
+          <li key={position}>{setting_line(change, t)}</li>
+        ))}
+      </ul>
+    </div>
+  );
+}

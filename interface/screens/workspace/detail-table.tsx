@@ -2,9 +2,12 @@
 // and the purchaser's adjustments (other costs, review marks, the chosen offer).
 
 import {
+  corrected_quotes,
   price_basis,
   type Analysis,
   type ComparisonDocument,
+  type CorrectableField,
+  type CorrectionValue,
   type OfferEvaluation,
   type TechnicalAttributes,
 } from '../../analysis';
@@ -14,6 +17,8 @@ import { baseAmount, displayUnit, offerName, plainValue, quoteAmount, type Value
 import { NumberField } from './number-field';
 import { Computation, computationNotes } from './computation-notes';
 import { Figure } from './evidence-figure';
+import { CorrectableValue } from './correctable-value';
+import { FileName } from './file-name';
 
 const STATUS_KEYS = {
   comparable: 'comparison.complete',
@@ -31,6 +36,8 @@ interface DetailTableProps {
   onConfirmed: (index: number, checked: boolean) => void;
   onSelect: (index: number) => void;
   onClarify: (index: number) => void;
+  /** A value entered for a quote's field, or null to restore the one read. */
+  onCorrect: (index: number, field: CorrectableField, value: CorrectionValue | null) => void;
 }
 
 type Cell = (quote: ExtractedQuote, offer: OfferEvaluation, index: number) => React.ReactNode;
@@ -44,15 +51,26 @@ function attributeDifferences(offer: TechnicalAttributes, reference: TechnicalAt
 
 export function DetailTable({ document, analysis, format, ...on }: DetailTableProps) {
   const t = useTranslator();
-  const { options, quotes } = document;
+  const { options } = document;
+  // Every cell shows the values as corrected; the editable ones show the read value beside.
+  const read = document.quotes;
+  const quotes = corrected_quotes(read, options);
   const base = options.currency;
   const best = new Set(analysis.best);
   const reference = analysis.offers[options.reference]?.spec;
   const unknown = t('common.unknown');
 
-  const rows: Array<{ label: string; cell: Cell; highlightBest?: boolean; total?: boolean }> = [
+  const rows: Array<{
+    label: string;
+    cell: Cell;
+    highlightBest?: boolean;
+    total?: boolean;
+    /** the quote field the row shows, with its value as text, when the purchaser can correct it */
+    correct?: { field: CorrectableField; text: (quote: ExtractedQuote) => string };
+  }> = [
     {
       label: t('Quote number'),
+      correct: { field: 'quote_number', text: (quote) => plainValue(quote.quote_number, format) },
       cell: (quote, _offer, index) => (
         <Figure
           label={t('Quote number')}
@@ -64,28 +82,36 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
     },
     {
       label: t('Product'),
+      correct: { field: 'item', text: (quote) => plainValue(quote.item, format) },
       cell: (quote, _offer, index) => (
         <Figure label={t('Product')} index={index} field="item" text={plainValue(quote.item, format)} />
       ),
     },
     {
       label: t('Currency'),
+      correct: { field: 'currency', text: (quote) => plainValue(quote.currency, format) },
       cell: (quote, _offer, index) => (
         <Figure label={t('Currency')} index={index} field="currency" text={plainValue(quote.currency, format)} />
       ),
     },
     {
       label: t('Quantity'),
+      correct: { field: 'quantity', text: (quote) => plainValue(quote.quantity, format) },
       cell: (quote, _offer, index) => (
         <Figure label={t('Quantity')} index={index} field="quantity" text={plainValue(quote.quantity, format)} />
       ),
     },
     {
       label: t('comparison.unit'),
+      correct: {
+        field: 'quantity_unit',
+        text: (quote) => (quote.quantity_unit ? displayUnit(quote.quantity_unit) : unknown),
+      },
       cell: (quote) => (quote.quantity_unit ? displayUnit(quote.quantity_unit) : unknown),
     },
     {
       label: t('Unit price'),
+      correct: { field: 'unit_price', text: (quote) => quoteAmount(quote.unit_price, quote, format) },
       cell: (quote, _offer, index) => (
         <Figure
           label={t('Unit price')}
@@ -97,6 +123,7 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
     },
     {
       label: t('Quoted total'),
+      correct: { field: 'total_price', text: (quote) => quoteAmount(quote.total_price, quote, format) },
       cell: (quote, _offer, index) => (
         <Figure
           label={t('Quoted total')}
@@ -108,6 +135,7 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
     },
     {
       label: t('Shipping'),
+      correct: { field: 'shipping', text: (quote) => quoteAmount(quote.shipping, quote, format) },
       cell: (quote, _offer, index) => (
         <Figure
           label={t('Shipping')}
@@ -119,6 +147,7 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
     },
     {
       label: t('MOQ'),
+      correct: { field: 'minimum_order_quantity', text: (quote) => plainValue(quote.minimum_order_quantity, format) },
       cell: (quote, _offer, index) => (
         <Figure
           label={t('MOQ')}
@@ -130,12 +159,14 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
     },
     {
       label: t('Delivery'),
+      correct: { field: 'lead_time', text: (quote) => plainValue(quote.lead_time, format) },
       cell: (quote, _offer, index) => (
         <Figure label={t('Delivery')} index={index} field="lead_time" text={plainValue(quote.lead_time, format)} />
       ),
     },
     {
       label: t('Payment terms'),
+      correct: { field: 'payment_terms', text: (quote) => plainValue(quote.payment_terms, format) },
       cell: (quote, _offer, index) => (
         <Figure
           label={t('Payment terms')}
@@ -147,6 +178,7 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
     },
     {
       label: t('Validity'),
+      correct: { field: 'validity', text: (quote) => plainValue(quote.validity, format) },
       cell: (quote, _offer, index) => (
         <Figure label={t('Validity')} index={index} field="validity" text={plainValue(quote.validity, format)} />
       ),
@@ -312,9 +344,22 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
                       {t(STATUS_KEYS[offer.status])}
                     </span>
                     <span className="workspace-column-name">
-                      <Figure index={index} field="supplier" text={offerName(quote)} />
+                      <CorrectableValue
+                        document={document}
+                        index={index}
+                        field="supplier"
+                        label={t('Supplier')}
+                        offer={offerName(quote)}
+                        text={offerName(quote)}
+                        readText={plainValue(read[index].supplier, format)}
+                        onCorrect={on.onCorrect}
+                      >
+                        <Figure index={index} field="supplier" text={offerName(quote)} />
+                      </CorrectableValue>
                     </span>
-                    <span className="workspace-cell-note">{quote.filename}</span>
+                    <span className="workspace-cell-note">
+                      <FileName name={quote.filename} />
+                    </span>
                   </th>
                 );
               })}
@@ -326,7 +371,22 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
                 <th scope="row">{row.label}</th>
                 {quotes.map((quote, index) => (
                   <td key={index} className={row.highlightBest && best.has(index) ? 'workspace-cell-best' : undefined}>
-                    {row.cell(quote, analysis.offers[index], index)}
+                    {row.correct ? (
+                      <CorrectableValue
+                        document={document}
+                        index={index}
+                        field={row.correct.field}
+                        label={row.label}
+                        offer={offerName(quote)}
+                        text={row.correct.text(quote)}
+                        readText={row.correct.text(read[index])}
+                        onCorrect={on.onCorrect}
+                      >
+                        {row.cell(quote, analysis.offers[index], index)}
+                      </CorrectableValue>
+                    ) : (
+                      row.cell(quote, analysis.offers[index], index)
+                    )}
                   </td>
                 ))}
               </tr>

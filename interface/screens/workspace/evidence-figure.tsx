@@ -6,6 +6,7 @@ import { read_warning, type FieldName } from '../../intake';
 import { useTranslator } from '../language/language';
 import { offerName } from './display';
 import { evidenceOf, useEvidence } from './evidence-context';
+import { EnteredMark, useEntered } from './entered-values';
 import { filled } from './filled-text';
 import './evidence.css';
 
@@ -25,7 +26,16 @@ export function Figure({ index, field, text, label, children }: FigureProps) {
   const evidence = useEvidence();
   const button = useRef<HTMLButtonElement>(null);
   const noteId = useId();
+  // An entered value was not read anywhere in the document: it is marked instead.
+  const entered = useEntered(index, field);
   const quote = evidence?.quotes[index];
+  if (entered)
+    return (
+      <>
+        {children ?? text}
+        <EnteredMark />
+      </>
+    );
   if (!evidence || !quote || evidenceOf(quote, field) === null) return <>{children ?? text}</>;
 
   const { shown } = evidence;

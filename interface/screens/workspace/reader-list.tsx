@@ -3,6 +3,7 @@
 
 import { useId } from 'react';
 import type { ComparisonDocument } from '../../analysis';
+import { FileName } from './file-name';
 import { not_set_up_notes, readerKey, readerOf } from './reader';
 import './reader-list.css';
 
@@ -21,7 +22,9 @@ export function ReaderList({ quotes, t }: ReaderListProps) {
           const reader = readerOf(quote);
           return (
             <li key={index} className={`workspace-reader workspace-reader-${reader}`}>
-              <span className="workspace-reader-file">{quote.filename}</span>
+              <span className="workspace-reader-file">
+                <FileName name={quote.filename} />
+              </span>
               <span className="workspace-reader-by">{t(readerKey(reader))}</span>
               {reader === 'document' && quote.processingIssue && (
                 <span className="small-print">{t(quote.processingIssue)}</span>

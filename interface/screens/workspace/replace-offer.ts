@@ -1,7 +1,7 @@
 // Replacing one offer by a revised PDF of the same supplier. The state before the
 // replacement is saved first, so it stays in the revision history.
 
-import type { ComparisonDocument, FieldDifference } from '../../analysis';
+import { without_quote_corrections, type ComparisonDocument, type FieldDifference } from '../../analysis';
 import type { ExtractedQuote, FileLike } from '../../intake';
 
 export const SUPPLIER_MISMATCH = 'revision.supplierMismatch';
@@ -30,15 +30,19 @@ export function withReplacedQuote(
 ): ComparisonDocument {
   const fees = { ...document.options.fees };
   delete fees[String(index)];
-  return {
-    ...document,
-    quotes: document.quotes.map((existing, position) => (position === index ? quote : existing)),
-    options: {
-      ...document.options,
-      fees,
-      confirmed: document.options.confirmed.filter((confirmed) => confirmed !== index),
+  // Values entered for the old document do not carry over to the revised one.
+  return without_quote_corrections(
+    {
+      ...document,
+      quotes: document.quotes.map((existing, position) => (position === index ? quote : existing)),
+      options: {
+        ...document.options,
+        fees,
+        confirmed: document.options.confirmed.filter((confirmed) => confirmed !== index),
+      },
     },
-  };
+    index,
+  );
 }
 
 export async function replaceOffer(

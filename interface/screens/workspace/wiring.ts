@@ -2,6 +2,7 @@
 
 import {
   clarification_request,
+  corrected_document,
   create_comparison,
   decision_brief,
   evaluate,
@@ -39,8 +40,10 @@ export function savedForm(document: ComparisonDocument): SavedComparison {
   return saved_form(document, localToday());
 }
 
+// Every reading of the document below sees the purchaser's corrections.
 export function evaluateDocument(document: ComparisonDocument): EvaluationResult {
-  return evaluate(document.quotes, document.options, localToday());
+  const corrected = corrected_document(document);
+  return evaluate(corrected.quotes, corrected.options, localToday());
 }
 
 export function briefOf(
@@ -50,7 +53,7 @@ export function briefOf(
 ): DecisionBrief {
   const format = formatters(language);
   return decision_brief(
-    document,
+    corrected_document(document),
     evaluation.analysis,
     translator(language),
     (value) => format.number(value),
@@ -66,8 +69,12 @@ export function clarificationOf(
   language: Language,
 ): string {
   const format = formatters(language);
-  return clarification_request(document, evaluation.analysis, index, translator(language), (value) =>
-    format.number(value),
+  return clarification_request(
+    corrected_document(document),
+    evaluation.analysis,
+    index,
+    translator(language),
+    (value) => format.number(value),
   );
 }
 

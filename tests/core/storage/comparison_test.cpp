@@ -387,7 +387,8 @@ TEST_F(Comparisons, SupplierHistoryIsOldestFirstInInsertionOrder) {
                                 {"quantity", 1000.0},
                                 {"timestamp", 1800000000},
                                 {"attributes", Json{{"material", "A2"}}},
-                                {"quote", nullptr}})
+                                {"quote", nullptr},
+                                {"entered", false}})
                               .dump());
 }
 
@@ -512,6 +513,51 @@ INSTANTIATE_TEST_SUITE_P(
             "statement_aborted",
             "CREATE TRIGGER refuse BEFORE INSERT ON offers WHEN NEW.id='c-1:1' BEGIN SELECT RAISE(ABORT,'no'); END"}),
     [](const auto& info) { return info.param.label; });
+
+// Values the purchaser entered are laid over the values read: the offer row and the
+// price history record them, an entered unit price is marked as entered, and a
+// damaged entry is ignored rather than trusted.
+TEST_F(Comparisons, EnteredValuesAreRecordedAndAnEnteredPriceIsMarked) {
+  Json read = sample_quote(nullptr, 2.0, "Offer one");
+  read["currency"] = nullptr;
+  Json document = sample_document("c-1", Json::array({read, sample_quote("Beta SE", 3.0, "Offer two")}));
+  save(document);
+  {
+    Inspector inspector(database_path());
+    EXPECT_EQ(inspector.integer("SELECT COUNT(*) FROM supplier_prices"), 1);
+  }
+
+  clocks_.advance(10s);
+  document["options"]["corrections"] =
+      Json::parse(R"({"0":{"supplier":"Alpha AG","currency":"EUR","unit_price":2.5,"quantity":"many"},)"
+                  R"("1":{"unit_price":-4,"currency":"euro","shipping":0},"x":{"unit_price":1},"2":"damaged"})");
+  save(document);
+  {
+    Inspector inspector(database_path());
+    EXPECT_EQ(inspector.text("SELECT currency||' '||unit_price||' '||goods_total||' '||shipping FROM offers WHERE "
+                             "id='c-1:0'"),
+              "EUR 2.5 2500.0 15.5");
+    EXPECT_EQ(inspector.text("SELECT unit_price||' '||currency||' '||shipping FROM offers WHERE id='c-1:1'"),
+              "3.0 EUR 0.0");
+    EXPECT_EQ(inspector.text("SELECT group_concat(price_id, ' ') FROM supplier_price_entries"), "c-1:0:2");
+  }
+
+  auto history = store().supplier_history();
+  ASSERT_TRUE(history.has_value());
+  ASSERT_EQ(history->size(), 2u);
+  EXPECT_EQ((*history)[0]["supplier"], "Beta SE");
+  EXPECT_EQ((*history)[0]["entered"], false);
+  EXPECT_EQ((*history)[1]["supplier"], "Alpha AG");
+  EXPECT_EQ((*history)[1]["price"], 2.5);
+  EXPECT_EQ((*history)[1]["currency"], "EUR");
+  EXPECT_EQ((*history)[1]["entered"], true);
+
+  // The document itself keeps what was read.
+  auto listed = store().list_comparisons();
+  ASSERT_TRUE(listed.has_value());
+  EXPECT_EQ((*listed)[0]["quotes"][0]["unit_price"], 2.0);
+  EXPECT_TRUE((*listed)[0]["quotes"][0]["supplier"].is_null());
+}
 
 }  // namespace
 }  // namespace tendrix::storage::testing

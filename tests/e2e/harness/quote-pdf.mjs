@@ -166,7 +166,9 @@ export const PROJECT_QUOTES = [
     gross: '2,722.50',
     lead: '12 working days after order confirmation',
   },
+];
 
+/**
  * The bytes of a one-page PDF with each run at its place: [x, y from the top, text, size].
  * The runs are drawn in the order given, so a test chooses the order in which the
  * file states them (a two-column header drawn column by column, say).
@@ -211,4 +213,35 @@ export const TWO_COLUMN_QUOTE = [
   [460, 328, 'EUR 2.915,50'],
   [50, 380, 'Zahlungsbedingungen: 30 Tage netto'],
   [50, 780, 'Sägewerk Alpen GmbH · Sitz der Gesellschaft: Rosenheim · Amtsgericht Traunstein HRB 4711', 8],
+];
+
+/**
+ * Three quotes read without a model, two of them incompletely: Gamma writes its
+ * amounts only with "€" (so no currency is read), Beta states no total.
+ */
+export const CORRECTION_QUOTES = [
+  { name: 'alpha-quotation.pdf', lines: quoteLines({ ...THREE_SUPPLIERS[0], payment: 'Net 30' }) },
+  {
+    name: 'gamma_ltd_quotation_2026_oak_boards.pdf',
+    lines: [
+      'Gamma Ltd    QUOTATION',
+      'Supplier: Gamma Ltd',
+      'Quote number: G-300',
+      'Product: Oak boards 27 mm x 150 mm, planed, kiln dried',
+      'Requested quantity: 500 pcs',
+      'Unit price: € 1.80 / pcs',
+      'Freight: € 50.00',
+      'Other costs: € 0.00',
+      'MOQ: 100 pcs',
+      'Delivery: 8 working days after order confirmation',
+      'Payment terms: Net 30',
+      'Valid until: 2099-12-31',
+      'Incoterm: DAP Brno',
+      'Total / landed offer: € 950.00',
+    ],
+  },
+  {
+    name: 'beta-offer.pdf',
+    lines: quoteLines({ ...THREE_SUPPLIERS[1], payment: 'Net 60' }).filter((line) => !line.startsWith('Total')),
+  },
 ];

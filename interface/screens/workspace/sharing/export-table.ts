@@ -2,7 +2,13 @@
 // row of the result page's table, each value either a number or a text. Numbers stay
 // numbers here; each file decides how to write them.
 
-import { price_basis, type Analysis, type ComparisonDocument } from '../../../analysis';
+import {
+  entered_fields,
+  price_basis,
+  type Analysis,
+  type ComparisonDocument,
+  type CorrectableField,
+} from '../../../analysis';
 import { display_unit } from '../../../intake';
 
 export type TableValue =
@@ -28,6 +34,23 @@ const STATUS_KEYS = {
   partial: 'comparison.partial',
   not: 'comparison.not',
 } as const;
+
+/** The row label of each field a purchaser can enter. */
+const FIELD_LABELS: Record<CorrectableField, string> = {
+  supplier: 'Supplier',
+  quote_number: 'Quote number',
+  item: 'Product',
+  currency: 'Currency',
+  quantity: 'Quantity',
+  quantity_unit: 'comparison.unit',
+  unit_price: 'Unit price',
+  total_price: 'Quoted total',
+  shipping: 'Shipping',
+  minimum_order_quantity: 'MOQ',
+  lead_time: 'Delivery',
+  payment_terms: 'Payment terms',
+  validity: 'Validity',
+};
 
 const text = (value: string): TableValue => ({ kind: 'text', text: value });
 
@@ -106,6 +129,11 @@ export function export_table(
       row(t('missing.title'), (index) => {
         const missing = offer(index).missing.map((key) => t(key));
         return text(missing.length > 0 ? missing.join(' · ') : t('common.none'));
+      }),
+      // Values the purchaser entered in place of those read, so a reader of the file can tell them apart.
+      row(t('correction.enteredHint'), (index) => {
+        const fields = entered_fields(options, index).map((field) => t(FIELD_LABELS[field]));
+        return text(fields.length > 0 ? fields.join(' · ') : t('common.none'));
       }),
       row(t('Review required'), (index) => {
         const reviewed = options.confirmed.includes(index) ? t('sharing.reviewed') : t('sharing.notReviewed');

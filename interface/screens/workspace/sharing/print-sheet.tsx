@@ -5,7 +5,7 @@
 
 import { useLayoutEffect, useRef, useState, type ReactNode } from 'react';
 import { createPortal } from 'react-dom';
-import { price_basis, type ComparisonDocument, type DecisionBrief } from '../../../analysis';
+import { entered_fields, price_basis, type ComparisonDocument, type DecisionBrief } from '../../../analysis';
 import type { LocaleFormatters } from '../../../catalogue';
 import type { ExportTable, TableValue } from './export-table';
 import { paginate, type PagePiece, type PrintBlock } from './print-pages';
@@ -69,8 +69,19 @@ function Brief({ brief }: { brief: DecisionBrief }) {
   );
 }
 
-function OfferCard({ offer }: { offer: DecisionBrief['offers'][number] }) {
+function OfferCard({
+  offer,
+  entered,
+  mark,
+}: {
+  offer: DecisionBrief['offers'][number];
+  entered: string[];
+  mark: string;
+}) {
   const lines = [...offer.price.lines, ...offer.conditions.lines];
+  // A value the purchaser entered says so beside it.
+  const marked = (field: string | undefined, value: string) =>
+    field !== undefined && entered.includes(field) ? `${value} (${mark})` : value;
   return (
     <div className="print-block">
       <div className={offer.highlighted ? 'print-offer print-offer-recommended' : 'print-offer'}>
@@ -87,17 +98,17 @@ function OfferCard({ offer }: { offer: DecisionBrief['offers'][number] }) {
           </div>
           <div>
             <p className="print-eyebrow">{offer.product.label}</p>
-            <p>{offer.product.item}</p>
+            <p>{marked('item', offer.product.item)}</p>
             <p className="print-small">{offer.product.badge.text}</p>
           </div>
           <div>
             <p className="print-eyebrow">{offer.delivery.label}</p>
-            <p>{offer.delivery.leadTime}</p>
+            <p>{marked('lead_time', offer.delivery.leadTime)}</p>
             <p className="print-small">{offer.delivery.trigger}</p>
           </div>
           <div>
             <p className="print-eyebrow">{offer.payment.label}</p>
-            <p>{offer.payment.terms}</p>
+            <p>{marked('payment_terms', offer.payment.terms)}</p>
             {offer.payment.advance && <p className="print-small">{offer.payment.advance.text}</p>}
           </div>
         </div>
@@ -106,7 +117,7 @@ function OfferCard({ offer }: { offer: DecisionBrief['offers'][number] }) {
             {lines.map((line) => (
               <div key={line.label}>
                 <dt>{line.label}</dt>
-                <dd>{line.value}</dd>
+                <dd>{marked(line.field, line.value)}</dd>
               </div>
             ))}
           </dl>
@@ -184,7 +195,10 @@ export function PrintSheet({ document, brief, table, facts, format, t, onReady }
         </div>
       ),
     },
-    ...brief.offers.map((offer) => ({ key: `offer-${offer.index}`, node: <OfferCard offer={offer} /> })),
+    ...brief.offers.map((offer) => ({
+      key: `offer-${offer.index}`,
+      node: <OfferCard offer={offer} entered={entered_fields(options, offer.index)} mark={t('correction.entered')} />,
+    })),
     {
       key: 'table-title',
       node: (

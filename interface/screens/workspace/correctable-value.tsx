@@ -1,0 +1,291 @@
+// A value of an offer that the purchaser can enter or correct where it is shown. A
+// button named by the row's label and the offer's name opens a text field with the
+// document's text beside it; Enter or leaving applies, Escape cancels. Input the
+// analysis cannot read is refused with a message and changes nothing. An entered value
+// is marked, with the value read beside it and one action to restore it.
+
+import {
+  useEffect,
+  useId,
+  useMemo,
+  useRef,
+  useState,
+  type FocusEvent,
+  type KeyboardEvent,
+  type ReactNode,
+} from 'react';
+import {
+  KNOWN_UNITS,
+  currency_proposal,
+  normalise_correction,
+  quote_corrections,
+  type CorrectableField,
+  type ComparisonDocument,
+  type CorrectionValue,
+} from '../../analysis';
+import { evidence_place, type FieldName } from '../../intake';
+import { useTranslator } from '../language/language';
+import { filled } from './filled-text';
+import './corrections.css';
+
+export interface CorrectableValueProps {
+  /** The document as read, with its corrections in the options. */
+  document: ComparisonDocument;
+  index: number;
+  field: CorrectableField;
+  /** The row's label, as the table shows it. */
+  label: string;
+  /** The offer's name, as the column shows it. */
+  offer: string;
+  /** The value shown now (entered or read), formatted. */
+  text: string;
+  /** The value read, formatted; shown beside an entered one. */
+  readText: string;
+  /** The read value's own rendering (with its place in the document), shown while nothing is entered. */
+  children?: ReactNode;
+  /** A value to store, or null to restore the one read. */
+  onCorrect: (index: number, field: CorrectableField, value: CorrectionValue | null) => void;
+}
+
+// The field whose evidence stands for the value: a unit is read with the quantity.
+function evidenceField(field: CorrectableField): FieldName {
+  return field === 'quantity_unit' ? 'quantity' : field;
+}
+
+/** The text a field opens with: a number as plain digits, so that it reads back unchanged. */
+function editText(value: unknown): string {
+  if (typeof value === 'number') return String(value);
+  return typeof value === 'string' ? value : '';
+}
+
+export function CorrectableValue(props: CorrectableValueProps) {
+  const { document, index, field, label, offer, text, readText, children, onCorrect } = props;
+  const t = useTranslator();
+  const [editing, setEditing] = useState(false);
+  const opener = useRef<HTMLButtonElement>(null);
+  const name = `${label} · ${offer}`;
+  const read = document.quotes[index];
+  const entered = Object.hasOwn(quote_corrections(document.options, index), field);
+  const proposal = field === 'currency' && !entered && !read.currency ? currency_proposal(read.source) : null;
+
+  const close = () => {
+    setEditing(false);
+    // The opener is gone while the field is open; it comes back on the next paint.
+    requestAnimationFrame(() => opener.current?.focus());
+  };
+
+  return (
+    <div className={entered ? 'correction correction-entered' : 'correction'}>
+      {editing ? (
+        <CorrectionEditor {...props} name={name} onClose={close} />
+      ) : (
+        <div className="correction-line">
+          <span className="correction-value">
+            {entered ? text : (children ?? text)}
+            {entered && (
+              <span className="correction-mark" title={t('correction.enteredHint')}>
+                {t('correction.entered')}
+              </span>
+            )}
+          </span>
+          <button
+            ref={opener}
+            type="button"
+            className="correction-open"
+            aria-label={name}
+            title={name}
+            onClick={() => setEditing(true)}
+          />
+        </div>
+      )}
+      {entered && !editing && (
+        <span className="correction-read">
+          {filled(t('correction.read'), { value: readText })}{' '}
+          <button
+            type="button"
+            className="text-button correction-restore"
+            aria-label={`${t('correction.restore')} · ${name}`}
+            onClick={() => {
+              onCorrect(index, field, null);
+              requestAnimationFrame(() => opener.current?.focus());
+            }}
+          >
+            {t('correction.restore')}
+          </button>
+        </span>
+      )}
+      {proposal && !editing && (
+        <button
+          type="button"
+          className="button-secondary correction-proposal"
+          title={t('correction.proposalHint')}
+          aria-label={`${filled(t('correction.use'), { code: proposal })} · ${name}`}
+          onClick={() => {
+            onCorrect(index, field, proposal);
+            requestAnimationFrame(() => opener.current?.focus());
+          }}
+        >
+          {filled(t('correction.use'), { code: proposal })}
+        </button>
+      )}
+    </div>
+  );
+}
+
+interface EditorProps extends CorrectableValueProps {
+  name: string;
+  onClose: () => void;
+}
+
+function CorrectionEditor({ document, index, field, name, onCorrect, onClose }: EditorProps) {
+  const t = useTranslator();
+  const messageId = useId();
+  const keysId = useId();
+  const input = useRef<HTMLInputElement>(null);
+  // Set once the editor is done: a blur from its own removal must not apply again.
+  const done = useRef(false);
+  const corrections = quote_corrections(document.options, index);
+  const current = Object.hasOwn(corrections, field) ? corrections[field] : document.quotes[index][field];
+  const initial = editText(current);
+  const [typed, setTyped] = useState(initial);
+  const [refusal, setRefusal] = useState<string | null>(null);
+  const units = useMemo(
+    () => [...KNOWN_UNITS, ...document.quotes.map((quote) => quote.quantity_unit ?? '').filter(Boolean)],
+    [document.quotes],
+  );
+
+  useEffect(() => {
+    input.current?.focus();
+    input.current?.select();
+  }, []);
+
+  const finish = () => {
+    done.current = true;
+    onClose();
+  };
+
+  const apply = (): boolean => {
+    if (done.current) return true;
+    if (typed === initial) {
+      finish();
+      return true;
+    }
+    const result = normalise_correction(field, typed, units);
+    if (!result.ok) {
+      setRefusal(result.reason);
+      return false;
+    }
+    done.current = true;
+    onCorrect(index, field, result.value);
+    onClose();
+    return true;
+  };
+
+  const onKeyDown = (event: KeyboardEvent) => {
+    if (event.key === 'Escape') {
+      event.preventDefault();
+      event.stopPropagation();
+      finish();
+    } else if (event.key === 'Enter' && event.target === input.current) {
+      event.preventDefault();
+      apply();
+    }
+  };
+
+  // Leaving the editor applies; moving to its own search field does not.
+  const onBlur = (event: FocusEvent<HTMLDivElement>) => {
+    const next = event.relatedTarget;
+    if (done.current || (next instanceof Node && event.currentTarget.contains(next))) return;
+    if (!apply()) input.current?.focus();
+  };
+
+  return (
+    <div className="correction-editor" onKeyDown={onKeyDown} onBlur={onBlur}>
+      <input
+        ref={input}
+        className="text-field correction-input"
+        aria-label={name}
+        aria-invalid={refusal !== null}
+        aria-describedby={refusal ? messageId : keysId}
+        value={typed}
+        onChange={(event) => {
+          setTyped(event.currentTarget.value);
+          setRefusal(null);
+        }}
+      />
+      {refusal ? (
+        <span id={messageId} className="correction-message" role="alert">
+          {t(refusal)}
+        </span>
+      ) : (
+        <span id={keysId} className="correction-keys">
+          {t('correction.keys')}
+        </span>
+      )}
+      <CorrectionSource document={document} index={index} field={evidenceField(field)} />
+    </div>
+  );
+}
+
+/** The quote's document text beside the field: the place the value was read marked, and a search. */
+function CorrectionSource({
+  document,
+  index,
+  field,
+}: {
+  document: ComparisonDocument;
+  index: number;
+  field: FieldName;
+}) {
+  const t = useTranslator();
+  const quote = document.quotes[index];
+  const source = quote.source ?? '';
+  const [query, setQuery] = useState('');
+  const mark = useRef<HTMLElement>(null);
+  const place = useMemo(() => {
+    const wanted = query.trim().toLocaleLowerCase();
+    if (wanted !== '') {
+      const start = source.toLocaleLowerCase().indexOf(wanted);
+      return start < 0 ? null : { start, end: start + wanted.length };
+    }
+    const raw = quote.evidence?.[field];
+    if (typeof raw !== 'string' || quote[field] === null) return null;
+    const found = evidence_place(source, field, raw);
+    return found.found ? { start: found.start, end: found.end } : null;
+  }, [query, source, quote, field]);
+
+  useEffect(() => {
+    mark.current?.scrollIntoView?.({ block: 'nearest', inline: 'nearest' });
+  }, [place?.start]);
+
+  return (
+    <div className="correction-source">
+      <input
+        type="search"
+        className="text-field correction-search"
+        aria-label={`${t('correction.search')} · ${quote.filename}`}
+        placeholder={t('correction.search')}
+        value={query}
+        onChange={(event) => setQuery(event.currentTarget.value)}
+      />
+      {query.trim() !== '' && place === null && (
+        <span className="correction-keys" role="status">
+          {t('correction.notFound')}
+        </span>
+      )}
+      <pre className="source-text selectable correction-source-text" tabIndex={0} aria-label={quote.filename}>
+        {place ? (
+          <>
+            {source.slice(0, place.start)}
+            <mark ref={mark} className="evidence-mark">
+              {source.slice(place.start, place.end)}
+            </mark>
+            {source.slice(place.end)}
+          </>
+        ) : (
+          source
+        )}
+      </pre>
+    </div>
+  );
+}

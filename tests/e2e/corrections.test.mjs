@@ -1,0 +1,226 @@
+// Finishing a comparison from the page in the real window: three quotes read without
+// a model, one whose amounts carry only "€" and one without a total. The purchaser
+// enters both through the controls named by row and offer, by keyboard; the offers
+// are then price-ranked, the entries are saved as `corrections`, shown marked with
+// the read values beside them after reopening from the history, and exported.
+//
+// Needs the program and the stand-in model server. Screenshots go to tests/e2e/artifacts/.
+
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { parse } from 'csv-parse/sync';
+import { By, Key, until } from 'selenium-webdriver';
+import {
+  autosaveStatus,
+  command,
+  compare,
+  dropFiles,
+  fileRows,
+  missingForImport,
+  newComparison,
+  quotePdf,
+  screenshot,
+  signIn,
+  startApplication,
+  waitForResult,
+} from './harness/workspace.mjs';
+import { CORRECTION_QUOTES } from './harness/quote-pdf.mjs';
+
+const text = async (element) => (await element.getAttribute('textContent')).replace(/\s+/g, ' ').trim();
+const shot = (application, name) => screenshot(application.app, name, { prefix: 'corrections' });
+
+describe(
+  'entering and correcting read values',
+  { skip: missingForImport.length ? `missing ${missingForImport.join(', ')}` : false, timeout: 300_000 },
+  () => {
+    let application;
+    let driver;
+    let exportFolder;
+
+    const named = (name) => driver.findElement(By.css(`[aria-label="${name}"]`));
+    const focused = () => driver.switchTo().activeElement();
+    const openTable = async () => {
+      const summary = await driver.findElement(
+        By.xpath(`//summary[normalize-space()='Detailed comparison & adjustments']`),
+      );
+      const table = await summary.findElement(By.xpath('..'));
+      if ((await table.getAttribute('open')) === null) {
+        await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', summary);
+        await summary.click();
+      }
+      await driver.wait(until.elementIsVisible(await named('Quoted total · Beta GmbH')), 10_000);
+    };
+    const savedDocument = async () => {
+      await driver.wait(async () => (await autosaveStatus(driver)) === 'Automatically saved', 20_000);
+      const listed = await command(driver, 'list_comparisons');
+      return listed[0];
+    };
+
+    /** Opens the named control by keyboard, types the value and presses Enter. */
+    async function enter(name, value) {
+      const opener = await named(name);
+      await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', opener);
+      await opener.sendKeys(Key.ENTER);
+      const field = await driver.wait(until.elementLocated(By.css(`input[aria-label="${name}"]`)), 5_000);
+      assert.equal(await (await focused()).getAttribute('aria-label'), name, 'the field has the focus');
+      // The field opens with its text selected, so typing replaces it.
+      await field.sendKeys(value, Key.ENTER);
+    }
+
+    before(async () => {
+      exportFolder = mkdtempSync(join(tmpdir(), 'tendrix-corrections-'));
+      process.env.TENDRIX_EXPORT_DIR = exportFolder;
+      application = await startApplication({ model: false });
+      driver = application.driver;
+      await driver.manage().window().setRect({ width: 1216, height: 820 });
+      await signIn(driver);
+      await newComparison(driver);
+      await dropFiles(
+        driver,
+        await Promise.all(
+          CORRECTION_QUOTES.map(async (quote) => ({ name: quote.name, data: await quotePdf(quote.lines) })),
+        ),
+      );
+      await fileRows(driver, 3);
+      await compare(driver);
+      await waitForResult(driver);
+      await openTable();
+    });
+
+    after(async () => {
+      await application?.stop();
+      delete process.env.TENDRIX_EXPORT_DIR;
+      if (exportFolder) rmSync(exportFolder, { recursive: true, force: true });
+    });
+
+    it('reads the offer without a currency as not price-ranked and proposes the currency its signs name', async () => {
+      const badges = await driver.findElements(By.css('.workspace-offer-head .workspace-badge'));
+      const ranked = [];
+      for (const badge of badges) ranked.push(await text(badge));
+      assert.deepEqual(ranked, ['#1 · cost', 'Not price-ranked', '#2 · cost']);
+      await openTable();
+      assert.equal(await text(await named('Use EUR · Currency · Gamma Ltd')), 'Use EUR');
+      await shot(application, 'read');
+    });
+
+    it('refuses input it cannot understand and keeps the value; Escape cancels', async () => {
+      await enter('Currency · Gamma Ltd', 'euro');
+      const message = await driver.wait(until.elementLocated(By.css('.correction-message[role=alert]')), 5_000);
+      assert.equal(await text(message), 'Enter a three-letter currency code such as EUR, CHF or SGD.');
+      await shot(application, 'refused');
+      await (await focused()).sendKeys(Key.ESCAPE);
+      const opener = await driver.wait(
+        until.elementLocated(By.css('button[aria-label="Currency · Gamma Ltd"]')),
+        5_000,
+      );
+      await driver.wait(
+        async () => (await (await focused()).getAttribute('aria-label')) === 'Currency · Gamma Ltd',
+        5_000,
+      );
+      assert.ok(opener);
+      assert.equal((await savedDocument()).options.corrections, undefined, 'nothing was entered');
+    });
+
+    it('takes the currency and the total entered and ranks every offer', async () => {
+      await enter('Currency · Gamma Ltd', 'eur');
+      await enter('Quoted total · Beta GmbH', '1.250,00');
+      await driver.wait(async () => {
+        const badges = await driver.findElements(By.css('.workspace-offer-head .workspace-badge'));
+        const shown = await Promise.all(badges.map(text));
+        return shown.length === 3 && shown.every((badge) => badge.endsWith('· cost'));
+      }, 10_000);
+      const priceCard = await driver.findElement(By.css('.workspace-criterion.ranking-card .small-print'));
+      assert.equal(await text(priceCard), 'Gamma Ltd');
+      assert.match(await text(await driver.findElement(By.css('.workspace-headline'))), /Gamma Ltd/);
+
+      const document = await savedDocument();
+      assert.deepEqual(document.options.corrections, { 1: { currency: 'EUR' }, 2: { total_price: 1250 } });
+      assert.equal(document.quotes[1].currency, null, 'the value read stays as read');
+      assert.deepEqual(document.analysis.best, [1]);
+
+      // Three offers and their controls fit the window without sideways scrolling.
+      const frame = await driver.findElement(By.css('.workspace-table')).findElement(By.xpath('..'));
+      const overflow = await driver.executeScript('return arguments[0].scrollWidth - arguments[0].clientWidth', frame);
+      assert.ok(overflow <= 1, `the table scrolls sideways by ${overflow} px`);
+      await openTable();
+      await driver.executeScript(
+        'arguments[0].scrollIntoView({ block: "start" })',
+        await driver.findElement(By.css('.workspace-table')),
+      );
+      await shot(application, 'entered');
+    });
+
+    it('shows the source text beside the field while correcting', async () => {
+      const name = 'Unit price · Gamma Ltd';
+      const opener = await named(name);
+      await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', opener);
+      await opener.sendKeys(Key.ENTER);
+      const mark = await driver.wait(until.elementLocated(By.css('.correction-source-text mark')), 5_000);
+      assert.match(await text(mark), /1\.80/);
+      await shot(application, 'editing');
+      await (await focused()).sendKeys(Key.ESCAPE);
+      await driver.wait(until.elementLocated(By.css(`button[aria-label="${name}"]`)), 5_000);
+    });
+
+    it('shows the entered values marked, with the read ones beside them, after reopening from the history', async () => {
+      await driver.navigate().refresh();
+      await driver.wait(until.elementLocated(By.css('.shell')), 20_000);
+      await driver.wait(
+        () => driver.executeScript('return !document.getElementById("splash") && document.body.className === ""'),
+        10_000,
+      );
+      await driver
+        .findElement(By.xpath(`//section[contains(@class,'dashboard')]//button[normalize-space()='History']`))
+        .click();
+      const open = await driver.wait(until.elementLocated(By.css('li.history-entry .history-open')), 20_000);
+      await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', open);
+      await open.click();
+      await driver.wait(until.elementLocated(By.css('.workspace-brief')), 10_000);
+      await openTable();
+
+      const cell = async (name) =>
+        (await named(name)).findElement(
+          By.xpath('ancestor::div[contains(concat(" ", @class, " "), " correction ")][1]'),
+        );
+      const currency = await cell('Currency · Gamma Ltd');
+      assert.match(await text(currency), /^EUR ?entered/);
+      assert.match(await text(currency), /read: Not specified/);
+      const total = await cell('Quoted total · Beta GmbH');
+      assert.match(await text(total), /^€1,250\.00 ?entered/);
+      assert.match(await text(total), /read: Not specified/);
+      await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', total);
+      await shot(application, 'reopened');
+
+      // One action restores the value read, and a second entry brings the correction back.
+      await (await named('Restore the value read · Quoted total · Beta GmbH')).click();
+      await driver.wait(async () => (await savedDocument()).options.corrections[2] === undefined, 10_000);
+      await enter('Quoted total · Beta GmbH', '1,250.00');
+      await driver.wait(async () => (await savedDocument()).options.corrections[2]?.total_price === 1250, 10_000);
+    });
+
+    it('exports the corrected values and says which were entered', async () => {
+      await driver
+        .findElement(
+          By.xpath(`//section[contains(@class,'sharing-actions')]//button[normalize-space()='Export table…']`),
+        )
+        .click();
+      const item = await driver.wait(
+        until.elementLocated(By.css('[role=menu] [role=menuitem][data-format=csv]')),
+        10_000,
+      );
+      await item.click();
+      const status = await driver.findElement(By.css('[data-testid=sharing-status]'));
+      await driver.wait(async () => (await text(status)).startsWith('File saved:'), 60_000);
+      const path = (await text(status)).slice('File saved: '.length);
+      const rows = parse(readFileSync(path).subarray(3).toString('utf8'));
+      const byLabel = new Map(rows.map((row) => [row[0], row.slice(1)]));
+      assert.deepEqual(rows[0], ['Quote details', 'Alpha s.r.o.', 'Gamma Ltd', 'Beta GmbH']);
+      assert.deepEqual(byLabel.get('Currency'), ['EUR', 'EUR', 'EUR']);
+      assert.equal(Number(byLabel.get('Quoted total')[2]), 1250);
+      assert.deepEqual(byLabel.get('Entered by the purchaser'), ['None', 'Currency', 'Quoted total']);
+    });
+  },
+);
