@@ -117,6 +117,8 @@ const std::vector<SignInCase>& sign_in_cases() {
       {"save_export", Json{{"format", "csv"}, {"name", "a.csv"}, {"content", "YQ=="}}, SignIn::required},
       {"print_page", Json::object(), SignIn::required},
       {"take_launch_files", Json::object(), SignIn::required},
+      {"recognise_page", Json{{"image", "iVBORw0KGgo="}, {"languages", Json::array({"eng"})}}, SignIn::required},
+      {"recognition_languages", Json::object(), SignIn::not_needed},
       {"pilot_state", Json::object(), SignIn::required},
       {"pilot_consent", Json{{"enabled", true}}, SignIn::required},
       {"pilot_country_consent", Json{{"enabled", true}}, SignIn::required},
