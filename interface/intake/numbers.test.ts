@@ -15,6 +15,12 @@ describe('read_number', () => {
     ['1,25', false, false, 1.25],
     ['12,5', false, false, 12.5],
     ['EUR 1,250', false, false, 1250],
+    // Swiss grouping: an apostrophe groups thousands only in whole groups of three.
+    ["CHF 13'661.81", false, false, 13661.81],
+    ['CHF 1’234’567.89', false, false, 1234567.89],
+    ["Fr. 2'226", false, false, 2226],
+    ["13'66.81", false, false, null],
+    ["12'5", false, false, null],
     ['1,250', false, false, null],
     ['1,250', false, true, 1250],
     ['1,250', true, false, 1250],

@@ -1,6 +1,8 @@
 import { SPACE, WHITE_SPACE } from './text';
 
-const NUMBER_RUN = new RegExp(`-?\\d[\\d${WHITE_SPACE}.,]*\\d|-?\\d`, 'g');
+// Apostrophes group thousands in Swiss amounts (1'234.56, 1’234.56).
+const NUMBER_RUN = new RegExp(`-?\\d[\\d${WHITE_SPACE}.,'’]*\\d|-?\\d`, 'g');
+const APOSTROPHE_GROUPS = /^\d{1,3}(?:['’]\d{3})+(?:\.\d+)?$/;
 const ALL_SPACE = new RegExp(`${SPACE}+`, 'g');
 const CURRENCY_WORD = /\b[A-Z]{3}\b/;
 const UPPER_LIMIT = 1_000_000_000_000;
@@ -13,6 +15,10 @@ export function read_number(text: string, whole_required: boolean, grouping_allo
   const runs = text.match(NUMBER_RUN);
   if (runs === null || runs.length !== 1) return null;
   let run = runs[0].replace(ALL_SPACE, '');
+  if (/['’]/.test(run)) {
+    if (!APOSTROPHE_GROUPS.test(run)) return null;
+    run = run.replace(/['’]/g, '');
+  }
   const has_comma = run.includes(',');
   if (has_comma && run.includes('.')) {
     if (run.lastIndexOf(',') > run.lastIndexOf('.')) {

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { read_quote_without_model } from '../index';
 import { reader_answer } from './read_quote_without_model';
+import { amounts_in } from './amounts';
 
 const text = (...lines: string[]) => lines.join('\n') + '\n';
 const read = (document: string, filename = 'quote.pdf') => read_quote_without_model(document, filename);
@@ -327,5 +328,14 @@ describe('read_quote_without_model', () => {
   ])('never takes a currency from its sign alone: %s', (_case, document, currency) => {
     const quote = read(document);
     expect(quote).toMatchObject({ currency, total_price: 87.39 });
+  });
+});
+
+describe('amounts grouped with apostrophes', () => {
+  it.each([
+    ["CHF 13'661.81", 13661.81],
+    ['Total Fr. 1’234.50', 1234.5],
+  ])('reads %s whole, never its first group alone', (line, value) => {
+    expect(amounts_in(line).map((amount) => amount.value)).toEqual([value]);
   });
 });
