@@ -114,7 +114,7 @@ describe(
       await screenshot(application.app, 'reader-brief');
 
       await openDisclosures(driver);
-      const table = await driver.findElement(By.css('.workspace-result table'));
+      const table = await driver.findElement(By.css('.workspace-result table.workspace-table'));
       await scrollPageTo(driver, table);
       const rows = await table.getText();
       for (const shown of ['Holzwerk Müller GmbH', 'Nordic Timber Ltd', 'AN-2026-0412', 'Q-7781'])
@@ -160,7 +160,7 @@ describe(
       ]);
 
       await openDisclosures(driver);
-      const table = await driver.findElement(By.css('.workspace-result table'));
+      const table = await driver.findElement(By.css('.workspace-result table.workspace-table'));
       await scrollPageTo(driver, table);
       const rows = await table.getText();
       for (const shown of ['Sägewerk Alpen GmbH', 'SA-2026-31', '2,450.00'])
