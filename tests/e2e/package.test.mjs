@@ -132,8 +132,8 @@ describe('the Debian package', { skip: missingBuild }, () => {
         await app.driver.wait(until.elementLocated(By.css('.shell')), 20_000);
         // The package's mark among the resources it found under ../share/tendrix.
         assert.deepEqual(await app.invoke('update_installation'), { packageManaged: true });
-        assert.equal(await app.driver.findElement(By.css('.shell-title')).isDisplayed(), true);
         await app.waitForInterface();
+        await app.driver.wait(until.elementIsVisible(app.driver.findElement(By.css('.shell-title'))), 20_000);
         await app.screenshot('package-dashboard');
       } finally {
         await app.stop();
@@ -193,6 +193,8 @@ describe('the Debian package', { skip: missingBuild }, () => {
         try {
           await signIn(app.driver);
           const panel = await app.driver.wait(until.elementLocated(By.css('.error-panel')), 20_000);
+          await app.waitForInterface();
+          await app.driver.wait(until.elementTextMatches(panel, /notes\.txt/), 20_000);
           const text = await panel.getText();
           assert.match(text, /notes\.txt: Only PDF files can be selected\./);
           assert.match(text, /A comparison needs two to five PDF quotes/);
