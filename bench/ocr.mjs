@@ -13,7 +13,8 @@ import { cpus, loadavg, tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { interfaceModuleLoader } from '../tests/e2e/harness/interface-modules.mjs';
-import { IMPORT_QUOTES, quotePdfBytes } from '../tests/e2e/harness/quote-pdf.mjs';
+import { PDFDocument } from 'pdf-lib';
+import { generatedQuote } from '../tests/e2e/harness/quote-generator.mjs';
 import { canDrawPages, pageImages, scannedPdfBytes } from '../tests/e2e/harness/scanned-pdf.mjs';
 
 const top = resolve(dirname(fileURLToPath(import.meta.url)), '..');
@@ -27,9 +28,17 @@ if (!canDrawPages()) {
   process.exit(0);
 }
 
-// The quotes to read. The layout reader's generator takes this place once it is there.
+// The quotes to read: generated quotes of one page, in as many languages and layouts
+// as the first seeds give (a scan is recognised page by page, as the program does).
+const QUOTE_COUNT = Number.parseInt(process.argv[2] ?? '8', 10);
 async function benchQuotes() {
-  return Promise.all(IMPORT_QUOTES.map(async (quote) => ({ name: quote.supplier, bytes: await quotePdfBytes(quote) })));
+  const quotes = [];
+  for (let seed = 1; quotes.length < QUOTE_COUNT && seed < 200; seed += 1) {
+    const quote = await generatedQuote(seed);
+    if ((await PDFDocument.load(quote.bytes)).getPageCount() === 1)
+      quotes.push({ name: quote.name, bytes: quote.bytes });
+  }
+  return quotes;
 }
 
 // The interface language is English: English first, then every other language.
@@ -48,6 +57,9 @@ const comparable = (text) =>
     .map((line) => line.replace(/\s+/g, ' ').trim())
     .filter(Boolean)
     .join('\n');
+
+/** The document's words sorted, one space apart: a text to compare whatever the order of its lines. */
+const words = (text) => text.split(/\s+/u).filter(Boolean).sort().join(' ');
 
 function editDistance(a, b) {
   let previous = Array.from({ length: b.length + 1 }, (_, index) => index);
@@ -83,15 +95,18 @@ try {
     .map((line) => JSON.parse(line));
 
   console.log(`Recognising generated quotes at 300 dpi (${cpus().length} processors, load ${loadavg()[0].toFixed(1)})`);
-  console.log('quote                  seconds  cpu s  characters  supplier number currency total');
+  console.log('quote                      seconds  cpu s  characters  supplier number currency total');
   let right = 0;
   let total = 0;
+  let wordRight = 0;
+  let compared = 0;
+  let wordTotal = 0;
   let same = 0;
   const seconds = [];
   for (const [index, quote] of quotes.entries()) {
     const answer = answers[index];
     if (answer.error) {
-      console.log(`${quote.name.padEnd(22)} ${answer.error}`);
+      console.log(`${quote.name.padEnd(26)} ${answer.error}`);
       continue;
     }
     const textLayer = await intake.read_pdf_document(fileOf(quote.bytes, `${quote.name}.pdf`));
@@ -104,16 +119,25 @@ try {
     const wrong = editDistance(read, truth);
     right += Math.max(0, truth.length - wrong);
     total += truth.length;
+    // The same words in reading order: a text layer states a two-column header in its
+    // own order, which is no fault of recognition.
+    const wordTruth = words(textLayer.text);
+    wordRight += Math.max(0, wordTruth.length - editDistance(words(scanned.text), wordTruth));
+    wordTotal += wordTruth.length;
 
     const fromText = intake.read_quote_without_model(textLayer.text, 'text.pdf', textLayer.pages);
     const fromScan = intake.read_quote_without_model(scanned.text, 'scan.pdf', scanned.pages);
-    const verdicts = FIELDS.map(([, field]) => fromText[field] !== null && fromText[field] === fromScan[field]);
-    same += verdicts.filter(Boolean).length;
+    // Judged where the text layer gives a value; "—" where it gives none.
+    const verdicts = FIELDS.map(([, field]) => (fromText[field] === null ? null : fromText[field] === fromScan[field]));
+    same += verdicts.filter((verdict) => verdict === true).length;
+    compared += verdicts.filter((verdict) => verdict !== null).length;
     if (index > 0) seconds.push(answer.seconds);
     console.log(
-      `${quote.name.padEnd(22)} ${answer.seconds.toFixed(2).padStart(7)} ${answer.cpuSeconds.toFixed(2).padStart(6)}` +
+      `${quote.name.padEnd(26)} ${answer.seconds.toFixed(2).padStart(7)} ${answer.cpuSeconds.toFixed(2).padStart(6)}` +
         `  ${((1 - wrong / truth.length) * 100).toFixed(2).padStart(8)} %  ` +
-        verdicts.map((verdict, at) => (verdict ? 'same' : 'DIFF').padEnd(FIELDS[at][0].length + 1)).join(''),
+        verdicts
+          .map((verdict, at) => (verdict === null ? '—' : verdict ? 'same' : 'DIFF').padEnd(FIELDS[at][0].length + 1))
+          .join(''),
     );
     if (wrong > 0) {
       const truthLines = truth.split('\n');
@@ -127,7 +151,10 @@ try {
   console.log(`seconds per A4 page at 300 dpi, language data loaded: ${mean.toFixed(2)} (goal at most 3 s on 2 cores)`);
   console.log(`first page, with loading the language data: ${answers[0]?.seconds?.toFixed(2)} s`);
   console.log(`characters read right: ${((right / total) * 100).toFixed(2)} % (goal at least 98 %)`);
-  console.log(`supplier, number, currency, total as from the text layer: ${same} of ${quotes.length * FIELDS.length}`);
+  console.log(
+    `characters read right, the words taken in sorted order: ${((wordRight / wordTotal) * 100).toFixed(2)} % (goal at least 98 %)`,
+  );
+  console.log(`supplier, number, currency, total as from the text layer: ${same} of the ${compared} it gives`);
 } finally {
   rmSync(folder, { recursive: true, force: true });
   await server.close();
