@@ -207,7 +207,13 @@ function apply_supplier_header(text: string, working: Working): void {
   const first = lines[0];
   const cut = HEADER_CUT.exec(first);
   const name = trim_white_space(cut === null ? first : first.slice(0, cut.index));
-  if (name !== '' && !DETAIL_LINE.test(name) && (COMPANY_FORM.test(name) || CAPITAL_QUOTATION.test(first)))
+  // A colon anywhere means a label shares the line ("… Ltd. Bill to:"): not a name alone.
+  if (
+    name !== '' &&
+    !name.includes(':') &&
+    !DETAIL_LINE.test(name) &&
+    (COMPANY_FORM.test(name) || CAPITAL_QUOTATION.test(first))
+  )
     working.raw.supplier = name;
   // A legal form broken onto its own line above the title.
   if (lines[1] === 'GmbH' && lines[2] === 'QUOTATION') working.raw.supplier = `${first}\nGmbH`;

@@ -339,3 +339,20 @@ describe('amounts grouped with apostrophes', () => {
     expect(amounts_in(line).map((amount) => amount.value)).toEqual([value]);
   });
 });
+
+describe('the supplier from the first line', () => {
+  it.each([
+    [
+      'a name alone',
+      text('Brightwater Supplies Ltd.', 'Unit 2, Parkway', 'Quote number: Q-1'),
+      'Brightwater Supplies Ltd.',
+    ],
+    [
+      'a name sharing its line with the customer label beside it',
+      text('Brightwater Supplies Ltd. Bill to:', 'Northfield Engineering Ltd', 'Quote number: Q-1'),
+      null,
+    ],
+  ])('%s', (_case, document, supplier) => {
+    expect(read_quote_without_model(document, 'quote.pdf').supplier).toBe(supplier);
+  });
+});
