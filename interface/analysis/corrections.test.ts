@@ -248,6 +248,7 @@ describe('currency proposals', () => {
     ['Total ₹ 1,25,000', 'INR'],
     ['Total S$ 1,250.00', 'SGD'],
     ['Total $1,250.00', null],
+    ['Total ¥ 125,000', null],
     ['Total € 1.250,00 and $ 40', 'EUR'],
     ['Total € 1.250,00 or £ 1,100.00', null],
     ['Total € 1.250,00 (USD 1,350.00)', null],

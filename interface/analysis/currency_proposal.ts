@@ -1,13 +1,12 @@
 // The currency a document's amounts name by their sign, offered to the purchaser for an
 // offer whose currency was not read. Only a sign that names one currency counts: "$"
-// alone names many dollars and is never proposed, and a document whose signs or codes
-// name two currencies gets no proposal. The proposal is only ever set by a click.
+// alone names many dollars and "¥" both yen and yuan, so neither is proposed; a document
+// whose signs or codes name two currencies gets no proposal. Only a click sets it.
 
 const SIGNS: ReadonlyArray<readonly [RegExp, string]> = [
   [/€/u, 'EUR'],
   [/£/u, 'GBP'],
   [/₹/u, 'INR'],
-  [/¥/u, 'JPY'],
   [/₺/u, 'TRY'],
   [/₴/u, 'UAH'],
   [/₩/u, 'KRW'],
