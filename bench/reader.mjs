@@ -15,7 +15,7 @@ import { fileURLToPath } from 'node:url';
 import { performance } from 'node:perf_hooks';
 import { interfaceModuleLoader } from '../tests/e2e/harness/interface-modules.mjs';
 import { generatedQuotes, pdfFile } from '../tests/e2e/harness/quote-generator.mjs';
-import { JUDGED_FIELDS, judgeQuote } from '../tests/e2e/harness/reader-judgement.mjs';
+import { JUDGED_FIELDS, judgeQuote, judgeValue } from '../tests/e2e/harness/reader-judgement.mjs';
 
 const top = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 // The real documents lie beside the repository; TENDRIX_CORPUS names another folder.
@@ -34,13 +34,17 @@ function tally() {
     documents: 0,
     right: 0,
     wrong: [],
+    // Currencies left empty that the page offers right, or wrongly, for one click.
+    proposed: { right: 0, wrong: 0 },
     readingTimes: [],
   };
 }
 
-function count(into, name, judged, milliseconds) {
+function count(into, name, judged, milliseconds, proposal) {
   into.documents += 1;
   into.right += judged.right;
+  if (judged.verdicts.currency === 'empty' && proposal !== null)
+    into.proposed[judgeValue('currency', judged.expected.currency, proposal)] += 1;
   into.readingTimes.push(milliseconds);
   for (const field of JUDGED_FIELDS) {
     const verdict = judged.verdicts[field];
@@ -51,6 +55,8 @@ function count(into, name, judged, milliseconds) {
 }
 
 const perDocument = (counted) => (counted.documents ? counted.right / counted.documents : 0).toFixed(2);
+const perDocumentWithProposals = (counted) =>
+  (counted.documents ? (counted.right + counted.proposed.right) / counted.documents : 0).toFixed(2);
 
 function printTotals(title, counted) {
   console.log(`\n${title}`);
@@ -62,6 +68,14 @@ function printTotals(title, counted) {
   }
   console.log(
     `  ${counted.documents} documents: ${perDocument(counted)} of 4 right per document, ${counted.wrong.length} wrong values`,
+  );
+  // A currency shown only by its sign is never read: the page proposes it and the purchaser confirms.
+  const { empty } = counted.fields.currency;
+  console.log(
+    `  currency left empty with a one-click proposal (not counted as read): ${counted.proposed.right} of ${empty} proposed right, ${counted.proposed.wrong} proposed wrong`,
+  );
+  console.log(
+    `  right or proposed right (a proposed currency counted as right): ${perDocumentWithProposals(counted)} of 4 per document`,
   );
   if (counted.readingTimes.length) {
     const sorted = [...counted.readingTimes].sort((a, b) => a - b);
@@ -76,6 +90,9 @@ const shown = (value) => (typeof value === 'string' ? JSON.stringify(value) : St
 const server = await interfaceModuleLoader();
 try {
   const intake = await server.ssrLoadModule('/interface/intake/index.ts');
+  const { currency_proposal } = await server.ssrLoadModule('/interface/analysis/index.ts');
+  /** What the page offers for an unread currency, as it computes it from the document text. */
+  const proposalFor = (quote) => (quote && !quote.currency ? currency_proposal(quote.source ?? '') : null);
 
   /** The quote an import without the model makes of these bytes; null when the file cannot be read. */
   async function readQuote(name, bytes) {
@@ -99,10 +116,18 @@ try {
     for (const name of Object.keys(truth).sort()) {
       const { quote, milliseconds } = await readQuote(name, new Uint8Array(readFileSync(join(corpus, name))));
       const judged = judgeQuote(truth[name], quote);
-      count(real, name, judged, milliseconds);
-      const cells = JUDGED_FIELDS.map((field) =>
-        (judged.verdicts[field] === 'wrong' ? 'WRONG' : judged.verdicts[field]).padEnd(9),
-      );
+      count(real, name, judged, milliseconds, proposalFor(quote));
+      const proposal = proposalFor(quote);
+      const cells = JUDGED_FIELDS.map((field) => {
+        const verdict = judged.verdicts[field];
+        if (verdict === 'wrong') return 'WRONG'.padEnd(9);
+        // An empty currency the page proposes: "proposed" when the proposal is right.
+        if (field === 'currency' && verdict === 'empty' && proposal !== null)
+          return (judgeValue(field, judged.expected.currency, proposal) === 'right' ? 'proposed' : 'PROP.WRONG').padEnd(
+            9,
+          );
+        return verdict.padEnd(9);
+      });
       console.log(`${name.padEnd(42)} ${cells.join(' ')} ${judged.right}/4`);
     }
     printTotals('Real documents', real);
@@ -133,10 +158,11 @@ try {
       const { name, bytes, truth } = next.value;
       const { quote, milliseconds } = await readQuote(name, bytes);
       const judged = judgeQuote(truth, quote);
-      count(generated, name, judged, milliseconds);
-      count(group(`language ${truth.language}`), name, judged, milliseconds);
+      const proposal = proposalFor(quote);
+      count(generated, name, judged, milliseconds, proposal);
+      count(group(`language ${truth.language}`), name, judged, milliseconds, proposal);
       for (const [choice, value] of Object.entries(truth.layout))
-        count(group(`${choice} ${value}`), name, judged, milliseconds);
+        count(group(`${choice} ${value}`), name, judged, milliseconds, proposal);
     }
     printTotals(
       `Generated quotes (${generatedCount}, seeds ${firstSeed}–${firstSeed + generatedCount - 1})`,
@@ -146,7 +172,7 @@ try {
     console.log('\n  right per document and wrong values, by language and by layout choice:');
     for (const [key, counted] of [...groups.entries()].sort(([a], [b]) => a.localeCompare(b)))
       console.log(
-        `    ${key.padEnd(42)} ${String(counted.documents).padStart(4)} documents  ${perDocument(counted)}  wrong ${counted.wrong.length}`,
+        `    ${key.padEnd(42)} ${String(counted.documents).padStart(4)} documents  ${perDocument(counted)}  wrong ${counted.wrong.length}  (right or proposed ${perDocumentWithProposals(counted)})`,
       );
     if (generated.wrong.length) {
       console.log('\n  first wrong values (the file name gives the seed):');
