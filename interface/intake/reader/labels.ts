@@ -234,8 +234,20 @@ export const DETAIL_WORDS = family(
 /** Names of banks and other third parties that appear in a supplier's details. */
 export const THIRD_PARTY_NAME = /\b(?:bank|banque|banca|banco|sparkasse|volksbank|raiffeisen\p{L}*)\b/iu;
 
+// A total named with the tax it leaves out or takes in: "Total exkl. MWST", "Cena celkem bez DPH",
+// "Totale IVA inclusa", "Total con IVA". The tax words are those of TAX_WORDS.
+const TAX_NAME = '(?:vat|tax(?:es)?|mwst\\.?|ust\\.?|umsatzsteuer|tva|btw|dph|iva|gst|ptu|vat)';
+const TOTAL_WORD =
+  '(?:total|totale|totaal|totaalbedrag|gesamt(?:total|betrag|summe)?|summe|betrag|montant|importe|cena celkem|cena spolu|cena celkom|celkem|celkom|spolu|razem|wartość|suma|amount)';
+const LEAVING_OUT = '(?:excl\\.?|exkl\\.?|excluding|exclusive of|without|before|net of|ohne|hors|sans|bez|sin|senza)';
+const TAKING_IN = '(?:incl\\.?|inkl\\.?|including|inclusive of|with|vč\\.?|včetně|vrátane|s|con|mit|z)';
+const TAKEN_IN = '(?:included|inclusa|compresa|incluido|incluida|inbegrepen)';
+
 /** Totals before tax. */
 export const NET_TOTAL_LABELS = family(
+  `${TOTAL_WORD} ${LEAVING_OUT} ${TAX_NAME}`,
+  `${TOTAL_WORD} netto`,
+  'základ dan[eě]',
   'total (?:without|before|excl\\.?|excluding|exclusive of|net of) (?:vat|tax(?:es)?|gst)',
   'net total',
   'total net',
@@ -290,6 +302,8 @@ export const SUBTOTAL_LABELS = family(
   'mezisoučet',
   'medzisúčet',
   'subtotale',
+  'zwischentotal',
+  `(?:sub-?total|subtotaal|zwischensumme|sous-total) ${LEAVING_OUT} ${TAX_NAME}`,
   'totale parziale',
   'total parcial',
   'suma częściowa',
@@ -297,6 +311,11 @@ export const SUBTOTAL_LABELS = family(
 
 /** The amount payable, tax included. */
 export const GROSS_TOTAL_LABELS = family(
+  `${TOTAL_WORD} ${TAKING_IN} ${TAX_NAME}`,
+  `${TOTAL_WORD}(?: documento)? ${TAX_NAME} ${TAKEN_IN}`,
+  'gesamttotal',
+  'totale complessivo',
+  '(?:gesamt|end)betrag brutto',
   'total',
   'grand total',
   'total amount',
@@ -351,8 +370,17 @@ export const GROSS_TOTAL_LABELS = family(
   'suma',
 );
 
+// Words that say a tax amount is already in the total above it: "enthaltene MwSt.", "dont TVA".
+const HELD_IN =
+  '(?:inkl\\.?|incl\\.?|including|of which|thereof|enthaltene|darin enthaltene|davon|dont|di cui|waarvan|z toho|v tom|w tym)';
+
+/** A tax label that says the tax is already in the total: "enthaltene MwSt. 19 %", "IVA 21 % incluido". */
+export const TAX_HELD_IN_LABELS = family(`${HELD_IN} ${TAX_NAME}`, `${TAX_NAME} ${TAKEN_IN}`);
+
 /** Tax amounts: never the total, but they show whether a subtotal is the amount before tax. */
 export const TAX_LABELS = family(
+  TAX_HELD_IN_LABELS,
+  `(?:zzgl\\.?|plus|\\+) ${TAX_NAME}`,
   '(?:total )?(?:vat|tax(?:es)?|gst|cst|sales tax)(?: total| amount)?',
   'mwst\\.?',
   'ust\\.?',

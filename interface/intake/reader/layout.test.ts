@@ -312,3 +312,83 @@ describe('reading by layout: line-item tables', () => {
     expect(quote.total_includes_tax).toBe(false);
   });
 });
+
+describe('reading by layout: totals before and with tax', () => {
+  const priced = (amount: string): Run[] => [
+    [40, 40, 'Angebot Nr. 4471'],
+    ...table(['Bezeichnung', 'Menge', 'Preis', 'Betrag'], [['Kabelkanal 200 mm', '1', amount, amount]]),
+  ];
+
+  it.each<[string, Run[], number | null, boolean]>([
+    [
+      'a header row that names the tax rate over the net, the tax and the payable amounts',
+      [
+        ...priced('119,44'),
+        [40, 480, 'Základ dane'],
+        [200, 480, 'DPH 23 %'],
+        [400, 480, 'Celkom k úhrade'],
+        [40, 494, '119,44 €'],
+        [200, 494, '27,47 €'],
+        [400, 494, '146,91 €'],
+      ],
+      119.44,
+      false,
+    ],
+    [
+      'a total named by the tax it leaves out, in Swiss German',
+      [
+        ...priced('2’000.00'),
+        [340, 480, 'Total exkl. MWST'],
+        [450, 480, 'CHF 2’000.00'],
+        [340, 494, 'MWST 8.1 %'],
+        [450, 494, 'CHF 162.00'],
+        [340, 508, 'Gesamttotal inkl. MWST'],
+        [450, 508, 'CHF 2’162.00'],
+      ],
+      2000,
+      false,
+    ],
+    [
+      'a gross-priced quote whose tax line says the tax is contained',
+      [
+        ...priced('2.284,00 €'),
+        [340, 480, 'Gesamtbetrag inkl. MwSt.'],
+        [450, 480, '2.284,00 €'],
+        [340, 494, 'enthaltene MwSt. 19 %'],
+        [450, 494, '364,67 €'],
+      ],
+      2284,
+      true,
+    ],
+    [
+      'the payable amount and the tax it holds side by side, under their labels',
+      [
+        ...priced('882,09'),
+        [40, 480, 'Montant TTC'],
+        [300, 480, 'dont TVA 21 %'],
+        [40, 494, '882,09 €'],
+        [300, 494, '153,09 €'],
+      ],
+      882.09,
+      true,
+    ],
+    [
+      'a contained tax beside a printed amount that is the total less its tax, under an unknown label',
+      [
+        ...priced('1.919,33 €'),
+        [340, 466, 'Warenwert'],
+        [450, 466, '1.919,33 €'],
+        [340, 480, 'Gesamtbetrag inkl. MwSt.'],
+        [450, 480, '2.284,00 €'],
+        [340, 494, 'enthaltene MwSt. 19 %'],
+        [450, 494, '364,67 €'],
+      ],
+      null,
+      true,
+    ],
+  ])('%s', (_case, runs, total, includes_tax) => {
+    const quote = read(runs);
+    expect(quote.total_price).toBe(total);
+    expect(quote.total_includes_tax).toBe(includes_tax);
+  });
+});

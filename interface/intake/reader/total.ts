@@ -9,6 +9,7 @@ import {
   NET_TOTAL_LABELS,
   PAID_LABELS,
   SUBTOTAL_LABELS,
+  TAX_HELD_IN_LABELS,
   TAX_LABELS,
   TAX_WORDS,
   clean_label,
@@ -70,6 +71,8 @@ function stacked_figures(lines: readonly Line[]): Figure[] {
 }
 
 const LABEL_CELL = /^[^\d]*\p{L}[^\d]*$/u;
+// A header cell may name its rate ("DPH 23 %", "MwSt. 19%") and still be a label.
+const label_cell = (text: string) => LABEL_CELL.test(text.replace(/\d+(?:[.,]\d+)?\s*%/gu, ''));
 const FIGURE_CELL = /^[^\p{L}]*(?:[A-Z]{3}|€|Kč|zł)?[^\p{L}]*$/u;
 
 /**
@@ -80,8 +83,10 @@ function column_figures(lines: readonly Line[]): Figure[] {
   const figures: Figure[] = [];
   lines.forEach((line, at) => {
     const header = (line as Partial<PlacedLine>).placed_cells;
-    if (header === undefined || header.length < 3 || !header.every((cell) => LABEL_CELL.test(cell.text))) return;
+    if (header === undefined || header.length < 2 || !header.every((cell) => label_cell(cell.text))) return;
     if (!header.some((cell) => is_label(cell.text, TOTALS_FAMILY))) return;
+    // Two cells are a header only when both name totals ("Montant TTC | dont TVA 21 %"), not a label and its value.
+    if (header.length === 2 && !header.every((cell) => is_label(cell.text, TOTALS_FAMILY))) return;
     for (const row of lines.slice(at + 1, at + 6) as Array<Partial<PlacedLine>>) {
       const cells = row.placed_cells;
       if (cells === undefined || cells.length === 0 || !cells.every((cell) => FIGURE_CELL.test(cell.text))) break;
@@ -163,7 +168,26 @@ export function read_total(lines: readonly Line[]): string | undefined {
   const text = lines.map((line) => line.text).join('\n');
   // A tax word and a rate anywhere (a tax column, a rate under it) mean the payable amount includes tax.
   const tax_charged = taxes.some((tax) => tax.value > 0) || (TAX_WORD.test(text) && NON_ZERO_RATE.test(text));
-  return tax_charged ? undefined : gross[0].text;
+  if (!tax_charged) return gross[0].text;
+  return gross_only(lines, figures, gross[0], taxes) ? gross[0].text : undefined;
+}
+
+/**
+ * True when the amount payable with tax is the only total the document states:
+ * its tax line says the tax is in it ("enthaltene MwSt. 19 %", "dont TVA 20 %"),
+ * and no amount printed anywhere is the total less its tax, which would be a
+ * total before tax under a label the reader does not know.
+ */
+function gross_only(
+  lines: readonly Line[],
+  figures: readonly Figure[],
+  gross: Amount,
+  taxes: readonly Amount[],
+): boolean {
+  if (of_family(figures, TAX_HELD_IN_LABELS).length === 0 || taxes.length === 0) return false;
+  const tax = sum(taxes.filter((amount) => amount.value > 0));
+  const printed = lines.flatMap((line) => amounts_in(line.text));
+  return !printed.some((amount) => same_amount(amount.value, gross.value - tax));
 }
 
 /** Every total the lines state: net totals, subtotals and amounts payable. */
