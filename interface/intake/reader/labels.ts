@@ -8,6 +8,10 @@ const family = (...phrases: string[]) => phrases.join('|');
 
 /** Words naming the document itself, whose number is the one to read. */
 export const DOCUMENT_WORDS = family(
+  // Titles of several words come first, so that "Offre de prix DV-12" is not read as "Offre" and "de".
+  'offre de prix',
+  'proposition commerciale',
+  'oferta handlowa',
   'quotation',
   'quote',
   'offer',
@@ -45,10 +49,10 @@ export const NUMBER_MARKS = family(
   'no\\.?',
   'nr\\.?',
   'n[°º]\\.?',
+  'n\\.[ ]?[°º]',
   'n\\.',
   '#',
   'number',
-  'num(?:ber)?\\.?',
   'nummer',
   'numéro',
   'número',
@@ -57,17 +61,23 @@ export const NUMBER_MARKS = family(
   'č\\.',
   'číslo',
   'ref\\.?',
+  // Last, so that "nummer" is not read as "num" and "mer".
+  'num(?:ber)?\\.?',
 );
 
 /** A document word written together with its number word: "Rechnungsnummer", "Factuurnummer". */
 export const COMPOUND_NUMBER_LABELS = family(
+  // The mark first, then the document: "N° de devis", "Nº de presupuesto", "Number of the offer".
+  `(?:n[°º]\\.?|n\\.[ ]?[°º]|no\\.|nr\\.?|num[ée]ro|número|number) (?:de |del |of |di |van )?(?:${DOCUMENT_WORDS})`,
   '\\p{L}*rechnungs-?nummer',
   'angebotsnummer',
   'belegnummer',
   'angebots-nr\\.?',
   'rechnungs-nr\\.?',
   'factuurnummer',
-  'offertenummer',
+  'offerte?nummer',
+  'číslo ponuky',
+  'číslo cenovej ponuky',
   'číslo faktury',
   'číslo nabídky',
   'číslo dokladu',

@@ -392,3 +392,103 @@ describe('reading by layout: totals before and with tax', () => {
     expect(quote.total_includes_tax).toBe(includes_tax);
   });
 });
+
+describe('reading by layout: the quote number', () => {
+  const with_table = (runs: Run[]): Run[] => [
+    ...runs,
+    ...table(['Popis', 'Množstvo', 'Cena', 'Spolu'], [['Sada ložísk', '2', '59,72', '119,44']]),
+  ];
+
+  it.each<[string, Run[], string | null]>([
+    [
+      'a label heading its column in a grid beside the customer block (Czech)',
+      [
+        [40, 100, 'Zákazník:'],
+        [250, 100, 'Číslo nabídky'],
+        [400, 100, 'Datum vystavení'],
+        [40, 114, 'Kučera Automatizace s.r.o.'],
+        [250, 114, '489075'],
+        [400, 114, '27.11.2026'],
+      ],
+      '489075',
+    ],
+    [
+      'a Slovak number label beside its value',
+      [
+        [300, 100, 'Číslo ponuky'],
+        [420, 100, '2026/795'],
+      ],
+      '2026/795',
+    ],
+    [
+      'a Spanish mark written N.º',
+      [
+        [300, 100, 'Presupuesto N.º'],
+        [420, 100, 'P279344'],
+      ],
+      'P279344',
+    ],
+    ['a Swiss compound label', [[40, 100, 'Offertnummer 86369']], '86369'],
+    [
+      'the mark before the document word, heading its column (French)',
+      [
+        [40, 100, 'N° de devis'],
+        [200, 100, 'Date'],
+        [320, 100, 'N° client'],
+        [40, 114, 'DEV277677'],
+        [200, 114, '22/05/2026'],
+        [320, 114, '55554'],
+      ],
+      'DEV277677',
+    ],
+    ['a title of several words with its number', [[40, 100, 'Offre de prix DEV264236']], 'DEV264236'],
+    [
+      'a bare mark beside the number under the title',
+      [
+        [40, 90, 'Angebot'],
+        [40, 104, 'Nr.'],
+        [200, 104, '2027/156'],
+      ],
+      '2027/156',
+    ],
+    [
+      'a bare mark and the number in one cell',
+      [
+        [300, 60, 'Nummer 191287'],
+        [40, 150, 'OFFERTE'],
+      ],
+      '191287',
+    ],
+    [
+      'the title over a bare mark and its number',
+      [
+        [40, 90, 'ANGEBOT'],
+        [40, 104, 'Nr. 2026/214'],
+      ],
+      '2026/214',
+    ],
+    [
+      'a bare mark heading its column in a grid under the title',
+      [
+        [40, 90, 'Kostenvoranschlag'],
+        [40, 104, 'Nr.'],
+        [200, 104, 'Datum'],
+        [320, 104, 'Kunden-Nr.'],
+        [40, 118, 'AN-2027-6496'],
+        [200, 118, '10.08.2026'],
+        [320, 118, '53553'],
+      ],
+      'AN-2027-6496',
+    ],
+    [
+      'a bare mark in a document that no title names',
+      [
+        [40, 104, 'Nr.'],
+        [200, 104, '4711'],
+      ],
+      null,
+    ],
+  ])('%s', (_case, runs, number) => {
+    expect(read(with_table(runs)).quote_number).toBe(number);
+  });
+});

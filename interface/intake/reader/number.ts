@@ -56,6 +56,8 @@ function candidates(lines: readonly Line[]): string[] {
       if (beside !== undefined) found.push(beside);
     });
     const next = filled[position + 1];
+    // A label cell heading its column, the number in the cell under it ("Číslo nabídky" over "489075").
+    found.push(...under_label_cells(line, next, is_number_label));
     if (LABEL_LINE.test(line.text) && next !== undefined) {
       const under = UNDER_VALUE.exec(next.cells[0] ?? '');
       const under_value = under === null ? undefined : clean(under[1]);
@@ -65,8 +67,59 @@ function candidates(lines: readonly Line[]): string[] {
   return found;
 }
 
+// A label cell naming the document and its number: a title alone ("ANGEBOT") heads no column.
+const MARKED_CELL = new RegExp(
+  `^(?:(?:${DOCUMENT_WORDS})[ \\t]*(?:${NUMBER_MARKS})|${COMPOUND_NUMBER_LABELS})[ \\t]*:?$`,
+  'iu',
+);
+const is_number_label = (cell: string) => MARKED_CELL.test(cell);
+
+/** Values in the cells under label cells that `is_label` accepts and that have no figure beside them. */
+function under_label_cells(line: Line, next: Line | undefined, is_label: (cell: string) => boolean): string[] {
+  const labels = (line as Partial<PlacedLine>).placed_cells;
+  const below = (next as Partial<PlacedLine> | undefined)?.placed_cells;
+  if (labels === undefined || below === undefined) return [];
+  // The cell to the right is the label's value when it holds one; the cell below only when it does not.
+  const found: string[] = [];
+  labels.forEach((label, at) => {
+    if (!is_label(label.text)) return;
+    const beside = labels[at + 1];
+    if (beside !== undefined && /\d/u.test(beside.text)) return;
+    const under = below.filter((cell) => cell.left < label.right && cell.right > label.left);
+    const value = under.length === 1 ? UNDER_VALUE.exec(under[0].text) : null;
+    const cleaned = value === null ? undefined : clean(value[1]);
+    if (cleaned !== undefined) found.push(cleaned);
+  });
+  return found;
+}
+
 export function read_number(lines: readonly Line[], filename: string): string | undefined {
   return unique_choice(candidates(lines), filename);
+}
+
+// A number mark standing alone as a label ("Nr.", "Nummer", "N°"): the document's number only
+// in a document whose title names it (a line of its own saying "Angebot" or "Prijsopgave").
+const BARE_MARK = new RegExp(`^(?:${NUMBER_MARKS}|numer)[ \\t]*:?$`, 'iu');
+const MARK_AND_VALUE = new RegExp(`^(?:${NUMBER_MARKS}|numer)[ \\t]*:?[ \\t]*${VALUE}$`, 'iu');
+const TITLE_ALONE = new RegExp(`^(?:${DOCUMENT_WORDS})$`, 'iu');
+
+/** The value beside or under the one bare number mark of a titled document, when no label names the number. */
+export function marked_number(lines: readonly Line[]): string | undefined {
+  if (!lines.some((line) => TITLE_ALONE.test(line.text))) return undefined;
+  const is_mark = (cell: string) => BARE_MARK.test(cell);
+  const filled = lines.filter((line) => line.text !== '');
+  const found = filled.flatMap((line, position) => [
+    ...line.cells.flatMap((cell, at) => {
+      const value =
+        at + 1 < line.cells.length && is_mark(cell)
+          ? GROUPED_VALUE.exec(line.cells[at + 1])
+          : MARK_AND_VALUE.exec(cell);
+      const cleaned = value === null ? undefined : clean(value[1]);
+      return cleaned === undefined ? [] : [cleaned];
+    }),
+    ...under_label_cells(line, filled[position + 1], is_mark),
+  ]);
+  return unique_choice(found, '');
 }
 
 // Words that title a document of their own: an order confirmation's number is its own.

@@ -17,7 +17,7 @@ import { labelled_pairs } from './layouts';
 import { document_lines, type Line } from './lines';
 import { block_lines, blocks_of } from './blocks';
 import { placed_lines } from './page_lines';
-import { read_number, title_number } from './number';
+import { marked_number, read_number, title_number } from './number';
 import { read_priced_line } from './priced_line';
 import { read_supplier } from './supplier';
 import { read_terms } from './terms';
@@ -34,7 +34,12 @@ export function reader_answer(text: string, filename: string, pages: readonly Po
   const line = read_priced_line(lines);
   return {
     supplier_legal_name: read_supplier(columns, filename) ?? null,
-    quote_number: read_number(lines, filename) ?? read_number(columns, filename) ?? title_number(placed) ?? null,
+    quote_number:
+      read_number(lines, filename) ??
+      read_number(columns, filename) ??
+      title_number(placed) ??
+      marked_number(lines) ??
+      null,
     currency_code: read_currency(text, pairs) ?? null,
     product_description: line?.item ?? null,
     ordered_quantity_not_minimum_order: line?.quantity ?? null,
