@@ -151,6 +151,13 @@ export const CUSTOMER_LABELS = family(
   'odbiorca',
   'kupujący',
   'adres dostawy',
+  'zákazník',
+  'príjemca',
+  'klient',
+  'aan',
+  'prepared for',
+  // "Quotation for", "Angebot für", "Offerta per": the document made out to the customer.
+  `(?:${DOCUMENT_WORDS}) (?:for|für|pour|per|para|voor|pro|pre|dla)`,
 );
 
 /** Labels that name the issuing company. */
@@ -175,6 +182,7 @@ export const SUPPLIER_LABELS = family(
   'leverancier',
   'verkoper',
   'afzender',
+  'van',
   'dodavatel',
   'prodávající',
   'dodávateľ',

@@ -492,3 +492,90 @@ describe('reading by layout: the quote number', () => {
     expect(read(with_table(runs)).quote_number).toBe(number);
   });
 });
+
+describe('reading by layout: the supplier', () => {
+  const with_table = (runs: Run[]): Run[] => [
+    ...runs,
+    [40, 300, 'Oferta nr 473560'],
+    ...table(['Nazwa', 'Ilość', 'Cena', 'Wartość'], [['Wąż hydrauliczny', '4', '118,59', '474,36']]),
+  ];
+
+  it.each<[string, Run[], 'rows' | 'columns', string | null]>([
+    [
+      'a letterhead printed once, above a labelled customer block, with no legal notice',
+      [
+        [40, 40, 'Lewandowski Stal sp. z o.o.'],
+        [40, 54, 'ul. Przemysłowa 12'],
+        [40, 68, '30-001 Kraków'],
+        [40, 120, 'Nabywca:'],
+        [40, 134, 'Wójcik Opakowania S.A.'],
+        [40, 148, 'ul. Długa 5'],
+      ],
+      'rows',
+      'Lewandowski Stal sp. z o.o.',
+    ],
+    [
+      'the seller’s block on the left, level with the customer’s label on the right',
+      [
+        [40, 60, 'Smit Automatisering BV'],
+        [40, 74, 'Meir 12'],
+        [40, 88, '9000 Gent'],
+        [340, 60, 'Klant:'],
+        [340, 74, 'Visser Verpakkingen N.V.'],
+        [340, 88, 'Veldstraat 5'],
+      ],
+      'rows',
+      'Smit Automatisering BV',
+    ],
+    [
+      'the customer’s label on the left and the seller’s block on the right, drawn column by column',
+      [
+        [40, 60, 'Příjemce:'],
+        [40, 74, 'Černý Hydraulika s.r.o.'],
+        [40, 88, 'Náměstí Míru 5'],
+        [340, 60, 'Kučera Automatizace s.r.o.'],
+        [340, 74, 'Průmyslová 12'],
+        [340, 88, '460 01 Liberec'],
+      ],
+      'columns',
+      'Kučera Automatizace s.r.o.',
+    ],
+    [
+      'a Dutch seller label',
+      [
+        [40, 60, 'Van:'],
+        [40, 74, 'Jansen Elektrotechniek N.V.'],
+        [40, 88, 'Stationsplein 44'],
+      ],
+      'rows',
+      'Jansen Elektrotechniek N.V.',
+    ],
+    [
+      'the customer named by "Angebot für", the seller in the other column',
+      [
+        [40, 60, 'Angebot für:'],
+        [40, 74, 'Müller Maschinenbau GmbH'],
+        [40, 88, 'Gewerbepark 3'],
+        [340, 60, 'Hoffmann Verpackung AG'],
+        [340, 74, 'Lindenallee 44'],
+        [340, 88, '70173 Stuttgart'],
+      ],
+      'rows',
+      'Hoffmann Verpackung AG',
+    ],
+    [
+      'a block beside the customer’s label that is a grid of labels, not a company',
+      [
+        [40, 60, 'Klant:'],
+        [40, 74, 'Visser Verpakkingen N.V.'],
+        [40, 88, 'Veldstraat 5'],
+        [340, 60, 'Nummer'],
+        [340, 74, 'OF-2027-0802'],
+      ],
+      'rows',
+      null,
+    ],
+  ])('%s', (_case, runs, order, supplier) => {
+    expect(read(with_table(runs), order).supplier).toBe(supplier);
+  });
+});

@@ -31,8 +31,8 @@ function label_of(cell: string): string | undefined {
 }
 
 const is_customer_cell = (cell: string) => is_label(label_of(cell) ?? '', CUSTOMER_LABELS);
-// "De", "From" and "Company" open a seller's block only with a colon.
-const SHORT_LABEL = /^(?:de|from|company)$/iu;
+// "De", "From", "Van" and "Company" open a seller's block only with a colon.
+const SHORT_LABEL = /^(?:de|from|van|company)$/iu;
 const is_supplier_cell = (cell: string) => {
   const label = label_of(cell) ?? '';
   return is_label(label, SUPPLIER_LABELS) && (/:/.test(cell) || !SHORT_LABEL.test(label.trim()));
@@ -227,21 +227,31 @@ const TITLE = new RegExp(`^(?:${DOCUMENT_WORDS})[.:]?$`, 'iu');
 /**
  * The letterhead: where the customer's block is labelled, the first address block
  * at the top of the first page, above that label, names the issuer on its first line.
+ * A block beside the labelled one, level with its label, is the issuer's when its
+ * first line is a company name with its legal form: a header of two columns.
  */
 function letterhead(lines: readonly ColumnLine[], customer: ReadonlySet<number>): string | undefined {
   const labelled = lines.find((line) => customer.has(line.index) && line.place !== undefined);
   if (labelled?.place === undefined || labelled.place.page !== 1) return undefined;
+  const label = labelled.place;
   for (let at = 0; at < lines.length; at += 1) {
     const head = lines[at];
     if (head.cells.length === 0 || (at > 0 && lines[at - 1].cells.length > 0)) continue;
-    if (head.place === undefined || head.place.page !== 1 || head.place.baseline >= labelled.place.baseline)
+    if (head.place === undefined || head.place.page !== 1 || head.place.baseline > label.baseline + label.size / 2)
       return undefined;
+    const beside = head.place.baseline >= label.baseline - label.size / 2;
     const block = block_around(lines, at);
     // A title, a date or a line of its own ("INVOICE", "Page 1 / 1") is not the letterhead.
     if (block.length < 2 || TITLE.test(head.text) || /\d/u.test(head.text) || head.text.includes(':')) continue;
-    if (block.some((line) => customer.has(line.index))) return undefined;
-    const name = cell_names(head.text)[0] ?? (plain_name(head.text) ? head.text : undefined);
-    if (name === undefined) return undefined;
+    if (block.some((line) => customer.has(line.index))) {
+      if (beside) continue;
+      return undefined;
+    }
+    const name = cell_names(head.text)[0] ?? (!beside && plain_name(head.text) ? head.text : undefined);
+    if (name === undefined) {
+      if (beside) continue;
+      return undefined;
+    }
     // The same name in the customer's block: the document is addressed to its issuer, or the blocks are unclear.
     const in_customer = lines.some(
       (line) => customer.has(line.index) && choice_key(line.text).includes(choice_key(name)),
@@ -264,19 +274,24 @@ export function read_supplier(lines: readonly Line[], filename: string): string 
     return stated.every((name) => first_word(name) === first_word(stated[0])) ? stated[0] : undefined;
   }
 
-  const by_form = named_with_legal_form(lines, customer, filename);
-  if (by_form !== 'none') return by_form;
+  const { chosen, tied } = named_with_legal_form(lines, customer, filename);
+  if (chosen !== undefined) return chosen;
   const top = letterhead(lines, customer);
+  // Names that tie (or a name printed only once) are settled by the letterhead when it is one of them.
+  if (tied.length > 0) return top !== undefined && tied.includes(choice_key(top)) ? top : undefined;
   if (top !== undefined) return top;
   return payee(lines, customer) ?? name_of_domain(lines, customer);
 }
 
-/** The most frequent company name; 'none' when there is no name at all, undefined when names tie. */
+/**
+ * The most frequent company name as `chosen`; when none can be chosen, the names
+ * that share the highest count as `tied` (empty when there is no name at all).
+ */
 function named_with_legal_form(
   lines: readonly Line[],
   customer: ReadonlySet<number>,
   filename: string,
-): string | undefined | 'none' {
+): { chosen?: string; tied: string[] } {
   const counts = new Map<string, { name: string; count: number }>();
   for (const line of lines) {
     if (customer.has(line.index)) continue;
@@ -289,12 +304,13 @@ function named_with_legal_form(
     }
   }
   const ranked = [...counts.values()].sort((left, right) => right.count - left.count);
-  if (ranked.length === 0) return 'none';
-  // A name printed once, with no label or notice to place it, may as well be the customer's.
-  if (ranked[0].count < 2) return undefined;
+  if (ranked.length === 0) return { tied: [] };
   const best = ranked.filter((entry) => entry.count === ranked[0].count);
-  if (best.length === 1) return best[0].name;
+  const tied = best.map((entry) => choice_key(entry.name));
+  // A name printed once, with no label or notice to place it, may as well be the customer's.
+  if (ranked[0].count < 2) return { tied };
+  if (best.length === 1) return { chosen: best[0].name, tied };
   const file = filename.toLowerCase();
   const named = best.filter((entry) => file.includes(entry.name.split(/\s+/)[0].toLowerCase()));
-  return named.length === 1 ? named[0].name : undefined;
+  return named.length === 1 ? { chosen: named[0].name, tied } : { tied };
 }
