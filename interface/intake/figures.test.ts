@@ -71,6 +71,19 @@ describe('numbers are grounded only as the same number', () => {
     if (value === null) expect(result.warnings).toEqual([`review.notGrounded:${field}`]);
   });
 
+  // A space groups thousands only inside one cell: two or more spaces or a tab are a column gap.
+  const table = lines('Steel plate 10x10   700', 'Bracket 25\t450', 'Total 1 450 EUR');
+  it.each<[string, FieldName, string, number | null]>([
+    ['a number after a column gap is read alone', 'unit_price', '700', 700],
+    ['figures across a column gap are not one grouped number', 'total_price', '10 700', null],
+    ['a number after a tab is read alone', 'unit_price', '450', 450],
+    ['figures across a tab are not one grouped number', 'total_price', '25 450', null],
+    ['a number grouped by one space is still read whole', 'total_price', '1 450 EUR', 1450],
+    ['the back of a number grouped by one space is not grounded', 'unit_price', '450 EUR', null],
+  ])('in a table, %s: %s %j', (_case, field, raw, value) => {
+    expect(verify_field(field, raw, table, null).value).toBe(value);
+  });
+
   it('text fields keep substring grounding', () => {
     expect(verify_field('item', 'Wire EN 10270', document, null).value).toBe('Wire EN 10270');
   });

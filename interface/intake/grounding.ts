@@ -9,13 +9,18 @@ export function grounding_form(text: string): string {
 const RUNS = new RegExp(`${SPACE}+`, 'g');
 const LINE_BREAK = /[\n\v\f\r\x85\u2028\u2029]/;
 
+// A column gap: a tab, or two or more spaces, as the document text writes a gap between cells.
+const COLUMN_GAP = /\t| {2}/;
+
 /**
  * The grounding form with a line feed in place of each space that stands for a run
- * holding a line break: same length and places, but a number on one line is not
- * read on into the next.
+ * holding a line break, and a tab for each that stands for a column gap: same
+ * length and places, but a number in one line or cell is not read on into the next.
  */
 export function line_grounding_form(text: string): string {
-  const runs = text.normalize('NFKC').replace(RUNS, (run) => (LINE_BREAK.test(run) ? '\n' : ' '));
+  const runs = text
+    .normalize('NFKC')
+    .replace(RUNS, (run) => (LINE_BREAK.test(run) ? '\n' : COLUMN_GAP.test(run) ? '\t' : ' '));
   return trim_white_space(runs).toLowerCase();
 }
 
@@ -24,8 +29,9 @@ function is_digit(character: string | undefined): boolean {
 }
 
 // A point or comma between digits belongs to the number. A space (every white-space
-// run is one space in the grounding form, line breaks included) does only where it
-// groups thousands: digits before it and exactly three digits after it.
+// run within a cell is one space in the line form) does only where it groups
+// thousands: digits before it and exactly three digits after it. A line break or a
+// column gap never does.
 function joins_digits(text: string, separator: number): boolean {
   const character = text[separator];
   if (!is_digit(text[separator - 1]) || !is_digit(text[separator + 1])) return false;
@@ -59,6 +65,8 @@ function number_end(text: string, from: number): number {
 }
 
 function same_number(written: string, value: string): boolean {
+  // Figures in two lines or two cells are two numbers, however the value groups them.
+  if (/[\t\n]/u.test(written)) return false;
   if (written.replaceAll(' ', '') === value.replaceAll(' ', '')) return true;
   const read = read_number(written, false, true);
   return read !== null && read === read_number(value, false, true);
