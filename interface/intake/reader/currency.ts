@@ -1,6 +1,10 @@
 // The currency: a labelled one ("Währung: EUR"), else the one currency that the
-// document's codes and signs name. Two different currencies give none; "$"
-// counts as US dollars only when no other dollar is written.
+// document's codes and signs name. A code counts where it names the currency of
+// figures: beside an amount, as or at the end of a column header ("Betrag EUR",
+// "Price (EUR)"), or after "in" ("All prices in EUR"). A code only in the bank
+// details ("EUR account") counts when nothing else names a currency, and a code
+// in running text ("CAD drawings") not at all. Two different currencies give none;
+// "$" counts as US dollars only when no other dollar is written.
 
 import { is_currency_code } from '../currency';
 import { CURRENCY_LABELS } from './labels';
@@ -31,7 +35,13 @@ export function read_currency(text: string, pairs: readonly Pair[]): string | un
 
   // Each currency named, with how the document writes it: its code, else the sign.
   const named = new Map<string, string>();
-  for (const match of text.matchAll(CODE)) if (TRADED.has(match[0])) named.set(match[0], match[0]);
+  const banked = new Set<string>();
+  for (const match of text.matchAll(CODE)) {
+    if (!TRADED.has(match[0])) continue;
+    const place = code_place(text, match.index, match[0].length);
+    if (place === 'figures') named.set(match[0], match[0]);
+    else if (place === 'bank') banked.add(match[0]);
+  }
   for (const [sign, code] of SIGNS) {
     const found = sign.exec(text);
     if (found !== null && !named.has(code)) named.set(code, /[A-Z]{3}/u.test(found[0]) ? code : sign_of(found[0]));
@@ -43,8 +53,39 @@ export function read_currency(text: string, pairs: readonly Pair[]): string | un
   ) {
     if (!named.has('USD')) named.set('USD', '$');
   }
+  // Without a code among the figures, the bank details' code is taken when it is the only
+  // currency named and no sign disagrees; a bank code that a sign disagrees with leaves none.
+  if (![...named.values()].some((written) => /^[A-Z]{3}$/u.test(written)) && banked.size > 0) {
+    const [code] = banked;
+    if (banked.size === 1 && [...named.keys()].every((other) => other === code)) return code;
+    return undefined;
+  }
   // Verification reads a sign only when it names one currency; "$" stays unread unless "USD" is printed.
   return named.size === 1 ? [...named.values()][0] : undefined;
+}
+
+const BANK_LINE =
+  /(?<![\p{L}])(?:iban|bic|swift|account|bank\p{L}*|konto|compte|cuenta|conto|účet|účtu|rekening|rachunek|rachunku)(?![\p{L}])/iu;
+const GAP = /[ \t]{2,}|\t/u;
+
+/** Where a currency code stands: among figures, in the bank details, or elsewhere (a word of the text). */
+function code_place(text: string, start: number, length: number): 'figures' | 'bank' | 'text' {
+  const line_start = text.lastIndexOf('\n', start) + 1;
+  const line_end = text.indexOf('\n', start) < 0 ? text.length : text.indexOf('\n', start);
+  const line = text.slice(line_start, line_end);
+  if (BANK_LINE.test(line)) return 'bank';
+  const before = text.slice(line_start, start);
+  const after = text.slice(start + length, line_end);
+  // Beside an amount: "EUR 1.250,00", "1 250,00 CZK".
+  if (/\d[ \u00a0]?$/u.test(before) || /^[ \u00a0]?[-−]?\d/u.test(after)) return 'figures';
+  // In brackets, or after "in": "Betrag (EUR)", "All prices in EUR".
+  if (/\(\s*$/u.test(before) && /^\s*\)/u.test(after)) return 'figures';
+  if (/(?<![\p{L}])(?:in|im|en|v|ve|w|na|per|all amounts|amounts)[ \u00a0]$/iu.test(before)) return 'figures';
+  // A cell of its own, or the end of a header cell without figures: "EUR", "Betrag EUR".
+  const cell_before = before.split(GAP).pop() ?? '';
+  const cell_after = after.split(GAP)[0] ?? '';
+  if (cell_after.trim() === '' && !/\d/u.test(cell_before)) return 'figures';
+  return 'text';
 }
 
 /** The sign alone, without the figure the pattern saw beside it. */

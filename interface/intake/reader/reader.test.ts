@@ -160,6 +160,18 @@ describe('currency', () => {
     ['euro sign only', text('Netto   87,39 €'), '€'],
     ['a dollar with no other dollar', text('Subtotal   $ 262.90'), '$'],
     ['a dollar beside its code', text('Subtotal   $ 262.90', 'All prices in USD'), 'USD'],
+    ['a code heading the amount column', text('Artikel   Menge   Betrag EUR', 'Schrauben   10   120,00'), 'EUR'],
+    ['a code in brackets in a header', text('Item   Qty   Price (GBP)', 'Bolts   10   12.00'), 'GBP'],
+    [
+      'the code of the amounts, not another account in the bank details',
+      text('Total   CHF 1’250.00', 'Bank: IBAN CH93 0076 2011 6238 5295 7 · EUR account DE12 5001 0517 0648 4898 90'),
+      'CHF',
+    ],
+    [
+      'a code only in the bank details, with a sign that agrees',
+      text('Netto   87,39 €', 'EUR account: IBAN DE12 5001 0517'),
+      'EUR',
+    ],
   ])('%s', (_case, document, currency) => {
     expect(reader_answer(document, 'quote.pdf').currency_code).toBe(currency);
   });
@@ -168,6 +180,8 @@ describe('currency', () => {
     ['two currencies', text('Net total   EUR 100.00', 'Shipping   USD 20.00')],
     ['a dollar that may be Canadian', text('Total   C$ 100.00', 'Deposit   $ 20.00')],
     ['no code or sign', text('TOTAL PARCIAL   1419.00')],
+    ['a code that is a word of the text', text('Drawings supplied as CAD files', 'Total   1,419.00')],
+    ['a bank account in another currency than the sign', text('Netto   87,39 €', 'USD account: IBAN DE12 5001 0517')],
   ])('reads none from %s', (_case, document) => {
     expect(reader_answer(document, 'quote.pdf').currency_code).toBeNull();
   });
