@@ -564,6 +564,30 @@ describe('reading by layout: the supplier', () => {
       'Hoffmann Verpackung AG',
     ],
     [
+      'two unlabelled blocks, one named like the mail domain of the contact details',
+      [
+        [40, 60, 'Adatum Corporation'],
+        [40, 74, 'Station Road 21'],
+        [340, 60, 'CRONUS DE'],
+        [340, 74, 'Hofstraße 12'],
+        [40, 760, 'VAT Registration No.   DE777777777   Email   info@cronus.com'],
+      ],
+      'columns',
+      'CRONUS DE',
+    ],
+    [
+      'two unlabelled blocks and a mail domain that is a shared mail service',
+      [
+        [40, 60, 'Adatum Corporation'],
+        [40, 74, 'Station Road 21'],
+        [340, 60, 'Gmail Trading'],
+        [340, 74, 'Hofstraße 12'],
+        [40, 760, 'Email   orders@gmail.com'],
+      ],
+      'columns',
+      null,
+    ],
+    [
       'a block beside the customer’s label that is a grid of labels, not a company',
       [
         [40, 60, 'Klant:'],

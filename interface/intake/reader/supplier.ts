@@ -130,10 +130,12 @@ function name_of_domain(lines: readonly Line[], customer: ReadonlySet<number>): 
         .map(letters),
     ),
   );
+  // The whole name, or its first word when that is the domain ("CRONUS DE" beside "info@cronus.com").
+  const first = (name: string) => letters(name.split(/\s+/u)[0]);
   const names = outside
     .filter((line) => line.cells.length === 1 && plain_name(line.text) && line.text.split(/\s+/u).length <= 5)
     .map((line) => line.text)
-    .filter((name) => domains.has(letters(name)));
+    .filter((name) => domains.has(letters(name)) || (first(name).length >= 4 && domains.has(first(name))));
   return unique_choice(names, '');
 }
 
@@ -274,11 +276,13 @@ export function read_supplier(lines: readonly Line[], filename: string): string 
     return stated.every((name) => first_word(name) === first_word(stated[0])) ? stated[0] : undefined;
   }
 
-  const { chosen, tied } = named_with_legal_form(lines, customer, filename);
+  const { chosen, tied, repeated } = named_with_legal_form(lines, customer, filename);
   if (chosen !== undefined) return chosen;
   const top = letterhead(lines, customer);
   // Names that tie (or a name printed only once) are settled by the letterhead when it is one of them.
-  if (tied.length > 0) return top !== undefined && tied.includes(choice_key(top)) ? top : undefined;
+  if (top !== undefined && tied.includes(choice_key(top))) return top;
+  // Names each printed once and no letterhead among them: the name the web or mail domain spells.
+  if (tied.length > 0) return repeated || top !== undefined ? undefined : name_of_domain(lines, customer);
   if (top !== undefined) return top;
   return payee(lines, customer) ?? name_of_domain(lines, customer);
 }
@@ -291,7 +295,7 @@ function named_with_legal_form(
   lines: readonly Line[],
   customer: ReadonlySet<number>,
   filename: string,
-): { chosen?: string; tied: string[] } {
+): { chosen?: string; tied: string[]; repeated?: boolean } {
   const counts = new Map<string, { name: string; count: number }>();
   for (const line of lines) {
     if (customer.has(line.index)) continue;
@@ -308,9 +312,9 @@ function named_with_legal_form(
   const best = ranked.filter((entry) => entry.count === ranked[0].count);
   const tied = best.map((entry) => choice_key(entry.name));
   // A name printed once, with no label or notice to place it, may as well be the customer's.
-  if (ranked[0].count < 2) return { tied };
+  if (ranked[0].count < 2) return { tied, repeated: false };
   if (best.length === 1) return { chosen: best[0].name, tied };
   const file = filename.toLowerCase();
   const named = best.filter((entry) => file.includes(entry.name.split(/\s+/)[0].toLowerCase()));
-  return named.length === 1 ? { chosen: named[0].name, tied } : { tied };
+  return named.length === 1 ? { chosen: named[0].name, tied } : { tied, repeated: true };
 }
