@@ -87,10 +87,10 @@ describe.skipIf(!present)('reader on real documents', () => {
       if (quote.total_price !== null && quote.total_price === (expected.net_total ?? expected.gross_total))
         right.total += 1;
     }
-    expect(right.supplier).toBeGreaterThanOrEqual(18);
+    expect(right.supplier).toBeGreaterThanOrEqual(19);
     expect(right.number).toBeGreaterThanOrEqual(20);
     // A currency printed only as its sign is left for the purchaser to confirm.
     expect(right.currency).toBeGreaterThanOrEqual(5);
-    expect(right.total).toBeGreaterThanOrEqual(18);
+    expect(right.total).toBeGreaterThanOrEqual(19);
   }, 60_000);
 });
