@@ -67,6 +67,8 @@ export const NUMBER_MARKS = family(
 
 /** A document word written together with its number word: "Rechnungsnummer", "Factuurnummer". */
 export const COMPOUND_NUMBER_LABELS = family(
+  // A quote's own reference: "Référence devis", "Reference quotation".
+  '(?:référence|reference) (?:du |de la |de |of (?:the )?)?(?:devis|quotation|quote|offre|offer|proposition)',
   // The mark first, then the document: "N° de devis", "Nº de presupuesto", "Number of the offer".
   `(?:n[°º]\\.?|n\\.[ ]?[°º]|no\\.|nr\\.?|num[ée]ro|número|number) (?:de |del |of |di |van )?(?:${DOCUMENT_WORDS})`,
   '\\p{L}*rechnungs-?nummer',

@@ -441,6 +441,18 @@ describe('reading by layout: the quote number', () => {
       ],
       'DEV277677',
     ],
+    [
+      'a quote reference heading its column beside the customer block (French)',
+      [
+        [40, 100, 'Client:'],
+        [250, 100, 'Référence devis'],
+        [400, 100, 'Date'],
+        [40, 114, 'Lefèvre Électricité SAS'],
+        [250, 114, '757426'],
+        [400, 114, '24/04/2026'],
+      ],
+      '757426',
+    ],
     ['a title of several words with its number', [[40, 100, 'Offre de prix DEV264236']], 'DEV264236'],
     [
       'a bare mark beside the number under the title',
