@@ -1,6 +1,9 @@
 #include <leptonica/allheaders.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
+#ifdef _OPENMP
+#include <omp.h>
+#endif
 
 #include <map>
 #include <memory>
@@ -45,6 +48,9 @@ tesseract::TessBaseAPI* reader_for(const std::string& languages) {
   if (reader->Init(folder.c_str(), languages.c_str(), tesseract::OEM_LSTM_ONLY) != 0) return nullptr;
   // Tesseract's notes (resolution estimates, empty pages) are no message for the purchaser.
   reader->SetVariable("debug_file", "/dev/null");
+  // A quote is dark print on a light page: reading each doubtful line once more
+  // as white on black costs time and finds nothing there.
+  reader->SetVariable("tessedit_do_invert", "0");
   return readers.emplace(languages, std::move(reader)).first->second.get();
 }
 
@@ -153,6 +159,23 @@ std::string settle_document_language(RecognisedPage& page, std::span<const std::
   return improved * 2 >= doubtful.size() ? *best : first_language;
 }
 
+// Tesseract's OpenMP threads wait for one another on every line; on a busy
+// two-core machine they spend more time waiting than reading. One thread reads
+// a page in about half the time. Run in the reading thread, before the first
+// parallel region: a region beyond this level runs on the calling thread alone.
+void read_on_one_thread() {
+#ifdef _OPENMP
+  omp_set_max_active_levels(0);
+#endif
+}
+
+// Tesseract thresholds a colour image channel by channel: the page's luminance
+// reads the same and is thresholded once.
+PixHandle grey_page(Pix* image) {
+  if (pixGetDepth(image) == 8 && pixGetColormap(image) == nullptr) return PixHandle(pixClone(image));
+  return PixHandle(pixConvertTo8(image, 0));
+}
+
 }  // namespace
 
 bool available() { return true; }
@@ -160,8 +183,10 @@ bool available() { return true; }
 Result<RecognisedPage> recognise_page(const std::vector<unsigned char>& png, const std::vector<std::string>& languages,
                                       int resolution) {
   if (languages.empty()) return failure(std::string(keys::no_language), "no installed language asked");
-  PixHandle image(pixReadMem(png.data(), png.size()));
-  if (!image) return failure(std::string(keys::bad_image), "leptonica could not decode the image");
+  PixHandle decoded(pixReadMem(png.data(), png.size()));
+  if (!decoded) return failure(std::string(keys::bad_image), "leptonica could not decode the image");
+  PixHandle image = grey_page(decoded.get());
+  if (!image) return failure(std::string(keys::bad_image), "leptonica could not make the image grey");
   RecognisedPage page;
   page.width = pixGetWidth(image.get());
   page.height = pixGetHeight(image.get());
@@ -176,6 +201,7 @@ Result<RecognisedPage> recognise_page(const std::vector<unsigned char>& png, con
       [](std::string joined, const std::string& next) { return joined + "+" + next; });
 
   std::lock_guard lock(readers_lock);
+  read_on_one_thread();
   tesseract::TessBaseAPI* reader = reader_for(first_languages);
   if (reader == nullptr) return failure(std::string(keys::no_language), "Tesseract could not load " + first_languages);
   reader->SetPageSegMode(tesseract::PSM_AUTO);

@@ -38,6 +38,8 @@ export type { PageKind } from './page_kind';
 export { recognised_page, is_recognised_image } from './recognised_page';
 export type { RecognisedImage, RecognisedWord } from './recognised_page';
 export { recognition_languages, missing_recognition_languages, RECOGNITION_LANGUAGES } from './recognition_languages';
+export { document_language, language_scores } from './document_language';
+export { recognise_in_document_language, type RecogniseWith } from './recognise_scanned_page';
 export { mark_scanned } from './scanned_quote';
 export { read_quote_without_model } from './reader/read_quote_without_model';
 export { read_quote_with_model } from './reader/read_quote_with_model';

@@ -34,8 +34,11 @@ export interface RecognitionProgress {
  * calls nothing. Without it a page without text is read as empty, as before.
  */
 export interface PageRecognition {
-  /** Renders the page and has it recognised; resolves with the words in image pixels. */
-  recognise(page: PDFPageProxy, number: number): Promise<RecognisedImage>;
+  /**
+   * Renders the page and has it recognised; resolves with the words in image
+   * pixels. `language` is the document's language as an earlier page settled it.
+   */
+  recognise(page: PDFPageProxy, number: number, language?: string): Promise<RecognisedImage>;
   onPage?(progress: RecognitionProgress): void;
   /** Asked between pages: true ends the reading with READING_CANCELLED. */
   cancelled?(): boolean;
@@ -116,6 +119,7 @@ export async function read_pdf_document(file: FileLike, recognition?: PageRecogn
     const recognisedPages: number[] = [];
     const unreadPages: number[] = [];
     let startedAt: number | null = null;
+    let documentLanguage: string | undefined;
     for (let number = 1; number <= document.numPages; number += 1) {
       const page = await document.getPage(number);
       const viewport = page.getViewport({ scale: 1 });
@@ -131,8 +135,9 @@ export async function read_pdf_document(file: FileLike, recognition?: PageRecogn
         startedAt ??= now();
         recognition.onPage?.({ page: number, pages: document.numPages, startedAt });
         try {
-          const image = await recognition.recognise(page, number);
+          const image = await recognition.recognise(page, number, documentLanguage);
           if (!is_recognised_image(image)) throw new Error('not a recognised page');
+          documentLanguage ??= image.language;
           items = recognised_page(image, number, viewport.width, viewport.height).items;
           recognisedPages.push(number);
         } catch {

@@ -1,6 +1,6 @@
-// Which language data reads a scan: the interface language and English first,
-// then every other installed language, so that the document's own language can
-// win where Tesseract is surer of it.
+// Which language data reads a scan: the interface language and English first
+// (or the document's own language once a page has told it), then every other
+// installed language for the words the first ones doubt.
 
 /** The languages Tendrix offers for scans, as Tesseract names its data. */
 export const RECOGNITION_LANGUAGES = ['eng', 'ces', 'slk', 'deu', 'ita', 'spa', 'fra', 'nld', 'pol'] as const;
@@ -16,9 +16,22 @@ const BY_INTERFACE_LANGUAGE: Readonly<Record<string, RecognitionLanguage>> = {
   es: 'spa',
 };
 
-/** The installed language data in the order recognition tries it. */
-export function recognition_languages(interface_language: string, installed: readonly string[]): string[] {
-  const preferred = [BY_INTERFACE_LANGUAGE[interface_language] ?? 'eng', 'eng', ...RECOGNITION_LANGUAGES];
+/**
+ * The installed language data in the order recognition tries it: the document's
+ * language when it is known, else the interface language, then English, then
+ * the others.
+ */
+export function recognition_languages(
+  interface_language: string,
+  installed: readonly string[],
+  document_language?: string,
+): string[] {
+  const preferred = [
+    document_language ?? BY_INTERFACE_LANGUAGE[interface_language] ?? 'eng',
+    'eng',
+    BY_INTERFACE_LANGUAGE[interface_language] ?? 'eng',
+    ...RECOGNITION_LANGUAGES,
+  ];
   const order: string[] = [];
   for (const language of preferred) {
     if (installed.includes(language) && !order.includes(language)) order.push(language);

@@ -127,6 +127,19 @@ describe('read_pdf_document with recognition', () => {
     expect(document.text.match(/Quote number: B-200/gu)).toHaveLength(2);
   });
 
+  it('reads the later pages in the language the first one settled, also past a page that failed', async () => {
+    const file = await pdf_of([{ image: WHOLE_PAGE }, { image: WHOLE_PAGE }, { image: WHOLE_PAGE }]);
+    const asked: (string | undefined)[] = [];
+    await read_pdf_document(file, {
+      recognise: async (_page, number, language) => {
+        asked.push(language);
+        if (number === 1) throw 'error.recognitionFailed';
+        return { ...recognised_lines(QUOTE_LINES), language: number === 2 ? 'pol' : 'deu' };
+      },
+    });
+    expect(asked).toEqual([undefined, undefined, 'pol']);
+  });
+
   it('takes an answer of the wrong shape as a page it could not read', async () => {
     const file = await pdf_of([{ image: WHOLE_PAGE }, { text: QUOTE_LINES }]);
     const document = await read_pdf_document(file, {
@@ -209,6 +222,21 @@ describe('recognition_languages', () => {
     ['es', [], []],
   ])('in %s with %j installed reads with %j', (language, installed, order) => {
     expect(recognition_languages(language, installed)).toEqual(order);
+  });
+
+  it("puts the document's language first once it is known, then English and the interface language", () => {
+    expect(recognition_languages('de', all, 'pol')).toEqual([
+      'pol',
+      'eng',
+      'deu',
+      'ces',
+      'slk',
+      'ita',
+      'spa',
+      'fra',
+      'nld',
+    ]);
+    expect(recognition_languages('de', ['deu', 'eng'], 'pol')).toEqual(['eng', 'deu']);
   });
 
   it('names the missing language data, the interface language first', () => {

@@ -52,6 +52,19 @@ describe('a scanned quote', { skip: missing.length ? `missing ${missing.join(', 
       { name: 'text-alpha.pdf', data: await quotePdf(THREE_SUPPLIERS[0]) },
     ]);
     await fileRows(driver, 2);
+    // The page promises scans only where this machine reads them, as it does here.
+    await driver.wait(
+      until.elementLocated(
+        By.xpath(
+          `//p[normalize-space()='Supports PDFs with selectable text and scanned PDFs, which are read on this computer.']`,
+        ),
+      ),
+      10_000,
+    );
+    await driver.findElement(
+      By.xpath(`//p[normalize-space()='Choose up to five supplier quotes, with selectable text or scanned.']`),
+    );
+    await screenshot(application.app, 'new-comparison', { prefix: 'scan' });
     await compare(driver);
     const status = await driver.wait(until.elementLocated(By.css('[data-testid=recognition-progress]')), 30_000);
     assert.match(await status.getText(), /^recognising page 1 of 1$/);

@@ -99,6 +99,14 @@ export const IMPORT_ENTRIES: FeatureEntries = {
     it: 'Scegli fino a cinque offerte di fornitori in formato testo.',
     es: 'Elige hasta cinco ofertas de proveedores en formato de texto.',
   },
+  'Choose up to five supplier quotes, with selectable text or scanned.': {
+    en: 'Choose up to five supplier quotes, with selectable text or scanned.',
+    cs: 'Vyberte až pět nabídek dodavatelů, textových i naskenovaných.',
+    sk: 'Vyberte až päť ponúk dodávateľov, textových aj naskenovaných.',
+    de: 'Wählen Sie bis zu fünf Lieferantenangebote, mit markierbarem Text oder gescannt.',
+    it: 'Scegli fino a cinque offerte di fornitori, in formato testo o scansionate.',
+    es: 'Elige hasta cinco ofertas de proveedores, en formato de texto o escaneadas.',
+  },
   'Review prices, delivery and terms in one place. Missing details stay unspecified.': {
     en: 'Review prices, delivery and terms in one place. Missing details stay unspecified.',
     cs: 'Zkontrolujte ceny, dodání a podmínky na jednom místě. Chybějící údaje zůstávají neuvedené.',
@@ -122,6 +130,14 @@ export const IMPORT_ENTRIES: FeatureEntries = {
     de: 'Unterstützt PDFs mit markierbarem Text.',
     it: 'Supporta PDF con testo selezionabile.',
     es: 'Admite PDF con texto seleccionable.',
+  },
+  'Supports PDFs with selectable text and scanned PDFs, which are read on this computer.': {
+    en: 'Supports PDFs with selectable text and scanned PDFs, which are read on this computer.',
+    cs: 'Podporuje PDF s označitelným textem i naskenovaná PDF, která se čtou v tomto počítači.',
+    sk: 'Podporuje PDF s označiteľným textom aj naskenované PDF, ktoré sa čítajú v tomto počítači.',
+    de: 'Unterstützt PDFs mit markierbarem Text und gescannte PDFs, die auf diesem Computer gelesen werden.',
+    it: 'Supporta PDF con testo selezionabile e PDF scansionati, letti su questo computer.',
+    es: 'Admite PDF con texto seleccionable y PDF escaneados, que se leen en este equipo.',
   },
   'Quote comparison': {
     en: 'Quote comparison',

@@ -183,6 +183,32 @@ describe('reading by layout: layout families and languages', () => {
       'columns',
       { quote_number: '5521', currency: 'EUR', total_price: 100 },
     ],
+    [
+      'French, as a scan reads it row by row: net total and VAT at its rate labelled over their amounts',
+      [
+        [40, 40, 'Devis DEV-2026-31'],
+        [50, 223, 'Total HT'],
+        [215, 223, 'TVA 21 %'],
+        [380, 223, 'Montant TTC'],
+        [50, 236, '2 309,10 EUR'],
+        [215, 236, '484,91 EUR'],
+        [380, 236, '2 794,01 EUR'],
+      ],
+      'rows',
+      { quote_number: 'DEV-2026-31', currency: 'EUR', total_price: 2309.1 },
+    ],
+    [
+      'Swiss, two headers over amounts in francs, read row by row',
+      [
+        [40, 40, 'Offerte Nr. OFF-55'],
+        [300, 400, 'Nettobetrag'],
+        [420, 400, 'MWST 8.1 %'],
+        [300, 414, "Fr. 4'892.00"],
+        [420, 414, 'Fr. 396.25'],
+      ],
+      'rows',
+      { quote_number: 'OFF-55', total_price: 4892 },
+    ],
   ])('%s', (_case, runs, order, expected) => {
     expect(read(runs, order)).toMatchObject(expected);
   });

@@ -71,19 +71,21 @@ function stacked_figures(lines: readonly Line[]): Figure[] {
 }
 
 const LABEL_CELL = /^[^\d]*\p{L}[^\d]*$/u;
-// A header cell may name its rate ("DPH 23 %", "MwSt. 19%") and still be a label.
-const label_cell = (text: string) => LABEL_CELL.test(text.replace(/\d+(?:[.,]\d+)?\s*%/gu, ''));
-const FIGURE_CELL = /^[^\p{L}]*(?:[A-Z]{3}|€|Kč|zł)?[^\p{L}]*$/u;
+// A tax column's header names its rate ("VAT 21 %"): the rate is part of the label.
+const RATE = /\d{1,2}(?:[.,]\d{1,2})?\s*%/gu;
+const is_label_cell = (text: string) => LABEL_CELL.test(text.replace(RATE, ''));
+const FIGURE_CELL = /^[^\p{L}]*(?:[A-Z]{3}|€|Kč|zł|Fr\.)?[^\p{L}]*$/u;
 
 /**
  * A header row of labels over columns of amounts (a tax summary: "Net | VAT | Total"
- * over one row per rate): each amount is labelled by the header cell above it.
+ * over one row per rate, or "Net | VAT 21 %" over their two amounts): each amount
+ * is labelled by the header cell above it.
  */
 function column_figures(lines: readonly Line[]): Figure[] {
   const figures: Figure[] = [];
   lines.forEach((line, at) => {
     const header = (line as Partial<PlacedLine>).placed_cells;
-    if (header === undefined || header.length < 2 || !header.every((cell) => label_cell(cell.text))) return;
+    if (header === undefined || header.length < 2 || !header.every((cell) => is_label_cell(cell.text))) return;
     if (!header.some((cell) => is_label(cell.text, TOTALS_FAMILY))) return;
     // Two cells are a header only when both name totals ("Montant TTC | dont TVA 21 %"), not a label and its value.
     if (header.length === 2 && !header.every((cell) => is_label(cell.text, TOTALS_FAMILY))) return;

@@ -7,6 +7,7 @@ import { useWorkspace, useWorkspaceState } from './context';
 import { FilePicker } from './file-picker';
 import { MAXIMUM_FILES } from './picker';
 import { ProgressView } from './progress-view';
+import { useScansReadable } from './scans-readable';
 import { comparisonDefaults, createDocument, pageRecognition, pipelineSteps } from './wiring';
 import './workspace.css';
 
@@ -17,6 +18,7 @@ export function NewComparisonPage() {
   const { progress } = useWorkspaceState();
   const importing = progress !== null;
   const files = shell.chosenFiles;
+  const scansReadable = useScansReadable();
 
   const compare = () => {
     if (importing || files.length < 2) return;
@@ -41,7 +43,11 @@ export function NewComparisonPage() {
   return (
     <div className="workspace-import">
       <div className="workspace-import-main pane">
-        <p className="workspace-lead">{t('Choose up to five text-based supplier quotes.')}</p>
+        <p className="workspace-lead">
+          {scansReadable
+            ? t('Choose up to five supplier quotes, with selectable text or scanned.')
+            : t('Choose up to five text-based supplier quotes.')}
+        </p>
         {progress ? (
           <ProgressView
             names={files.map((file) => file.name)}
@@ -69,7 +75,11 @@ export function NewComparisonPage() {
         >
           {importing ? t('Processing…') : t('Compare quotes')} →
         </button>
-        <p className="small-print">{t('Supports PDFs with selectable text.')}</p>
+        <p className="small-print">
+          {scansReadable
+            ? t('Supports PDFs with selectable text and scanned PDFs, which are read on this computer.')
+            : t('Supports PDFs with selectable text.')}
+        </p>
       </aside>
     </div>
   );

@@ -20,7 +20,7 @@ import {
   read_pdf_document,
   read_quote_with_model,
   read_quote_without_model,
-  recognition_languages,
+  recognise_in_document_language,
   type ExtractedQuote,
   type FileLike,
   type RecognisedImage,
@@ -98,17 +98,21 @@ export const pipelineSteps: PipelineSteps = {
 };
 
 /**
- * Recognising a scanned page in the core, in the interface language and English
- * first. A build or machine without Tesseract leaves the page unread, so a scan
- * is refused as a document without text.
+ * Recognising a scanned page in the core, in the document's own language once
+ * its words tell it (the interface language until then). The page is drawn once
+ * and sent again only when the language changes. A build or machine without
+ * Tesseract leaves the page unread, so a scan is refused as a document without
+ * text.
  */
 export function pageRecognition(language: Language): PageRecognitionStep {
-  return async (page) => {
+  return async (page, _number, documentLanguage) => {
     const support = await recognitionSupport();
     if (!support.available) throw 'error.recognitionMissing';
-    const answer = await recognisePageImage(await pageImage(page), recognition_languages(language, support.installed));
+    const image = await pageImage(page);
     // The reader checks the answer's shape before it uses a word of it.
-    return answer as RecognisedImage;
+    const recogniseWith = async (languages: string[]) =>
+      (await recognisePageImage(image, languages)) as RecognisedImage;
+    return recognise_in_document_language(recogniseWith, language, support.installed, documentLanguage);
   };
 }
 

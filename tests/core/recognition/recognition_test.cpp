@@ -38,6 +38,9 @@ class RecognitionCommandTest : public ::testing::Test {
   testing::SharedStates states;
   CommandHandler handler{command_table(), [](std::function<Answer()> work, Reply reply) { reply(work()); }};
 
+  // Reads the fixture image of three known lines and checks every word of it.
+  void read_known_words(const char* image);
+
   void SetUp() override {
     handler.finish_setup(states.context());
     ASSERT_TRUE(
@@ -99,8 +102,16 @@ TEST_F(RecognitionCommandTest, AskedLanguagesThatAreNotInstalledAreNamedAsSuch) 
 
 TEST_F(RecognitionCommandTest, ReadsKnownWordsWithTheirBoxesAndLineEnds) {
   if (!tesseract_ready()) GTEST_SKIP() << "Tesseract or its language data is not installed";
-  Answer answer = call("recognise_page",
-                       Json{{"image", base64(fixture("three-lines.png"))}, {"languages", Json::array({"deu", "eng"})}});
+  // A palette image as scanners save it, and the colour image with alpha that a page drawn by the interface is.
+  for (const char* image : {"three-lines.png", "three-lines-colour.png"}) {
+    SCOPED_TRACE(image);
+    read_known_words(image);
+  }
+}
+
+void RecognitionCommandTest::read_known_words(const char* image) {
+  Answer answer =
+      call("recognise_page", Json{{"image", base64(fixture(image))}, {"languages", Json::array({"deu", "eng"})}});
   ASSERT_TRUE(answer.has_value()) << answer.error();
   const Json& page = *answer;
   EXPECT_EQ(page["width"], 1000);
