@@ -79,6 +79,7 @@ describe('the Debian package', { skip: missingBuild }, () => {
   test('holds the program, its resources, the desktop entry, the icons and the metainfo', () => {
     for (const file of [
       'usr/bin/tendrix',
+      'usr/lib/tendrix/libtendrix-core.so',
       'usr/share/tendrix/cloud-config.json',
       'usr/share/tendrix/package-managed',
       'usr/share/tendrix/runtime',
@@ -99,6 +100,11 @@ describe('the Debian package', { skip: missingBuild }, () => {
     }
     // Only the tests drive the window through WebDriver.
     assert.doesNotMatch(control, /webkit2gtk-driver/);
+    // The program shows its window before it loads WebKit, SQLite and the rest from its core library.
+    const linked = (file) => execFileSync('readelf', ['-d', join(root, file)], { encoding: 'utf8' });
+    assert.match(linked('usr/bin/tendrix'), /NEEDED.*libgtk-3/);
+    assert.doesNotMatch(linked('usr/bin/tendrix'), /NEEDED.*(webkit|sqlite|curl|sodium|tesseract)/);
+    assert.match(linked('usr/lib/tendrix/libtendrix-core.so'), /NEEDED.*libwebkit2gtk-4\.1/);
 
     const entry = readFileSync(join(root, 'usr/share/applications/tendrix.desktop'), 'utf8');
     for (const line of ['Exec=tendrix %F', 'Icon=tendrix', 'Categories=Office;', 'MimeType=application/pdf;']) {

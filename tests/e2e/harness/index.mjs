@@ -35,14 +35,29 @@ export function dataFolder(dataHome) {
   return join(dataHome, 'com.tendrix.desktop');
 }
 
+/** The core library the program loads from beside itself. */
+export function coreLibraryPath() {
+  return join(dirname(programPath()), 'libtendrix-core.so');
+}
+
+/**
+ * A copy of the program in `folder` (created), with its core library linked
+ * beside it as the program looks for it there. Returns the copy's path.
+ */
+export function copyProgram(folder) {
+  mkdirSync(folder, { recursive: true });
+  const program = join(folder, 'tendrix');
+  copyFileSync(programPath(), program);
+  symlinkSync(coreLibraryPath(), join(folder, 'libtendrix-core.so'));
+  return program;
+}
+
 // The program finds its resources beside its own file, so a chosen resource
 // folder means a copy of the program with that folder beside it.
 function programWithResources(resourceFolder, workFolder) {
   if (!resourceFolder) return programPath();
   const folder = join(workFolder, 'program');
-  mkdirSync(folder, { recursive: true });
-  const program = join(folder, 'tendrix');
-  copyFileSync(programPath(), program);
+  const program = copyProgram(folder);
   symlinkSync(resolve(resourceFolder), join(folder, 'resources'));
   return program;
 }
