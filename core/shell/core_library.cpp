@@ -25,8 +25,8 @@ std::expected<CoreRun, std::string> load_core_library() {
   if (!std::filesystem::exists(library, error)) {
     const std::filesystem::path installed = core_library_installed(program);
     if (!std::filesystem::exists(installed, error)) {
-      return std::unexpected("its core library is missing: neither " + library.string() + " nor " +
-                             installed.string() + " exists; reinstall Tendrix");
+      return std::unexpected("its core library is missing: neither " + library.string() + " nor " + installed.string() +
+                             " exists; reinstall Tendrix");
     }
     library = installed;
   }
