@@ -1,8 +1,8 @@
 // The program's first stage. It links GTK alone, so it starts in a fraction
 // of the time the whole program takes to load: it shows the window with the
-// native splash at once, then loads the core library (WebKit, SQLite and the
-// rest of Tendrix) on a worker thread while the window stays responsive, and
-// hands the shown window over to it.
+// native splash at once, then loads the core library it carries (WebKit,
+// SQLite and the rest of Tendrix) on a worker thread while the window stays
+// responsive, and hands the shown window over to it.
 
 #include <gtk/gtk.h>
 
@@ -16,6 +16,10 @@
 #include "shell/handover.hpp"
 #include "shell/main_window.hpp"
 #include "shell/splash.hpp"
+
+// The core library's bytes, carried in the program (embedded_core.c).
+extern "C" const unsigned char tendrix_core_start[];
+extern "C" const unsigned char tendrix_core_end[];
 
 namespace {
 
@@ -39,7 +43,7 @@ void report_start_failure(const std::string& failure) {
 
 gpointer load_core(gpointer data) {
   auto& loading = *static_cast<Loading*>(data);
-  loading.core = tendrix::shell::load_core_library();
+  loading.core = tendrix::shell::load_core_library({tendrix_core_start, tendrix_core_end});
   g_idle_add(
       [](gpointer data) -> gboolean {
         g_main_loop_quit(static_cast<Loading*>(data)->loop);

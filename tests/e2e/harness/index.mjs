@@ -35,20 +35,11 @@ export function dataFolder(dataHome) {
   return join(dataHome, 'com.tendrix.desktop');
 }
 
-/** The core library the program loads from beside itself. */
-export function coreLibraryPath() {
-  return join(dirname(programPath()), 'libtendrix-core.so');
-}
-
-/**
- * A copy of the program in `folder` (created), with its core library linked
- * beside it as the program looks for it there. Returns the copy's path.
- */
+/** A copy of the program in `folder` (created): one file, it carries its core library. Returns the copy's path. */
 export function copyProgram(folder) {
   mkdirSync(folder, { recursive: true });
   const program = join(folder, 'tendrix');
   copyFileSync(programPath(), program);
-  symlinkSync(coreLibraryPath(), join(folder, 'libtendrix-core.so'));
   return program;
 }
 
