@@ -14,6 +14,11 @@ namespace tendrix::shell {
 
 namespace {
 
+// Asks for an executable memory file outright: since Linux 6.3 a system may
+// make memory files non-executable unless asked (vm.memfd_noexec). Older
+// kernels know no such flag and refuse it; glibc 2.36 does not name it yet.
+constexpr unsigned executable_memory_file = 0x0010U;
+
 std::string system_cause() { return std::strerror(errno); }
 
 std::unexpected<std::string> unloadable(const std::string& cause) {
@@ -23,7 +28,8 @@ std::unexpected<std::string> unloadable(const std::string& cause) {
 // The library's bytes in a memory file no one can change any more: written
 // once, then sealed against writing, shrinking and growing.
 std::expected<int, std::string> sealed_memory_file(std::span<const unsigned char> library) {
-  const int file = ::memfd_create("tendrix-core", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+  int file = ::memfd_create("tendrix-core", MFD_CLOEXEC | MFD_ALLOW_SEALING | executable_memory_file);
+  if (file < 0 && errno == EINVAL) file = ::memfd_create("tendrix-core", MFD_CLOEXEC | MFD_ALLOW_SEALING);
   if (file < 0) return unloadable("no memory file: " + system_cause());
   std::size_t written = 0;
   while (written < library.size()) {

@@ -38,8 +38,9 @@ TEST_F(UpdatedProgram, StartsFromTheOneReplacedFileAndOpensItsData) {
                              "kill $started; wait $started; exit 0\n";
   const auto script_file = folder_ / "start.sh";
   write_text(script_file, script);
-  const std::string command = "cd " + quoted(folder_) + " && env -u WAYLAND_DISPLAY NO_AT_BRIDGE=1 XDG_DATA_HOME=" +
-                              quoted(data_home) + " timeout 120 xvfb-run -a sh " + quoted(script_file);
+  const std::string command = "cd " + quoted(folder_) +
+                              " && env -u WAYLAND_DISPLAY NO_AT_BRIDGE=1 XDG_DATA_HOME=" + quoted(data_home) +
+                              " timeout 120 xvfb-run -a sh " + quoted(script_file);
   const int status = std::system(command.c_str());
   EXPECT_EQ(status, 0) << read_text(terminal);
   EXPECT_TRUE(std::filesystem::exists(database));
