@@ -24,12 +24,22 @@ const runs = Number(values.runs);
 const idleSeconds = Number(values['idle-seconds']);
 
 const clockTicks = 100; // USER_HZ on Linux
-const bootEpochMs = Number(/^btime (\d+)$/m.exec(readFileSync('/proc/stat', 'utf8'))[1]) * 1000;
+// The boot moment on the wall clock, from the time since boot (10 ms steps):
+// /proc/stat's btime is rounded to whole seconds, which would shift every
+// figure by up to a second.
+function bootEpochMs() {
+  const samples = [];
+  for (let sample = 0; sample < 25; sample += 1) {
+    const sinceBoot = Number(readFileSync('/proc/uptime', 'utf8').split(' ')[0]) * 1000;
+    samples.push(Date.now() - sinceBoot);
+  }
+  return median(samples);
+}
 
 function processStartEpochMs(pid) {
   const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
   const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-  return bootEpochMs + (Number(fields[19]) / clockTicks) * 1000;
+  return bootEpochMs() + (Number(fields[19]) / clockTicks) * 1000;
 }
 
 const frames = [];
@@ -91,4 +101,6 @@ const totals = memory.program.map((program, index) => program + memory.web[index
 console.log(
   `idle PSS, program and WebKit's processes together: ${median(totals).toFixed(1)} MB (goal 300 MB, ratio ${(median(totals) / 300).toFixed(2)})`,
 );
-console.log('(launch time from /proc at 10 ms resolution; the program runs with --automation under Xvfb)');
+console.log(
+  '(launch time from /proc at 10 ms resolution, on the wall clock through the time since boot; the program runs with --automation under Xvfb)',
+);

@@ -11,7 +11,7 @@
 #include "shell/export_desk.hpp"
 #include "shell/interface_files.hpp"
 #include "shell/open_dialog.hpp"
-#include "shell/splash.hpp"
+#include "shell/page_paint.hpp"
 #include "shell/web_view.hpp"
 #include "shell/window_operations.hpp"
 
@@ -19,13 +19,9 @@ namespace tendrix::shell {
 
 namespace {
 
-constexpr int window_width = 1216;
-constexpr int window_height = 820;
-constexpr int minimum_width = 900;
-constexpr int minimum_height = 640;
-
 struct Shell {
   const ShellOptions& options;
+  const Handover& handover;
   CommandHandler& handler;
   const ShellHooks& hooks;
   AnswerShelf answers = AnswerShelf();
@@ -53,7 +49,7 @@ void show_page(Shell& shell) {
   webkit_web_view_set_background_color(view, &background);
   gtk_container_add(GTK_CONTAINER(shell.overlay), GTK_WIDGET(view));
 
-  attach_splash(content, view);
+  attach_page_paint(content, view, shell.handover);
   attach_command_channel(content, shell.handler, shell.answers);
   attach_window_operations(content, shell.window, view);
   attach_export_desk(shell.window, view, shell.options.automation);
@@ -64,12 +60,6 @@ void show_page(Shell& shell) {
   gtk_widget_grab_focus(GTK_WIDGET(view));
 }
 
-gboolean show_page_once_drawn(gpointer data) {
-  auto& shell = *static_cast<Shell*>(data);
-  if (shell.window) show_page(shell);
-  return G_SOURCE_REMOVE;
-}
-
 void on_activate(GtkApplication* application, gpointer data) {
   auto& shell = *static_cast<Shell*>(data);
   if (shell.window) {
@@ -77,43 +67,26 @@ void on_activate(GtkApplication* application, gpointer data) {
     return;
   }
 
-  // Set-up comes first: a failed start leaves no window and nothing of the
-  // web view's in the data folder. The handler holds any call that could
-  // arrive before it has finished.
+  // The window has shown the splash since before the core was loaded. A
+  // failed set-up closes it before the web view has written anything into
+  // the data folder. The handler holds any call that could arrive before
+  // set-up has finished.
+  GtkWindow* window = shell.handover.window;
   Result<CommandContext> context_ready = shell.hooks.set_up();
   if (!context_ready) {
     shell.failure = context_ready.error().key;
+    gtk_widget_destroy(GTK_WIDGET(window));
     g_application_quit(G_APPLICATION(application));
     return;
   }
   shell.handler.finish_setup(*context_ready);
 
-  // The window comes first, with the native splash in its first frame; the
-  // web view, whose first paint takes a second or more, is built after it.
-  GtkWidget* window = gtk_application_window_new(application);
-  shell.window = GTK_WINDOW(window);
+  shell.window = window;
+  shell.overlay = GTK_WIDGET(shell.handover.overlay);
+  gtk_application_add_window(application, window);
   g_signal_connect(window, "destroy",
                    G_CALLBACK(+[](GtkWidget*, gpointer data) { static_cast<Shell*>(data)->window = nullptr; }), &shell);
-  gtk_widget_set_name(window, "main");
-  gtk_window_set_title(shell.window, std::string(config::product_name).c_str());
-  // The icon an installed package puts into the hicolor theme, as the desktop entry names it.
-  gtk_window_set_icon_name(shell.window, "tendrix");
-  gtk_window_set_default_size(shell.window, window_width, window_height);
-  gtk_widget_set_size_request(window, minimum_width, minimum_height);
-  // The page draws its own title bar.
-  gtk_window_set_decorated(shell.window, FALSE);
-  GtkCssProvider* style = gtk_css_provider_new();
-  gtk_css_provider_load_from_data(style, "#main { background-color: #14161b; }", -1, nullptr);
-  gtk_style_context_add_provider(gtk_widget_get_style_context(window), GTK_STYLE_PROVIDER(style),
-                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-  g_object_unref(style);
-  shell.overlay = gtk_overlay_new();
-  gtk_container_add(GTK_CONTAINER(window), shell.overlay);
-  // The web view follows the splash's first frame, not before: building it
-  // starts WebKit's processes, which would hold that frame back.
-  gtk_overlay_add_overlay(GTK_OVERLAY(shell.overlay), create_splash(show_page_once_drawn, &shell));
-  gtk_widget_show_all(window);
-  gtk_window_present(shell.window);
+  show_page(shell);
 }
 
 gboolean close_without_page(gpointer data) {
@@ -144,12 +117,8 @@ gboolean on_stop_signal(gpointer data) {
 
 }  // namespace
 
-int run_shell(const ShellOptions& options, CommandHandler& handler, const ShellHooks& hooks) {
-  Shell shell{options, handler, hooks};
-  if (!gtk_init_check(nullptr, nullptr)) {
-    report_start_failure("the display could not be opened");
-    return 1;
-  }
+int run_shell(const ShellOptions& options, const Handover& handover, CommandHandler& handler, const ShellHooks& hooks) {
+  Shell shell{options, handover, handler, hooks};
   // One process per start: no single-instance service on the session bus.
   GtkApplication* application = gtk_application_new(std::string(config::identifier).c_str(), G_APPLICATION_NON_UNIQUE);
   g_signal_connect(application, "activate", G_CALLBACK(on_activate), &shell);

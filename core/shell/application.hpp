@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/dispatch.hpp"
+#include "shell/handover.hpp"
 
 namespace tendrix::shell {
 
@@ -23,9 +24,10 @@ struct ShellHooks {
   std::function<void()> on_exit;
 };
 
-// Builds the window, runs set-up and the event loop until the window is
+// Takes over the handed window (shown, with the splash), runs set-up, puts
+// the web view under the splash and runs the event loop until the window is
 // closed. Returns the process's exit status; a failed start has been written
 // to standard error.
-int run_shell(const ShellOptions& options, CommandHandler& handler, const ShellHooks& hooks);
+int run_shell(const ShellOptions& options, const Handover& handover, CommandHandler& handler, const ShellHooks& hooks);
 
 }  // namespace tendrix::shell

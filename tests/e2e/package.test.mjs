@@ -61,6 +61,11 @@ function launcherOutOfReach() {
 }
 
 const missingBuild = existsSync(cpackConfig) ? false : `${cpackConfig} is missing: build first`;
+// Tesseract is linked only when the build found it.
+const coreLibrary = join(buildFolder, 'core/libtendrix-core.so');
+const tesseractLinked =
+  existsSync(coreLibrary) &&
+  /NEEDED.*libtesseract/.test(execFileSync('readelf', ['-d', coreLibrary], { encoding: 'utf8' }));
 
 describe('the Debian package', { skip: missingBuild }, () => {
   before(() => {
@@ -94,11 +99,28 @@ describe('the Debian package', { skip: missingBuild }, () => {
 
     const control = execFileSync('dpkg-deb', ['-f', packageFile, 'Package', 'Depends'], { encoding: 'utf8' });
     assert.match(control, /^Package: tendrix$/m);
-    for (const dependency of ['libwebkit2gtk-4.1-0', 'libgtk-3-0', 'libsqlite3-0', 'libsodium23', 'xdg-utils']) {
+    // The program carries its core library, so the core's own libraries are declared too.
+    for (const dependency of [
+      'libwebkit2gtk-4.1-0',
+      'libgtk-3-0',
+      'libsqlite3-0',
+      'libsodium23',
+      'libcurl4',
+      ...(tesseractLinked ? ['libtesseract5'] : []),
+      'xdg-utils',
+    ]) {
       assert.match(control, new RegExp(`\\b${dependency.replaceAll('.', '\\.')}\\b`), `Depends lacks ${dependency}`);
     }
     // Only the tests drive the window through WebDriver.
     assert.doesNotMatch(control, /webkit2gtk-driver/);
+    // The program shows its window before it loads WebKit, SQLite and the rest from the core library it
+    // carries, in a section of its own that the package's strip kept; there is no library beside it.
+    const program = join(root, 'usr/bin/tendrix');
+    const linked = execFileSync('readelf', ['-d', program], { encoding: 'utf8' });
+    assert.match(linked, /NEEDED.*libgtk-3/);
+    assert.doesNotMatch(linked, /NEEDED.*(webkit|sqlite|curl|sodium|tesseract)/);
+    assert.match(execFileSync('readelf', ['-S', '-W', program], { encoding: 'utf8' }), /\.tendrix_core\s+PROGBITS/);
+    assert.ok(!existsSync(join(root, 'usr/lib/tendrix')), 'a separate core library was installed');
 
     const entry = readFileSync(join(root, 'usr/share/applications/tendrix.desktop'), 'utf8');
     for (const line of ['Exec=tendrix %F', 'Icon=tendrix', 'Categories=Office;', 'MimeType=application/pdf;']) {

@@ -19,7 +19,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { By, Key, until } from 'selenium-webdriver';
 
-import { Tendrix, programPath, repositoryRoot, temporaryDataHome } from './harness/index.mjs';
+import { Tendrix, copyProgram, programPath, repositoryRoot, temporaryDataHome } from './harness/index.mjs';
 import { startDisplay } from './harness/processes.mjs';
 import { saved_comparison, storedQuote } from './harness/interface-fixtures.mjs';
 import { animationsFinished, nextSecond, painted } from './harness/waits.mjs';
@@ -111,9 +111,7 @@ async function launch({ reducedMotion }) {
   let resources = null;
   if (withModelServer) {
     resources = resourceFolder();
-    mkdirSync(join(workFolder, 'program'));
-    program = join(workFolder, 'program', 'tendrix');
-    copyFileSync(programPath(), program);
+    program = copyProgram(join(workFolder, 'program'));
     // The program finds its resources beside its own file.
     symlinkSync(resources, join(workFolder, 'program', 'resources'));
   }

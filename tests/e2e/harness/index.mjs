@@ -35,14 +35,20 @@ export function dataFolder(dataHome) {
   return join(dataHome, 'com.tendrix.desktop');
 }
 
+/** A copy of the program in `folder` (created): one file, it carries its core library. Returns the copy's path. */
+export function copyProgram(folder) {
+  mkdirSync(folder, { recursive: true });
+  const program = join(folder, 'tendrix');
+  copyFileSync(programPath(), program);
+  return program;
+}
+
 // The program finds its resources beside its own file, so a chosen resource
 // folder means a copy of the program with that folder beside it.
 function programWithResources(resourceFolder, workFolder) {
   if (!resourceFolder) return programPath();
   const folder = join(workFolder, 'program');
-  mkdirSync(folder, { recursive: true });
-  const program = join(folder, 'tendrix');
-  copyFileSync(programPath(), program);
+  const program = copyProgram(folder);
   symlinkSync(resolve(resourceFolder), join(folder, 'resources'));
   return program;
 }
