@@ -28,8 +28,8 @@ Result<nlohmann::ordered_json> pilot_state(storage::Store& store, const Environm
 Result<void> pilot_consent(storage::Store& store, const Environment& environment, bool enabled) {
   auto stored = store.with_connection([&](sqlite3* connection) -> Result<void> {
     return in_transaction(connection, [&]() -> Result<void> {
-      if (auto written = write_flag(connection, "pilot.consent", enabled); !written) return written;
-      if (auto written = write_last_ping(connection, 0); !written) return written;
+      TRY(write_flag(connection, "pilot.consent", enabled));
+      TRY(write_last_ping(connection, 0));
       if (!enabled) return write_flag(connection, "pilot.countryConsent", false);
       return {};
     });
@@ -56,7 +56,7 @@ Result<void> pilot_country_consent(storage::Store& store, const Environment& env
       if (!consent) return failure("pilot.enableStats");
     }
     return in_transaction(connection, [&]() -> Result<void> {
-      if (auto written = write_flag(connection, "pilot.countryConsent", enabled); !written) return written;
+      TRY(write_flag(connection, "pilot.countryConsent", enabled));
       return write_last_ping(connection, 0);
     });
   });

@@ -36,7 +36,7 @@ Result<void> Store::create_account(std::string_view name, std::string_view usern
   return contained([&]() -> Result<void> {
     return store_lock_.hold([&]() -> Result<void> {
       std::int64_t id = 0;
-      auto created = write_transaction(connection_, [&](Transaction&) -> Result<void> {
+      TRY(write_transaction(connection_, [&](Transaction&) -> Result<void> {
         auto count = TRY(Statement::prepare(connection_, "SELECT COUNT(*) FROM users"));
         auto row = TRY(count.step());
         if (!row) return failure("error.storage");
@@ -47,12 +47,11 @@ Result<void> Store::create_account(std::string_view name, std::string_view usern
         auto insert = TRY(Statement::prepare(
             connection_, "INSERT INTO users(name,username,password_hash,created_at) VALUES(?,?,?,?)"));
         insert.bind(trimmed_name).bind(stored_username).bind(hash).bind(clocks_.unix_seconds());
-        if (auto inserted = insert.run(); !inserted) return inserted;
+        TRY(insert.run());
         id = sqlite3_last_insert_rowid(connection_);
 
         return put_setting(connection_, "auth.lastUser", Json(id));
-      });
-      if (!created) return created;
+      }));
 
       return user_lock_.hold([&]() -> Result<void> {
         current_user_ = id;
@@ -94,7 +93,7 @@ Result<void> Store::login(std::string_view username, std::string_view password) 
         const std::int64_t id = statement.integer(0);
         if (!verify_password(password, statement.text(1))) return count_failure();
 
-        if (auto remembered = put_setting(connection_, "auth.lastUser", Json(id)); !remembered) return remembered;
+        TRY(put_setting(connection_, "auth.lastUser", Json(id)));
         login_attempts_.failures = 0;
         return user_lock_.hold([&]() -> Result<void> {
           current_user_ = id;

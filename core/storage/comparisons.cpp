@@ -176,164 +176,231 @@ Json text_column(const Statement& statement, int column) {
 
 Json parsed_or_null(const std::string& text) { return parse_text(text).value_or(Json(nullptr)); }
 
+// What one save writes, made before its transaction starts.
+struct ComparisonSave {
+  const Json& document;
+  const CheckedDocument& checked;
+  std::int64_t user;
+  const Json* options;
+  // Offers compared by their quoted totals were not priced per unit: their unit price is no observation.
+  bool priced_by_total;
+  std::string comparison_warnings;
+};
+
+// The owner is fixed by the first save.
+Result<void> check_owner(sqlite3* connection, const std::string& comparison_id, std::int64_t user) {
+  auto owner_query = TRY(Statement::prepare(connection, "SELECT user_id FROM comparisons WHERE id=?"));
+  owner_query.bind(comparison_id);
+  auto owner = TRY(single_row(owner_query, [](const Statement& row) { return row.integer(0); }));
+  if (owner && *owner != user) return failure("error.loginRequired");
+  return {};
+}
+
+Result<void> upsert_comparison(sqlite3* connection, const Clocks& clocks, const ComparisonSave& save,
+                               std::int64_t saved_at) {
+  auto upsert = TRY(Statement::prepare(connection, upsert_comparison_sql));
+  upsert.bind(save.checked.id)
+      .bind(save.user)
+      .bind(save.checked.title)
+      .bind(clocks.unix_seconds())
+      .bind(saved_at)
+      .bind(as_text(member(save.options, "currency")))
+      .bind(as_number(member(save.options, "quantity")))
+      .bind(as_text(member(&save.document, "selectedOffer")))
+      .bind(as_text(member(&save.document, "decisionSummary")))
+      .bind(save.comparison_warnings)
+      .bind(save.checked.text);
+  return upsert.run();
+}
+
+// Records the document as the comparison's next revision and returns its number.
+Result<std::int64_t> add_revision(sqlite3* connection, const Clocks& clocks, const CheckedDocument& checked) {
+  auto numbering = TRY(Statement::prepare(
+      connection, "SELECT COALESCE(MAX(revision_number),0)+1 FROM comparison_revisions WHERE comparison_id=?"));
+  numbering.bind(checked.id);
+  auto next_number = TRY(single_row(numbering, [](const Statement& row) { return row.integer(0); }));
+  if (!next_number) return failure("error.storage");
+  const std::int64_t revision = *next_number;
+
+  auto revision_insert = TRY(Statement::prepare(connection, "INSERT INTO comparison_revisions VALUES(?,?,?,?)"));
+  revision_insert.bind(checked.id).bind(revision).bind(clocks.unix_seconds()).bind(checked.text);
+  TRY(revision_insert.run());
+  return revision;
+}
+
+// The id of the quote's supplier, added when new; none when the quote names no supplier.
+// Suppliers are matched by their exact name.
+Result<std::optional<std::int64_t>> supplier_of(sqlite3* connection, const Clocks& clocks, const Json* quote) {
+  const auto supplier_name = as_text(member(quote, "supplier"));
+  if (!supplier_name || trim_white_space(*supplier_name).empty()) return std::optional<std::int64_t>();
+  auto add_supplier = TRY(Statement::prepare(
+      connection, "INSERT INTO suppliers(name,created_at) VALUES(?,?) ON CONFLICT(name) DO NOTHING"));
+  add_supplier.bind(*supplier_name).bind(clocks.unix_seconds());
+  TRY(add_supplier.run());
+  auto find_supplier = TRY(Statement::prepare(connection, "SELECT id FROM suppliers WHERE name=?"));
+  find_supplier.bind(*supplier_name);
+  auto found = TRY(single_row(find_supplier, [](const Statement& row) { return row.integer(0); }));
+  if (!found) return failure("error.storage");
+  return std::optional<std::int64_t>(*found);
+}
+
+// The offer counts as changed unless its stored quote has the same source
+// text, unit price and supplier (a supplier entered later still brings the
+// price into the history).
+Result<bool> offer_changed(sqlite3* connection, const std::string& offer_id, const Json* quote) {
+  auto stored_quote = TRY(Statement::prepare(connection, "SELECT extracted_data FROM offers WHERE id=?"));
+  stored_quote.bind(offer_id);
+  auto stored_text = TRY(single_row(stored_quote, [](const Statement& row) { return row.text(0); }));
+  if (!stored_text) return true;
+  const auto stored = parse_text(*stored_text);
+  if (!stored) return true;
+  return value_or_null(member(&*stored, "source")) != value_or_null(member(quote, "source")) ||
+         value_or_null(member(&*stored, "unit_price")) != value_or_null(member(quote, "unit_price")) ||
+         value_or_null(member(&*stored, "supplier")) != value_or_null(member(quote, "supplier"));
+}
+
+// One quote of the document as it is written: its offer row and what its price history needs.
+struct OfferRow {
+  std::string offer_id;
+  std::string comparison_id;
+  const Json* quote;
+  const Json* evaluation;
+  std::optional<std::int64_t> supplier_id;
+  std::string quote_text;
+  std::string specification;
+};
+
+Result<void> upsert_offer(sqlite3* connection, const Clocks& clocks, const OfferRow& row,
+                          const std::string& quote_warnings) {
+  const Json* quote = row.quote;
+  auto offer = TRY(Statement::prepare(connection, upsert_offer_sql));
+  offer.bind(row.offer_id)
+      .bind(row.comparison_id)
+      .bind(row.supplier_id)
+      .bind(as_text(member(quote, "quote_number")))
+      .bind(as_text(member(quote, "currency")))
+      .bind(as_number(member(quote, "quantity")))
+      .bind(as_text(member(quote, "quantity_unit")))
+      .bind(as_number(member(quote, "unit_price")))
+      .bind(as_number(member(quote, "calculated_subtotal")))
+      .bind(as_number(member(quote, "shipping")))
+      .bind(as_number(member(row.evaluation, "landed")))
+      .bind(as_number(member(quote, "minimum_order_quantity")))
+      .bind(as_text(member(quote, "lead_time")))
+      .bind(as_text(member(quote, "payment_terms")))
+      .bind(as_text(member(quote, "validity")))
+      .bind(as_text(member(row.evaluation, "incoterm")))
+      .bind(as_text(member(quote, "item")))
+      .bind(row.specification)
+      .bind(as_text(member(quote, "filename")))
+      .bind(row.quote_text)
+      .bind(quote_warnings)
+      .bind(clocks.unix_seconds());
+  return offer.run();
+}
+
+// Adds the offer's unit price to the supplier's price history under this
+// revision, marked when the purchaser entered it, with the specification it
+// was quoted for.
+Result<void> record_price(sqlite3* connection, const Clocks& clocks, const OfferRow& row, std::int64_t supplier_id,
+                          double unit_price, bool price_entered, std::int64_t revision) {
+  const Json* quote = row.quote;
+  const std::string price_id = row.offer_id + ":" + std::to_string(revision);
+  auto price = TRY(Statement::prepare(
+      connection,
+      "INSERT INTO supplier_prices(id,offer_id,supplier_id,product,price,currency,unit,quantity,timestamp,"
+      "extracted_data) VALUES(?,?,?,?,?,?,?,?,?,?)"));
+  price.bind(price_id)
+      .bind(row.offer_id)
+      .bind(supplier_id)
+      .bind(as_text(member(quote, "item")))
+      .bind(unit_price)
+      .bind(as_text(member(quote, "currency")))
+      .bind(as_text(member(quote, "quantity_unit")))
+      .bind(as_number(member(quote, "quantity")))
+      .bind(clocks.unix_seconds())
+      .bind(row.quote_text);
+  TRY(price.run());
+
+  if (price_entered) {
+    auto entered = TRY(Statement::prepare(connection, "INSERT INTO supplier_price_entries(price_id) VALUES(?)"));
+    entered.bind(price_id);
+    TRY(entered.run());
+  }
+
+  const Json* attributes = member(row.evaluation, "spec");
+  if (attributes != nullptr && attributes->is_object()) {
+    auto kept = TRY(Statement::prepare(
+        connection, "INSERT INTO supplier_price_specifications(price_id,specification) VALUES(?,?)"));
+    kept.bind(price_id).bind(row.specification);
+    TRY(kept.run());
+  }
+  return {};
+}
+
+// Writes the quote at `index` as an offer of the comparison, and its price
+// into the history when it changed.
+Result<void> save_offer(sqlite3* connection, const Clocks& clocks, const ComparisonSave& save, std::size_t index,
+                        std::int64_t revision) {
+  const CorrectedQuote corrected = corrected_quote(save.document.at("quotes")[index], save.options, index);
+  const Json* quote = &corrected.quote;
+  const Json* analysis_offers = member(member(&save.document, "analysis"), "offers");
+  const Json* evaluation = analysis_offers != nullptr && analysis_offers->is_array() && index < analysis_offers->size()
+                               ? &(*analysis_offers)[index]
+                               : nullptr;
+  std::string offer_id = save.checked.id + ":" + std::to_string(index);
+  auto quote_text = TRY(member_text(quote));
+  const auto supplier_id = TRY(supplier_of(connection, clocks, quote));
+  const bool changed = TRY(offer_changed(connection, offer_id, quote));
+  auto specification = TRY(member_text(member(evaluation, "spec")));
+  auto quote_warnings = TRY(member_text(member(quote, "warnings")));
+  const OfferRow row{
+      .offer_id = std::move(offer_id),
+      .comparison_id = save.checked.id,
+      .quote = quote,
+      .evaluation = evaluation,
+      .supplier_id = supplier_id,
+      .quote_text = std::move(quote_text),
+      .specification = std::move(specification),
+  };
+  TRY(upsert_offer(connection, clocks, row, quote_warnings));
+
+  const auto unit_price = as_number(member(quote, "unit_price"));
+  if (!supplier_id || !unit_price || !changed || save.priced_by_total) return {};
+  return record_price(connection, clocks, row, *supplier_id, *unit_price, corrected.price_entered, revision);
+}
+
 }  // namespace
 
 Result<void> Store::save_comparison(const Json& document) {
   auto user = TRY(require_user());
   auto checked = TRY(check_document(document));
-  const std::string& comparison_id = checked.id;
 
   // Member texts that could fail are made before the transaction starts.
   const Json* options = member(&document, "options");
-  // Offers compared by their quoted totals were not priced per unit: their unit price is no observation.
-  const bool priced_by_total = as_text(member(options, "priceBasis")) == std::optional<std::string>("total");
   auto comparison_warnings = TRY(member_text(member(&document, "warnings")));
+  const ComparisonSave save{
+      .document = document,
+      .checked = checked,
+      .user = user,
+      .options = options,
+      .priced_by_total = as_text(member(options, "priceBasis")) == std::optional<std::string>("total"),
+      .comparison_warnings = std::move(comparison_warnings),
+  };
   auto summary = compact_text(comparison_summary(document));
   if (!summary) return failure("error.input");
 
   return with_connection([&](sqlite3* connection) {
     return write_transaction(connection, [&](Transaction&) -> Result<void> {
-      // The owner is fixed by the first save.
-      auto owner_query = TRY(Statement::prepare(connection, "SELECT user_id FROM comparisons WHERE id=?"));
-      owner_query.bind(comparison_id);
-      auto owner = TRY(single_row(owner_query, [](const Statement& row) { return row.integer(0); }));
-      if (owner && *owner != user) return failure("error.loginRequired");
-
+      TRY(check_owner(connection, checked.id, user));
       // The list's summary carries the save time it was made for, so one
       // written by another program version is recognised as out of date.
       const std::int64_t saved_at = clocks_.unix_seconds();
-      auto upsert = TRY(Statement::prepare(connection, upsert_comparison_sql));
-      upsert.bind(comparison_id)
-          .bind(user)
-          .bind(checked.title)
-          .bind(clocks_.unix_seconds())
-          .bind(saved_at)
-          .bind(as_text(member(options, "currency")))
-          .bind(as_number(member(options, "quantity")))
-          .bind(as_text(member(&document, "selectedOffer")))
-          .bind(as_text(member(&document, "decisionSummary")))
-          .bind(comparison_warnings)
-          .bind(checked.text);
-      if (auto upserted = upsert.run(); !upserted) return upserted;
-      if (auto summarised = write_comparison_summary(connection, comparison_id, saved_at, *summary); !summarised) {
-        return summarised;
-      }
-
-      auto numbering = TRY(Statement::prepare(
-          connection, "SELECT COALESCE(MAX(revision_number),0)+1 FROM comparison_revisions WHERE comparison_id=?"));
-      numbering.bind(comparison_id);
-      auto next_number = TRY(single_row(numbering, [](const Statement& row) { return row.integer(0); }));
-      if (!next_number) return failure("error.storage");
-      const std::int64_t revision = *next_number;
-
-      auto revision_insert = TRY(Statement::prepare(connection, "INSERT INTO comparison_revisions VALUES(?,?,?,?)"));
-      revision_insert.bind(comparison_id).bind(revision).bind(clocks_.unix_seconds()).bind(checked.text);
-      if (auto inserted = revision_insert.run(); !inserted) return inserted;
-
-      const Json& quotes = document.at("quotes");
-      const Json* analysis_offers = member(member(&document, "analysis"), "offers");
-      for (std::size_t index = 0; index < quotes.size(); ++index) {
-        const CorrectedQuote corrected = corrected_quote(quotes[index], options, index);
-        const Json* quote = &corrected.quote;
-        const Json* evaluation =
-            analysis_offers != nullptr && analysis_offers->is_array() && index < analysis_offers->size()
-                ? &(*analysis_offers)[index]
-                : nullptr;
-        const std::string offer_id = comparison_id + ":" + std::to_string(index);
-        auto quote_text = TRY(member_text(quote));
-
-        // Suppliers are matched by their exact name.
-        std::optional<std::int64_t> supplier_id;
-        const auto supplier_name = as_text(member(quote, "supplier"));
-        if (supplier_name && !trim_white_space(*supplier_name).empty()) {
-          auto add_supplier = TRY(Statement::prepare(
-              connection, "INSERT INTO suppliers(name,created_at) VALUES(?,?) ON CONFLICT(name) DO NOTHING"));
-          add_supplier.bind(*supplier_name).bind(clocks_.unix_seconds());
-          if (auto added = add_supplier.run(); !added) return added;
-          auto find_supplier = TRY(Statement::prepare(connection, "SELECT id FROM suppliers WHERE name=?"));
-          find_supplier.bind(*supplier_name);
-          auto found = TRY(single_row(find_supplier, [](const Statement& row) { return row.integer(0); }));
-          if (!found) return failure("error.storage");
-          supplier_id = *found;
-        }
-
-        // The offer counts as changed unless its stored quote has the same
-        // source text, unit price and supplier (a supplier entered later still
-        // brings the price into the history).
-        auto stored_quote = TRY(Statement::prepare(connection, "SELECT extracted_data FROM offers WHERE id=?"));
-        stored_quote.bind(offer_id);
-        auto stored_text = TRY(single_row(stored_quote, [](const Statement& row) { return row.text(0); }));
-        bool changed = true;
-        if (stored_text) {
-          if (const auto stored = parse_text(*stored_text)) {
-            changed = value_or_null(member(&*stored, "source")) != value_or_null(member(quote, "source")) ||
-                      value_or_null(member(&*stored, "unit_price")) != value_or_null(member(quote, "unit_price")) ||
-                      value_or_null(member(&*stored, "supplier")) != value_or_null(member(quote, "supplier"));
-          }
-        }
-
-        auto specification = TRY(member_text(member(evaluation, "spec")));
-        auto quote_warnings = TRY(member_text(member(quote, "warnings")));
-
-        auto offer = TRY(Statement::prepare(connection, upsert_offer_sql));
-        offer.bind(offer_id)
-            .bind(comparison_id)
-            .bind(supplier_id)
-            .bind(as_text(member(quote, "quote_number")))
-            .bind(as_text(member(quote, "currency")))
-            .bind(as_number(member(quote, "quantity")))
-            .bind(as_text(member(quote, "quantity_unit")))
-            .bind(as_number(member(quote, "unit_price")))
-            .bind(as_number(member(quote, "calculated_subtotal")))
-            .bind(as_number(member(quote, "shipping")))
-            .bind(as_number(member(evaluation, "landed")))
-            .bind(as_number(member(quote, "minimum_order_quantity")))
-            .bind(as_text(member(quote, "lead_time")))
-            .bind(as_text(member(quote, "payment_terms")))
-            .bind(as_text(member(quote, "validity")))
-            .bind(as_text(member(evaluation, "incoterm")))
-            .bind(as_text(member(quote, "item")))
-            .bind(specification)
-            .bind(as_text(member(quote, "filename")))
-            .bind(quote_text)
-            .bind(quote_warnings)
-            .bind(clocks_.unix_seconds());
-        if (auto written = offer.run(); !written) return written;
-
-        const auto unit_price = as_number(member(quote, "unit_price"));
-        if (supplier_id && unit_price && changed && !priced_by_total) {
-          const std::string price_id = offer_id + ":" + std::to_string(revision);
-          auto price = TRY(Statement::prepare(
-              connection,
-              "INSERT INTO supplier_prices(id,offer_id,supplier_id,product,price,currency,unit,quantity,timestamp,"
-              "extracted_data) VALUES(?,?,?,?,?,?,?,?,?,?)"));
-          price.bind(price_id)
-              .bind(offer_id)
-              .bind(*supplier_id)
-              .bind(as_text(member(quote, "item")))
-              .bind(*unit_price)
-              .bind(as_text(member(quote, "currency")))
-              .bind(as_text(member(quote, "quantity_unit")))
-              .bind(as_number(member(quote, "quantity")))
-              .bind(clocks_.unix_seconds())
-              .bind(quote_text);
-          if (auto recorded = price.run(); !recorded) return recorded;
-
-          if (corrected.price_entered) {
-            auto entered =
-                TRY(Statement::prepare(connection, "INSERT INTO supplier_price_entries(price_id) VALUES(?)"));
-            entered.bind(price_id);
-            if (auto recorded = entered.run(); !recorded) return recorded;
-          }
-
-          const Json* attributes = member(evaluation, "spec");
-          if (attributes != nullptr && attributes->is_object()) {
-            auto kept = TRY(Statement::prepare(
-                connection, "INSERT INTO supplier_price_specifications(price_id,specification) VALUES(?,?)"));
-            kept.bind(price_id).bind(specification);
-            if (auto recorded = kept.run(); !recorded) return recorded;
-          }
-        }
+      TRY(upsert_comparison(connection, clocks_, save, saved_at));
+      TRY(write_comparison_summary(connection, checked.id, saved_at, *summary));
+      const std::int64_t revision = TRY(add_revision(connection, clocks_, checked));
+      for (std::size_t index = 0; index < document.at("quotes").size(); ++index) {
+        TRY(save_offer(connection, clocks_, save, index, revision));
       }
       return {};
     });

@@ -61,7 +61,7 @@ Result<void> prepare_connection(sqlite3* connection) {
   auto version = TRY(user_version(connection));
   if (version >= 2) return failure("error.databaseVersion");
   for (const char* sql : schema_script) {
-    if (auto ran = execute(connection, sql); !ran) return ran;
+    TRY(execute(connection, sql));
   }
   return {};
 }

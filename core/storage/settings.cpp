@@ -100,9 +100,7 @@ Result<void> Store::set_preference(std::string_view key, const Json& value) {
     const auto& code = value.get_ref<const std::string&>();
     if (std::find(languages.begin(), languages.end(), code) == languages.end()) return failure("error.input");
   }
-  if (key == model_preference_key) {
-    if (auto checked = check_model_preference(value); !checked) return checked;
-  }
+  if (key == model_preference_key) TRY(check_model_preference(value));
   return with_connection([&](sqlite3* connection) { return write_setting(connection, key, *text); });
 }
 

@@ -49,11 +49,10 @@ Result<std::unique_ptr<Store>> Store::open(const std::filesystem::path& data_fol
 
 Result<std::int64_t> Store::require_user() {
   return contained([&]() -> Result<std::int64_t> {
-    auto user = user_lock_.hold([&]() -> Result<std::int64_t> {
+    auto user = TRY(user_lock_.hold([&]() -> Result<std::int64_t> {
       if (!current_user_) return failure("error.loginRequired");
       return *current_user_;
-    });
-    if (!user) return user;
+    }));
     TRY(store_lock_.hold([]() -> Result<void> { return {}; }));
     return user;
   });

@@ -15,7 +15,7 @@ Result<void> write_transaction(sqlite3* connection, Body&& body) {
   while (true) {
     Result<void> outcome = [&]() -> Result<void> {
       auto transaction = TRY(Transaction::begin(connection));
-      if (auto done = body(transaction); !done) return done;
+      TRY(body(transaction));
       return transaction.commit();
     }();
     // The failed attempt has been rolled back by now.

@@ -78,10 +78,8 @@ Result<void> install(const Configuration& configuration, const Update& update) {
   }
   // Nothing is written unless the package verifies against the built-in key
   // and its signed version is the newer one offered.
-  if (auto verified = verify_signature(package.body, update.signature, configuration.public_key); !verified) {
-    return verified;
-  }
-  if (auto agreed = check_signed_version(update, configuration); !agreed) return agreed;
+  TRY(verify_signature(package.body, update.signature, configuration.public_key));
+  TRY(check_signed_version(update, configuration));
   return replace_file(configuration.program_file, package.body);
 }
 
