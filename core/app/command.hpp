@@ -30,8 +30,9 @@ struct CommandContext {
 enum class Runs { immediate, background };
 
 // Whether a command needs a signed-in user. The handler checks it before the
-// command runs and answers "error.loginRequired" otherwise, so commands and
-// the layers below them do not check it again.
+// command runs and answers "error.loginRequired" otherwise. The store asks
+// again where it needs the user's id (the comparisons belong to one user),
+// and a user who signs out while a background command waits is refused there.
 enum class SignIn { required, not_needed };
 
 enum class ArgumentType { string, boolean, object, any };
