@@ -43,7 +43,7 @@ std::string_view type_name(ArgumentType type) {
 
 // Store failures are the only ones a command cannot describe itself; an
 // escaping fault is reported as one.
-constexpr std::string_view internal_failure_key = "error.storage";
+constexpr const char* internal_failure_key = error_keys::storage;
 
 // The one place that checks sign-in: a command marked for it does not run
 // while nobody is signed in.

@@ -21,9 +21,6 @@ ExportDesk* desk = nullptr;
 // call could arrive while one is open.
 bool exporting = false;
 
-constexpr std::string_view input_failure = "error.input";
-constexpr std::string_view storage_failure = "error.storage";
-
 // Files the page builds are small; anything near this is not a table.
 constexpr std::size_t largest_content = 32 * 1024 * 1024;
 
@@ -103,42 +100,42 @@ bool acceptable_name(std::string_view name, ExportFormat format) {
 
 Result<std::string> decoded_content(const Json& arguments, ExportFormat format) {
   auto found = arguments.find("content");
-  if (found == arguments.end() || !found->is_string()) return failure(std::string(input_failure));
+  if (found == arguments.end() || !found->is_string()) return failure(error_keys::input);
   const std::string& text = found->get_ref<const std::string&>();
-  if (text.empty() || text.size() > largest_content / 3 * 4 + 4) return failure(std::string(input_failure));
+  if (text.empty() || text.size() > largest_content / 3 * 4 + 4) return failure(error_keys::input);
   std::string bytes(text.size() / 4 * 3 + 3, '\0');
   std::size_t length = 0;
   if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(), text.size(), nullptr,
                         &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0 ||
       length == 0) {
-    return failure(std::string(input_failure));
+    return failure(error_keys::input);
   }
   bytes.resize(length);
   // A cheap check that the page sent what it says: a workbook is a zip
   // archive, a table text is UTF-8.
-  if (format == ExportFormat::xlsx && !bytes.starts_with("PK\x03\x04")) return failure(std::string(input_failure));
-  if (format == ExportFormat::csv && !valid_utf8(bytes)) return failure(std::string(input_failure));
+  if (format == ExportFormat::xlsx && !bytes.starts_with("PK\x03\x04")) return failure(error_keys::input);
+  if (format == ExportFormat::csv && !valid_utf8(bytes)) return failure(error_keys::input);
   return bytes;
 }
 
 Result<Json> save_export(const Json& arguments) {
   auto format = format_of(arguments.at("format").get_ref<const std::string&>());
-  if (!format) return failure(std::string(input_failure));
+  if (!format) return failure(error_keys::input);
   const std::string& name = arguments.at("name").get_ref<const std::string&>();
-  if (!acceptable_name(name, *format)) return failure(std::string(input_failure));
+  if (!acceptable_name(name, *format)) return failure(error_keys::input);
 
   std::string content;
   if (*format == ExportFormat::pdf) {
     // The page is printed; there is nothing to send.
     if (auto found = arguments.find("content"); found != arguments.end() && !found->is_null()) {
-      return failure(std::string(input_failure));
+      return failure(error_keys::input);
     }
   } else {
     auto decoded = TRY(decoded_content(arguments, *format));
     content = std::move(decoded);
   }
 
-  if (!desk) return failure(std::string(storage_failure));
+  if (!desk) return failure(error_keys::storage);
   std::filesystem::path target;
   if (auto folder = desk->automatic_folder()) {
     target = *folder / name;
@@ -149,7 +146,7 @@ Result<Json> save_export(const Json& arguments) {
   }
   // The name the file really gets, in the folder it really goes to.
   if (target.filename().native().size() > platform::longest_file_name(target.parent_path()))
-    return failure(std::string(input_failure));
+    return failure(error_keys::input);
 
   TRY(*format == ExportFormat::pdf
           ? platform::replace_file(
@@ -160,7 +157,7 @@ Result<Json> save_export(const Json& arguments) {
 
 template <class Work>
 Result<Json> one_at_a_time(Work work) {
-  if (exporting) return failure(std::string(input_failure));
+  if (exporting) return failure(error_keys::input);
   struct Busy {
     Busy() { exporting = true; }
     ~Busy() { exporting = false; }
@@ -185,7 +182,7 @@ void add_export_commands(CommandTable& table) {
   table.push_back(
       {"print_page", {}, Runs::immediate, SignIn::required, [](CommandContext&, const Json&) -> Result<Json> {
          return one_at_a_time([]() -> Result<Json> {
-           if (!desk) return failure(std::string(storage_failure));
+           if (!desk) return failure(error_keys::storage);
            TRY(desk->print_with_dialog());
            return Json(nullptr);
          });

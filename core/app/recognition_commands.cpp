@@ -16,14 +16,14 @@ constexpr std::size_t most_languages = 9;
 
 Result<std::vector<std::string>> asked_languages(const Json& value) {
   if (!value.is_array() || value.empty() || value.size() > most_languages) {
-    return failure(std::string(recognition::keys::input), "languages must be a short list");
+    return failure(error_keys::input, "languages must be a short list");
   }
   std::vector<std::string> languages;
   for (const Json& language : value) {
-    if (!language.is_string()) return failure(std::string(recognition::keys::input), "a language is no text");
+    if (!language.is_string()) return failure(error_keys::input, "a language is no text");
     const std::string& code = language.get_ref<const std::string&>();
     if (code.size() != 3 || !std::ranges::all_of(code, [](char letter) { return letter >= 'a' && letter <= 'z'; })) {
-      return failure(std::string(recognition::keys::input), "a language is no Tesseract code");
+      return failure(error_keys::input, "a language is no Tesseract code");
     }
     languages.push_back(code);
   }

@@ -4,10 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "base/error_keys.hpp"
+
 namespace tendrix {
 
-// A failure as the interface sees it: a message key of the catalogue
-// ("error.storage") or, in the few places that say so, an English sentence.
+// A failure as the interface sees it: a message key of the catalogue, one of
+// `error_keys` (or, for the one text length refusal, an English sentence).
 struct Error {
   std::string key;
   // What went wrong underneath, for the diagnostic log only: the SQLite code

@@ -43,7 +43,7 @@ Result<Engine::Lease> Engine::acquire(const std::filesystem::path& resource_fold
                                       const std::optional<std::filesystem::path>& chosen_model) {
   std::unique_lock hold(server_lock_);
   auto client = HttpClient::create(timing_.request_timeout);
-  if (!client) return failure("error.engineStart");
+  if (!client) return failure(error_keys::engine_start);
 
   // A new model choice takes effect at the next extraction.
   const bool same_model = server_model_ == wanted_model(resource_folder, chosen_model);
@@ -51,7 +51,7 @@ Result<Engine::Lease> Engine::acquire(const std::filesystem::path& resource_fold
     auto started = TRY(start_server(resource_folder, chosen_model, *client));
     server_ = std::move(started);
   }
-  if (!server_) return failure("error.engineStart");
+  if (!server_) return failure(error_keys::engine_start);
   return Lease(std::move(hold), *server_, std::move(*client));
 }
 
@@ -69,7 +69,7 @@ Result<ServerDetails> Engine::start_server(const std::filesystem::path& resource
   stop();
   {
     std::lock_guard guard(process_lock_);
-    if (shut_down_) return failure("error.engineStart", "the program is closing");
+    if (shut_down_) return failure(error_keys::engine_start, "the program is closing");
   }
 
   const ServerFiles files = locate_server_files(resource_folder, chosen_model, environment_search_path());
@@ -79,21 +79,21 @@ Result<ServerDetails> Engine::start_server(const std::filesystem::path& resource
   // The folder of the file itself, also when the search path holds a link.
   std::error_code error;
   const std::filesystem::path working_directory = std::filesystem::canonical(executable, error).parent_path();
-  if (error) return failure("error.engineMissing");
+  if (error) return failure(error_keys::engine_missing);
 
   const auto port = free_port();
-  if (!port) return failure("error.engineStart");
+  if (!port) return failure(error_keys::engine_start);
   auto api_key = platform::random_hex_32();
-  if (!api_key) return failure("error.engineStart");
+  if (!api_key) return failure(error_keys::engine_start);
 
   auto child = platform::ChildProcess::start(executable, server_arguments(*port, *api_key, model), working_directory);
-  if (!child) return failure("error.engineStart");
+  if (!child) return failure(error_keys::engine_start);
   const auto started_at = std::chrono::steady_clock::now();
   {
     std::lock_guard guard(process_lock_);
     if (shut_down_) {
       child->kill_and_wait();
-      return failure("error.engineStart", "the program is closing");
+      return failure(error_keys::engine_start, "the program is closing");
     }
     process_ = std::move(*child);
   }
@@ -109,7 +109,7 @@ Result<ServerDetails> Engine::start_server(const std::filesystem::path& resource
     const bool alive = process_running();
     if (!alive || std::chrono::steady_clock::now() - started_at > timing_.startup_budget) {
       stop();
-      return failure("error.engineStart");
+      return failure(error_keys::engine_start);
     }
     std::this_thread::sleep_for(timing_.poll_interval);
   }

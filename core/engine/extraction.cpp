@@ -27,7 +27,7 @@ constexpr std::array<std::string_view, 13> template_fields = {"currency_code",
 
 Result<void> check_text(std::string_view text) {
   if (text::trim(text).size() < 20 || text::count_code_points(text) > 24000)
-    return failure(std::string(text_length_refusal));
+    return failure(error_keys::text_length_refusal);
   return {};
 }
 
@@ -90,7 +90,7 @@ std::string request_body(std::string_view text) {
 
 Result<Json> read_answer(std::string_view body) {
   const Json answer = Json::parse(body, nullptr, false);
-  if (answer.is_discarded()) return failure("error.engineResponse");
+  if (answer.is_discarded()) return failure(error_keys::engine_response);
 
   const Json* first = nullptr;
   if (answer.is_object()) {
@@ -102,7 +102,7 @@ Result<Json> read_answer(std::string_view body) {
   if (first != nullptr) {
     const auto reason = first->find("finish_reason");
     if (reason != first->end() && reason->is_string() && reason->get_ref<const std::string&>() == "length")
-      return failure("error.engineIncomplete");
+      return failure(error_keys::engine_incomplete);
   }
 
   const Json* content = nullptr;
@@ -113,10 +113,10 @@ Result<Json> read_answer(std::string_view body) {
       if (found != message->end()) content = &*found;
     }
   }
-  if (content == nullptr || !content->is_string()) return failure("error.engineResponse");
+  if (content == nullptr || !content->is_string()) return failure(error_keys::engine_response);
 
   Json fields = Json::parse(content->get_ref<const std::string&>(), nullptr, false);
-  if (fields.is_discarded() || !fields.is_object()) return failure("error.engineResponse");
+  if (fields.is_discarded() || !fields.is_object()) return failure(error_keys::engine_response);
   return fields;
 }
 
@@ -134,11 +134,11 @@ Result<Json> extract(Engine& engine, const std::filesystem::path& resource_folde
     // A body too large or cut off is an answer that cannot be read; every
     // other failure means no answer came.
     if (kind == http::FailureKind::too_large || kind == http::FailureKind::broken_answer)
-      return failure("error.engineResponse", http::describe(answer.error()));
-    return failure("error.engineTimeout", http::describe(answer.error()));
+      return failure(error_keys::engine_response, http::describe(answer.error()));
+    return failure(error_keys::engine_timeout, http::describe(answer.error()));
   }
   if (answer->status < 200 || answer->status > 299)
-    return failure("error.engineResponse", "status " + std::to_string(answer->status));
+    return failure(error_keys::engine_response, "status " + std::to_string(answer->status));
   return read_answer(answer->body);
 }
 

@@ -18,10 +18,6 @@ namespace tendrix::engine {
 
 using Json = nlohmann::ordered_json;
 
-// The refusal of a text that is too short or too long. It is shown as it
-// stands, in English, not looked up as a message key.
-inline constexpr std::string_view text_length_refusal = "PDF text must contain 20\u201324,000 characters.";
-
 // The largest answer body read from the model server.
 inline constexpr std::size_t answer_body_limit = 262144;
 

@@ -20,7 +20,7 @@ http::Request to_model_server(const std::string& url, std::string_view api_key, 
 
 Result<HttpClient> HttpClient::create(std::chrono::milliseconds default_timeout) {
   auto client = http::Client::create();
-  if (!client) return failure("error.engineStart", http::describe(client.error()));
+  if (!client) return failure(error_keys::engine_start, http::describe(client.error()));
   return HttpClient(std::move(*client), default_timeout);
 }
 

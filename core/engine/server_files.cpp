@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "base/error_keys.hpp"
+
 namespace tendrix::engine {
 namespace {
 
@@ -86,12 +88,12 @@ ServerFiles locate_server_files(const std::filesystem::path& resource_folder,
 }
 
 std::optional<std::string_view> missing_files_key(const ServerFiles& files) {
-  if (!files.model || files.server_damaged) return "error.engineMissing";
+  if (!files.model || files.server_damaged) return error_keys::engine_missing;
   const ModelLocation& model = *files.model;
-  if (!model.chosen && model.present && !model.usable) return "error.engineMissing";
-  if (!files.server) return "error.engineNotSetUp";
+  if (!model.chosen && model.present && !model.usable) return error_keys::engine_missing;
+  if (!files.server) return error_keys::engine_not_set_up;
   if (model.usable) return std::nullopt;
-  return model.chosen ? "error.engineModelGone" : "error.engineNotSetUp";
+  return std::string_view(model.chosen ? error_keys::engine_model_gone : error_keys::engine_not_set_up);
 }
 
 std::string environment_search_path() {

@@ -53,7 +53,7 @@ Result<void> pilot_country_consent(storage::Store& store, const Environment& env
   auto stored = store.with_connection([&](sqlite3* connection) -> Result<void> {
     if (enabled) {
       auto consent = TRY(read_flag(connection, "pilot.consent"));
-      if (!consent) return failure("pilot.enableStats");
+      if (!consent) return failure(error_keys::pilot_enable_stats);
     }
     return in_transaction(connection, [&]() -> Result<void> {
       TRY(write_flag(connection, "pilot.countryConsent", enabled));

@@ -30,9 +30,9 @@ bool valid_feedback(const std::string& message, const std::string& category, con
 
 Result<void> pilot_feedback(storage::Store& store, const Environment& environment, const std::string& message,
                             const std::string& category, const std::string& email) {
-  if (!valid_feedback(message, category, email)) return failure("pilot.invalid");
+  if (!valid_feedback(message, category, email)) return failure(error_keys::pilot_invalid);
   const auto service = configured_connection(environment);
-  if (!service) return failure("pilot.unconfigured");
+  if (!service) return failure(error_keys::pilot_unconfigured);
   auto id = TRY(installation_id(store));
   const auto body = nlohmann::json{{"category", category},
                                    {"email", std::string(text::trim(email))},

@@ -21,7 +21,7 @@ std::expected<void, Refusal> send_json(const Connection& connection, const std::
 }
 
 Error offline(const Refusal& refusal) {
-  return Error{"pilot.offline",
+  return Error{error_keys::pilot_offline,
                refusal.failure ? http::describe(*refusal.failure) : "status " + std::to_string(refusal.status)};
 }
 

@@ -48,12 +48,12 @@ Result<void> write_last_ping(sqlite3* connection, std::int64_t seconds) {
 
 Result<void> in_transaction(sqlite3* connection, const std::function<Result<void>()>& writes) {
   if (sqlite3_exec(connection, "BEGIN DEFERRED", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    return failure("error.storage");
+    return failure(error_keys::storage);
   }
   auto result = writes();
   if (result && sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return result;
   sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
-  return result ? failure("error.storage") : result;
+  return result ? failure(error_keys::storage) : result;
 }
 
 Result<std::string> installation_id(storage::Store& store) {

@@ -17,8 +17,6 @@ namespace tendrix::platform {
 
 namespace {
 
-constexpr std::string_view storage_failure = "error.storage";
-
 // A new, empty file beside the target under a name nobody else uses. The
 // leading dot keeps it out of the user's sight while it is written. The name
 // does not grow with the target's: a target name near the file system's limit
@@ -33,10 +31,9 @@ Result<std::filesystem::path> reserve_temporary(const std::filesystem::path& tar
       ::close(descriptor);
       return temporary;
     }
-    if (errno != EEXIST)
-      return failure(std::string(storage_failure), std::string("temporary file: ") + strerror(errno));
+    if (errno != EEXIST) return failure(error_keys::storage, std::string("temporary file: ") + strerror(errno));
   }
-  return failure(std::string(storage_failure), "no free temporary name");
+  return failure(error_keys::storage, "no free temporary name");
 }
 
 // The replaced file's permissions pass to its successor: an export the user
@@ -76,7 +73,7 @@ std::size_t longest_file_name(const std::filesystem::path& folder) {
 
 Result<void> replace_file(const std::filesystem::path& target,
                           const std::function<Result<void>(const std::filesystem::path& temporary)>& fill) {
-  if (target.filename().empty()) return failure(std::string(storage_failure));
+  if (target.filename().empty()) return failure(error_keys::storage);
   auto temporary = TRY(reserve_temporary(target));
 
   auto give_up = [&](Error error) -> Result<void> {
@@ -87,11 +84,11 @@ Result<void> replace_file(const std::filesystem::path& target,
   // The bytes must be on the disk before the name points at them, or a crash
   // could leave an empty file under the target's name.
   if (!keep_mode(target, temporary))
-    return give_up(Error{std::string(storage_failure), std::string("mode of the replaced file: ") + strerror(errno)});
+    return give_up(Error{error_keys::storage, std::string("mode of the replaced file: ") + strerror(errno)});
   if (!sync_file(temporary, O_RDONLY))
-    return give_up(Error{std::string(storage_failure), std::string("sync: ") + strerror(errno)});
+    return give_up(Error{error_keys::storage, std::string("sync: ") + strerror(errno)});
   if (::rename(temporary.c_str(), target.c_str()) != 0)
-    return give_up(Error{std::string(storage_failure), std::string("rename: ") + strerror(errno)});
+    return give_up(Error{error_keys::storage, std::string("rename: ") + strerror(errno)});
   sync_file(target.parent_path().empty() ? "." : target.parent_path(), O_RDONLY | O_DIRECTORY);
   return {};
 }
@@ -99,9 +96,9 @@ Result<void> replace_file(const std::filesystem::path& target,
 Result<void> replace_file_with_bytes(const std::filesystem::path& target, std::string_view bytes) {
   return replace_file(target, [bytes](const std::filesystem::path& temporary) -> Result<void> {
     int descriptor = ::open(temporary.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (descriptor < 0) return failure(std::string(storage_failure));
+    if (descriptor < 0) return failure(error_keys::storage);
     bool written = write_all(descriptor, bytes);
-    if (::close(descriptor) != 0 || !written) return failure(std::string(storage_failure));
+    if (::close(descriptor) != 0 || !written) return failure(error_keys::storage);
     return {};
   });
 }

@@ -141,7 +141,7 @@ Result<ChildProcess> ChildProcess::start(const std::filesystem::path& program,
                                          const std::filesystem::path& working_directory) {
   const Launch launch{program.string(), arguments, working_directory.string()};
   const auto started = Launcher::instance().run(launch);
-  if (!started) return failure("error.childProcess");
+  if (!started) return failure(error_keys::child_process);
   return ChildProcess(*started);
 }
 

@@ -32,14 +32,14 @@ std::filesystem::path user_data_root() {
 
 Result<std::filesystem::path> data_folder() {
   std::filesystem::path root = user_data_root();
-  if (root.empty()) return failure("error.storage");
+  if (root.empty()) return failure(error_keys::storage);
   return root / std::string(config::identifier);
 }
 
 Result<std::filesystem::path> program_file() {
   std::error_code error;
   std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error || program.empty()) return failure("error.storage");
+  if (error || program.empty()) return failure(error_keys::storage);
   return program;
 }
 

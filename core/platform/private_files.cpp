@@ -13,7 +13,7 @@ namespace tendrix::platform {
 namespace {
 
 Error system_failure(const char* action, const std::filesystem::path& path, int code) {
-  return Error{"error.storage", std::string(action) + " " + path.string() + ": " + std::strerror(code)};
+  return Error{error_keys::storage, std::string(action) + " " + path.string() + ": " + std::strerror(code)};
 }
 
 }  // namespace

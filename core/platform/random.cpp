@@ -23,7 +23,7 @@ bool random_bytes(std::span<unsigned char> bytes) {
 
 Result<std::string> random_hex_32() {
   std::array<unsigned char, 32> bytes{};
-  if (!random_bytes(bytes)) return failure("error.storage");
+  if (!random_bytes(bytes)) return failure(error_keys::storage);
   static constexpr char digits[] = "0123456789abcdef";
   std::string text;
   text.reserve(64);

@@ -13,17 +13,7 @@
 // scan is read as any other page. Nothing is written to disk.
 namespace tendrix::recognition {
 
-namespace keys {
-// This build or this machine has no Tesseract.
-inline constexpr std::string_view missing = "error.recognitionMissing";
-// None of the asked languages has its data installed.
-inline constexpr std::string_view no_language = "error.recognitionLanguage";
-// The page image could not be decoded, or is larger than a page at 300 dpi.
-inline constexpr std::string_view bad_image = "error.recognitionImage";
-// Tesseract failed on an image it could read.
-inline constexpr std::string_view failed = "error.recognitionFailed";
-inline constexpr std::string_view input = "error.input";
-}  // namespace keys
+namespace keys = error_keys::recognition;
 
 // The largest base64 text taken: a grey A3 page at 300 dpi as PNG stays far below.
 inline constexpr std::size_t largest_image_text = 48 * 1024 * 1024;

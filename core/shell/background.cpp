@@ -7,6 +7,8 @@
 #include <mutex>
 #include <optional>
 
+#include "base/error_keys.hpp"
+
 namespace tendrix::shell {
 
 namespace {
@@ -33,7 +35,7 @@ void run_work(GTask* task, gpointer, gpointer task_data, GCancellable*) {
   try {
     call->answer = call->work();
   } catch (...) {
-    call->answer = std::unexpected(std::string("error.storage"));
+    call->answer = std::unexpected(std::string(error_keys::storage));
   }
   // From here on the thread touches only the answer, never a shared state.
   work_ended();
@@ -42,7 +44,7 @@ void run_work(GTask* task, gpointer, gpointer task_data, GCancellable*) {
 
 void work_finished(GObject*, GAsyncResult* result, gpointer) {
   auto* call = static_cast<BackgroundCall*>(g_task_get_task_data(G_TASK(result)));
-  call->reply(std::move(call->answer).value_or(std::unexpected(std::string("error.storage"))));
+  call->reply(std::move(call->answer).value_or(std::unexpected(std::string(error_keys::storage))));
 }
 
 }  // namespace

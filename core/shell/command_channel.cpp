@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "base/error_keys.hpp"
 #include "base/json_nesting.hpp"
 
 namespace tendrix::shell {
@@ -45,7 +46,7 @@ void send(PendingReply& pending, Answer answer) {
       g_object_unref(where);
       return;
     }
-    webkit_script_message_reply_return_error_message(pending.reply, "error.unexpected");
+    webkit_script_message_reply_return_error_message(pending.reply, error_keys::unexpected);
     return;
   }
   JSCValue* value = jsc_value_new_string(pending.context, text.c_str());
@@ -74,7 +75,7 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
     if (!too_deep) call = text ? Json::parse(text, nullptr, false) : Json();
     g_free(text);
     if (too_deep) {
-      send(*pending, std::unexpected(std::string("error.input")));
+      send(*pending, std::unexpected(std::string(error_keys::input)));
       return TRUE;
     }
   }

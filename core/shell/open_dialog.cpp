@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "base/error_keys.hpp"
+
 namespace tendrix::shell {
 
 namespace {
@@ -55,7 +57,7 @@ void on_response(GtkNativeDialog* dialog, gint response, gpointer data) {
   char* text = file_name ? g_filename_to_utf8(file_name, -1, nullptr, nullptr, nullptr) : nullptr;
   g_free(file_name);
   if (!text) {
-    finish(request, nullptr, "error.input");
+    finish(request, nullptr, error_keys::input);
     return;
   }
   JSCValue* value = jsc_value_new_string(request->context, text);

@@ -5,11 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "base/error_keys.hpp"
+
 namespace tendrix::shell {
 
 namespace {
 
-constexpr const char* storage_failure = "error.storage";
+constexpr const char* storage_failure = error_keys::storage;
 
 // Printing a few pages takes a second or two; this only ends a print that
 // never reports back.

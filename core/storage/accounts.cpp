@@ -29,7 +29,7 @@ std::string sign_in_name(std::string_view username) { return to_lower_case(trim_
 }  // namespace
 
 Result<void> Store::create_account(std::string_view name, std::string_view username, std::string_view password) {
-  if (!account_input_acceptable(name, username, password)) return failure("error.accountInput");
+  if (!account_input_acceptable(name, username, password)) return failure(error_keys::account_input);
   const std::string trimmed_name = trim_white_space(name);
   const std::string stored_username = sign_in_name(username);
 
@@ -39,8 +39,8 @@ Result<void> Store::create_account(std::string_view name, std::string_view usern
       TRY(write_transaction(connection_, [&](Transaction&) -> Result<void> {
         auto count = TRY(Statement::prepare(connection_, "SELECT COUNT(*) FROM users"));
         auto row = TRY(count.step());
-        if (!row) return failure("error.storage");
-        if (count.integer(0) != 0) return failure("error.accountExists");
+        if (!row) return failure(error_keys::storage);
+        if (count.integer(0) != 0) return failure(error_keys::account_exists);
 
         auto hash = TRY(hash_password(password));
 
@@ -64,7 +64,7 @@ Result<void> Store::create_account(std::string_view name, std::string_view usern
 Result<void> Store::login(std::string_view username, std::string_view password) {
   // Oversized input is refused without counting towards the throttle.
   if (username.size() > largest_username_bytes || password.size() > largest_password_bytes) {
-    return failure("error.login");
+    return failure(error_keys::login);
   }
   const std::string lookup_name = sign_in_name(username);
 
@@ -74,14 +74,14 @@ Result<void> Store::login(std::string_view username, std::string_view password) 
       const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(now - login_attempts_.last_failure);
       // Refused before the password is looked at, so even the right one waits.
       if (login_attempts_.failures >= failures_before_throttle && elapsed < throttle_period) {
-        return failure("error.rateLimit");
+        return failure(error_keys::rate_limit);
       }
       if (elapsed >= throttle_period) login_attempts_.failures = 0;
 
       const auto count_failure = [&]() -> Result<void> {
         login_attempts_.failures += 1;
         login_attempts_.last_failure = clocks_.monotonic();
-        return failure("error.login");
+        return failure(error_keys::login);
       };
 
       return store_lock_.hold([&]() -> Result<void> {

@@ -19,7 +19,7 @@ class BrokenLock {
   auto hold(F&& work) -> std::invoke_result_t<F> {
     using Outcome = std::invoke_result_t<F>;
     std::unique_lock guard(mutex_);
-    if (broken_.load()) return Outcome(failure("error.storage"));
+    if (broken_.load()) return Outcome(failure(error_keys::storage));
     try {
       return std::forward<F>(work)();
     } catch (...) {
@@ -43,7 +43,7 @@ auto contained(F&& work) -> std::invoke_result_t<F> {
   try {
     return std::forward<F>(work)();
   } catch (...) {
-    return Outcome(failure("error.storage"));
+    return Outcome(failure(error_keys::storage));
   }
 }
 

@@ -28,7 +28,7 @@ Result<Json> summary_from_document(sqlite3* connection, const std::string& compa
   auto statement = TRY(Statement::prepare(connection, "SELECT data FROM comparisons WHERE id=?"));
   statement.bind(comparison_id);
   auto row = TRY(statement.step());
-  if (!row) return failure("error.storage");
+  if (!row) return failure(error_keys::storage);
   auto document = TRY(stored_document(statement.text(0), saved_at));
   return comparison_summary(document);
 }
@@ -89,7 +89,7 @@ Result<std::string> Store::comparison_summaries_text() {
         made.push_back({comparison_id, saved_at, std::move(*text)});
       } else {
         const std::string stored = statement.text(2);
-        if (!is_object_text(stored)) return failure("error.storage");
+        if (!is_object_text(stored)) return failure(error_keys::storage);
         append_entry(listing, stored, comparison_id, saved_at);
       }
     }

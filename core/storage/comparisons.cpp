@@ -60,7 +60,7 @@ std::optional<double> as_number(const Json* value) {
 Result<std::string> member_text(const Json* value) {
   if (value == nullptr) return std::string("null");
   auto text = compact_text(*value);
-  if (!text) return failure("error.input");
+  if (!text) return failure(error_keys::input);
   return *text;
 }
 
@@ -141,17 +141,18 @@ struct CheckedDocument {
 };
 
 Result<CheckedDocument> check_document(const Json& document) {
-  if (!document.is_object()) return failure("error.input");
+  if (!document.is_object()) return failure(error_keys::input);
   const auto id = as_text(member(&document, "id"));
-  if (!id || id->empty() || id->size() > largest_id_bytes) return failure("error.input");
+  if (!id || id->empty() || id->size() > largest_id_bytes) return failure(error_keys::input);
   const auto title = as_text(member(&document, "title"));
-  if (!title || title->size() > largest_title_bytes || trim_white_space(*title).empty()) return failure("error.input");
+  if (!title || title->size() > largest_title_bytes || trim_white_space(*title).empty())
+    return failure(error_keys::input);
   const Json* quotes = member(&document, "quotes");
   if (quotes == nullptr || !quotes->is_array() || quotes->empty() || quotes->size() > largest_quote_count) {
-    return failure("error.input");
+    return failure(error_keys::input);
   }
   auto text = compact_text(document);
-  if (!text || text->size() > largest_document_bytes) return failure("error.input");
+  if (!text || text->size() > largest_document_bytes) return failure(error_keys::input);
   return CheckedDocument{*id, *title, std::move(*text)};
 }
 
@@ -192,7 +193,7 @@ Result<void> check_owner(sqlite3* connection, const std::string& comparison_id, 
   auto owner_query = TRY(Statement::prepare(connection, "SELECT user_id FROM comparisons WHERE id=?"));
   owner_query.bind(comparison_id);
   auto owner = TRY(single_row(owner_query, [](const Statement& row) { return row.integer(0); }));
-  if (owner && *owner != user) return failure("error.loginRequired");
+  if (owner && *owner != user) return failure(error_keys::login_required);
   return {};
 }
 
@@ -219,7 +220,7 @@ Result<std::int64_t> add_revision(sqlite3* connection, const Clocks& clocks, con
       connection, "SELECT COALESCE(MAX(revision_number),0)+1 FROM comparison_revisions WHERE comparison_id=?"));
   numbering.bind(checked.id);
   auto next_number = TRY(single_row(numbering, [](const Statement& row) { return row.integer(0); }));
-  if (!next_number) return failure("error.storage");
+  if (!next_number) return failure(error_keys::storage);
   const std::int64_t revision = *next_number;
 
   auto revision_insert = TRY(Statement::prepare(connection, "INSERT INTO comparison_revisions VALUES(?,?,?,?)"));
@@ -240,7 +241,7 @@ Result<std::optional<std::int64_t>> supplier_of(sqlite3* connection, const Clock
   auto find_supplier = TRY(Statement::prepare(connection, "SELECT id FROM suppliers WHERE name=?"));
   find_supplier.bind(*supplier_name);
   auto found = TRY(single_row(find_supplier, [](const Statement& row) { return row.integer(0); }));
-  if (!found) return failure("error.storage");
+  if (!found) return failure(error_keys::storage);
   return std::optional<std::int64_t>(*found);
 }
 
@@ -388,7 +389,7 @@ Result<void> Store::save_comparison(const Json& document) {
       .comparison_warnings = std::move(comparison_warnings),
   };
   auto summary = compact_text(comparison_summary(document));
-  if (!summary) return failure("error.input");
+  if (!summary) return failure(error_keys::input);
 
   return with_connection([&](sqlite3* connection) {
     return write_transaction(connection, [&](Transaction&) -> Result<void> {

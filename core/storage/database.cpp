@@ -49,17 +49,17 @@ constexpr std::array schema_script = {
 Result<std::int64_t> user_version(sqlite3* connection) {
   auto statement = TRY(Statement::prepare(connection, "PRAGMA user_version"));
   auto row = TRY(statement.step());
-  if (!row) return failure("error.storage");
+  if (!row) return failure(error_keys::storage);
   return statement.integer(0);
 }
 
 Result<void> prepare_connection(sqlite3* connection) {
   if (sqlite3_busy_timeout(connection, static_cast<int>(busy_timeout.count())) != SQLITE_OK)
-    return failure("error.storage");
+    return failure(error_keys::storage);
   // Reading the version is the first access to the file: a text file or a
   // damaged header fails here, before anything is written.
   auto version = TRY(user_version(connection));
-  if (version >= 2) return failure("error.databaseVersion");
+  if (version >= 2) return failure(error_keys::database_version);
   for (const char* sql : schema_script) {
     TRY(execute(connection, sql));
   }
@@ -75,7 +75,7 @@ Result<sqlite3*> open_database(const std::filesystem::path& database_path) {
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   if (const int code = sqlite3_open_v2(database_path.c_str(), &connection, flags, nullptr); code != SQLITE_OK) {
     sqlite3_close_v2(connection);
-    return failure("error.storage",
+    return failure(error_keys::storage,
                    "SQLite " + std::to_string(code) + " " + sqlite3_errstr(code) + " opening the database");
   }
   if (auto prepared = prepare_connection(connection); !prepared) {

@@ -6,10 +6,10 @@ namespace tendrix::storage {
 
 Result<void> check_model_preference(const Json& value) {
   if (value.is_null()) return {};
-  if (!value.is_string()) return failure("error.input");
+  if (!value.is_string()) return failure(error_keys::input);
   const std::filesystem::path path(value.get_ref<const std::string&>());
   std::error_code error;
-  if (!path.is_absolute() || !std::filesystem::is_regular_file(path, error)) return failure("error.input");
+  if (!path.is_absolute() || !std::filesystem::is_regular_file(path, error)) return failure(error_keys::input);
   return {};
 }
 

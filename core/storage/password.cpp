@@ -20,13 +20,13 @@ constexpr std::size_t hash_length = 32;
 
 Result<std::string> hash_password(std::string_view password) {
   std::array<unsigned char, salt_length> salt{};
-  if (!platform::random_bytes(salt)) return failure("error.storage");
+  if (!platform::random_bytes(salt)) return failure(error_keys::storage);
   const std::size_t encoded_length =
       argon2_encodedlen(passes, memory_kibibytes, lanes, salt_length, hash_length, Argon2_id);
   std::string encoded(encoded_length, '\0');
   const int status = argon2id_hash_encoded(passes, memory_kibibytes, lanes, password.data(), password.size(),
                                            salt.data(), salt.size(), hash_length, encoded.data(), encoded.size());
-  if (status != ARGON2_OK) return failure("error.storage");
+  if (status != ARGON2_OK) return failure(error_keys::storage);
   encoded.resize(encoded.find('\0'));
   return encoded;
 }

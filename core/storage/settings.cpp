@@ -49,7 +49,7 @@ std::optional<Json> get_setting(sqlite3* connection, std::string_view key) {
 
 Result<void> put_setting(sqlite3* connection, std::string_view key, const Json& value) {
   const auto text = compact_text(value);
-  if (!text) return failure("error.storage");
+  if (!text) return failure(error_keys::storage);
   return write_setting(connection, key, *text);
 }
 
@@ -58,7 +58,7 @@ Result<Json> Store::desktop_state() {
     return store_lock_.hold([&]() -> Result<Json> {
       auto accounts = TRY(Statement::prepare(connection_, "SELECT EXISTS(SELECT 1 FROM users)"));
       auto account_row = TRY(accounts.step());
-      if (!account_row) return failure("error.storage");
+      if (!account_row) return failure(error_keys::storage);
       const bool has_account = accounts.integer(0) != 0;
 
       auto signed_in = TRY(user_lock_.hold([&]() -> Result<std::optional<std::int64_t>> { return current_user_; }));
@@ -91,14 +91,14 @@ Result<Json> Store::desktop_state() {
 Result<void> Store::set_preference(std::string_view key, const Json& value) {
   if (key != "language") {
     TRY(require_user());
-    if (key != "comparison" && key != model_preference_key) return failure("error.input");
+    if (key != "comparison" && key != model_preference_key) return failure(error_keys::input);
   }
   const auto text = compact_text(value);
-  if (!text || text->size() > largest_preference_bytes) return failure("error.input");
+  if (!text || text->size() > largest_preference_bytes) return failure(error_keys::input);
   if (key == "language") {
-    if (!value.is_string()) return failure("error.input");
+    if (!value.is_string()) return failure(error_keys::input);
     const auto& code = value.get_ref<const std::string&>();
-    if (std::find(languages.begin(), languages.end(), code) == languages.end()) return failure("error.input");
+    if (std::find(languages.begin(), languages.end(), code) == languages.end()) return failure(error_keys::input);
   }
   if (key == model_preference_key) TRY(check_model_preference(value));
   return with_connection([&](sqlite3* connection) { return write_setting(connection, key, *text); });
@@ -110,7 +110,7 @@ Result<void> Store::finish_onboarding() {
 
 Result<void> Store::open_data_folder(const FolderOpener& opener) {
   const std::filesystem::path folder = database_path_.parent_path();
-  if (folder.empty()) return failure("error.storage");
+  if (folder.empty()) return failure(error_keys::storage);
   return contained([&]() -> Result<void> { return opener ? opener(folder) : platform::open_folder(folder); });
 }
 

@@ -17,7 +17,7 @@ void note_outcome(int code) { busy_file = (code & 0xff) == SQLITE_BUSY || (code 
 std::unexpected<Error> sqlite_failure(sqlite3* connection, int code) {
   std::string detail = "SQLite " + std::to_string(code) + " " + sqlite3_errstr(code);
   if (connection != nullptr) detail += ": " + std::string(sqlite3_errmsg(connection));
-  return failure("error.storage", std::move(detail));
+  return failure(error_keys::storage, std::move(detail));
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ Statement& Statement::bind(const std::optional<std::int64_t>& number) {
 }
 
 Result<bool> Statement::step() {
-  if (bind_failed_) return failure("error.storage", "a parameter could not be bound");
+  if (bind_failed_) return failure(error_keys::storage, "a parameter could not be bound");
   const int code = sqlite3_step(statement_);
   switch (code) {
     case SQLITE_ROW:

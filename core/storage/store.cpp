@@ -36,7 +36,7 @@ Result<std::unique_ptr<Store>> Store::open(const std::filesystem::path& data_fol
 Result<std::unique_ptr<Store>> Store::open(const std::filesystem::path& data_folder, Clocks clocks) {
   std::filesystem::path database_path = data_folder / config::database_file_name;
   const std::filesystem::path folder = database_path.parent_path();
-  if (folder.empty()) return failure("error.storage");
+  if (folder.empty()) return failure(error_keys::storage);
   // Password hashes and quotes are for this user alone.
   TRY(platform::create_private_folder(folder));
   TRY(platform::make_private_file(database_path));
@@ -50,7 +50,7 @@ Result<std::unique_ptr<Store>> Store::open(const std::filesystem::path& data_fol
 Result<std::int64_t> Store::require_user() {
   return contained([&]() -> Result<std::int64_t> {
     auto user = TRY(user_lock_.hold([&]() -> Result<std::int64_t> {
-      if (!current_user_) return failure("error.loginRequired");
+      if (!current_user_) return failure(error_keys::login_required);
       return *current_user_;
     }));
     TRY(store_lock_.hold([]() -> Result<void> { return {}; }));

@@ -19,7 +19,7 @@ Result<void> write_transaction(sqlite3* connection, Body&& body) {
       return transaction.commit();
     }();
     // The failed attempt has been rolled back by now.
-    if (outcome || outcome.error().key != "error.storage" || !failed_on_busy_file() ||
+    if (outcome || outcome.error().key != error_keys::storage || !failed_on_busy_file() ||
         std::chrono::steady_clock::now() >= deadline)
       return outcome;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));

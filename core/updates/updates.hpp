@@ -9,19 +9,8 @@
 
 namespace tendrix::updates {
 
-// Failure keys of the installer. The settings page shows every one of them as
-// "pilot.updateError"; they differ so that tests and logs of a test run can
-// tell the causes apart.
-namespace keys {
-inline constexpr const char* unconfigured = "update.unconfigured";  // no update address or public key in this build
-inline constexpr const char* unreachable = "update.unreachable";    // connection, TLS, time-out or an unexpected status
-inline constexpr const char* invalid = "update.invalid";            // the manifest is not what the service must send
-inline constexpr const char* signature = "update.signature";        // the package does not verify against the key
-inline constexpr const char* install = "update.install";            // the program file could not be replaced
-inline constexpr const char* none = "update.none";                  // install asked for an update that was not found
-inline constexpr const char* package_managed =
-    "update.packageManaged";  // the package manager updates this installation
-}  // namespace keys
+// Failure keys of the installer, kept with the core's other keys.
+namespace keys = error_keys::update;
 
 // Everything the installer works with. The program uses
 // `built_in_configuration()`; tests point it at their own service, key and
