@@ -11,6 +11,7 @@
 #include "app/command.hpp"
 #include "engine/engine.hpp"
 #include "storage/store.hpp"
+#include "temporary_folder.hpp"
 
 namespace tendrix::testing {
 
@@ -19,26 +20,20 @@ namespace tendrix::testing {
 class SharedStates {
  public:
   SharedStates() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tendrix-app-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    folder_ = pattern;
     storage::Clocks clocks{[this] { return now_; }, [] { return std::int64_t{1'800'000'000}; }};
     auto opened = storage::Store::open(folder_ / "com.tendrix.desktop", clocks);
     if (!opened) throw std::runtime_error("the store did not open: " + opened.error().key);
     store_ = std::move(*opened);
   }
-  ~SharedStates() {
-    store_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
+  ~SharedStates() { store_.reset(); }
 
   CommandContext context() { return CommandContext{*store_, engine_, folder_ / "resources"}; }
   storage::Store& store() { return *store_; }
   void advance(std::chrono::seconds by) { now_ += by; }
 
  private:
-  std::filesystem::path folder_;
+  TemporaryFolder temporary_folder_{"app"};
+  std::filesystem::path folder_ = temporary_folder_.path();
   std::chrono::steady_clock::time_point now_{std::chrono::hours(1000)};
   std::unique_ptr<storage::Store> store_;
   engine::Engine engine_;

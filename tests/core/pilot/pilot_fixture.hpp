@@ -12,30 +12,17 @@
 #include "pilot/pilot.hpp"
 #include "pilot_service.hpp"
 #include "storage/store.hpp"
+#include "temporary_folder.hpp"
+#include "test_authority.hpp"
 
 namespace tendrix::pilot::testing {
 
-// A certificate authority and a server certificate for 127.0.0.1, made once
-// for the whole test program with the openssl tool.
+// The test authority, made once for the whole test program.
 inline const std::filesystem::path& test_authority_folder() {
-  static const std::filesystem::path folder = [] {
-    auto path = std::filesystem::temp_directory_path() / ("tendrix-pilot-authority-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    const std::string in = "cd '" + path.string() + "' && ";
-    const std::string commands =
-        in +
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout authority.key -out "
-        "authority.pem -days 2 "
-        "-subj '/CN=Tendrix test authority' >/dev/null 2>&1 && "
-        "openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout server.key -out server.csr -subj "
-        "'/CN=127.0.0.1' "
-        ">/dev/null 2>&1 && printf 'subjectAltName=IP:127.0.0.1,DNS:localhost\\n' > server.ext && "
-        "openssl x509 -req -in server.csr -CA authority.pem -CAkey authority.key -CAcreateserial "
-        "-out server.pem -days 2 -extfile server.ext >/dev/null 2>&1";
-    if (std::system(commands.c_str()) != 0) throw std::runtime_error("openssl could not make the test authority");
-    return path;
-  }();
-  return folder;
+  static const ::tendrix::testing::TemporaryFolder folder("pilot-authority");
+  static const bool written = (::tendrix::testing::write_test_authority(folder.path()), true);
+  (void)written;
+  return folder.path();
 }
 
 // A signed-in store in its own data folder, a resource folder whose
@@ -43,10 +30,7 @@ inline const std::filesystem::path& test_authority_folder() {
 class PilotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ =
-        std::filesystem::temp_directory_path() / ("tendrix-pilot-" + std::to_string(::getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
+    folder_ = temporary_folder_.path();
     std::filesystem::create_directories(folder_ / "resources");
     auto opened = storage::Store::open(folder_ / "data");
     ASSERT_TRUE(opened.has_value());
@@ -64,7 +48,6 @@ class PilotTest : public ::testing::Test {
   void TearDown() override {
     service_.reset();
     store_.reset();
-    std::filesystem::remove_all(folder_);
   }
 
   void configure(const nlohmann::json& config) {
@@ -81,6 +64,7 @@ class PilotTest : public ::testing::Test {
         .value();
   }
 
+  ::tendrix::testing::TemporaryFolder temporary_folder_{"pilot"};
   std::filesystem::path folder_;
   std::unique_ptr<storage::Store> store_;
   std::unique_ptr<doubles::PilotService> service_;

@@ -12,26 +12,12 @@
 #include <string>
 
 #include "storage/store.hpp"
+#include "temporary_folder.hpp"
 
 namespace tendrix::storage::testing {
 
 // A data folder of its own for every test, removed afterwards.
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tendrix-storage-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    path_ = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using ::tendrix::testing::TemporaryFolder;
 
 // Clocks that move only when a test moves them.
 struct ManualClocks {

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "temporary_folder.hpp"
+#include "test_authority.hpp"
 #include "update_service.hpp"
 #include "updates/updates.hpp"
 
@@ -32,29 +34,19 @@ inline void write_text(const std::filesystem::path& file, const std::string& con
   std::ofstream(file, std::ios::binary) << content;
 }
 
-// Made once per test program: a certificate authority with a server
-// certificate for 127.0.0.1 (openssl), and two minisign key pairs without
-// password (the maker's and somebody else's).
+// Made once per test program in a new folder: the test authority, and two
+// minisign key pairs without password (the maker's and somebody else's).
 inline const std::filesystem::path& material_folder() {
-  static const std::filesystem::path folder = [] {
-    auto path = std::filesystem::temp_directory_path() / ("tendrix-update-material-" + std::to_string(::getpid()));
-    // A folder left by an earlier program with the same process id holds keys minisign will not overwrite.
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-    const std::string in = "cd '" + path.string() + "' && ";
-    run(in +
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout authority.key "
-        "-out authority.pem -days 2 -subj '/CN=Tendrix test authority' >/dev/null 2>&1 && "
-        "openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout server.key -out server.csr "
-        "-subj '/CN=127.0.0.1' >/dev/null 2>&1 && printf 'subjectAltName=IP:127.0.0.1,DNS:localhost\\n' > server.ext "
-        "&& "
-        "openssl x509 -req -in server.csr -CA authority.pem -CAkey authority.key -CAcreateserial "
-        "-out server.pem -days 2 -extfile server.ext >/dev/null 2>&1");
+  static const ::tendrix::testing::TemporaryFolder folder("update-material");
+  static const bool written = [] {
+    ::tendrix::testing::write_test_authority(folder.path());
+    const std::string in = "cd '" + folder.path().string() + "' && ";
     run(in + "minisign -G -W -p maker.pub -s maker.key </dev/null >/dev/null 2>&1");
     run(in + "minisign -G -W -p other.pub -s other.key </dev/null >/dev/null 2>&1");
-    return path;
+    return true;
   }();
-  return folder;
+  (void)written;
+  return folder.path();
 }
 
 // The Base64 text of a public-key file, as a build carries it.
@@ -87,10 +79,7 @@ enum class Signing { prehashed, legacy };
 class UpdateTest : public ::testing::Test {
  public:
   void SetUp() override {
-    folder_ =
-        std::filesystem::temp_directory_path() / ("tendrix-updates-" + std::to_string(::getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
+    folder_ = temporary_folder_.path();
     std::filesystem::create_directories(folder_ / "service");
     std::filesystem::create_directories(folder_ / "program");
     const auto& material = material_folder();
@@ -103,10 +92,7 @@ class UpdateTest : public ::testing::Test {
         Configuration{service_->address() + "/", public_key_of("maker"), program_file_, material / "authority.pem"};
   }
 
-  void TearDown() override {
-    service_.reset();
-    std::filesystem::remove_all(folder_);
-  }
+  void TearDown() override { service_.reset(); }
 
   // Puts a package on the service and answers its signature file's text.
   // The maker signs the version into the trusted comment.
@@ -130,6 +116,7 @@ class UpdateTest : public ::testing::Test {
     write_text(folder_ / "service" / "manifest.json", manifest.dump());
   }
 
+  ::tendrix::testing::TemporaryFolder temporary_folder_{"updates"};
   std::filesystem::path folder_;
   std::unique_ptr<doubles::UpdateService> service_;
   std::filesystem::path program_file_;
