@@ -16,6 +16,7 @@
 
 #include "app/dispatch.hpp"
 #include "states_fixture.hpp"
+#include "temporary_folder.hpp"
 
 namespace tendrix {
 namespace {
@@ -34,17 +35,10 @@ mode_t mode_of(const std::filesystem::path& path) {
 
 class DiagnosticLog : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ =
-        std::filesystem::temp_directory_path() / ("tendrix-log-" + std::to_string(::getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    log_ = folder_ / "tendrix.log";
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  void SetUp() override { log_ = folder_ / "tendrix.log"; }
 
-  std::filesystem::path folder_;
+  tendrix::testing::TemporaryFolder temporary_folder_{"log"};
+  std::filesystem::path folder_ = temporary_folder_.path();
   std::filesystem::path log_;
 };
 

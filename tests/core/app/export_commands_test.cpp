@@ -17,6 +17,7 @@
 #include "app/dispatch.hpp"
 #include "app/export_desk.hpp"
 #include "states_fixture.hpp"
+#include "temporary_folder.hpp"
 
 namespace tendrix {
 namespace {
@@ -78,23 +79,17 @@ class ExportCommandTest : public ::testing::Test {
   testing::SharedStates states;
   CommandHandler handler{command_table(), [](std::function<Answer()> work, Reply reply) { reply(work()); }};
   FakeDesk desk;
-  fs::path folder;
+  testing::TemporaryFolder temporary_folder{"export"};
+  fs::path folder = temporary_folder.path();
 
   void SetUp() override {
     handler.finish_setup(states.context());
     set_export_desk(&desk);
-    folder = fs::temp_directory_path() / ("tendrix-export-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
     ASSERT_TRUE(
         call("create_account", Json{{"name", "Dana"}, {"username", "dana"}, {"password", "correct horse battery"}})
             .has_value());
   }
-  void TearDown() override {
-    set_export_desk(nullptr);
-    fs::remove_all(folder);
-  }
+  void TearDown() override { set_export_desk(nullptr); }
 
   Answer call(const std::string& name, Json arguments = Json::object()) {
     Answer received = std::unexpected(std::string("no answer"));

@@ -11,24 +11,20 @@
 #include <fstream>
 #include <string>
 
+#include "temporary_folder.hpp"
+
 namespace tendrix {
 namespace {
 
 class LaunchFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tendrix-launch-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-  }
-  void TearDown() override {
-    take_launch_files();
-    std::filesystem::remove_all(folder_);
-  }
+  void TearDown() override { take_launch_files(); }
   std::filesystem::path write(const std::string& name, const std::string& content) {
     std::ofstream(folder_ / name, std::ios::binary) << content;
     return folder_ / name;
   }
-  std::filesystem::path folder_;
+  ::tendrix::testing::TemporaryFolder temporary_folder_{"launch"};
+  std::filesystem::path folder_ = temporary_folder_.path();
 };
 
 std::string decoded(const Json& file) {

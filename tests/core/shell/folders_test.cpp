@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "temporary_folder.hpp"
+
 namespace tendrix::platform {
 namespace {
 
@@ -63,19 +65,14 @@ TEST(Folders, DataFolderFollowsXdgDataHomeThenHome) {
 // A scratch tree of folders, removed after the test.
 class ScratchTree {
  public:
-  ScratchTree() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tendrix-folders-XXXXXX").string();
-    root_ = mkdtemp(pattern.data());
-  }
-  ~ScratchTree() { std::filesystem::remove_all(root_); }
   std::filesystem::path make(const std::filesystem::path& relative) {
-    std::filesystem::create_directories(root_ / relative);
-    return root_ / relative;
+    std::filesystem::create_directories(root() / relative);
+    return root() / relative;
   }
-  const std::filesystem::path& root() const { return root_; }
+  const std::filesystem::path& root() const { return folder_.path(); }
 
  private:
-  std::filesystem::path root_;
+  ::tendrix::testing::TemporaryFolder folder_{"folders"};
 };
 
 TEST(Folders, ResourceFolderIsFoundBesideTheProgramOrUnderShare) {

@@ -7,6 +7,7 @@
 #include "app/command.hpp"
 #include "engine/engine.hpp"
 #include "storage/store.hpp"
+#include "temporary_folder.hpp"
 #include "updates/updates.hpp"
 
 namespace tendrix {
@@ -15,18 +16,12 @@ namespace {
 class UpdateCommands : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tendrix-update-commands-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
     auto opened = storage::Store::open(folder_ / "data");
     ASSERT_TRUE(opened.has_value());
     store_ = std::move(*opened);
     add_update_commands(table_);
   }
-  void TearDown() override {
-    store_.reset();
-    std::filesystem::remove_all(folder_);
-  }
+  void TearDown() override { store_.reset(); }
 
   const Command& command(const std::string& name) {
     auto found = std::ranges::find(table_, name, &Command::name);
@@ -39,7 +34,8 @@ class UpdateCommands : public ::testing::Test {
     return command(name).run(context, arguments);
   }
 
-  std::filesystem::path folder_;
+  ::tendrix::testing::TemporaryFolder temporary_folder_{"update-commands"};
+  std::filesystem::path folder_ = temporary_folder_.path();
   std::unique_ptr<storage::Store> store_;
   engine::Engine engine_;
   CommandTable table_;
