@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "stand_in_server.hpp"
+#include "temporary_folder.hpp"
 
 namespace tendrix::platform {
 namespace {
@@ -45,9 +46,8 @@ TEST(EngineChildProcess, EndedProcessIsReportedAndReaped) {
 
 // Its own folder, its own group, no descriptors of ours, null streams.
 TEST(EngineChildProcess, StartsInTheGivenFolderWithNothingInherited) {
-  char scratch[] = "/tmp/tendrix-child-XXXXXX";
-  ASSERT_NE(mkdtemp(scratch), nullptr);
-  const std::string folder = scratch;
+  const ::tendrix::testing::TemporaryFolder temporary_folder("child");
+  const std::string folder = temporary_folder.path().string();
   const int leaked = open("/dev/zero", O_RDONLY);  // without close-on-exec
   ASSERT_GE(leaked, 0);
 
@@ -74,7 +74,6 @@ TEST(EngineChildProcess, StartsInTheGivenFolderWithNothingInherited) {
   EXPECT_EQ(group, own) << "the child leads its own process group";
   EXPECT_EQ(descriptors.find(" " + std::to_string(leaked) + " "), std::string::npos) << descriptors;
   EXPECT_EQ(input, "/dev/null");
-  std::filesystem::remove_all(folder);
 }
 
 TEST(EngineChildProcess, OutlivesTheThreadThatStartedIt) {
@@ -91,9 +90,8 @@ TEST(EngineChildProcess, OutlivesTheThreadThatStartedIt) {
 
 // The stand-in server starts only as the engine starts it.
 TEST(EngineChildProcess, StandInRefusesAnyOtherCommandLine) {
-  char scratch[] = "/tmp/tendrix-stand-in-XXXXXX";
-  ASSERT_NE(mkdtemp(scratch), nullptr);
-  const std::filesystem::path folder = scratch;
+  const ::tendrix::testing::TemporaryFolder temporary_folder("stand-in");
+  const std::filesystem::path folder = temporary_folder.path();
   std::ofstream(folder / "workspace.gguf").flush();
   const std::string model = (folder / "workspace.gguf").string();
   const std::string record = (folder / "record.jsonl").string();
@@ -135,7 +133,6 @@ TEST(EngineChildProcess, StandInRefusesAnyOtherCommandLine) {
   }
   EXPECT_EQ(refusals, wrong.size() + 1);
   EXPECT_EQ(starts, 0u);
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "temporary_folder.hpp"
+
 namespace tendrix::pilot {
 namespace {
 
@@ -37,8 +39,8 @@ TEST(PilotEndpoint, KeepsOnlyPlainHttpsAddresses) {
 }
 
 TEST(PilotEndpoint, ReadsTheConfigurationFileEveryTime) {
-  const auto folder = std::filesystem::temp_directory_path() / ("tendrix-endpoint-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
+  const ::tendrix::testing::TemporaryFolder temporary_folder("endpoint");
+  const auto& folder = temporary_folder.path();
   const auto file = folder / "cloud-config.json";
   const auto write = [&](const std::string& text) { std::ofstream(file, std::ios::trunc) << text; };
 
@@ -57,13 +59,13 @@ TEST(PilotEndpoint, ReadsTheConfigurationFileEveryTime) {
     write(contents);
     EXPECT_EQ(read_endpoint(folder), expected) << contents;
   }
-  std::filesystem::remove_all(folder);
 }
 
 TEST(PilotEndpoint, NeverReadsTheWorkingFolder) {
   // A usable configuration in the working folder must not count when the
   // program's own folder is unknown (empty) or given relative.
-  const auto folder = std::filesystem::temp_directory_path() / ("tendrix-working-" + std::to_string(::getpid()));
+  const ::tendrix::testing::TemporaryFolder temporary_folder("working");
+  const auto& folder = temporary_folder.path();
   std::filesystem::create_directories(folder / "resources");
   for (const auto& file : {folder / "cloud-config.json", folder / "resources" / "cloud-config.json"})
     std::ofstream(file) << R"({"endpoint":"https://pilot.example.com"})";
@@ -73,7 +75,6 @@ TEST(PilotEndpoint, NeverReadsTheWorkingFolder) {
   EXPECT_EQ(read_endpoint("resources"), std::nullopt);
   EXPECT_EQ(read_endpoint(folder / "resources"), "https://pilot.example.com");
   std::filesystem::current_path(previous);
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "app/dispatch.hpp"
 #include "states_fixture.hpp"
+#include "temporary_folder.hpp"
 
 namespace tendrix {
 namespace {
@@ -147,13 +148,12 @@ TEST(RecognitionLanguages, KeepsTheAskedOrderOfInstalledLanguagesOnce) {
 }
 
 TEST(RecognitionLanguages, TheLanguageFolderListsOnlyDocumentLanguages) {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "tendrix-tessdata-test";
-  std::filesystem::create_directories(folder);
+  const ::tendrix::testing::TemporaryFolder temporary_folder("tessdata");
+  const auto& folder = temporary_folder.path();
   for (const char* name : {"eng.traineddata", "osd.traineddata", "deu.traineddata", "ces.txt"}) {
     std::ofstream(folder / name) << "x";
   }
   EXPECT_EQ(recognition::installed_languages(folder), (std::vector<std::string>{"deu", "eng"}));
-  std::filesystem::remove_all(folder);
 }
 
 TEST(RecognitionCommands, AnswerWhetherScansCanBeRead) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "temporary_folder.hpp"
+
 namespace tendrix::shell {
 namespace {
 
@@ -24,14 +26,14 @@ void PrintTo(const RenderingCase& value, std::ostream* out) { *out << value.labe
 class Rendering : public ::testing::TestWithParam<RenderingCase> {};
 
 TEST_P(Rendering, CompositesOnlyWithARenderNodeAndNoSoftwareSetting) {
-  const auto folder = std::filesystem::temp_directory_path() / ("tendrix-rendering-" + GetParam().label);
-  std::filesystem::remove_all(folder);
+  const ::tendrix::testing::TemporaryFolder temporary_folder("rendering");
+  // Absent unless the case has devices.
+  const auto folder = temporary_folder.path() / "devices";
   if (!GetParam().devices.empty()) {
     std::filesystem::create_directories(folder);
     for (const std::string& device : GetParam().devices) std::ofstream(folder / device).put('\n');
   }
   EXPECT_EQ(graphics_processor_available(folder, GetParam().software_setting), GetParam().available);
-  std::filesystem::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Rendering,
