@@ -12,9 +12,8 @@
 namespace tendrix::engine::testing {
 
 void StandInServer::SetUp() {
-  std::string scratch = (std::filesystem::temp_directory_path() / "tendrix-engine-XXXXXX").string();
-  ASSERT_NE(mkdtemp(scratch.data()), nullptr);
-  folder = std::filesystem::path(scratch) / "resources";
+  scratch.emplace("engine");
+  folder = scratch->path() / "resources";
   std::filesystem::create_directories(folder / "runtime");
   std::filesystem::copy_file(MODEL_SERVER_DOUBLE, folder / "runtime" / "llama-server");
   std::ofstream(folder / "workspace.gguf").flush();
@@ -34,8 +33,7 @@ void StandInServer::TearDown() {
   } else {
     unsetenv("PATH");
   }
-  std::error_code error;
-  std::filesystem::remove_all(folder.parent_path(), error);
+  scratch.reset();
 }
 
 void StandInServer::behave(const std::string& name, const std::string& value) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "temporary_folder.hpp"
 
 namespace tendrix::engine::testing {
 
@@ -34,6 +35,7 @@ class StandInServer : public ::testing::Test {
   std::vector<nlohmann::json> events(const std::string& kind) const;
   std::vector<nlohmann::json> requests(const std::string& path) const;
 
+  std::optional<::tendrix::testing::TemporaryFolder> scratch;
   std::filesystem::path folder;  // the "resources" folder
   std::filesystem::path record_file;
   std::filesystem::path search_folder;  // the only folder on PATH, empty
