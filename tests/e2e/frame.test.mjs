@@ -11,14 +11,13 @@ import { existsSync } from 'node:fs';
 import { By, until } from 'selenium-webdriver';
 
 import { launchTendrix, programPath } from './harness/index.mjs';
+import { field, fill, literal, picture, press, visibleButton } from './harness/page.mjs';
 import { animationsFinished } from './harness/waits.mjs';
 
 const skip = existsSync(programPath()) ? false : `${programPath()} is missing: build first`;
 const account = { name: 'Jana Nováková', username: 'jana.novakova', password: 'correct horse battery' };
 
 // ---- Helpers in the words a user would use ----
-
-const literal = (text) => (text.includes("'") ? `concat('${text.split("'").join(`', "'", '`)}')` : `'${text}'`);
 
 async function headings(app) {
   return app.driver.executeScript("return [...document.querySelectorAll('h1')].map((h) => h.textContent)");
@@ -30,46 +29,8 @@ async function headingIs(app, text, timeoutMs = 15000) {
     .catch(async () => assert.fail(`no heading "${text}"; headings: ${JSON.stringify(await headings(app))}`));
 }
 
-/** The first visible button with that text or accessible name. */
-async function button(app, name) {
-  const path = By.xpath(`//button[normalize-space()=${literal(name)} or @aria-label=${literal(name)}]`);
-  let found;
-  await app.driver.wait(
-    async () => {
-      for (const candidate of await app.driver.findElements(path)) {
-        if (await candidate.isDisplayed().catch(() => false)) {
-          found = candidate;
-          return true;
-        }
-      }
-      return false;
-    },
-    10000,
-    `no button "${name}"`,
-  );
-  return found;
-}
-
-async function press(app, name) {
-  const element = await button(app, name);
-  await app.driver.wait(until.elementIsEnabled(element), 10000, `button "${name}" stays disabled`);
-  await element.click();
-}
-
-async function field(app, label) {
-  return app.driver.findElement(By.xpath(`//label[span[normalize-space()=${literal(label)}]]/input`));
-}
-
-async function fill(app, values) {
-  for (const [label, text] of Object.entries(values)) {
-    const input = await field(app, label);
-    await input.clear();
-    await input.sendKeys(text);
-  }
-}
-
 async function valueOf(app, label) {
-  return (await field(app, label)).getAttribute('value');
+  return (await field(app.driver, label)).getAttribute('value');
 }
 
 async function alertText(app) {
@@ -82,16 +43,10 @@ async function alertText(app) {
 }
 
 async function chooseLanguage(app, name) {
-  await press(app, 'Language');
+  await press(app.driver, 'Language');
   await (
     await app.driver.wait(until.elementLocated(By.xpath(`//*[@role="option"][contains(., ${literal(name)})]`)), 5000)
   ).click();
-}
-
-/** The web view's picture once the page has finished its animations and painted. */
-async function picture(app, name) {
-  await animationsFinished(app.driver);
-  await app.screenshot(name);
 }
 
 async function stepBadges(app) {
@@ -114,20 +69,20 @@ describe('first start in English, the throttle and the window buttons', { skip, 
     await headingIs(app, 'Select your language');
     assert.deepEqual(await stepBadges(app), ['1', '2', '3', '4']);
     await picture(app, 'frame-01-language-en');
-    await press(app, 'Continue →');
+    await press(app.driver, 'Continue →');
     await headingIs(app, 'Create your local account');
     assert.deepEqual(await stepBadges(app), ['✓', '2', '3', '4']);
   });
 
   test('step 02 refuses different passwords, keeping the name and emptying both password fields', async () => {
-    await fill(app, {
+    await fill(app.driver, {
       'Your name': account.name,
       'Username or email': account.username,
       Password: account.password,
       'Confirm password': 'correct horse batterx',
     });
     await picture(app, 'frame-02-account-en');
-    await press(app, 'Continue →');
+    await press(app.driver, 'Continue →');
     assert.equal(await alertText(app), 'Passwords do not match.');
     assert.equal(await valueOf(app, 'Your name'), account.name);
     assert.equal(await valueOf(app, 'Username or email'), account.username);
@@ -138,8 +93,8 @@ describe('first start in English, the throttle and the window buttons', { skip, 
   });
 
   test('step 02 cannot be submitted with a password of 11 characters', async () => {
-    await fill(app, { Password: 'elevenchars', 'Confirm password': 'elevenchars' });
-    await press(app, 'Continue →');
+    await fill(app.driver, { Password: 'elevenchars', 'Confirm password': 'elevenchars' });
+    await press(app.driver, 'Continue →');
     // Had the form gone on, the next step would be animating in by now.
     await animationsFinished(app.driver);
     await headingIs(app, 'Create your local account', 1000);
@@ -147,8 +102,8 @@ describe('first start in English, the throttle and the window buttons', { skip, 
   });
 
   test('steps 02 → 03 → 04 → dashboard', async () => {
-    await fill(app, { Password: account.password, 'Confirm password': account.password });
-    await press(app, 'Continue →');
+    await fill(app.driver, { Password: account.password, 'Confirm password': account.password });
+    await press(app.driver, 'Continue →');
     await headingIs(app, 'Your data. On this device.');
     assert.deepEqual(await stepBadges(app), ['✓', '✓', '3', '4']);
     const state = await app.invoke('desktop_state');
@@ -156,12 +111,12 @@ describe('first start in English, the throttle and the window buttons', { skip, 
     assert.deepEqual(state.user, { name: account.name, username: account.username });
     await picture(app, 'frame-03-privacy-en');
 
-    await press(app, 'Continue →');
+    await press(app.driver, 'Continue →');
     await headingIs(app, 'Your workspace is ready');
     assert.deepEqual(await stepBadges(app), ['✓', '✓', '✓', '4']);
     await picture(app, 'frame-04-finish-en');
 
-    await press(app, 'Open workspace →');
+    await press(app.driver, 'Open workspace →');
     await headingIs(app, 'Tendrix');
     const greeting = await app.driver.findElement(By.css('.dashboard-greeting')).getAttribute('textContent');
     assert.ok(['Good morning,', 'Good afternoon,', 'Good evening,'].includes(greeting), greeting);
@@ -171,12 +126,12 @@ describe('first start in English, the throttle and the window buttons', { skip, 
   });
 
   test('maximise and restore rename the middle window button', async () => {
-    await press(app, 'Maximize');
-    await button(app, 'Restore window');
+    await press(app.driver, 'Maximize');
+    await visibleButton(app.driver, 'Restore window');
     assert.equal(await app.windowOperation('isMaximised'), true);
     await picture(app, 'frame-dashboard-maximised-en');
-    await press(app, 'Restore window');
-    await button(app, 'Maximize');
+    await press(app.driver, 'Restore window');
+    await visibleButton(app.driver, 'Maximize');
     assert.equal(await app.windowOperation('isMaximised'), false);
   });
 
@@ -185,17 +140,17 @@ describe('first start in English, the throttle and the window buttons', { skip, 
     await app.driver.navigate().refresh();
     await app.waitForPage();
     await headingIs(app, 'Welcome — Tendrix');
-    await fill(app, { 'Username or email': account.username });
+    await fill(app.driver, { 'Username or email': account.username });
     await picture(app, 'frame-sign-in-en');
     for (let attempt = 1; attempt <= 5; attempt += 1) {
-      await fill(app, { Password: `wrong password ${attempt}` });
-      await press(app, 'Sign in →');
+      await fill(app.driver, { Password: `wrong password ${attempt}` });
+      await press(app.driver, 'Sign in →');
       assert.equal(await alertText(app), 'Incorrect username or password.');
       assert.equal(await valueOf(app, 'Password'), '');
       assert.equal(await valueOf(app, 'Username or email'), account.username);
     }
-    await fill(app, { Password: account.password });
-    await press(app, 'Sign in →');
+    await fill(app.driver, { Password: account.password });
+    await press(app.driver, 'Sign in →');
     await app.driver.wait(async () => (await alertText(app)) === 'Too many attempts. Wait 30 seconds.', 10000);
     assert.equal((await app.invoke('desktop_state')).user, null);
     await picture(app, 'frame-sign-in-throttled-en');
@@ -213,15 +168,15 @@ describe('German chosen at step 03 survives a restart; sign-out and sign-in', { 
 
   test('onboarding to step 03, where German is chosen in the corner', async () => {
     await headingIs(app, 'Select your language');
-    await press(app, 'Continue →');
+    await press(app.driver, 'Continue →');
     await headingIs(app, 'Create your local account');
-    await fill(app, {
+    await fill(app.driver, {
       'Your name': account.name,
       'Username or email': account.username,
       Password: account.password,
       'Confirm password': account.password,
     });
-    await press(app, 'Continue →');
+    await press(app.driver, 'Continue →');
     await headingIs(app, 'Your data. On this device.');
     await chooseLanguage(app, 'Deutsch');
     await headingIs(app, 'Ihre Daten. Auf diesem Gerät.');
@@ -233,30 +188,30 @@ describe('German chosen at step 03 survives a restart; sign-out and sign-in', { 
     await app.restart();
     await headingIs(app, 'Ihre Daten. Auf diesem Gerät.');
     assert.equal((await app.invoke('desktop_state')).language, 'de');
-    await press(app, 'Weiter →');
+    await press(app.driver, 'Weiter →');
     await headingIs(app, 'Ihr Arbeitsbereich ist bereit');
     await picture(app, 'frame-04-finish-de');
-    await press(app, 'Arbeitsbereich öffnen →');
+    await press(app.driver, 'Arbeitsbereich öffnen →');
     await headingIs(app, 'Tendrix');
     await picture(app, 'frame-dashboard-de');
   });
 
   test('signing out from the settings page and in again leads straight to the dashboard', async () => {
-    await press(app, 'Einstellungen');
-    await press(app, 'Abmelden');
+    await press(app.driver, 'Einstellungen');
+    await press(app.driver, 'Abmelden');
     await headingIs(app, 'Willkommen — Tendrix');
     assert.equal((await app.invoke('desktop_state')).user, null);
-    await fill(app, { 'Benutzername oder E-Mail': account.username });
+    await fill(app.driver, { 'Benutzername oder E-Mail': account.username });
     await picture(app, 'frame-sign-in-de');
-    await fill(app, { Passwort: account.password });
-    await press(app, 'Anmelden →');
+    await fill(app.driver, { Passwort: account.password });
+    await press(app.driver, 'Anmelden →');
     await headingIs(app, 'Tendrix');
     assert.equal(await app.driver.findElement(By.css('.dashboard-name')).getAttribute('textContent'), account.name);
   });
 
   test('after another sign-out the form still holds the username typed last, and no password', async () => {
-    await press(app, 'Einstellungen');
-    await press(app, 'Abmelden');
+    await press(app.driver, 'Einstellungen');
+    await press(app.driver, 'Abmelden');
     await headingIs(app, 'Willkommen — Tendrix');
     assert.equal(await valueOf(app, 'Benutzername oder E-Mail'), account.username);
     assert.equal(await valueOf(app, 'Passwort'), '');
@@ -277,7 +232,7 @@ describe('steps 01 and 02 in German', { skip, timeout: 120000 }, () => {
     await chooseLanguage(app, 'Deutsch');
     await app.driver.wait(async () => !(await headings(app)).includes('Select your language'), 5000);
     await picture(app, 'frame-01-language-de');
-    await press(app, 'Weiter →');
+    await press(app.driver, 'Weiter →');
     await app.driver.wait(async () => (await fieldLabels(app)).length === 4, 10000);
     await picture(app, 'frame-02-account-de');
   });

@@ -14,17 +14,33 @@
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { existsSync, rmSync } from 'node:fs';
 import { By, Key, until } from 'selenium-webdriver';
 
-import { Tendrix, copyProgram, programPath, repositoryRoot, temporaryDataHome } from './harness/index.mjs';
-import { startDisplay } from './harness/processes.mjs';
+import { launchTendrix, programPath } from './harness/index.mjs';
 import { saved_comparison, storedQuote } from './harness/interface-fixtures.mjs';
-import { animationsFinished, nextSecond, painted } from './harness/waits.mjs';
-import { dropFiles, quotePdf } from './harness/workspace.mjs';
+import {
+  closeRail,
+  enabledButton,
+  fill,
+  headingShown,
+  openPage,
+  picture as pictureAs,
+  press,
+  resize,
+  scrollAreaTo,
+} from './harness/page.mjs';
 import { IMPORT_QUOTES } from './harness/quote-pdf.mjs';
+import {
+  LOOK_ALIKE_CONTROLS,
+  LOW_CONTRAST_TEXT,
+  MOVING,
+  checkScreen,
+  computed,
+  desktopSettings,
+} from './harness/style.mjs';
+import { animationsFinished, nextSecond, painted } from './harness/waits.mjs';
+import { dropFiles, modelServer, quotePdf, resourceFolder } from './harness/workspace.mjs';
 
 const SIZES = [
   { width: 1216, height: 820 },
@@ -34,8 +50,6 @@ const SIZES = [
 ];
 const DEFAULT_SIZE = SIZES[0];
 
-const modelServer =
-  process.env.TENDRIX_MODEL_SERVER ?? join(repositoryRoot, 'build/tests/doubles/model-server/llama-server');
 const withModelServer = existsSync(modelServer);
 const skip = existsSync(programPath()) ? false : `${programPath()} is missing: build first`;
 
@@ -84,51 +98,22 @@ async function quoteFile(entry) {
 
 // ---- Starting the window ----
 
-/** GTK's own settings file: the desktop's "animations off" is what reduced motion means here. */
-function desktopSettings(reducedMotion) {
-  const folder = mkdtempSync(join(tmpdir(), 'tendrix-style-config-'));
-  mkdirSync(join(folder, 'gtk-3.0'));
-  writeFileSync(
-    join(folder, 'gtk-3.0', 'settings.ini'),
-    `[Settings]\ngtk-enable-animations=${reducedMotion ? 'false' : 'true'}\n`,
-  );
-  return folder;
-}
-
-function resourceFolder() {
-  const folder = mkdtempSync(join(tmpdir(), 'tendrix-style-resources-'));
-  mkdirSync(join(folder, 'runtime'), { recursive: true });
-  copyFileSync(modelServer, join(folder, 'runtime', 'llama-server'));
-  writeFileSync(join(folder, 'workspace.gguf'), '');
-  return folder;
-}
-
 /** The program on a screen larger than the largest window size, with a fresh data folder. */
 async function launch({ reducedMotion }) {
   const configHome = desktopSettings(reducedMotion);
-  const workFolder = mkdtempSync(join(tmpdir(), 'tendrix-style-work-'));
-  let program = programPath();
-  let resources = null;
-  if (withModelServer) {
-    resources = resourceFolder();
-    program = copyProgram(join(workFolder, 'program'));
-    // The program finds its resources beside its own file.
-    symlinkSync(resources, join(workFolder, 'program', 'resources'));
-  }
+  const resources = withModelServer ? resourceFolder() : undefined;
   // The harness hands its own environment to the program and the model server.
   process.env.XDG_CONFIG_HOME = configHome;
   process.env.TENDRIX_MODEL_SERVER_ANSWER = 'quote';
   process.env.TENDRIX_MODEL_SERVER_ANSWER_DELAY_MS = '4000';
-  const screen = await startDisplay({ width: 1700, height: 1100 });
-  const app = new Tendrix({ screen, dataHome: temporaryDataHome(), ownsDataHome: true, workFolder, program });
   const cleanUp = () => {
     rmSync(configHome, { recursive: true, force: true });
     if (resources) rmSync(resources, { recursive: true, force: true });
   };
+  let app;
   try {
-    await app.open();
+    app = await launchTendrix({ resourceFolder: resources, screenSize: { width: 1700, height: 1100 } });
   } catch (error) {
-    await app.stop();
     cleanUp();
     throw error;
   }
@@ -139,21 +124,8 @@ async function launch({ reducedMotion }) {
   return { app, driver: app.driver, stop };
 }
 
-async function resize(driver, { width, height }) {
-  await driver.manage().window().setRect({ width, height });
-  await driver.wait(
-    async () =>
-      driver.executeScript('return innerWidth === arguments[0] && innerHeight === arguments[1]', width, height),
-    5000,
-    `the window did not take ${width} × ${height}`,
-  );
-}
-
 /** The web view's own picture, once the page has finished its animations and painted. */
-async function picture(app, name) {
-  await animationsFinished(app.driver);
-  return app.screenshot(`style-${name}`);
-}
+const picture = (app, name) => pictureAs(app, `style-${name}`);
 
 /** One screen at every window size, then back to the usual size. */
 async function photograph(app, screen, suffix, prepare = async () => {}) {
@@ -164,321 +136,6 @@ async function photograph(app, screen, suffix, prepare = async () => {}) {
   }
   await resize(app.driver, DEFAULT_SIZE);
 }
-
-// ---- Finding things as a user would ----
-
-const literal = (text) => (text.includes("'") ? `concat('${text.split("'").join(`', "'", '`)}')` : `'${text}'`);
-
-async function button(driver, name) {
-  const path = By.xpath(`//button[normalize-space()=${literal(name)} or @aria-label=${literal(name)}]`);
-  let found;
-  await driver.wait(
-    async () => {
-      for (const candidate of await driver.findElements(path)) {
-        if (await candidate.isDisplayed().catch(() => false)) {
-          found = candidate;
-          return true;
-        }
-      }
-      return false;
-    },
-    10000,
-    `no button "${name}"`,
-  );
-  await driver.wait(until.elementIsEnabled(found), 30000, `button "${name}" stays disabled`);
-  return found;
-}
-
-const press = async (driver, name) => (await button(driver, name)).click();
-
-async function headingShown(driver, text) {
-  await driver.wait(
-    async () =>
-      driver.executeScript(
-        "return [...document.querySelectorAll('h1, h2')].some((h) => h.textContent.trim() === arguments[0])",
-        text,
-      ),
-    15000,
-    `no heading "${text}"`,
-  );
-}
-
-async function fill(driver, values) {
-  for (const [label, text] of Object.entries(values)) {
-    const input = await driver.findElement(By.xpath(`//label[span[normalize-space()=${literal(label)}]]/input`));
-    await input.clear();
-    await input.sendKeys(text);
-  }
-}
-
-/** Escape closes the rail; the page's buttons move until it is gone, so wait for that. */
-async function closeRail(driver) {
-  await driver.actions().sendKeys(Key.ESCAPE).perform();
-  await driver.wait(
-    async () =>
-      driver.executeScript(
-        "const rail = document.querySelector('.rail'); return rail?.getBoundingClientRect().width === 0 && rail.getAnimations().length === 0",
-      ),
-    10000,
-    'the navigation rail stays open',
-  );
-}
-
-async function openPage(driver, name) {
-  await driver.executeScript("document.querySelector('.shell-page-area')?.scrollTo(0, 0)");
-  await press(driver, 'Navigation');
-  await driver.wait(
-    async () =>
-      driver.executeScript(
-        "const rail = document.querySelector('.rail'); return rail?.getBoundingClientRect().width > 0 && rail.getAnimations().length === 0",
-      ),
-    10000,
-    'the navigation rail does not open',
-  );
-  await press(driver, name);
-  // The rail closes again so that the page has the whole width.
-  await closeRail(driver);
-}
-
-async function scrollPageTo(driver, selector) {
-  await driver.executeScript(
-    `const area = document.querySelector('.shell-page-area');
-     const target = document.querySelector(arguments[0]);
-     if (area && target) area.scrollTop += target.getBoundingClientRect().top - area.getBoundingClientRect().top - 12;`,
-    selector,
-  );
-}
-
-// ---- Checks run inside the page ----
-
-// The visible controls (buttons, fields, choices, links, disclosure summaries) and the name
-// assistive technology would announce for each. Hidden ones (collapsed rail, closed
-// sections) are out of reach and out of the list.
-const CONTROL_NAMES = `
-  const controls = document.querySelectorAll(
-    'button, input:not([type=hidden]), select, textarea, a[href], summary, [role=button], [role=link], [role=checkbox], [role=option], [role=combobox], [role=textbox], [role=switch], [role=tab]');
-  // A closed section's content keeps its boxes but is not rendered (content-visibility).
-  const shown = (element) =>
-    element.checkVisibility({ visibilityProperty: true }) &&
-    !element.closest('details:not([open]) > :not(summary), [aria-hidden="true"], [inert]');
-  const text = (element) => {
-    const copy = element.cloneNode(true);
-    copy.querySelectorAll('input, select, textarea, [aria-hidden="true"]').forEach((inner) => inner.remove());
-    return copy.textContent.replace(/\\s+/g, ' ').trim();
-  };
-  const nameOf = (element) => {
-    const labelledBy = element.getAttribute('aria-labelledby');
-    if (labelledBy) {
-      const named = labelledBy.split(/\\s+/).map((id) => document.getElementById(id)).filter(Boolean).map(text).join(' ').trim();
-      if (named) return named;
-    }
-    const label = (element.getAttribute('aria-label') ?? '').trim();
-    if (label) return label;
-    if (element.labels?.length) {
-      const labelled = [...element.labels].map(text).join(' ').trim();
-      if (labelled) return labelled;
-    }
-    if (element.matches('button, a, summary, [role=button], [role=link], [role=option], [role=tab], [role=checkbox], [role=switch]')) {
-      const own = text(element);
-      if (own) return own;
-      const alt = [...element.querySelectorAll('img[alt]')].map((image) => image.alt).join(' ').trim();
-      if (alt) return alt;
-    }
-    if (element.matches('input[type=button], input[type=submit], input[type=reset]') && element.value) return element.value;
-    return (element.getAttribute('title') ?? '').trim();
-  };
-  const named = [...controls].filter(shown).map((element) => ({ element, name: nameOf(element) }));`;
-
-const UNNAMED_CONTROLS = `${CONTROL_NAMES}
-  return named.filter(({ name }) => !name).map(({ element }) => element.outerHTML.replace(/\\s+/g, ' ').slice(0, 160));`;
-
-// Controls of one region (title bar, header, navigation, page, footer, an open list) that
-// a screen reader would announce alike: the same kind of control with the same name. The
-// same name in two regions is the same action offered twice, as the dashboard's History
-// beside the navigation's; a search field and its button share a name but not a kind.
-const LOOK_ALIKE_CONTROLS = `${CONTROL_NAMES}
-  const region = (element) =>
-    element.closest('[role=listbox], nav, main, footer, aside, header:not(main header, article header, section header)');
-  const kind = (element) => element.getAttribute('role') ?? (element.localName === 'input' ? 'input ' + element.type : element.localName);
-  const seen = new Map();
-  const repeated = new Set();
-  for (const { element, name } of named) {
-    if (!name) continue;
-    const announced = kind(element) + ' "' + name + '"';
-    const others = seen.get(announced) ?? [];
-    if (others.some((other) => region(other) === region(element))) repeated.add(announced);
-    seen.set(announced, [...others, element]);
-  }
-  return [...repeated];`;
-
-// Visible text whose contrast with what lies beneath it stays under 4.5 : 1: every text
-// node and every field's value or placeholder, its colour (with the opacity of everything
-// around it) laid over every background it may sit on. A gradient counts with each of its
-// colours, so the worst part of a glow decides. Disabled controls and their labels are
-// exempt, as they do nothing.
-const LOW_CONTRAST_TEXT = `
-  const WINDOW = { r: 0x14, g: 0x16, b: 0x1b, a: 1 };
-  const colour = (text) => {
-    const match = /rgba?\\(([^)]+)\\)/.exec(text);
-    if (!match) return null;
-    const [r, g, b, a = '1'] = match[1].split(/[\\s,\\/]+/).filter(Boolean);
-    return { r: Number(r), g: Number(g), b: Number(b), a: a.endsWith('%') ? parseFloat(a) / 100 : Number(a) };
-  };
-  const colours = (text) => (text.match(/rgba?\\([^)]+\\)/g) ?? []).map(colour);
-  const over = (top, below) => ({
-    r: top.r * top.a + below.r * (1 - top.a),
-    g: top.g * top.a + below.g * (1 - top.a),
-    b: top.b * top.a + below.b * (1 - top.a),
-    a: 1,
-  });
-  const channel = (value) => {
-    const c = value / 255;
-    return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
-  };
-  const luminance = (c) => 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-  const ratio = (one, two) => {
-    const [light, dark] = [luminance(one), luminance(two)].sort((x, y) => y - x);
-    return (light + 0.05) / (dark + 0.05);
-  };
-  const hex = (c) => '#' + [c.r, c.g, c.b].map((v) => Math.round(v).toString(16).padStart(2, '0')).join('');
-  const shown = (element) =>
-    element.checkVisibility({ visibilityProperty: true, opacityProperty: true }) &&
-    !element.closest('details:not([open]) > :not(summary), [inert]');
-  const hiddenByClip = (element) => {
-    const box = element.getBoundingClientRect();
-    return box.width <= 1 || box.height <= 1;
-  };
-
-  // Every background the element may show, from the window up to the element itself.
-  const backgrounds = (element) => {
-    const chain = [];
-    for (let at = element; at; at = at.parentElement) chain.unshift(at);
-    let found = [WINDOW];
-    for (const at of chain) {
-      const style = getComputedStyle(at);
-      const glows = style.backgroundImage === 'none' ? [] : colours(style.backgroundImage).filter(Boolean);
-      if (glows.length) found = found.flatMap((below) => [below, ...glows.map((glow) => over(glow, below))]);
-      const fill = colour(style.backgroundColor);
-      if (fill && fill.a > 0) found = found.map((below) => over(fill, below));
-      found = [...new Map(found.map((c) => [hex(c), c])).values()];
-    }
-    return found;
-  };
-  const opacity = (element) => {
-    let product = 1;
-    for (let at = element; at; at = at.parentElement) product *= Number(getComputedStyle(at).opacity);
-    return product;
-  };
-
-  const faults = [];
-  const check = (element, text, textColour) => {
-    if (!text || !shown(element) || hiddenByClip(element)) return;
-    if (element.closest(':disabled, [aria-disabled="true"], label:has(:disabled)')) return;
-    const ink = colour(textColour);
-    if (!ink) return faults.push('unread colour ' + textColour + ': ' + text);
-    ink.a *= opacity(element);
-    let worst = Infinity;
-    let beneath = null;
-    for (const below of backgrounds(element)) {
-      const value = ratio(over(ink, below), below);
-      if (value < worst) [worst, beneath] = [value, below];
-    }
-    if (worst < 4.5) faults.push(worst.toFixed(2) + ' : 1 ' + hex(over(ink, beneath)) + ' on ' + hex(beneath) + ' "' + text.slice(0, 60) + '"');
-  };
-
-  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
-  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-    const text = node.textContent.replace(/\\s+/g, ' ').trim();
-    const element = node.parentElement;
-    if (!text || !element || element.closest('script, style, option, select, textarea')) continue;
-    check(element, text, getComputedStyle(element).color);
-  }
-  for (const field of document.querySelectorAll('input:not([type=hidden]):not([type=checkbox]):not([type=radio]):not([type=file]), textarea, select')) {
-    if (field.value) check(field, field.value, getComputedStyle(field).color);
-    else if (field.placeholder) check(field, field.placeholder, getComputedStyle(field, '::placeholder').color);
-  }
-  return [...new Set(faults)];`;
-
-// Walks the page with Tab: what receives the focus, and whether a focus ring shows.
-const FOCUSED = `
-  const element = document.activeElement;
-  if (!element || element === document.body) return null;
-  const style = getComputedStyle(element);
-  const ring = style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) > 0;
-  return { key: element.dataset.styleWalk ??= String(Math.random()), ring, html: element.outerHTML.replace(/\\s+/g, ' ').slice(0, 160) };`;
-
-// Visible, enabled controls that a keyboard user should reach.
-// (A control taken out of the Tab order on purpose, tabindex -1, is reached through another:
-// the file dialog's hidden field through "Browse files".)
-const REACHABLE = `
-  const controls = document.querySelectorAll(
-    ':is(button:not(:disabled), input:not([type=hidden]):not(:disabled), select:not(:disabled), textarea:not(:disabled), a[href], summary):not([tabindex="-1"])');
-  // A closed section's content keeps its boxes but is not rendered (content-visibility).
-  const shown = (element) =>
-    element.checkVisibility({ visibilityProperty: true }) &&
-    !element.closest('details:not([open]) > :not(summary), [aria-hidden="true"], [inert]');
-  return [...controls].filter(shown).map((element) => ({ key: element.dataset.styleWalk ?? null, html: element.outerHTML.replace(/\\s+/g, ' ').slice(0, 160) }));`;
-
-async function unnamedControls(driver) {
-  return driver.executeScript(UNNAMED_CONTROLS);
-}
-
-/** Tabs through the page until the focus comes round; returns what was missed and what showed no ring. */
-async function keyboardWalk(driver) {
-  await driver.executeScript('document.activeElement?.blur(); window.getSelection()?.removeAllRanges();');
-  const seen = new Map();
-  for (let step = 0; step < 160; step += 1) {
-    await driver.actions().sendKeys(Key.TAB).perform();
-    const focused = await driver.executeScript(FOCUSED);
-    if (!focused) continue;
-    if (seen.has(focused.key)) break;
-    seen.set(focused.key, focused);
-  }
-  const controls = await driver.executeScript(REACHABLE);
-  const missed = controls.filter((control) => !control.key || !seen.has(control.key)).map((control) => control.html);
-  const withoutRing = [...seen.values()].filter((entry) => !entry.ring).map((entry) => entry.html);
-  await driver.executeScript('document.activeElement?.blur()');
-  return { reached: seen.size, missed, withoutRing };
-}
-
-// Animations and transitions that would move or fade something; the greeting's own short
-// fade is the one allowed under reduced motion.
-const MOVING = `
-  const seconds = (text) => Math.max(...text.split(',').map((part) => parseFloat(part) || 0));
-  const found = [];
-  for (const element of document.querySelectorAll('*')) {
-    const style = getComputedStyle(element);
-    const animation = seconds(style.animationDuration) + seconds(style.animationDelay);
-    if (style.animationName !== 'none' && animation > 0) {
-      const greeting = element.matches('.dashboard-greeting, .dashboard-name, .dashboard-options') && style.animationName === 'fade-in' && seconds(style.animationDuration) <= 0.12;
-      if (!greeting) found.push(element.className + ': animation ' + style.animationName + ' ' + style.animationDuration);
-    }
-    if (seconds(style.transitionDuration) + seconds(style.transitionDelay) > 0) found.push(element.className + ': transition ' + style.transitionProperty + ' ' + style.transitionDuration);
-  }
-  return found;`;
-
-async function checkScreen(driver, screen, { walk = true } = {}) {
-  const unnamed = await unnamedControls(driver);
-  assert.deepEqual(unnamed, [], `${screen}: controls without an accessible name`);
-  assert.deepEqual(
-    await driver.executeScript(LOOK_ALIKE_CONTROLS),
-    [],
-    `${screen}: controls of one region with the same name`,
-  );
-  assert.deepEqual(await driver.executeScript(LOW_CONTRAST_TEXT), [], `${screen}: text under 4.5 : 1`);
-  if (!walk) return;
-  const { reached, missed, withoutRing } = await keyboardWalk(driver);
-  assert.ok(reached > 0, `${screen}: Tab reaches nothing`);
-  assert.deepEqual(missed, [], `${screen}: controls that Tab never reaches`);
-  assert.deepEqual(withoutRing, [], `${screen}: controls that show no focus ring`);
-}
-
-const computed = (driver, element, properties) =>
-  driver.executeScript(
-    'const style = getComputedStyle(arguments[0]); return Object.fromEntries(arguments[1].map((name) => [name, style.getPropertyValue(name)]));',
-    element,
-    properties,
-  );
 
 // ---- The walk through every screen ----
 
@@ -570,13 +227,13 @@ async function tour({ app, driver }, suffix, each) {
   }
 
   // Result page: the top, then the detailed table with every section open.
-  await photograph(app, 'result', suffix, async () => scrollPageTo(driver, '.shell-page-area > *'));
+  await photograph(app, 'result', suffix, async () => scrollAreaTo(driver, '.shell-page-area > *'));
   await each('result');
   await driver.executeScript(
     "document.querySelectorAll('.workspace-result details').forEach((section) => { section.open = true; })",
   );
-  await photograph(app, 'result-offers', suffix, async () => scrollPageTo(driver, '.workspace-offers'));
-  await photograph(app, 'result-table', suffix, async () => scrollPageTo(driver, '.workspace-table'));
+  await photograph(app, 'result-offers', suffix, async () => scrollAreaTo(driver, '.workspace-offers'));
+  await photograph(app, 'result-table', suffix, async () => scrollAreaTo(driver, '.workspace-table'));
   await each('result-open');
 
   // History, with the revisions of one comparison on display.
@@ -591,12 +248,12 @@ async function tour({ app, driver }, suffix, each) {
   );
   await revisions.click();
   await driver.wait(until.elementLocated(By.css('.history-revision-panel')), 10000);
-  await photograph(app, 'history-revisions', suffix, async () => scrollPageTo(driver, '.history-revision-panel'));
+  await photograph(app, 'history-revisions', suffix, async () => scrollAreaTo(driver, '.history-revision-panel'));
   // The header's search, opened with Ctrl+K, narrowing the list.
   await driver.actions().keyDown(Key.CONTROL).sendKeys('k').keyUp(Key.CONTROL).perform();
   const search = await driver.wait(until.elementLocated(By.css('input[type=search]')), 5000);
   await search.sendKeys('oak');
-  await photograph(app, 'history-search', suffix, async () => scrollPageTo(driver, '.history-page'));
+  await photograph(app, 'history-search', suffix, async () => scrollAreaTo(driver, '.history-page'));
   await each('history-search');
 
   // Settings, top and bottom.
@@ -665,7 +322,7 @@ describe('every screen, as usual', { skip, timeout: 600000 }, () => {
     await openPage(driver, 'History');
     await press(driver, 'Open comparison: Oak boards Q1');
     await driver.wait(until.elementLocated(By.css('.workspace-brief')), 10000);
-    await scrollPageTo(driver, '.workspace-brief');
+    await scrollAreaTo(driver, '.workspace-brief');
     const cards = async () =>
       driver.executeScript(
         "return [...document.querySelectorAll('.workspace-criteria > article')].map((card) => { const box = card.getBoundingClientRect(); return { left: box.left, top: box.top, width: box.width }; })",
@@ -812,7 +469,7 @@ describe('every screen, as usual', { skip, timeout: 600000 }, () => {
     const { driver } = session;
     await openPage(driver, 'Dashboard');
     await animationsFinished(driver);
-    const primary = await button(driver, 'New comparison ↗');
+    const primary = await enabledButton(driver, 'New comparison ↗');
     const resting = await computed(driver, primary, [
       'color',
       'background-color',
@@ -923,7 +580,7 @@ describe('every screen, as usual', { skip, timeout: 600000 }, () => {
     for (const [selector, expected] of cases) assert.match(await timing(selector), expected, selector);
 
     // Open, the menu toggle's icon stands turned by 90° and the rail is 188 px wide.
-    const menu = await button(driver, 'Navigation');
+    const menu = await enabledButton(driver, 'Navigation');
     if ((await menu.getAttribute('aria-expanded')) !== 'true') await menu.click();
     const open = async () =>
       driver.executeScript(

@@ -237,11 +237,19 @@ export class Tendrix {
  * resourceFolder: the folder the program sees as its "resources"; default build/resources.
  * recordExit: write the program's exit status to app.exitStatusFile when it ends.
  * program: the program (or a launcher of it) to start instead of the build's; args: more arguments after --automation.
+ * screenSize: { width, height } of the virtual screen; default the display's own.
  */
-export async function launchTendrix({ dataHome, resourceFolder, recordExit = false, program: chosen, args = [] } = {}) {
+export async function launchTendrix({
+  dataHome,
+  resourceFolder,
+  recordExit = false,
+  program: chosen,
+  args = [],
+  screenSize,
+} = {}) {
   if (!chosen && !existsSync(programPath())) throw new Error(`${programPath()} is missing: build first`);
   const workFolder = mkdtempSync(join(tmpdir(), 'tendrix-e2e-work-'));
-  const screen = await startDisplay();
+  const screen = await startDisplay(screenSize);
   let program = chosen ?? programWithResources(resourceFolder, workFolder);
   let exitStatusFile = null;
   if (recordExit) ({ launcher: program, statusFile: exitStatusFile } = programRecordingExit(program, workFolder));

@@ -8,6 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { By, until } from 'selenium-webdriver';
 import { launchTendrix, programPath, repositoryRoot } from './index.mjs';
+import { picture } from './page.mjs';
 import { quotePdfBytes } from './quote-pdf.mjs';
 import { animationsFinished, painted, positionSettled } from './waits.mjs';
 
@@ -114,8 +115,11 @@ export async function signIn(driver) {
  * `animations: false` at once (painted), for a state the page is about to leave.
  */
 export async function screenshot(app, name, { prefix = 'workspace', animations = true } = {}) {
-  if (animations) await animationsFinished(app.driver);
-  else await painted(app.driver);
+  if (animations) {
+    await picture(app, `${prefix}-${name}`);
+    return;
+  }
+  await painted(app.driver);
   await app.screenshot(`${prefix}-${name}`);
 }
 
