@@ -21,23 +21,10 @@ import {
   startApplication,
   waitForResult,
 } from './harness/workspace.mjs';
+import { IMPORT_QUOTES } from './harness/quote-pdf.mjs';
 
-const SUPPLIERS = [
-  {
-    supplier: 'Alpha s.r.o.',
-    number: 'A-100',
-    unitPrice: '2.40',
-    total: '1,250.00',
-    lead: '10 working days after order confirmation',
-  },
-  {
-    supplier: 'Beta GmbH',
-    number: 'B-200',
-    unitPrice: '2.20',
-    total: '1,150.00',
-    lead: '12 working days after order confirmation',
-  },
-];
+// Alpha s.r.o. at EUR 2.00 and Beta GmbH at EUR 2.40 a piece, 500 pcs each, EUR 50.00 freight.
+const SUPPLIERS = IMPORT_QUOTES.slice(0, 2);
 
 const quoteFiles = await Promise.all(
   SUPPLIERS.map(async (quote, index) => ({ name: `evidence-${index + 1}.pdf`, data: await quotePdf(quote) })),
@@ -83,7 +70,7 @@ describe(
       await table.findElement(By.css('summary')).click();
       const price = await driver.wait(
         until.elementLocated(
-          By.xpath(`//table//button[@aria-label="Show €2.40 in Alpha s.r.o.'s document · Unit price"]`),
+          By.xpath(`//table//button[@aria-label="Show €2.00 in Alpha s.r.o.'s document · Unit price"]`),
         ),
         10_000,
       );
@@ -93,7 +80,7 @@ describe(
       assert.equal(await supplier.getText(), 'Alpha s.r.o.');
       // Computed figures say how they came about instead.
       const landed = await driver.findElement(By.css('.workspace-table tr.table-total'));
-      assert.match(await landed.getText(), /Computed: €1,200\.00 \+ €50\.00 \+ €0\.00/);
+      assert.match(await landed.getText(), /Computed: €1,000\.00 \+ €50\.00 \+ €0\.00/);
       await driver.executeScript(`arguments[0].scrollIntoView({ block: 'center' })`, landed);
       await screenshot(application.app, 'evidence-computed');
       await driver.executeScript(`arguments[0].scrollIntoView({ block: 'center' })`, price);
@@ -116,7 +103,7 @@ describe(
       );
       const shown = await driver.executeScript(markState);
       assert.deepEqual(shown, {
-        text: 'EUR 2.40 / pcs',
+        text: 'EUR 2.00 / pcs',
         file: 'evidence-1.pdf',
         inWindow: true,
         inFrame: true,
@@ -132,14 +119,14 @@ describe(
       );
       assert.equal(
         await driver.executeScript(`return document.activeElement.getAttribute('aria-label')`),
-        "Show €2.40 in Alpha s.r.o.'s document · Unit price",
+        "Show €2.00 in Alpha s.r.o.'s document · Unit price",
       );
     });
 
     it('links the brief’s offer cards to the same view, from the keyboard', async () => {
       const { driver } = application;
       const figure = await driver.findElement(
-        By.xpath(`//article[@aria-label='Beta GmbH']//button[@aria-label="Show €2.20 / pcs in Beta GmbH's document"]`),
+        By.xpath(`//article[@aria-label='Beta GmbH']//button[@aria-label="Show €2.40 / pcs in Beta GmbH's document"]`),
       );
       await driver.executeScript(`arguments[0].scrollIntoView({ block: 'center' }); arguments[0].focus()`, figure);
       await screenshot(application.app, 'evidence-brief-card');
@@ -155,7 +142,7 @@ describe(
         'the mark comes into view',
       );
       const shown = await driver.executeScript(markState);
-      assert.equal(shown.text, 'EUR 2.20 / pcs');
+      assert.equal(shown.text, 'EUR 2.40 / pcs');
       assert.equal(shown.file, 'evidence-2.pdf');
       await screenshot(application.app, 'evidence-brief-figure');
       await driver.actions().sendKeys(Key.ESCAPE).perform();
@@ -166,7 +153,7 @@ describe(
       );
       assert.equal(
         await driver.executeScript(`return document.activeElement.getAttribute('aria-label')`),
-        "Show €2.20 / pcs in Beta GmbH's document",
+        "Show €2.40 / pcs in Beta GmbH's document",
       );
     });
   },
