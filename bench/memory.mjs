@@ -8,13 +8,13 @@
 // as they would while the purchaser reads.
 
 import { loadavg, cpus } from 'node:os';
+import { setTimeout as pause } from 'node:timers/promises';
 import { parseArgs } from 'node:util';
 import { By, Key, until } from 'selenium-webdriver';
 import {
   compare,
   dropFiles,
   newComparison,
-  pause,
   quotePdf,
   signIn,
   startApplication,

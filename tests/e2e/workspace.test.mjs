@@ -246,36 +246,6 @@ describe(
         ['quote-1.pdf', 'quote-3.pdf'],
       );
     });
-
-    it('prints the time from an edit to the re-rendered result page', async () => {
-      const { driver } = application;
-      const times = await driver.executeAsyncScript(`
-      const done = arguments[arguments.length - 1];
-      const field = document.querySelector('.workspace-controls input[type=number]');
-      const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
-      const times = [];
-      let run = 0;
-      const step = () => {
-        if (run === 20) return done(times);
-        const value = String(400 + run);
-        const start = performance.now();
-        setter.call(field, value);
-        field.dispatchEvent(new Event('input', { bubbles: true }));
-        const check = () => {
-          if (document.querySelector('.workspace-table tbody tr:nth-child(14) th')?.textContent?.includes(value)) {
-            times.push(performance.now() - start);
-            run += 1;
-            setTimeout(step, 20);
-          } else requestAnimationFrame(check);
-        };
-        check();
-      };
-      step();`);
-      times.sort((a, b) => a - b);
-      console.log(
-        `edit to re-rendered result page: median ${times[10].toFixed(1)} ms, slowest ${times.at(-1).toFixed(1)} ms (${times.length} edits)`,
-      );
-    });
   },
 );
 

@@ -193,26 +193,33 @@ export class Tendrix {
     if (!this.driver) return;
     try {
       await this.windowOperation('close');
-      await this.windowGone();
     } catch {
       // the window may be gone already
     }
     try {
-      await this.driver.quit();
-    } catch {
-      // the session ended with the window
+      await this.windowGone();
+    } finally {
+      try {
+        await this.driver.quit();
+      } catch {
+        // the session ended with the window
+      }
+      this.driver = null;
+      await stopProcess(this.service.service);
+      this.service = null;
     }
-    this.driver = null;
-    await stopProcess(this.service.service);
-    this.service = null;
   }
 
-  /** Waits until the window has closed itself: WebDriver then finds no window to talk to. */
+  /**
+   * Waits until the window has closed itself: WebDriver then finds no window to talk to.
+   * Throws when it is still open after `timeoutMs`.
+   */
   async windowGone(timeoutMs = 20000) {
     const deadline = Date.now() + timeoutMs;
-    while (Date.now() < deadline) {
+    for (;;) {
       const handles = await this.driver.getAllWindowHandles().catch(() => []);
       if (handles.length === 0) return;
+      if (Date.now() > deadline) throw new Error(`the window did not close within ${timeoutMs} ms`);
       await delay(25);
     }
   }
@@ -224,10 +231,13 @@ export class Tendrix {
   }
 
   async stop() {
-    await this.close();
-    await stopDisplay(this.screen);
-    if (this.ownsDataHome) rmSync(this.dataHome, { recursive: true, force: true });
-    rmSync(this.workFolder, { recursive: true, force: true });
+    try {
+      await this.close();
+    } finally {
+      await stopDisplay(this.screen);
+      if (this.ownsDataHome) rmSync(this.dataHome, { recursive: true, force: true });
+      rmSync(this.workFolder, { recursive: true, force: true });
+    }
   }
 }
 

@@ -24,8 +24,6 @@ export async function quotePdf(quoteOrLines) {
 
 // ---- The program in a virtual display ----
 
-export const pause = (milliseconds) => new Promise((done) => setTimeout(done, milliseconds));
-
 /** A resource folder holding the stand-in model server and, unless told otherwise, an empty model file. */
 export function resourceFolder({ model = true } = {}) {
   const folder = mkdtempSync(join(tmpdir(), 'tendrix-workspace-resources-'));
