@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "recognition/page_json.hpp"
 #include "recognition/recognition.hpp"
 
 // Processor time of every thread of the program: Tesseract may use several.
@@ -42,20 +43,7 @@ static nlohmann::ordered_json recognised(const std::vector<std::string>& languag
     line["error"] = page.error().key;
     return line;
   }
-  line["width"] = page->width;
-  line["height"] = page->height;
-  line["language"] = page->language;
-  auto& words = line["words"] = nlohmann::ordered_json::array();
-  for (const Word& word : page->words) {
-    words.push_back({{"text", word.text},
-                     {"left", word.left},
-                     {"top", word.top},
-                     {"width", word.width},
-                     {"height", word.height},
-                     {"baseline", word.baseline},
-                     {"confidence", word.confidence},
-                     {"lineEnd", word.line_end}});
-  }
+  line.update(page_json(*page));
   return line;
 }
 

@@ -1,8 +1,8 @@
 #include <algorithm>
-#include <cmath>
 
 #include "app/command.hpp"
 #include "base/try.hpp"
+#include "recognition/page_json.hpp"
 #include "recognition/recognition.hpp"
 
 namespace tendrix {
@@ -30,21 +30,6 @@ Result<std::vector<std::string>> asked_languages(const Json& value) {
   return languages;
 }
 
-Json page_json(const recognition::RecognisedPage& page) {
-  Json words = Json::array();
-  for (const recognition::Word& word : page.words) {
-    words.push_back({{"text", word.text},
-                     {"left", word.left},
-                     {"top", word.top},
-                     {"width", word.width},
-                     {"height", word.height},
-                     {"baseline", word.baseline},
-                     {"confidence", std::round(word.confidence * 10) / 10},
-                     {"lineEnd", word.line_end}});
-  }
-  return {{"width", page.width}, {"height", page.height}, {"language", page.language}, {"words", std::move(words)}};
-}
-
 Result<Json> recognise_page(const Json& arguments) {
   std::vector<std::string> asked = TRY(asked_languages(arguments.at("languages")));
   if (!recognition::available()) return failure(std::string(recognition::keys::missing), "built without Tesseract");
@@ -52,7 +37,7 @@ Result<Json> recognise_page(const Json& arguments) {
       recognition::usable_languages(asked, recognition::installed_languages(recognition::language_folder()));
   if (languages.empty()) return failure(std::string(recognition::keys::no_language), "no asked language installed");
   const auto image = TRY(recognition::decoded_image(arguments.at("image").get_ref<const std::string&>()));
-  return page_json(TRY(recognition::recognise_page(image, languages, page_resolution)));
+  return recognition::page_json(TRY(recognition::recognise_page(image, languages, page_resolution)));
 }
 
 }  // namespace

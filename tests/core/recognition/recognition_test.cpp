@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/dispatch.hpp"
+#include "recognition/page_json.hpp"
 #include "states_fixture.hpp"
 #include "temporary_folder.hpp"
 
@@ -165,6 +166,35 @@ TEST(RecognitionCommands, AnswerWhetherScansCanBeRead) {
   ASSERT_TRUE(received.has_value());
   EXPECT_EQ((*received)["available"].get<bool>(), recognition::available());
   EXPECT_TRUE((*received)["installed"].is_array());
+}
+
+TEST(RecognisedPageJson, GivesThePageAndEachWordAsTheInterfaceReadsThem) {
+  recognition::RecognisedPage page{.width = 2480,
+                                   .height = 3508,
+                                   .words = {{.text = "Angebot",
+                                              .left = 10,
+                                              .top = 20,
+                                              .width = 30,
+                                              .height = 12,
+                                              .baseline = 30,
+                                              .confidence = 87.46F,
+                                              .line_end = true}},
+                                   .language = "deu"};
+  const auto json = recognition::page_json(page);
+  EXPECT_EQ(json["width"], 2480);
+  EXPECT_EQ(json["height"], 3508);
+  EXPECT_EQ(json["language"], "deu");
+  ASSERT_EQ(json["words"].size(), 1U);
+  const auto& word = json["words"][0];
+  EXPECT_EQ(word["text"], "Angebot");
+  EXPECT_EQ(word["left"], 10);
+  EXPECT_EQ(word["top"], 20);
+  EXPECT_EQ(word["width"], 30);
+  EXPECT_EQ(word["height"], 12);
+  EXPECT_EQ(word["baseline"], 30);
+  EXPECT_TRUE(word["lineEnd"].get<bool>());
+  // Tesseract's confidence to one decimal: the interface shows no more.
+  EXPECT_NEAR(word["confidence"].get<double>(), 87.5, 1e-4);
 }
 
 }  // namespace
