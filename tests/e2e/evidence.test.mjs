@@ -45,6 +45,13 @@ const markState = `
     focused: document.activeElement === mark,
   };`;
 
+/** Escape takes the mark away and gives the focus back to the figure of that accessible name. */
+async function escapeBackTo(driver, figureName) {
+  await driver.actions().sendKeys(Key.ESCAPE).perform();
+  await driver.wait(async () => (await driver.executeScript(markState)) === null, 5_000, 'Escape takes the mark away');
+  assert.equal(await driver.executeScript(`return document.activeElement.getAttribute('aria-label')`), figureName);
+}
+
 describe(
   'figures shown where they were read',
   { skip: missingForImport.length ? `missing ${missingForImport.join(', ')}` : false },
@@ -111,16 +118,7 @@ describe(
       });
       await screenshot(application.app, 'evidence-unit-price');
 
-      await driver.actions().sendKeys(Key.ESCAPE).perform();
-      await driver.wait(
-        async () => (await driver.executeScript(markState)) === null,
-        5_000,
-        'Escape takes the mark away',
-      );
-      assert.equal(
-        await driver.executeScript(`return document.activeElement.getAttribute('aria-label')`),
-        "Show €2.00 in Alpha s.r.o.'s document · Unit price",
-      );
+      await escapeBackTo(driver, "Show €2.00 in Alpha s.r.o.'s document · Unit price");
     });
 
     it('links the brief’s offer cards to the same view, from the keyboard', async () => {
@@ -145,16 +143,7 @@ describe(
       assert.equal(shown.text, 'EUR 2.40 / pcs');
       assert.equal(shown.file, 'evidence-2.pdf');
       await screenshot(application.app, 'evidence-brief-figure');
-      await driver.actions().sendKeys(Key.ESCAPE).perform();
-      await driver.wait(
-        async () => (await driver.executeScript(markState)) === null,
-        5_000,
-        'Escape takes the mark away',
-      );
-      assert.equal(
-        await driver.executeScript(`return document.activeElement.getAttribute('aria-label')`),
-        "Show €2.40 / pcs in Beta GmbH's document",
-      );
+      await escapeBackTo(driver, "Show €2.40 / pcs in Beta GmbH's document");
     });
   },
 );

@@ -24,17 +24,21 @@ export function desktopSettings(reducedMotion) {
   return folder;
 }
 
+// Whether a control is on screen for a user: a closed section's content keeps its boxes
+// but is not rendered (content-visibility), and hidden or inert parts are out of reach.
+const SHOWN_CONTROL = `
+  const shown = (element) =>
+    element.checkVisibility({ visibilityProperty: true }) &&
+    !element.closest('details:not([open]) > :not(summary), [aria-hidden="true"], [inert]');
+`;
+
 // The visible controls (buttons, fields, choices, links, disclosure summaries) and the name
 // assistive technology would announce for each. Hidden ones (collapsed rail, closed
 // sections) are out of reach and out of the list.
 const CONTROL_NAMES = `
   const controls = document.querySelectorAll(
     'button, input:not([type=hidden]), select, textarea, a[href], summary, [role=button], [role=link], [role=checkbox], [role=option], [role=combobox], [role=textbox], [role=switch], [role=tab]');
-  // A closed section's content keeps its boxes but is not rendered (content-visibility).
-  const shown = (element) =>
-    element.checkVisibility({ visibilityProperty: true }) &&
-    !element.closest('details:not([open]) > :not(summary), [aria-hidden="true"], [inert]');
-  const text = (element) => {
+${SHOWN_CONTROL}  const text = (element) => {
     const copy = element.cloneNode(true);
     copy.querySelectorAll('input, select, textarea, [aria-hidden="true"]').forEach((inner) => inner.remove());
     return copy.textContent.replace(/\\s+/g, ' ').trim();
@@ -186,11 +190,7 @@ const FOCUSED = `
 const REACHABLE = `
   const controls = document.querySelectorAll(
     ':is(button:not(:disabled), input:not([type=hidden]):not(:disabled), select:not(:disabled), textarea:not(:disabled), a[href], summary):not([tabindex="-1"])');
-  // A closed section's content keeps its boxes but is not rendered (content-visibility).
-  const shown = (element) =>
-    element.checkVisibility({ visibilityProperty: true }) &&
-    !element.closest('details:not([open]) > :not(summary), [aria-hidden="true"], [inert]');
-  return [...controls].filter(shown).map((element) => ({ key: element.dataset.styleWalk ?? null, html: element.outerHTML.replace(/\\s+/g, ' ').slice(0, 160) }));`;
+${SHOWN_CONTROL}  return [...controls].filter(shown).map((element) => ({ key: element.dataset.styleWalk ?? null, html: element.outerHTML.replace(/\\s+/g, ' ').slice(0, 160) }));`;
 
 async function unnamedControls(driver) {
   return driver.executeScript(UNNAMED_CONTROLS);
