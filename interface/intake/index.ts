@@ -10,7 +10,8 @@ export type {
   TextFieldName,
   WireName,
 } from './types';
-export { FIELDS, FIELD_NAMES, NUMERIC_FIELDS, TEXT_FIELDS } from './fields';
+export { FIELDS, FIELD_NAMES, LABEL_KEYS, NUMERIC_FIELDS, ROW_MEMBERS, TEXT_FIELDS } from './fields';
+export type { LabelledMember, RowMember } from './fields';
 export { map_fields } from './map_fields';
 export { canonical_unit, display_unit } from './units';
 export { grounding_form, holds_same_number } from './grounding';
