@@ -19,7 +19,7 @@ import type {
   Translator,
 } from './types';
 import { cent_round } from './rounding';
-import { trim_space } from './text';
+import { trim_white_space } from '../intake/text';
 import { price_basis } from './price_basis';
 import { quote_lines } from './quote_lines';
 
@@ -55,7 +55,7 @@ export function offer_name(quote: ComparisonQuote): string {
 export function source_conditions(source: string): string[] {
   const lines: string[] = [];
   for (const match of source.matchAll(CONDITION_LINE)) {
-    const line = trim_space(match[1]);
+    const line = trim_white_space(match[1]);
     if (line !== '') lines.push(line);
   }
   return lines;
@@ -129,7 +129,7 @@ function offer_summary(
   const item = quote.item ?? null;
   const detail_lines = (offer.spec.details ?? '')
     .split('\n')
-    .filter((line) => item === null || trim_space(line) !== item);
+    .filter((line) => item === null || trim_white_space(line) !== item);
   const conditions = source_conditions(quote.source ?? '');
   const trigger = offer.delivery?.trigger ?? 'unspecified';
   const delivery_terms = [offer.incoterm, offer.destination].filter((part): part is string => !!part);
@@ -168,7 +168,7 @@ function offer_summary(
     product: {
       label: t(LABEL_KEYS.item),
       item: item ?? unknown,
-      details: trim_space(detail_lines.join('\n')) === '' ? null : detail_lines.join('\n'),
+      details: trim_white_space(detail_lines.join('\n')) === '' ? null : detail_lines.join('\n'),
       badge: { text: t(`brief.spec.${offer.technical}`), tone: MATCH_TONES[offer.technical] },
       warning: offer.technical === 'soft' ? t('risk.specSoft') : null,
     },

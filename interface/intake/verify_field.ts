@@ -12,7 +12,8 @@ import { canonical_unit } from './units';
 const LONGEST_VALUE = 1000;
 const PER_UNIT_SUFFIX = /[ \t]*\/[ \t]*[\p{L}][\p{L}\d²³.-]*[ \t]*$/u;
 const NUMBER_AND_UNIT = new RegExp(`^(\\d[\\d,.]*)${SPACE}+([\\p{L}][\\p{L}\\d²³.-]{0,15})$`, 'u');
-const FREE_SHIPPING = new RegExp(`^(?:free|included|kostenlos|zdarma)(?:$|${SPACE}|\\()`, 'i');
+/** A shipping value that says the shipping costs nothing ("Free", "included", "zdarma (DAP)"). */
+export const FREE_SHIPPING = new RegExp(`^(?:free|included|kostenlos|zdarma)(?:$|${SPACE}|\\()`, 'i');
 
 /**
  * Checks one raw value against the document text and normalises it. The
