@@ -4,7 +4,7 @@
 // of the comparison sees the quotes with the corrections laid over them.
 import { is_currency_code } from '../intake/currency';
 import { ROW_MEMBERS } from '../intake/fields';
-import { calculated_subtotal, read_number } from '../intake/numbers';
+import { calculated_subtotal, read_one_number } from '../intake/numbers';
 import { canonical_unit } from '../intake/units';
 import type { ComparisonDocument, ComparisonOptions, ComparisonQuote } from './types';
 import { parse_lead_time, parse_net_days, parse_payment_shares, parse_validity } from './terms';
@@ -70,7 +70,7 @@ export function normalise_correction(
 ): CorrectionInput {
   const text = typed.trim().replace(SPACE_RUNS, ' ');
   if (AMOUNTS.has(field) || QUANTITIES.has(field)) {
-    const value = read_number(text, false, true);
+    const value = read_one_number(text, { comma_thousands: true });
     if (value === null) return { ok: false, reason: 'correction.number' };
     if (QUANTITIES.has(field) && value === 0) return { ok: false, reason: 'correction.positive' };
     return { ok: true, value };

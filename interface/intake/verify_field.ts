@@ -1,7 +1,7 @@
 import { is_currency_code } from './currency';
 import { is_numeric_field, is_quantity_field } from './fields';
 import { is_grounded } from './grounding';
-import { read_number } from './numbers';
+import { read_one_number } from './numbers';
 import { field_warning } from './warnings';
 import { SPACE, collapse_white_space, trim_white_space } from './text';
 import type { FieldName, FieldVerification } from './types';
@@ -64,8 +64,8 @@ function verify_number(field: FieldName, raw: string, quantity_unit: string | nu
   if (field === 'shipping' && FREE_SHIPPING.test(trim_white_space(raw))) {
     value = 0;
   } else {
-    const whole_required = quantity && canonical_unit(unit ?? 'pcs') === 'pcs';
-    value = read_number(text, whole_required, quantity);
+    const whole_only = quantity && canonical_unit(unit ?? 'pcs') === 'pcs';
+    value = read_one_number(text, { whole_only, comma_thousands: quantity });
   }
   const result: FieldVerification = {
     value,
