@@ -107,9 +107,9 @@ try {
   const { createRoot } = await import('react-dom/client');
   const { act } = React;
   const { LanguageProvider } = await server.ssrLoadModule('/interface/screens/language/language.tsx');
-  const { ShellContext } = await server.ssrLoadModule('/interface/screens/shell/shell-state.ts');
+  const { FrameContext } = await server.ssrLoadModule('/interface/screens/frame/frame-state.ts');
   const workspace = await server.ssrLoadModule('/interface/screens/workspace/index.ts');
-  const shell = {
+  const frame = {
     registerBeforeClose: () => () => {},
     reloadComparisons: async () => {},
     setSearchOpen: () => {},
@@ -128,8 +128,8 @@ try {
         LanguageProvider,
         { initial: 'en' },
         h(
-          ShellContext.Provider,
-          { value: shell },
+          FrameContext.Provider,
+          { value: frame },
           h(workspace.WorkspaceProvider, null, h(Capture), h(workspace.ResultPage)),
         ),
       ),

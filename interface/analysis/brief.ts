@@ -1,6 +1,6 @@
 // The decision brief as ready-to-show data: every text translated, every figure
 // formatted, so the screen only lays it out.
-import { display_unit } from '../intake';
+import { display_unit, LABEL_KEYS } from '../intake';
 import type {
   Analysis,
   BriefBadge,
@@ -19,7 +19,7 @@ import type {
   Translator,
 } from './types';
 import { cent_round } from './rounding';
-import { trim_space } from './text';
+import { trim_white_space } from '../intake/text';
 import { price_basis } from './price_basis';
 import { quote_lines } from './quote_lines';
 
@@ -55,7 +55,7 @@ export function offer_name(quote: ComparisonQuote): string {
 export function source_conditions(source: string): string[] {
   const lines: string[] = [];
   for (const match of source.matchAll(CONDITION_LINE)) {
-    const line = trim_space(match[1]);
+    const line = trim_white_space(match[1]);
     if (line !== '') lines.push(line);
   }
   return lines;
@@ -129,7 +129,7 @@ function offer_summary(
   const item = quote.item ?? null;
   const detail_lines = (offer.spec.details ?? '')
     .split('\n')
-    .filter((line) => item === null || trim_space(line) !== item);
+    .filter((line) => item === null || trim_white_space(line) !== item);
   const conditions = source_conditions(quote.source ?? '');
   const trigger = offer.delivery?.trigger ?? 'unspecified';
   const delivery_terms = [offer.incoterm, offer.destination].filter((part): part is string => !!part);
@@ -153,29 +153,33 @@ function offer_summary(
       ...(offer.comparisonCost === null ? { field: 'total_price' as const } : {}),
       lines: [
         by_total
-          ? { label: t('Quoted total'), value: own_amount(quote.total_price, quote, language), field: 'total_price' }
-          : { label: t('Unit price'), value: unit_price, field: 'unit_price' },
+          ? {
+              label: t(LABEL_KEYS.total_price),
+              value: own_amount(quote.total_price, quote, language),
+              field: 'total_price',
+            }
+          : { label: t(LABEL_KEYS.unit_price), value: unit_price, field: 'unit_price' },
         { label: t(by_total ? 'comparison.netTotal' : 'comparison.goods'), value: amount(offer.goods) },
-        { label: t('Shipping'), value: amount(offer.shipping) },
+        { label: t(LABEL_KEYS.shipping), value: amount(offer.shipping) },
         // The label says "original currency": the purchaser's entry or the quote's own figure, in its own currency.
         { label: t('comparison.fees'), value: own_amount(other_costs(document, index), quote, language) },
       ],
     },
     product: {
-      label: t('Product'),
+      label: t(LABEL_KEYS.item),
       item: item ?? unknown,
-      details: trim_space(detail_lines.join('\n')) === '' ? null : detail_lines.join('\n'),
+      details: trim_white_space(detail_lines.join('\n')) === '' ? null : detail_lines.join('\n'),
       badge: { text: t(`brief.spec.${offer.technical}`), tone: MATCH_TONES[offer.technical] },
       warning: offer.technical === 'soft' ? t('risk.specSoft') : null,
     },
     delivery: {
-      label: t('Delivery'),
+      label: t(LABEL_KEYS.lead_time),
       leadTime: lead_time_text(offer, quote, language),
       trigger: t(`terms.${trigger}`),
       terms: delivery_terms.length > 0 ? delivery_terms.join(' · ') : unknown,
     },
     payment: {
-      label: t('Payment terms'),
+      label: t(LABEL_KEYS.payment_terms),
       terms: quote.payment_terms ?? unknown,
       advance:
         offer.advancePercent !== null
@@ -185,9 +189,9 @@ function offer_summary(
     conditions: {
       label: t('brief.conditions'),
       lines: [
-        { label: t('Validity'), value: quote.validity ?? unknown, field: 'validity' },
+        { label: t(LABEL_KEYS.validity), value: quote.validity ?? unknown, field: 'validity' },
         {
-          label: t('MOQ'),
+          label: t(LABEL_KEYS.minimum_order_quantity),
           field: 'minimum_order_quantity',
           value: moq === null ? unknown : `${language.number(moq)}${unit ? ` ${display_unit(unit)}` : ''}`,
         },

@@ -3,27 +3,14 @@
 // field → value), so that both can be shown and the reading restored. Every consumer
 // of the comparison sees the quotes with the corrections laid over them.
 import { is_currency_code } from '../intake/currency';
-import { calculated_subtotal, read_number } from '../intake/numbers';
+import { ROW_MEMBERS } from '../intake/fields';
+import { calculated_subtotal, read_one_number } from '../intake/numbers';
 import { canonical_unit } from '../intake/units';
 import type { ComparisonDocument, ComparisonOptions, ComparisonQuote } from './types';
 import { parse_lead_time, parse_net_days, parse_payment_shares, parse_validity } from './terms';
 
-/** The quote fields a purchaser can enter or correct, in the order the detailed table shows them. */
-export const CORRECTABLE_FIELDS = [
-  'supplier',
-  'quote_number',
-  'item',
-  'currency',
-  'quantity',
-  'quantity_unit',
-  'unit_price',
-  'total_price',
-  'shipping',
-  'minimum_order_quantity',
-  'lead_time',
-  'payment_terms',
-  'validity',
-] as const;
+/** The quote fields a purchaser can enter or correct: the supplier and every row of the detailed table, in its order. */
+export const CORRECTABLE_FIELDS = ['supplier', ...ROW_MEMBERS] as const;
 
 export type CorrectableField = (typeof CORRECTABLE_FIELDS)[number];
 export type CorrectionValue = string | number;
@@ -83,7 +70,7 @@ export function normalise_correction(
 ): CorrectionInput {
   const text = typed.trim().replace(SPACE_RUNS, ' ');
   if (AMOUNTS.has(field) || QUANTITIES.has(field)) {
-    const value = read_number(text, false, true);
+    const value = read_one_number(text, { comma_thousands: true });
     if (value === null) return { ok: false, reason: 'correction.number' };
     if (QUANTITIES.has(field) && value === 0) return { ok: false, reason: 'correction.positive' };
     return { ok: true, value };

@@ -3,24 +3,8 @@
 // alone names many dollars and "¥" both yen and yuan, so neither is proposed; a document
 // whose signs or codes name two currencies gets no proposal. Only a click sets it.
 
-const SIGNS: ReadonlyArray<readonly [RegExp, string]> = [
-  [/€/u, 'EUR'],
-  [/£/u, 'GBP'],
-  [/₹/u, 'INR'],
-  [/₺/u, 'TRY'],
-  [/₴/u, 'UAH'],
-  [/₩/u, 'KRW'],
-  [/\d[ \u00a0]?Kč(?!\p{L})|(?<!\p{L})Kč[ \u00a0]?\d/u, 'CZK'],
-  [/\d[ \u00a0]?zł(?!\p{L})|(?<!\p{L})zł[ \u00a0]?\d/u, 'PLN'],
-  [/\d[ \u00a0]?Ft(?!\p{L})/u, 'HUF'],
-  [/(?<!\p{L})(?:CHF|SFr\.|Fr\.)[ \u00a0]?\d|\d[ \u00a0]?(?:CHF|Fr\.)(?!\p{L})/u, 'CHF'],
-  [/(?<!\p{L})(?:S|SG)\$/u, 'SGD'],
-  [/(?<!\p{L})(?:A|AU)\$/u, 'AUD'],
-  [/(?<!\p{L})(?:C|CA)\$/u, 'CAD'],
-  [/(?<!\p{L})NZ\$/u, 'NZD'],
-  [/(?<!\p{L})HK\$/u, 'HKD'],
-  [/(?<!\p{L})US\$/u, 'USD'],
-];
+import { CURRENCY_SIGNS } from '../intake/currency';
+
 // Codes that quotes are priced in; a rarer code in capitals is more often a word.
 const TRADED = new Set(
   'EUR USD GBP CHF CZK PLN HUF SEK NOK DKK RON BGN JPY CNY INR CAD AUD NZD TRY UAH ZAR SGD HKD KRW AED'.split(' '),
@@ -31,7 +15,7 @@ const CODE = /(?<!\p{L})[A-Z]{3}(?!\p{L})/gu;
 export function currency_proposal(source: string): string | null {
   if (typeof source !== 'string' || source === '') return null;
   const signed = new Set<string>();
-  for (const [sign, code] of SIGNS) if (sign.test(source)) signed.add(code);
+  for (const { code, written } of CURRENCY_SIGNS) if (written.test(source)) signed.add(code);
   if (signed.size !== 1) return null;
   const [code] = signed;
   for (const match of source.matchAll(CODE)) {

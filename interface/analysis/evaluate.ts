@@ -6,7 +6,6 @@ import type {
   ComparisonQuote,
   EvaluationResult,
   OfferEvaluation,
-  PriceScope,
   TechnicalAttributes,
 } from './types';
 import { is_currency_code } from '../intake/currency';
@@ -27,6 +26,7 @@ import { summarise } from './ranking';
 import { price_basis } from './price_basis';
 import { priced_by_total } from './evaluate_total';
 import { offer_status } from './offer_status';
+import { converted_cost, is_record, known, own_entry, price_scope } from './offer_costs';
 
 const LARGEST_QUANTITY = 1_000_000_000;
 const UNIT_CODE = /^[\p{L}][\p{L}\d²³.-]{0,15}$/u;
@@ -36,14 +36,6 @@ const TOTAL_TOLERANCE = 0.02;
 const REPRESENTATION_SLACK = 1e-9;
 
 export { is_currency_code };
-
-function is_record(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
-}
-
-function known(value: unknown): value is number {
-  return typeof value === 'number' && Number.isFinite(value);
-}
 
 /** The options pass when quantity, currency, unit and reference can be evaluated. */
 export function options_valid(quotes: readonly ComparisonQuote[], options: ComparisonOptions): boolean {
@@ -55,12 +47,6 @@ export function options_valid(quotes: readonly ComparisonQuote[], options: Compa
   if (!is_currency_code(currency)) return false;
   if (typeof unit !== 'string' || (unit !== '' && !UNIT_CODE.test(unit))) return false;
   return Number.isInteger(reference) && reference >= 0 && reference < quotes.length;
-}
-
-/** The number stored under a key of a plain object, if the object has that key. */
-function own_entry(container: unknown, key: string): { found: boolean; value: unknown } {
-  if (!is_record(container) || !Object.hasOwn(container, key)) return { found: false, value: undefined };
-  return { found: true, value: container[key] };
 }
 
 function rate_of(quote: ComparisonQuote, options: ComparisonOptions): number | null {
@@ -110,7 +96,7 @@ function evaluate_offer(
 
   const entry = own_entry(options.fees, String(index));
   const other_costs = entry.found ? entry.value : quote.other_costs;
-  const fees = known(other_costs) && other_costs >= 0 && rate !== null ? cent_amount(other_costs * rate) : null;
+  const fees = converted_cost(other_costs, rate);
   const landed = goods !== null && shipping !== null && fees !== null ? cent_amount(goods + shipping + fees) : null;
 
   if (quoted_shipping === null) {
@@ -173,7 +159,6 @@ function evaluate_offer(
     if (gap <= TOTAL_TOLERANCE + REPRESENTATION_SLACK) quoted_landed = cent_amount(converted_total);
   }
   const comparison_cost = total_conflict ? null : (landed ?? quoted_landed);
-  const price_scope: PriceScope = landed !== null ? 'complete' : quoted_landed !== null ? 'quoted' : 'unknown';
 
   const delivery = parse_lead_time(quote.lead_time ?? null);
   const valid_until = parse_validity(quote.validity ?? null);
@@ -193,7 +178,7 @@ function evaluate_offer(
     fees,
     landed,
     comparisonCost: comparison_cost,
-    priceScope: price_scope,
+    priceScope: price_scope(landed, quoted_landed),
     technical,
     advancePercent: shares.advancePercent,
     balancePercent: shares.balancePercent,

@@ -2,9 +2,10 @@
 // costs for its whole scope, before tax, in the base currency. The checks of
 // quantity, unit and unit price do not apply; every other check stands as the
 // unit-basis evaluation made it.
-import type { ComparisonOptions, ComparisonQuote, OfferEvaluation, PriceScope } from './types';
+import type { ComparisonOptions, ComparisonQuote, OfferEvaluation } from './types';
 import { cent_amount } from './rounding';
 import { offer_status } from './offer_status';
+import { converted_cost, known, own_entry, price_scope } from './offer_costs';
 import { extra_placements, type Placement } from './total_parts';
 
 /** Findings about the quantity, the unit and the unit price, which say nothing about a total. */
@@ -27,23 +28,11 @@ const UNIT_BASIS_MISSING = new Set([
   'missing.price',
 ]);
 
-function known(value: unknown): value is number {
-  return typeof value === 'number' && Number.isFinite(value);
-}
-
-/** The purchaser's other costs for the offer, when an entry exists (0 included). */
-function purchaser_entry(options: ComparisonOptions, index: number): { found: boolean; value: unknown } {
-  const fees: unknown = options.fees;
-  if (fees === null || typeof fees !== 'object' || !Object.hasOwn(fees, String(index))) {
-    return { found: false, value: undefined };
-  }
-  return { found: true, value: (fees as Record<string, unknown>)[String(index)] };
-}
-
 /** A stated cost in the base currency as it adds to the total: 0 when inside it, null when unknown. */
 function added_cost(value: unknown, placement: Placement | null, rate: number | null): number | null {
-  if (rate === null || !known(value) || value < 0 || placement === null || placement === 'unclear') return null;
-  return placement === 'included' ? 0 : cent_amount(value * rate);
+  const cost = converted_cost(value, rate);
+  if (cost === null || placement === null || placement === 'unclear') return null;
+  return placement === 'included' ? 0 : cost;
 }
 
 /** Places the keys after the exchange-rate risk, where the price findings of the unit basis stood. */
@@ -91,11 +80,9 @@ export function priced_by_total(
     added_missing.push('missing.shippingInTotal');
   }
 
-  const entry = purchaser_entry(options, index);
+  const entry = own_entry(options.fees, String(index));
   const fees = entry.found
-    ? known(entry.value) && entry.value >= 0 && rate !== null
-      ? cent_amount(entry.value * rate)
-      : null
+    ? converted_cost(entry.value, rate)
     : added_cost(quote.other_costs, placements.other_costs, rate);
   if (fees === null) {
     added_missing.push('missing.fees');
@@ -107,7 +94,6 @@ export function priced_by_total(
     goods !== null && shipping !== null && fees !== null && !gross ? cent_amount(goods + shipping + fees) : null;
   // Unknown parts are left out of the quoted cost and named on the offer, never counted as zero.
   const comparison_cost = goods === null ? null : cent_amount(goods + (shipping ?? 0) + (fees ?? 0));
-  const price_scope: PriceScope = landed !== null ? 'complete' : comparison_cost !== null ? 'quoted' : 'unknown';
 
   const all_reasons = with_price_findings(moq_kept, added_reasons);
   const all_missing = [...added_missing, ...missing];
@@ -118,7 +104,7 @@ export function priced_by_total(
     fees,
     landed,
     comparisonCost: comparison_cost,
-    priceScope: price_scope,
+    priceScope: price_scope(landed, comparison_cost),
     reasons: all_reasons,
     missing: all_missing,
     status: offer_status(all_reasons, all_missing),

@@ -1,6 +1,7 @@
 // Reads the technical attributes of a quote out of its description and source text.
 import type { ComparisonQuote, TechnicalAttributes } from './types';
-import { normal_form, shortest_decimal, text_member, trim_space, word_pattern } from './text';
+import { trim_white_space } from '../intake/text';
+import { normal_form, shortest_decimal, text_member, word_pattern } from './text';
 
 /** The names of the technical attributes in display order. */
 export const TECHNICAL_ATTRIBUTE_NAMES = [
@@ -71,7 +72,7 @@ function first_capture(pattern: RegExp, text: string): string | null {
 function line_value(pattern: RegExp, text: string): string | null {
   const rest = first_capture(pattern, text);
   if (rest === null) return null;
-  const value = trim_space(rest);
+  const value = trim_white_space(rest);
   return value === '' ? null : value;
 }
 
@@ -130,7 +131,7 @@ export function technical_attributes(quote: ComparisonQuote): TechnicalAttribute
   const standard = STANDARD.exec(labelled)?.[0] ?? null;
   // Two letters such as "dm" or "SM" name a spring-wire grade only in a text that names the wire standard.
   const grade = WIRE_STANDARD.test(labelled) ? (GRADE.exec(labelled)?.[0] ?? null) : null;
-  const trimmed_details = trim_space(details);
+  const trimmed_details = trim_white_space(details);
   return {
     material: material_of(combined),
     dimensions: dimensions_of(details),

@@ -1,6 +1,7 @@
 // Reads delivery, payment and validity terms from the texts a quote states.
 import type { DeliveryTerms } from './types';
-import { ascii_word_pattern, trim_space } from './text';
+import { trim_white_space } from '../intake/text';
+import { ascii_word_pattern } from './text';
 
 const INCOTERMS = 'EXW|FCA|CPT|CIP|DAP|DPU|DDP|FAS|FOB|CFR|CIF';
 const INCOTERM = new RegExp(`\\b(?:${INCOTERMS})\\b`);
@@ -191,14 +192,14 @@ export function incoterm_of(text: string): string | null {
 export function destination_of(text: string): string | null {
   const rest = DESTINATION.exec(text)?.[1];
   if (rest === undefined) return null;
-  const place = trim_space(rest);
+  const place = trim_white_space(rest);
   return place === '' ? null : place;
 }
 
 /** "10-15 working days after order confirmation" gives 10, 15, working, confirmation; "2 weeks" 14 calendar days. */
 export function parse_lead_time(lead_time: string | null): DeliveryTerms | null {
   if (lead_time === null) return null;
-  const match = LEAD_TIME.exec(trim_space(lead_time));
+  const match = LEAD_TIME.exec(trim_white_space(lead_time));
   if (match === null) return null;
   const weeks = WEEK_WORD_SET.has(match[3].toLowerCase());
   const min = Number(match[1]) * (weeks ? 7 : 1);
@@ -219,7 +220,7 @@ export function parse_lead_time(lead_time: string | null): DeliveryTerms | null 
 /** "30 days net", "Net 30", "splatnost 14 dní": the net days; anything more gives null. */
 export function parse_net_days(payment_terms: string | null): number | null {
   if (payment_terms === null) return null;
-  const match = NET_DAYS.exec(trim_space(payment_terms));
+  const match = NET_DAYS.exec(trim_white_space(payment_terms));
   if (match === null) return null;
   return Number(match.slice(1).find((days) => days !== undefined));
 }
@@ -251,7 +252,7 @@ function days_in_month(year: number, month: number): number {
 /** A validity as "YYYY-MM-DD" ("31.03.2026" gives "2026-03-31"), or null unless a real date. */
 export function parse_validity(validity: string | null): string | null {
   if (validity === null) return null;
-  let text = trim_space(validity);
+  let text = trim_white_space(validity);
   const european = /^(\d{2})\.(\d{2})\.(\d{4})$/.exec(text);
   if (european !== null) text = `${european[3]}-${european[2]}-${european[1]}`;
   const iso = /^(\d{4})-(\d{2})-(\d{2})$/.exec(text);

@@ -1,14 +1,7 @@
-// Text forms and pattern helpers shared by the analysis rules.
+// Text forms and pattern helpers shared by the analysis rules; white space is handled as
+// the intake rules handle it.
 
-/** Every Unicode White_Space character, as the body of a character class. */
-const WHITE_SPACE = '\\t-\\r \\x85\\xa0\\u1680\\u2000-\\u200a\\u2028\\u2029\\u202f\\u205f\\u3000';
-/** The same without the plain space. */
-const OTHER_WHITE_SPACE = '\\t-\\r\\x85\\xa0\\u1680\\u2000-\\u200a\\u2028\\u2029\\u202f\\u205f\\u3000';
-const SPACE = `[${WHITE_SPACE}]`;
-// Runs that are more than one plain space; single spaces, by far the most common, stay untouched.
-const RUNS = new RegExp(`(?: ${SPACE}+|[${OTHER_WHITE_SPACE}]${SPACE}*)`, 'gu');
-const LEADING = new RegExp(`^${SPACE}+`, 'u');
-const TRAILING = new RegExp(`${SPACE}+$`, 'u');
+import { SPACE, collapse_white_space, trim_white_space } from '../intake/text';
 
 /** A word character in the Unicode sense: a letter of any script, an ASCII digit or "_". */
 const WORD = '[\\p{L}0-9_]';
@@ -38,22 +31,14 @@ export function ascii_word_pattern(source: string, flags = ''): RegExp {
   return new RegExp(source.replaceAll('\\s', SPACE), `${flags}u`);
 }
 
-export function trim_space(text: string): string {
-  return text.replace(LEADING, '').replace(TRAILING, '');
-}
-
-export function collapse_space(text: string): string {
-  return trim_space(text.replace(RUNS, ' '));
-}
-
 /** Lower-cased, NFKC, white-space runs as one space, trimmed: for loose equality. */
 export function loose_form(text: string): string {
-  return collapse_space(text.toLowerCase().normalize('NFKC'));
+  return collapse_white_space(text.toLowerCase().normalize('NFKC'));
 }
 
 /** NFKC, lower-cased, en dash and minus sign as "-", white space collapsed and trimmed. */
 export function normal_form(text: string): string {
-  return collapse_space(
+  return collapse_white_space(
     text
       .normalize('NFKC')
       .toLowerCase()
@@ -67,7 +52,7 @@ export function text_member(value: unknown): string | null {
 }
 
 export function is_blank(text: unknown): boolean {
-  return typeof text !== 'string' || trim_space(text) === '';
+  return typeof text !== 'string' || trim_white_space(text) === '';
 }
 
 /** A number rounded to 6 decimals in its shortest decimal writing (25, 0.5, 2000). */

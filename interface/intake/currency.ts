@@ -18,21 +18,52 @@ export function is_currency_code(code: unknown): boolean {
   return typeof code === 'string' && CURRENCY_CODES.has(code);
 }
 
-// Signs that stand for exactly one currency. "$", "¥", "kr" and "Fr." name several and stay unread.
-const SIGNS: ReadonlyMap<string, string> = new Map([
-  ['€', 'EUR'],
-  ['£', 'GBP'],
-  ['kč', 'CZK'],
-  ['zł', 'PLN'],
-  ['₹', 'INR'],
-  ['₺', 'TRY'],
-  ['₴', 'UAH'],
-  ['₽', 'RUB'],
-  ['₩', 'KRW'],
-  ['₪', 'ILS'],
-]);
+/** A currency sign that names one currency, with how it stands in a document's text. */
+export interface CurrencySign {
+  readonly code: string;
+  readonly written: RegExp;
+  /**
+   * The sign as a quote's currency value writes it, when the reader takes it and the
+   * verification accepts it as the quote's currency; a sign without one ("S$", "Fr.")
+   * only proposes its currency to the purchaser, for a click.
+   */
+  readonly read_as?: string;
+}
+
+// A sign of letters counts only beside a figure, where it is no word of the text.
+const beside_figure = (sign: string) =>
+  new RegExp(`\\d[ \\u00a0]?${sign}(?!\\p{L})|(?<!\\p{L})${sign}[ \\u00a0]?\\d`, 'u');
+
+// Signs that stand for exactly one currency. "$", "¥", "kr" and a bare "Fr." name several
+// and stay unread; "Fr." beside a figure is taken for the Swiss franc only in a proposal.
+export const CURRENCY_SIGNS: readonly CurrencySign[] = [
+  { code: 'EUR', written: /€/u, read_as: '€' },
+  { code: 'GBP', written: /£/u, read_as: '£' },
+  { code: 'INR', written: /₹/u, read_as: '₹' },
+  { code: 'TRY', written: /₺/u, read_as: '₺' },
+  { code: 'UAH', written: /₴/u, read_as: '₴' },
+  { code: 'RUB', written: /₽/u, read_as: '₽' },
+  { code: 'KRW', written: /₩/u, read_as: '₩' },
+  { code: 'ILS', written: /₪/u, read_as: '₪' },
+  { code: 'CZK', written: beside_figure('Kč'), read_as: 'Kč' },
+  { code: 'PLN', written: beside_figure('zł'), read_as: 'zł' },
+  { code: 'HUF', written: /\d[ \u00a0]?Ft(?!\p{L})/u },
+  { code: 'CHF', written: /(?<!\p{L})(?:CHF|SFr\.|Fr\.)[ \u00a0]?\d|\d[ \u00a0]?(?:CHF|Fr\.)(?!\p{L})/u },
+  { code: 'SGD', written: /(?<!\p{L})(?:S|SG)\$/u },
+  { code: 'AUD', written: /(?<!\p{L})(?:A|AU)\$/u },
+  { code: 'CAD', written: /(?<!\p{L})(?:C|CA)\$/u },
+  { code: 'NZD', written: /(?<!\p{L})NZ\$/u },
+  { code: 'HKD', written: /(?<!\p{L})HK\$/u },
+  { code: 'USD', written: /(?<!\p{L})US\$/u },
+];
+
+const READ_SIGNS: ReadonlyMap<string, string> = new Map(
+  CURRENCY_SIGNS.flatMap(({ code, read_as }) =>
+    read_as === undefined ? [] : [[read_as.toLowerCase(), code] as const],
+  ),
+);
 
 /** The code of a currency sign that names one currency only, else undefined. */
 export function currency_of_sign(sign: string): string | undefined {
-  return SIGNS.get(sign.trim().toLowerCase());
+  return READ_SIGNS.get(sign.trim().toLowerCase());
 }

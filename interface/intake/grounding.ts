@@ -1,4 +1,4 @@
-import { read_number } from './numbers';
+import { read_one_number } from './numbers';
 import { SPACE, collapse_white_space, trim_white_space } from './text';
 
 /** Compatibility-normalised, white-space-collapsed, lower-case form used to find a value in the document. */
@@ -68,8 +68,8 @@ function same_number(written: string, value: string): boolean {
   // Figures in two lines or two cells are two numbers, however the value groups them.
   if (/[\t\n]/u.test(written)) return false;
   if (written.replaceAll(' ', '') === value.replaceAll(' ', '')) return true;
-  const read = read_number(written, false, true);
-  return read !== null && read === read_number(value, false, true);
+  const read = read_one_number(written, { comma_thousands: true });
+  return read !== null && read === read_one_number(value, { comma_thousands: true });
 }
 
 /**

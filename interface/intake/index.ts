@@ -10,14 +10,15 @@ export type {
   TextFieldName,
   WireName,
 } from './types';
-export { FIELDS, FIELD_NAMES, NUMERIC_FIELDS, TEXT_FIELDS } from './fields';
+export { FIELDS, FIELD_NAMES, LABEL_KEYS, NUMERIC_FIELDS, ROW_MEMBERS, TEXT_FIELDS } from './fields';
+export type { LabelledMember, RowMember } from './fields';
 export { map_fields } from './map_fields';
 export { canonical_unit, display_unit } from './units';
 export { grounding_form, holds_same_number } from './grounding';
 export { CURRENCY_CODES, is_currency_code } from './currency';
 export { field_warning, has_warning, page_warning, read_warning } from './warnings';
 export type { ReviewWarning, WarningCode } from './warnings';
-export { read_number, calculated_subtotal } from './numbers';
+export { read_one_number, calculated_subtotal } from './numbers';
 export { verify_field } from './verify_field';
 export { labelled_value, single_match } from './matching';
 export { verify_quote, INVALID_RESULT, NO_VERIFIABLE_FIELDS } from './verify_quote';

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import { calculated_subtotal, read_number } from './index';
+import { calculated_subtotal, read_one_number } from './index';
 
-describe('read_number', () => {
+describe('read_one_number', () => {
   // text, whole_required, grouping_allowed, expected
   it.each<[string, boolean, boolean, number | null]>([
     ['1.250,00', false, false, 1250],
@@ -41,7 +41,7 @@ describe('read_number', () => {
     ['500', true, true, 500],
     ['1.2.3', false, false, null],
   ])('%j (whole %s, grouping %s) reads %s', (text, whole, grouping, expected) => {
-    expect(read_number(text, whole, grouping)).toBe(expected);
+    expect(read_one_number(text, { whole_only: whole, comma_thousands: grouping })).toBe(expected);
   });
 });
 

@@ -7,11 +7,20 @@ const ALL_SPACE = new RegExp(`${SPACE}+`, 'g');
 const CURRENCY_WORD = /\b[A-Z]{3}\b/;
 const UPPER_LIMIT = 1_000_000_000_000;
 
+export interface NumberReading {
+  /** Only a whole number counts; a comma between groups of three digits then separates thousands. */
+  readonly whole_only?: boolean;
+  /** A comma between groups of three digits separates thousands ("1,500" is fifteen hundred). */
+  readonly comma_thousands?: boolean;
+}
+
 /**
  * Reads the one number in a text by a strict rule, or null when the text holds
  * no number, several, an ambiguous one, a negative one, or one of 10^12 or more.
+ * Without a currency code in the text, "1,500" is read only as `reading` allows.
  */
-export function read_number(text: string, whole_required: boolean, grouping_allowed: boolean): number | null {
+export function read_one_number(text: string, reading: NumberReading = {}): number | null {
+  const { whole_only = false, comma_thousands = false } = reading;
   const runs = text.match(NUMBER_RUN);
   if (runs === null || runs.length !== 1) return null;
   let run = runs[0].replace(ALL_SPACE, '');
@@ -32,14 +41,14 @@ export function read_number(text: string, whole_required: boolean, grouping_allo
     // 1.500 may be fifteen hundred or one and a half.
     return null;
   } else if (has_comma) {
-    const grouping_expected = whole_required || grouping_allowed || CURRENCY_WORD.test(text);
+    const grouping_expected = whole_only || comma_thousands || CURRENCY_WORD.test(text);
     if (!grouping_expected || !/^\d{1,3}(,\d{3})+$/.test(run)) return null;
     run = run.replaceAll(',', '');
   }
   if (!/^\d+(\.\d+)?$/.test(run)) return null;
   const value = Number(run);
   if (!Number.isFinite(value) || value < 0 || value >= UPPER_LIMIT) return null;
-  if (whole_required && !Number.isInteger(value)) return null;
+  if (whole_only && !Number.isInteger(value)) return null;
   return value;
 }
 

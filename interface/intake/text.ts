@@ -1,4 +1,4 @@
-// Unicode-aware white-space handling shared by the intake rules.
+// Unicode-aware white-space handling shared by the intake and analysis rules.
 // JavaScript's \s and trim() treat U+FEFF as white space and miss U+0085; the
 // Unicode White_Space set is used instead, written out so that patterns without
 // the u flag (whose case-insensitive \b stays ASCII-only) can use it too.
@@ -12,8 +12,12 @@ export const SPACE = `[${WHITE_SPACE}]`;
 /** A single character that is not white space, as a pattern fragment. */
 export const NOT_SPACE = `[^${WHITE_SPACE}]`;
 
+/** The same without the plain space. */
+const OTHER_WHITE_SPACE = '\\t-\\r\\x85\\xa0\\u1680\\u2000-\\u200a\\u2028\\u2029\\u202f\\u205f\\u3000';
+
 const EDGES = new RegExp(`^${SPACE}+|${SPACE}+$`, 'g');
-const RUNS = new RegExp(`${SPACE}+`, 'g');
+// Runs that are more than one plain space; single spaces, by far the most common, stay untouched.
+const RUNS = new RegExp(`(?: ${SPACE}+|[${OTHER_WHITE_SPACE}]${SPACE}*)`, 'g');
 
 export function trim_white_space(text: string): string {
   return text.replace(EDGES, '');

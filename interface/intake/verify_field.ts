@@ -1,7 +1,7 @@
 import { is_currency_code } from './currency';
 import { is_numeric_field, is_quantity_field } from './fields';
 import { is_grounded } from './grounding';
-import { read_number } from './numbers';
+import { read_one_number } from './numbers';
 import { field_warning } from './warnings';
 import { SPACE, collapse_white_space, trim_white_space } from './text';
 import type { FieldName, FieldVerification } from './types';
@@ -12,7 +12,8 @@ import { canonical_unit } from './units';
 const LONGEST_VALUE = 1000;
 const PER_UNIT_SUFFIX = /[ \t]*\/[ \t]*[\p{L}][\p{L}\d²³.-]*[ \t]*$/u;
 const NUMBER_AND_UNIT = new RegExp(`^(\\d[\\d,.]*)${SPACE}+([\\p{L}][\\p{L}\\d²³.-]{0,15})$`, 'u');
-const FREE_SHIPPING = new RegExp(`^(?:free|included|kostenlos|zdarma)(?:$|${SPACE}|\\()`, 'i');
+/** A shipping value that says the shipping costs nothing ("Free", "included", "zdarma (DAP)"). */
+export const FREE_SHIPPING = new RegExp(`^(?:free|included|kostenlos|zdarma)(?:$|${SPACE}|\\()`, 'i');
 
 /**
  * Checks one raw value against the document text and normalises it. The
@@ -63,8 +64,8 @@ function verify_number(field: FieldName, raw: string, quantity_unit: string | nu
   if (field === 'shipping' && FREE_SHIPPING.test(trim_white_space(raw))) {
     value = 0;
   } else {
-    const whole_required = quantity && canonical_unit(unit ?? 'pcs') === 'pcs';
-    value = read_number(text, whole_required, quantity);
+    const whole_only = quantity && canonical_unit(unit ?? 'pcs') === 'pcs';
+    value = read_one_number(text, { whole_only, comma_thousands: quantity });
   }
   const result: FieldVerification = {
     value,

@@ -1,6 +1,6 @@
 // The interface from the outside in: the language provider, then the gate, which hands
-// over to the shell once a signed-in user has finished onboarding. A fault while drawing
-// is caught around the gate, and around each page inside the shell. The splash is already
+// over to the frame once a signed-in user has finished onboarding. A fault while drawing
+// is caught around the gate, and around each page inside the frame. The splash is already
 // in the page markup; the first render schedules its reveal.
 
 import { useEffect } from 'react';
@@ -18,9 +18,9 @@ export function App() {
   );
 }
 
-// A fault outside a page (the title bar, the gate, the shell's frame) leaves nothing to go
+// A fault outside a page (the title bar, the gate, the frame around the pages) leaves nothing to go
 // back to: the window starts the interface again. The open comparison's pending edit is
-// saved as the shell goes away.
+// saved as the frame goes away.
 function GuardedGate() {
   const { t } = useLanguage();
   return (

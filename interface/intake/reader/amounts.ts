@@ -2,7 +2,7 @@
 // beside a currency code or sign. Rates ("19 %") and negative amounts are not amounts.
 
 import { is_currency_code } from '../currency';
-import { read_number } from '../numbers';
+import { read_one_number } from '../numbers';
 
 export interface Amount {
   start: number;
@@ -40,7 +40,7 @@ export function amounts_in(text: string): Amount[] {
 function amount_value(number: string, currency: string | undefined): number | null {
   // A code beside the number lets a comma stand for thousands ("EUR 1,250").
   const context = currency !== undefined && /^[A-Z]{3}$/.test(currency) ? `${currency} ${number}` : number;
-  return read_number(context, false, false);
+  return read_one_number(context);
 }
 
 /** True when the line holds one amount and nothing else. */

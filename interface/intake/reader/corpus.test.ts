@@ -7,7 +7,7 @@ import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
 import { currency_of_sign } from '../currency';
-import { read_number, read_pdf_document, read_quote_without_model } from '../index';
+import { read_one_number, read_pdf_document, read_quote_without_model } from '../index';
 import type { PdfDocumentText } from '../positioned_text';
 import { reader_answer } from './read_quote_without_model';
 
@@ -62,11 +62,7 @@ describe.skipIf(!present)('reader on real documents', () => {
           expected.number !== null && key(answer.quote_number ?? '') === key(expected.number),
         ],
         ['currency', currency, currency === expected.currency],
-        [
-          'total',
-          total,
-          total !== null && read_number(total, false, false) === (expected.net_total ?? expected.gross_total),
-        ],
+        ['total', total, total !== null && read_one_number(total) === (expected.net_total ?? expected.gross_total)],
       ];
       for (const [field, value, right] of checks)
         if (value !== null && !right) wrong.push(`${name} ${field}: ${value}`);

@@ -6,7 +6,7 @@
 // in running text ("CAD drawings") not at all. Two different currencies give none;
 // "$" counts as US dollars only when no other dollar is written.
 
-import { is_currency_code } from '../currency';
+import { CURRENCY_SIGNS, is_currency_code } from '../currency';
 import { CURRENCY_LABELS } from './labels';
 import { values_of, type Pair } from './layouts';
 
@@ -16,13 +16,8 @@ const TRADED = new Set(
     ' ',
   ),
 );
-const SIGNS: ReadonlyArray<readonly [RegExp, string]> = [
-  [/€/u, 'EUR'],
-  [/£/u, 'GBP'],
-  [/₹/u, 'INR'],
-  [/\d[ \u00a0]?Kč(?![\p{L}])|(?<![\p{L}])Kč[ \u00a0]?\d/u, 'CZK'],
-  [/\d[ \u00a0]?zł(?![\p{L}])|(?<![\p{L}])zł[ \u00a0]?\d/u, 'PLN'],
-];
+// The signs a quote's currency is read from: those the verification accepts.
+const SIGNS = CURRENCY_SIGNS.filter((sign) => sign.read_as !== undefined);
 const OTHER_DOLLARS = /(?<![\p{L}])(?:C|CA|A|AU|NZ|HK|S|SG|MX|R)\$/u;
 const DOLLAR = /\$/u;
 const CODE = /(?<![\p{L}])[A-Z]{3}(?![\p{L}])/gu;
@@ -42,8 +37,8 @@ export function read_currency(text: string, pairs: readonly Pair[]): string | un
     if (place === 'figures') named.set(match[0], match[0]);
     else if (place === 'bank') banked.add(match[0]);
   }
-  for (const [sign, code] of SIGNS) {
-    const found = sign.exec(text);
+  for (const { code, written } of SIGNS) {
+    const found = written.exec(text);
     if (found !== null && !named.has(code)) named.set(code, /[A-Z]{3}/u.test(found[0]) ? code : sign_of(found[0]));
   }
   if (

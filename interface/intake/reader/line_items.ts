@@ -4,7 +4,7 @@
 // × unit price gives its amount and the amounts add up to a total the document
 // states; anything else leaves the lines unread.
 
-import { read_number } from '../numbers';
+import { read_one_number } from '../numbers';
 import type { QuoteLine } from '../types';
 import { canonical_unit } from '../units';
 import { amounts_in, same_amount, type Amount } from './amounts';
@@ -17,16 +17,13 @@ const QUANTITY = /^(\d+(?:[.,'’ ]\d+)*)(?:\s*([\p{L}][\p{L}\d²³.()-]{0,15}))
 /** The readings of a written quantity: "6.000" may be six or six thousand; the row's arithmetic decides. */
 function quantity_readings(written: string): number[] {
   const readings = new Set<number>();
-  for (const [whole, grouping] of [
-    [false, false],
-    [false, true],
-  ] as const) {
-    const value = read_number(written, whole, grouping);
+  for (const comma_thousands of [false, true]) {
+    const value = read_one_number(written, { comma_thousands });
     if (value !== null) readings.add(value);
   }
   // "6,000" as a decimal comma.
   if (/^\d+,\d+$/u.test(written)) {
-    const value = read_number(written.replace(',', '.'), false, false);
+    const value = read_one_number(written.replace(',', '.'));
     if (value !== null) readings.add(value);
   }
   return [...readings];

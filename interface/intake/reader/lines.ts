@@ -24,8 +24,3 @@ export function document_lines(text: string): Line[] {
     return { index, text: trimmed, cells };
   });
 }
-
-/** The line's text with every gap shown as one space, as a reader would say it. */
-export function spoken(line: Line): string {
-  return line.cells.join(' ');
-}

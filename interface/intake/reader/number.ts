@@ -93,7 +93,7 @@ function under_label_cells(line: Line, next: Line | undefined, is_label: (cell: 
   return found;
 }
 
-export function read_number(lines: readonly Line[], filename: string): string | undefined {
+export function read_quote_number(lines: readonly Line[], filename: string): string | undefined {
   return unique_choice(candidates(lines), filename);
 }
 

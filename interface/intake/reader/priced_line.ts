@@ -3,7 +3,7 @@
 // lines give nothing here: the total still stands for the whole quote.
 
 import { amounts_in, same_amount } from './amounts';
-import { read_number } from '../numbers';
+import { read_one_number } from '../numbers';
 import { GROSS_TOTAL_LABELS, NET_TOTAL_LABELS, PAID_LABELS, SUBTOTAL_LABELS, TAX_LABELS } from './labels';
 import type { Line } from './lines';
 
@@ -51,7 +51,7 @@ export function read_priced_line(lines: readonly Line[]): PricedLine | undefined
     return found.length === 1 && found[0].text === cell ? [found[0]] : [];
   });
   if (prices.length < 2) return undefined;
-  const quantity = read_number(QUANTITY.exec(cells[at])![1], false, true);
+  const quantity = read_one_number(QUANTITY.exec(cells[at])![1], { comma_thousands: true });
   const [unit_price, line_total] = [prices[0], prices[prices.length - 1]];
   if (quantity === null || !same_amount(quantity * unit_price.value, line_total.value)) return undefined;
   return { item: cells[0], quantity: cells[at], unit_price: unit_price.text };

@@ -17,7 +17,7 @@ import { labelled_pairs } from './layouts';
 import { document_lines, type Line } from './lines';
 import { block_lines, blocks_of } from './blocks';
 import { placed_lines } from './page_lines';
-import { marked_number, read_number, title_number } from './number';
+import { marked_number, read_quote_number, title_number } from './number';
 import { read_priced_line } from './priced_line';
 import { read_supplier } from './supplier';
 import { read_terms } from './terms';
@@ -35,8 +35,8 @@ export function reader_answer(text: string, filename: string, pages: readonly Po
   return {
     supplier_legal_name: read_supplier(columns, filename) ?? null,
     quote_number:
-      read_number(lines, filename) ??
-      read_number(columns, filename) ??
+      read_quote_number(lines, filename) ??
+      read_quote_number(columns, filename) ??
       title_number(placed) ??
       marked_number(lines) ??
       null,

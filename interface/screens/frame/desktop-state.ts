@@ -1,5 +1,5 @@
 // What the core reports at start and after every account or language action:
-// the gate decides from it between onboarding, sign-in and the shell.
+// the gate decides from it between onboarding, sign-in and the frame.
 
 import type { Language } from '../../catalogue';
 

@@ -1,4 +1,4 @@
-// One line of the shell's error panel. It keeps the message key (and the file it
+// One line of the frame's error panel. It keeps the message key (and the file it
 // concerns) rather than a text, so the panel reads in whichever language is current.
 
 import type { Translator } from '../../catalogue';

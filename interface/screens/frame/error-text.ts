@@ -3,7 +3,7 @@
 // answers with one); a stored flag is a reason code or, in older quotes, an English
 // sentence that is read back into its code.
 
-import { read_warning, type FieldName, type ReviewWarning } from '../../intake';
+import { LABEL_KEYS, read_warning, type ReviewWarning } from '../../intake';
 import { errorText } from '../../platform/channel';
 
 type Translate = (key: string) => string;
@@ -13,39 +13,8 @@ export function error_text(failure: unknown): string {
   return errorText(failure);
 }
 
-function field_name(field: FieldName, t: Translate): string {
-  switch (field) {
-    case 'supplier':
-      return t('Supplier');
-    case 'quote_number':
-      return t('Quote number');
-    case 'currency':
-      return t('Currency');
-    case 'item':
-      return t('Product');
-    case 'quantity':
-      return t('Quantity');
-    case 'unit_price':
-      return t('Unit price');
-    case 'total_price':
-      return t('Quoted total');
-    case 'shipping':
-      return t('Shipping');
-    case 'other_costs':
-      return t('intake.otherCosts');
-    case 'minimum_order_quantity':
-      return t('MOQ');
-    case 'lead_time':
-      return t('Delivery');
-    case 'payment_terms':
-      return t('Payment terms');
-    case 'validity':
-      return t('Validity');
-  }
-}
-
 function warning_text(warning: ReviewWarning, t: Translate): string {
-  const field = warning.field === undefined ? '' : field_name(warning.field, t);
+  const field = warning.field === undefined ? '' : t(LABEL_KEYS[warning.field]);
   switch (warning.code) {
     case 'review.multipleItems':
       return t('risk.multipleItems');

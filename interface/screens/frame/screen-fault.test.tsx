@@ -6,7 +6,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { complete_quote, saved_comparison } from '../../analysis/quote_fixture';
 import * as platform from './fake-platform';
 import { LanguageProvider } from '../language/language';
-import { Shell } from '../shell/shell';
+import { Frame } from './frame';
 import { ScreenFault } from './screen-fault';
 
 vi.mock('../../platform', () => import('./fake-platform'));
@@ -26,24 +26,24 @@ vi.mock('../workspace/brief', async (importOriginal) => {
 });
 
 // The real pages, and on the dashboard a way to open a comparison as the history page does.
-vi.mock('../shell/pages', async (importOriginal) => {
-  const real = await importOriginal<typeof import('../shell/pages')>();
-  const { useShell } = await import('../shell/shell-state');
+vi.mock('./pages', async (importOriginal) => {
+  const real = await importOriginal<typeof import('./pages')>();
+  const { useFrame } = await import('./frame-state');
   const { useWorkspace } = await import('../workspace');
-  const { Dashboard } = await import('../shell/dashboard');
+  const { Dashboard } = await import('./dashboard');
   return {
     ...real,
     PageArea: ({ page, hour }: { page: string; hour: number }) => {
-      const shell = useShell();
+      const frame = useFrame();
       const workspace = useWorkspace();
       if (page !== 'Dashboard') return real.PageArea({ page: page as 'Result', hour });
       return (
         <>
           <Dashboard hour={hour} />
-          <button type="button" onClick={() => (workspace.open(comparison()), shell.openPage('Result'))}>
+          <button type="button" onClick={() => (workspace.open(comparison()), frame.openPage('Result'))}>
             open the comparison
           </button>
-          <button type="button" onClick={() => shell.openPage('Result')}>
+          <button type="button" onClick={() => frame.openPage('Result')}>
             back to the result
           </button>
         </>
@@ -77,7 +77,7 @@ afterEach(() => {
   vi.restoreAllMocks();
 });
 
-function showShell() {
+function showFrame() {
   const desktop = platform.desktop_state({
     hasAccount: true,
     onboarded: true,
@@ -85,14 +85,14 @@ function showShell() {
   });
   render(
     <LanguageProvider initial="en">
-      <Shell desktop={desktop} refresh={vi.fn(async () => desktop)} />
+      <Frame desktop={desktop} refresh={vi.fn(async () => desktop)} />
     </LanguageProvider>,
   );
 }
 
 describe('a fault while a page is drawn', () => {
   it('shows what happened and the way back, saves the edited comparison and keeps it open', async () => {
-    showShell();
+    showFrame();
     fireEvent.click(screen.getByRole('button', { name: 'open the comparison' }));
     const title = await screen.findByRole<HTMLInputElement>('textbox', { name: 'Comparison name' });
 
@@ -106,7 +106,7 @@ describe('a fault while a page is drawn', () => {
     expect(panel.textContent).toContain('Your documents and saved comparisons are not affected.');
     await waitFor(() => expect(screen.getByTestId('screen-fault-saved').textContent).toBe('Your open work is saved.'));
     expect(saves().at(-1)?.args.data).toMatchObject({ title: 'Oak boards, second round' });
-    // The shell around the page is still there.
+    // The frame around the page is still there.
     expect(screen.getByRole('button', { name: 'Close' })).toBeTruthy();
 
     fireEvent.click(screen.getByRole('button', { name: 'Back to the dashboard' }));

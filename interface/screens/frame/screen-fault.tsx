@@ -1,6 +1,6 @@
 // A fault while a screen is drawn: instead of an empty window, say what happened in plain
 // words, save the open work, and offer one way on. React keeps drawing everything outside
-// this boundary, so the shell around a failed page stays usable.
+// this boundary, so the frame around a failed page stays usable.
 
 import { Component, type ErrorInfo, type ReactNode } from 'react';
 import './screen-fault.css';
@@ -13,7 +13,7 @@ interface ScreenFaultProps {
   /** The way on: its label's key and what it does; the boundary draws its children again after it. */
   recoverKey: 'fault.home' | 'fault.restart';
   onRecover: () => void;
-  /** Saves the open work (the shell's before-close step); absent where nothing is open. */
+  /** Saves the open work (the frame's before-close step); absent where nothing is open. */
   saveWork?: () => Promise<void>;
 }
 

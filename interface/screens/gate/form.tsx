@@ -45,7 +45,7 @@ export function fields_allow_submit(view: GateView, fields: GateFields): boolean
 }
 
 interface GateFormProps {
-  view: Exclude<GateView, 'loading' | 'shell'>;
+  view: Exclude<GateView, 'loading' | 'frame'>;
   fields: GateFields;
   onFields: (update: (was: GateFields) => GateFields) => void;
   database: string;

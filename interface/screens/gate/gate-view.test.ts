@@ -16,7 +16,7 @@ describe('the gate chooses its view', () => {
         [true, false, false, languageConfirmed, privacyRead, 'sign-in'],
         [true, false, true, languageConfirmed, privacyRead, 'sign-in'],
         [true, true, false, languageConfirmed, privacyRead, privacyRead ? 'finish' : 'privacy'],
-        [true, true, true, languageConfirmed, privacyRead, 'shell'],
+        [true, true, true, languageConfirmed, privacyRead, 'frame'],
       );
     }
   }

@@ -3,7 +3,7 @@
 
 import type { DesktopState } from '../frame/desktop-state';
 
-export type GateView = 'loading' | 'shell' | 'sign-in' | 'language' | 'account' | 'privacy' | 'finish';
+export type GateView = 'loading' | 'frame' | 'sign-in' | 'language' | 'account' | 'privacy' | 'finish';
 
 export interface GateFlags {
   languageConfirmed: boolean;
@@ -12,7 +12,7 @@ export interface GateFlags {
 
 export function gate_view(state: DesktopState | undefined, flags: GateFlags): GateView {
   if (!state) return 'loading';
-  if (state.user && state.onboarded) return 'shell';
+  if (state.user && state.onboarded) return 'frame';
   if (state.hasAccount && !state.user) return 'sign-in';
   if (!state.hasAccount) return flags.languageConfirmed ? 'account' : 'language';
   return flags.privacyRead ? 'finish' : 'privacy';

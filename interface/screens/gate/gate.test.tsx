@@ -99,7 +99,7 @@ describe('loading', () => {
 });
 
 describe('first start', () => {
-  it('goes 01 → 02 → 03 → 04 → shell, marking earlier steps done', async () => {
+  it('goes 01 → 02 → 03 → 04 → frame, marking earlier steps done', async () => {
     const { state } = fake_core();
     const user = show_gate();
 

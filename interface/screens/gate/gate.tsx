@@ -1,4 +1,4 @@
-// The gate between the window and the shell: loads the desktop state and shows the loading
+// The gate between the window and the frame: loads the desktop state and shows the loading
 // view, the four onboarding steps or sign-in until a signed-in user has finished onboarding.
 // Its state lives as long as the interface, so a sign-out returns to a form that still
 // holds the username typed last.
@@ -10,7 +10,7 @@ import type { DesktopState } from '../frame/desktop-state';
 import { error_text } from '../frame/error-text';
 import { useLanguage } from '../language/language';
 import { LanguagePicker } from '../language/picker';
-import { Shell } from '../shell/shell';
+import { Frame } from '../frame/frame';
 import { TitleBar } from '../title-bar/title-bar';
 import { GateAside } from './aside';
 import { GateForm, type GateFields } from './form';
@@ -105,7 +105,7 @@ export function Gate() {
     }
   };
 
-  if (view === 'shell') return desktop ? <Shell desktop={desktop} refresh={load} /> : null;
+  if (view === 'frame') return desktop ? <Frame desktop={desktop} refresh={load} /> : null;
 
   return (
     <div className="frame">

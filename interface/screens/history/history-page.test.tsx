@@ -6,7 +6,7 @@ import { complete_quote, make_options, make_quote } from '../../analysis/quote_f
 import type { Analysis, ComparisonDocument, OfferEvaluation, PriceObservation } from '../../analysis';
 import { format_amount, format_date, format_time, moment_of_seconds, text_of } from '../../catalogue';
 import { LanguageProvider } from '../language/language';
-import { ShellContext, type ShellContextValue } from '../shell/shell-state';
+import { FrameContext, type FrameContextValue } from '../frame/frame-state';
 import { useWorkspace, WorkspaceProvider } from '../workspace';
 import { AUTOSAVE_DELAY_MS } from '../workspace/autosave';
 import type { WorkspaceSession } from '../workspace/session';
@@ -100,9 +100,9 @@ function revision(number: number, unitPrice: number | null, data?: ComparisonDoc
 }
 
 interface Harness {
-  shell: ShellContextValue;
+  frame: FrameContextValue;
   session: () => WorkspaceSession;
-  rerender: (members: Partial<ShellContextValue>) => void;
+  rerender: (members: Partial<FrameContextValue>) => void;
 }
 
 function SessionProbe({ onSession }: { onSession: (session: WorkspaceSession) => void }) {
@@ -110,9 +110,9 @@ function SessionProbe({ onSession }: { onSession: (session: WorkspaceSession) =>
   return null;
 }
 
-function renderPage(members: Partial<ShellContextValue> = {}): Harness {
+function renderPage(members: Partial<FrameContextValue> = {}): Harness {
   let session: WorkspaceSession | null = null;
-  let shell = {
+  let frame = {
     comparisons: LIST,
     searchQuery: '',
     registerBeforeClose: () => () => {},
@@ -120,26 +120,26 @@ function renderPage(members: Partial<ShellContextValue> = {}): Harness {
     setSearchOpen: vi.fn(),
     openPage: vi.fn(),
     ...members,
-  } as unknown as ShellContextValue;
-  const tree = (value: ShellContextValue) => (
+  } as unknown as FrameContextValue;
+  const tree = (value: FrameContextValue) => (
     <LanguageProvider initial="en">
-      <ShellContext.Provider value={value}>
+      <FrameContext.Provider value={value}>
         <WorkspaceProvider>
           <SessionProbe onSession={(found) => (session = found)} />
           <HistoryPage />
         </WorkspaceProvider>
-      </ShellContext.Provider>
+      </FrameContext.Provider>
     </LanguageProvider>
   );
-  const view = render(tree(shell));
+  const view = render(tree(frame));
   return {
-    get shell() {
-      return shell;
+    get frame() {
+      return frame;
     },
     session: () => session!,
     rerender: (change) => {
-      shell = { ...shell, ...change };
-      view.rerender(tree(shell));
+      frame = { ...frame, ...change };
+      view.rerender(tree(frame));
     },
   };
 }
@@ -413,8 +413,8 @@ describe('Opening a comparison', () => {
     await act(async () => {
       fireEvent.click(entries()[0]);
     });
-    expect(page.shell.openPage).toHaveBeenCalledWith('Result');
-    expect(page.shell.setSearchOpen).toHaveBeenCalledWith(false);
+    expect(page.frame.openPage).toHaveBeenCalledWith('Result');
+    expect(page.frame.setSearchOpen).toHaveBeenCalledWith(false);
     const opened = page.session().snapshot();
     expect(opened.document).toEqual(brackets);
     expect(opened.document).not.toBe(brackets);

@@ -7,7 +7,7 @@ import type { ComparisonDocument, PriceObservation } from '../../analysis';
 import { invoke } from '../../platform';
 import { error_text } from '../frame/error-text';
 import { useLanguage } from '../language/language';
-import { useShell } from '../shell/shell-state';
+import { useFrame } from '../frame/frame-state';
 import { useOpenComparison } from '../workspace';
 import { ComparisonList } from './comparison-list';
 import type { ListedComparison } from './listed-comparison';
@@ -26,7 +26,7 @@ interface RevisionsOnDisplay {
 }
 
 export function HistoryPage() {
-  const { comparisons, searchQuery } = useShell();
+  const { comparisons, searchQuery } = useFrame();
   const { language, t } = useLanguage();
   const openInWorkspace = useOpenComparison();
   const [observations, setObservations] = useState<readonly PriceObservation[]>([]);

@@ -1,2 +1,2 @@
-// The history page as the shell mounts it.
+// The history page as the frame mounts it.
 export { HistoryPage } from './history-page';

@@ -10,15 +10,14 @@ import {
   quote_corrections,
   revision_difference,
   setting_changes,
-  type CorrectableField,
   type OfferChange,
   type SettingChange,
-  type ComparedField,
   type ComparisonDocument,
   type ComparisonQuote,
   type FieldDifference,
   type PriceBasis,
 } from '../../analysis';
+import { LABEL_KEYS } from '../../intake';
 import { format_date_time, moment_of_seconds, translator, type Language, type Translator } from '../../catalogue';
 
 /** One revision as `comparison_revisions` answers it. */
@@ -29,49 +28,11 @@ export interface Revision {
   data: ComparisonDocument | null;
 }
 
-export function field_label(field: ComparedField, t: Translator): string {
-  switch (field) {
-    case 'unit_price':
-      return t('Unit price');
-    case 'shipping':
-      return t('Shipping');
-    case 'lead_time':
-      return t('Delivery');
-    case 'payment_terms':
-      return t('Payment terms');
-    case 'minimum_order_quantity':
-      return t('MOQ');
-    case 'quantity':
-      return t('Quantity');
-    case 'item':
-      return t('Product');
-    case 'currency':
-      return t('Currency');
-    case 'validity':
-      return t('Validity');
-  }
-}
-
 /** A value as stored: numbers and texts unchanged, an absent value as "—". */
 export function stored_value(value: unknown): string {
   if (value === null || value === undefined) return '—';
   if (typeof value === 'string' || typeof value === 'number') return String(value);
   return JSON.stringify(value);
-}
-
-function correctable_label(field: CorrectableField, t: Translator): string {
-  switch (field) {
-    case 'supplier':
-      return t('Supplier');
-    case 'quote_number':
-      return t('Quote number');
-    case 'quantity_unit':
-      return t('comparison.unit');
-    case 'total_price':
-      return t('Quoted total');
-    default:
-      return field_label(field, t);
-  }
 }
 
 /** "Requested quantity: 0 → 500", "Manual exchange rates · SGD: — → 0.68" */
@@ -97,12 +58,12 @@ export function offer_change_line(change: OfferChange, t: Translator): string {
   }
   const values = `${stored_value(change.before)} → ${stored_value(change.after)}`;
   if (change.kind === 'fee') return `${t('comparison.fees')}: ${values}`;
-  return `${t('revision.enteredValue').replace('{field}', correctable_label(change.field, t))}: ${values}`;
+  return `${t('revision.enteredValue').replace('{field}', t(LABEL_KEYS[change.field]))}: ${values}`;
 }
 
 /** "Unit price: 12.4 → 12.5" */
 export function difference_line(difference: FieldDifference, t: Translator): string {
-  return `${field_label(difference.field, t)}: ${stored_value(difference.before)} → ${stored_value(difference.after)}`;
+  return `${t(LABEL_KEYS[difference.field])}: ${stored_value(difference.before)} → ${stored_value(difference.after)}`;
 }
 
 function basis_label(basis: PriceBasis, t: Translator): string {

@@ -1,2 +1,2 @@
-// The settings page as the shell mounts it.
+// The settings page as the frame mounts it.
 export { SettingsPage } from './settings-page';

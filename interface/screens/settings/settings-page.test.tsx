@@ -5,7 +5,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import * as platform from '../frame/fake-platform';
 import type { DesktopState } from '../frame/desktop-state';
 import { LanguageProvider, useLanguage } from '../language/language';
-import { ShellContext, type ShellContextValue } from '../shell/shell-state';
+import { FrameContext, type FrameContextValue } from '../frame/frame-state';
 import { SettingsPage } from './settings-page';
 
 vi.mock('../../platform', () => import('../frame/fake-platform'));
@@ -40,18 +40,18 @@ function show(overrides: Partial<DesktopState> = {}): Shown {
     order.push('logout');
     return null;
   });
-  function WithShell() {
+  function WithFrame() {
     const { language, setLanguage } = useLanguage();
-    const value = { desktop, refresh, beforeClose, language, setLanguage } as unknown as ShellContextValue;
+    const value = { desktop, refresh, beforeClose, language, setLanguage } as unknown as FrameContextValue;
     return (
-      <ShellContext.Provider value={value}>
+      <FrameContext.Provider value={value}>
         <SettingsPage />
-      </ShellContext.Provider>
+      </FrameContext.Provider>
     );
   }
   render(
     <LanguageProvider initial="en">
-      <WithShell />
+      <WithFrame />
     </LanguageProvider>,
   );
   return { refresh, beforeClose, order };

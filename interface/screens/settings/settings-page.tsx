@@ -7,7 +7,7 @@ import type { Language } from '../../catalogue';
 import { invoke } from '../../platform';
 import { useLanguage } from '../language/language';
 import { LanguagePicker } from '../language/picker';
-import { useShell } from '../shell/shell-state';
+import { useFrame } from '../frame/frame-state';
 import { DefaultsSection } from './defaults-section';
 import { DocumentReadingSection } from './document-reading-section';
 import { FeedbackSection } from './feedback-section';
@@ -19,7 +19,7 @@ import { UpdatesSection } from './updates-section';
 import './settings.css';
 
 export function SettingsPage() {
-  const { desktop, refresh, beforeClose } = useShell();
+  const { desktop, refresh, beforeClose } = useFrame();
   const { setLanguage, t } = useLanguage();
   const [pageError, setPageError] = useState('');
   const [pilot, setPilot] = useState<PilotState | null>(null);

@@ -7,7 +7,7 @@ import { Mark } from '../frame/mark';
 import { useTranslator } from '../language/language';
 
 interface TitleBarProps {
-  /** Runs before the window closes (the shell flushes unsaved work); a rejection keeps the window open. */
+  /** Runs before the window closes (the frame flushes unsaved work); a rejection keeps the window open. */
   beforeClose?: () => Promise<void>;
 }
 

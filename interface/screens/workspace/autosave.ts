@@ -80,7 +80,7 @@ export class Autosave<D extends object, S extends object> {
     await this.queue.flush();
   }
 
-  /** The shell goes away: a pending edit is still queued, without waiting for it. */
+  /** The frame goes away: a pending edit is still queued, without waiting for it. */
   dispose(): void {
     this.cancelTimer();
     const pending = this.pendingDocument;

@@ -1,5 +1,5 @@
-// The workspace session, mounted once per shell: it outlives page switches, saves the
-// pending comparison before the window closes, and queues it when the shell goes away.
+// The workspace session, mounted once per frame: it outlives page switches, saves the
+// pending comparison before the window closes, and queues it when the frame goes away.
 
 import {
   createContext,
@@ -13,16 +13,16 @@ import {
 } from 'react';
 import type { ComparisonDocument, SavedComparison } from '../../analysis';
 import { invoke } from '../../platform';
-import { useShell } from '../shell/shell-state';
+import { useFrame } from '../frame/frame-state';
 import { WorkspaceSession, type WorkspaceState } from './session';
 import { savedForm } from './wiring';
 
 const WorkspaceContext = createContext<WorkspaceSession | null>(null);
 
 export function WorkspaceProvider({ children }: { children: ReactNode }) {
-  const shell = useShell();
-  const reload = useRef(shell.reloadComparisons);
-  reload.current = shell.reloadComparisons;
+  const frame = useFrame();
+  const reload = useRef(frame.reloadComparisons);
+  reload.current = frame.reloadComparisons;
 
   const [session] = useState(
     () =>
@@ -34,7 +34,7 @@ export function WorkspaceProvider({ children }: { children: ReactNode }) {
       }),
   );
 
-  const { registerBeforeClose } = shell;
+  const { registerBeforeClose } = frame;
   useEffect(() => registerBeforeClose(session.beforeClose), [registerBeforeClose, session]);
   useEffect(() => () => session.dispose(), [session]);
 
@@ -55,7 +55,7 @@ export function useWorkspaceState(): WorkspaceState {
 /** Opens a saved comparison on the result page (used by the history page). */
 export function useOpenComparison(): (document: ComparisonDocument) => void {
   const session = useWorkspace();
-  const { setSearchOpen, openPage } = useShell();
+  const { setSearchOpen, openPage } = useFrame();
   return useCallback(
     (document: ComparisonDocument) => {
       session.open(document);

@@ -11,7 +11,7 @@ import {
   type OfferEvaluation,
   type TechnicalAttributes,
 } from '../../analysis';
-import type { ExtractedQuote } from '../../intake';
+import { LABEL_KEYS, ROW_MEMBERS, type ExtractedQuote, type RowMember } from '../../intake';
 import { useTranslator } from '../language/language';
 import { baseAmount, displayUnit, offerName, plainValue, quoteAmount, type ValueFormat } from './display';
 import { NumberField } from './number-field';
@@ -59,6 +59,16 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
   const best = new Set(analysis.best);
   const reference = analysis.offers[options.reference]?.spec;
   const unknown = t('common.unknown');
+  const memberText = (quote: ExtractedQuote, member: Exclude<RowMember, 'quantity_unit'>): string => {
+    switch (member) {
+      case 'unit_price':
+      case 'total_price':
+      case 'shipping':
+        return quoteAmount(quote[member], quote, format);
+      default:
+        return plainValue(quote[member], format);
+    }
+  };
 
   const rows: Array<{
     label: string;
@@ -68,121 +78,21 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
     /** the quote field the row shows, with its value as text, when the purchaser can correct it */
     correct?: { field: CorrectableField; text: (quote: ExtractedQuote) => string };
   }> = [
-    {
-      label: t('Quote number'),
-      correct: { field: 'quote_number', text: (quote) => plainValue(quote.quote_number, format) },
-      cell: (quote, _offer, index) => (
-        <Figure
-          label={t('Quote number')}
-          index={index}
-          field="quote_number"
-          text={plainValue(quote.quote_number, format)}
-        />
-      ),
-    },
-    {
-      label: t('Product'),
-      correct: { field: 'item', text: (quote) => plainValue(quote.item, format) },
-      cell: (quote, _offer, index) => (
-        <Figure label={t('Product')} index={index} field="item" text={plainValue(quote.item, format)} />
-      ),
-    },
-    {
-      label: t('Currency'),
-      correct: { field: 'currency', text: (quote) => plainValue(quote.currency, format) },
-      cell: (quote, _offer, index) => (
-        <Figure label={t('Currency')} index={index} field="currency" text={plainValue(quote.currency, format)} />
-      ),
-    },
-    {
-      label: t('Quantity'),
-      correct: { field: 'quantity', text: (quote) => plainValue(quote.quantity, format) },
-      cell: (quote, _offer, index) => (
-        <Figure label={t('Quantity')} index={index} field="quantity" text={plainValue(quote.quantity, format)} />
-      ),
-    },
-    {
-      label: t('comparison.unit'),
-      correct: {
-        field: 'quantity_unit',
-        text: (quote) => (quote.quantity_unit ? displayUnit(quote.quantity_unit) : unknown),
-      },
-      cell: (quote) => (quote.quantity_unit ? displayUnit(quote.quantity_unit) : unknown),
-    },
-    {
-      label: t('Unit price'),
-      correct: { field: 'unit_price', text: (quote) => quoteAmount(quote.unit_price, quote, format) },
-      cell: (quote, _offer, index) => (
-        <Figure
-          label={t('Unit price')}
-          index={index}
-          field="unit_price"
-          text={quoteAmount(quote.unit_price, quote, format)}
-        />
-      ),
-    },
-    {
-      label: t('Quoted total'),
-      correct: { field: 'total_price', text: (quote) => quoteAmount(quote.total_price, quote, format) },
-      cell: (quote, _offer, index) => (
-        <Figure
-          label={t('Quoted total')}
-          index={index}
-          field="total_price"
-          text={quoteAmount(quote.total_price, quote, format)}
-        />
-      ),
-    },
-    {
-      label: t('Shipping'),
-      correct: { field: 'shipping', text: (quote) => quoteAmount(quote.shipping, quote, format) },
-      cell: (quote, _offer, index) => (
-        <Figure
-          label={t('Shipping')}
-          index={index}
-          field="shipping"
-          text={quoteAmount(quote.shipping, quote, format)}
-        />
-      ),
-    },
-    {
-      label: t('MOQ'),
-      correct: { field: 'minimum_order_quantity', text: (quote) => plainValue(quote.minimum_order_quantity, format) },
-      cell: (quote, _offer, index) => (
-        <Figure
-          label={t('MOQ')}
-          index={index}
-          field="minimum_order_quantity"
-          text={plainValue(quote.minimum_order_quantity, format)}
-        />
-      ),
-    },
-    {
-      label: t('Delivery'),
-      correct: { field: 'lead_time', text: (quote) => plainValue(quote.lead_time, format) },
-      cell: (quote, _offer, index) => (
-        <Figure label={t('Delivery')} index={index} field="lead_time" text={plainValue(quote.lead_time, format)} />
-      ),
-    },
-    {
-      label: t('Payment terms'),
-      correct: { field: 'payment_terms', text: (quote) => plainValue(quote.payment_terms, format) },
-      cell: (quote, _offer, index) => (
-        <Figure
-          label={t('Payment terms')}
-          index={index}
-          field="payment_terms"
-          text={plainValue(quote.payment_terms, format)}
-        />
-      ),
-    },
-    {
-      label: t('Validity'),
-      correct: { field: 'validity', text: (quote) => plainValue(quote.validity, format) },
-      cell: (quote, _offer, index) => (
-        <Figure label={t('Validity')} index={index} field="validity" text={plainValue(quote.validity, format)} />
-      ),
-    },
+    ...ROW_MEMBERS.map((member) => {
+      const label = t(LABEL_KEYS[member]);
+      if (member === 'quantity_unit') {
+        const unit = (quote: ExtractedQuote) => (quote.quantity_unit ? displayUnit(quote.quantity_unit) : unknown);
+        return { label, correct: { field: member, text: unit }, cell: unit };
+      }
+      const text = (quote: ExtractedQuote) => memberText(quote, member);
+      return {
+        label,
+        correct: { field: member, text },
+        cell: (quote: ExtractedQuote, _offer: OfferEvaluation, index: number) => (
+          <Figure label={label} index={index} field={member} text={text(quote)} />
+        ),
+      };
+    }),
     {
       label: t('comparison.converted'),
       cell: (quote, offer) => (
@@ -348,7 +258,7 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
                         document={document}
                         index={index}
                         field="supplier"
-                        label={t('Supplier')}
+                        label={t(LABEL_KEYS.supplier)}
                         offer={offerName(quote)}
                         text={offerName(quote)}
                         readText={plainValue(read[index].supplier, format)}

@@ -7,7 +7,7 @@ import type { ComparisonDocument } from '../../analysis';
 import { LANGUAGE_CODES, text_of, type Language } from '../../catalogue';
 import { read_quote_with_model, type ExtractedQuote } from '../../intake';
 import { LanguageProvider } from '../language/language';
-import { ShellContext, type ShellContextValue } from '../shell/shell-state';
+import { FrameContext, type FrameContextValue } from '../frame/frame-state';
 import { useWorkspace, WorkspaceProvider } from './context';
 import { ResultPage } from './result-page';
 
@@ -55,7 +55,7 @@ function Opener({ document }: { document: ComparisonDocument }) {
 }
 
 function renderResult(document = comparison(), language: Language = 'en') {
-  const shell = {
+  const frame = {
     registerBeforeClose: () => () => {},
     reloadComparisons: async () => {},
     setSearchOpen: () => {},
@@ -63,11 +63,11 @@ function renderResult(document = comparison(), language: Language = 'en') {
   };
   return render(
     <LanguageProvider initial={language}>
-      <ShellContext.Provider value={shell as unknown as ShellContextValue}>
+      <FrameContext.Provider value={frame as unknown as FrameContextValue}>
         <WorkspaceProvider>
           <Opener document={document} />
         </WorkspaceProvider>
-      </ShellContext.Provider>
+      </FrameContext.Provider>
     </LanguageProvider>,
   );
 }

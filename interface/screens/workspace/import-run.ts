@@ -11,7 +11,7 @@ import {
 import type { ErrorLine } from '../frame/error-line';
 import { error_text } from '../frame/error-text';
 import { runPipeline, type PipelineSteps, type Stage } from './pipeline';
-import { not_set_up_notes, readerOf, type Reader } from './reader';
+import { not_set_up_notes, readingMethodOf, type ReadingMethod } from './reading-method';
 
 /** Files above this size are refused unread by the PDF reader, so they are not hashed either. */
 const LARGEST_FILE = 15_728_640;
@@ -22,7 +22,7 @@ export interface ProgressRecord {
   finished: number;
   failed: string[];
   /** The reader of each file read so far, by its place in the list; identical files have none. */
-  readers?: (Reader | undefined)[];
+  readers?: (ReadingMethod | undefined)[];
   /** Why files were read without a model, when none is set up: each message key once. */
   notes?: string[];
   /** The scanned page of the current file being recognised, while one is. */
@@ -93,7 +93,7 @@ export async function runImport(files: readonly FileLike[], steps: ImportSteps):
         if (digest !== null) byDigest.set(digest, quote);
         quotes.push(quote);
         const readers = [...(progress.readers ?? [])];
-        readers[index] = readerOf(quote);
+        readers[index] = readingMethodOf(quote);
         const notes = not_set_up_notes(quotes.map((read) => read.processingIssue));
         report(notes.length > 0 ? { readers, notes } : { readers });
       }

@@ -2,7 +2,7 @@
 
 import { useEffect } from 'react';
 import { useLanguage } from '../language/language';
-import { useShell } from '../shell/shell-state';
+import { useFrame } from '../frame/frame-state';
 import { useWorkspace, useWorkspaceState } from './context';
 import { FilePicker } from './file-picker';
 import { MAXIMUM_FILES } from './picker';
@@ -13,11 +13,11 @@ import './workspace.css';
 
 export function NewComparisonPage() {
   const { t, language } = useLanguage();
-  const shell = useShell();
+  const frame = useFrame();
   const session = useWorkspace();
   const { progress } = useWorkspaceState();
   const importing = progress !== null;
-  const files = shell.chosenFiles;
+  const files = frame.chosenFiles;
   const scansReadable = useScansReadable();
 
   const compare = () => {
@@ -25,18 +25,18 @@ export function NewComparisonPage() {
     void session.importFiles(files, {
       ...pipelineSteps,
       recognise: pageRecognition(language),
-      setBusy: shell.setBusy,
-      setErrors: shell.setErrors,
+      setBusy: frame.setBusy,
+      setErrors: frame.setErrors,
       createDocument: (quotes) =>
-        createDocument(quotes, comparisonDefaults(shell.desktop.defaults), t('Quote comparison')),
-      showResult: () => shell.openPage('Result'),
+        createDocument(quotes, comparisonDefaults(frame.desktop.defaults), t('Quote comparison')),
+      showResult: () => frame.openPage('Result'),
     });
   };
 
   // Files opened with Tendrix are compared as the page opens.
   useEffect(() => {
-    if (!shell.compareOnOpen) return;
-    shell.setCompareOnOpen(false);
+    if (!frame.compareOnOpen) return;
+    frame.setCompareOnOpen(false);
     compare();
   });
 
@@ -55,7 +55,7 @@ export function NewComparisonPage() {
             onCancel={() => session.cancelImport()}
           />
         ) : (
-          <FilePicker files={files} onFiles={shell.setChosenFiles} />
+          <FilePicker files={files} onFiles={frame.setChosenFiles} />
         )}
       </div>
       <aside className="workspace-import-side pane" aria-label={t('Ready to compare')}>

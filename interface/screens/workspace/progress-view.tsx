@@ -5,7 +5,7 @@ import type { RecognitionProgress } from '../../intake';
 import { useTranslator } from '../language/language';
 import { filled } from './filled-text';
 import type { ProgressRecord } from './import-run';
-import { readerKey } from './reader';
+import { readingMethodKey } from './reading-method';
 import './progress-reader.css';
 
 interface ProgressViewProps {
@@ -96,7 +96,7 @@ export function ProgressView({ names, progress, onCancel }: ProgressViewProps) {
               <span className="workspace-progress-name">
                 <span className="workspace-file-name">{name}</span>
                 {done && reader !== undefined && (
-                  <span className="workspace-progress-reader">{t(readerKey(reader))}</span>
+                  <span className="workspace-progress-reader">{t(readingMethodKey(reader))}</span>
                 )}
               </span>
               <span className="workspace-progress-state">

@@ -4,7 +4,7 @@
 import { useId } from 'react';
 import type { ComparisonDocument } from '../../analysis';
 import { FileName } from './file-name';
-import { not_set_up_notes, readerKey, readerOf } from './reader';
+import { not_set_up_notes, readingMethodKey, readingMethodOf } from './reading-method';
 import './reader-list.css';
 
 interface ReaderListProps {
@@ -19,13 +19,13 @@ export function ReaderList({ quotes, t }: ReaderListProps) {
       <h2 id={headingId}>{t('reading.files')}</h2>
       <ul>
         {quotes.map((quote, index) => {
-          const reader = readerOf(quote);
+          const reader = readingMethodOf(quote);
           return (
             <li key={index} className={`workspace-reader workspace-reader-${reader}`}>
               <span className="workspace-reader-file">
                 <FileName name={quote.filename} />
               </span>
-              <span className="workspace-reader-by">{t(readerKey(reader))}</span>
+              <span className="workspace-reader-by">{t(readingMethodKey(reader))}</span>
               {reader === 'document' && quote.processingIssue && (
                 <span className="small-print">{t(quote.processingIssue)}</span>
               )}

@@ -7,7 +7,7 @@ import type { ComparisonDocument } from '../../analysis';
 import { read_pdf_text, read_quote_with_model } from '../../intake';
 import type { Language } from '../../catalogue';
 import { LanguageProvider } from '../language/language';
-import { ShellContext, type ShellContextValue } from '../shell/shell-state';
+import { FrameContext, type FrameContextValue } from '../frame/frame-state';
 import { useWorkspace, WorkspaceProvider } from './context';
 import { AUTOSAVE_DELAY_MS } from './autosave';
 import { ResultPage } from './result-page';
@@ -16,13 +16,13 @@ import { labelledAnswer, quotePdfFile, THREE_SUPPLIERS } from '../../../tests/e2
 const invoke = vi.hoisted(() => vi.fn<(command: string, args?: Record<string, unknown>) => Promise<unknown>>());
 vi.mock('../../platform', () => ({ invoke }));
 
-function shellValue(): ShellContextValue {
+function frameValue(): FrameContextValue {
   return {
     registerBeforeClose: () => () => {},
     reloadComparisons: () => invoke('list_comparisons', {}).then(() => undefined),
     setSearchOpen: () => {},
     openPage: () => {},
-  } as unknown as ShellContextValue;
+  } as unknown as FrameContextValue;
 }
 
 function comparison(): ComparisonDocument {
@@ -51,11 +51,11 @@ function Opener({ document }: { document: ComparisonDocument }) {
 function renderResult(document = comparison(), language: Language = 'en') {
   return render(
     <LanguageProvider initial={language}>
-      <ShellContext.Provider value={shellValue()}>
+      <FrameContext.Provider value={frameValue()}>
         <WorkspaceProvider>
           <Opener document={document} />
         </WorkspaceProvider>
-      </ShellContext.Provider>
+      </FrameContext.Provider>
     </LanguageProvider>,
   );
 }

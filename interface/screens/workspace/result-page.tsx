@@ -11,6 +11,7 @@ import {
   type FieldDifference,
 } from '../../analysis';
 import { formatters } from '../../catalogue';
+import { LABEL_KEYS } from '../../intake';
 import { error_text } from '../frame/error-text';
 import { useLanguage } from '../language/language';
 import { Brief } from './brief';
@@ -43,18 +44,6 @@ import { replaceOffer, withReplacedQuote } from './replace-offer';
 import { SourceTexts } from './source-texts';
 import { briefOf, clarificationOf, differences, evaluateDocument, pipelineSteps } from './wiring';
 import './workspace.css';
-
-const FIELD_LABELS: Record<FieldDifference['field'], string> = {
-  unit_price: 'Unit price',
-  shipping: 'Shipping',
-  lead_time: 'Delivery',
-  payment_terms: 'Payment terms',
-  minimum_order_quantity: 'MOQ',
-  quantity: 'Quantity',
-  item: 'Product',
-  currency: 'Currency',
-  validity: 'Validity',
-};
 
 export function ResultPage() {
   const { language, t } = useLanguage();
@@ -357,7 +346,7 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
                 <ul className="workspace-changes" aria-label={t('revision.title')}>
                   {changes.map((change) => (
                     <li key={change.field}>
-                      {t(FIELD_LABELS[change.field])}: {changedValue(change.before)} →{' '}
+                      {t(LABEL_KEYS[change.field])}: {changedValue(change.before)} →{' '}
                       <strong>{changedValue(change.after)}</strong>
                     </li>
                   ))}

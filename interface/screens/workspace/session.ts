@@ -1,4 +1,4 @@
-// The workspace's state for as long as the shell lives: the open comparison, the
+// The workspace's state for as long as the frame lives: the open comparison, the
 // import's progress and the autosave. Screens subscribe to it; it knows no React.
 
 import { comparison_text, type ComparisonDocument, type SavedComparison } from '../../analysis';
@@ -21,7 +21,7 @@ export interface SessionHost {
   reloadComparisons(): Promise<void>;
 }
 
-/** What one import run needs from the shell and the intake. */
+/** What one import run needs from the frame and the intake. */
 export interface ImportContext extends Omit<ImportSteps, 'onProgress' | 'cancelled'> {
   setBusy(busy: boolean): void;
   setErrors(errors: readonly ErrorLine[]): void;

@@ -2,14 +2,8 @@
 // row of the result page's table, each value either a number or a text. Numbers stay
 // numbers here; each file decides how to write them.
 
-import {
-  entered_fields,
-  price_basis,
-  type Analysis,
-  type ComparisonDocument,
-  type CorrectableField,
-} from '../../../analysis';
-import { display_unit } from '../../../intake';
+import { entered_fields, price_basis, type Analysis, type ComparisonDocument } from '../../../analysis';
+import { display_unit, LABEL_KEYS, ROW_MEMBERS, type ExtractedQuote, type RowMember } from '../../../intake';
 
 export type TableValue =
   | { readonly kind: 'number'; readonly value: number; readonly currency?: string; readonly fractionDigits?: number }
@@ -35,23 +29,6 @@ const STATUS_KEYS = {
   not: 'comparison.not',
 } as const;
 
-/** The row label of each field a purchaser can enter. */
-const FIELD_LABELS: Record<CorrectableField, string> = {
-  supplier: 'Supplier',
-  quote_number: 'Quote number',
-  item: 'Product',
-  currency: 'Currency',
-  quantity: 'Quantity',
-  quantity_unit: 'comparison.unit',
-  unit_price: 'Unit price',
-  total_price: 'Quoted total',
-  shipping: 'Shipping',
-  minimum_order_quantity: 'MOQ',
-  lead_time: 'Delivery',
-  payment_terms: 'Payment terms',
-  validity: 'Validity',
-};
-
 const text = (value: string): TableValue => ({ kind: 'text', text: value });
 
 export function export_table(
@@ -72,6 +49,21 @@ export function export_table(
     values: quotes.map((_quote, index) => value(index)),
     total,
   });
+  const member_value = (quote: ExtractedQuote, member: RowMember): TableValue => {
+    switch (member) {
+      case 'quantity_unit':
+        return quote.quantity_unit ? text(display_unit(quote.quantity_unit)) : unknown;
+      case 'quantity':
+      case 'minimum_order_quantity':
+        return number(quote[member]);
+      case 'unit_price':
+      case 'total_price':
+      case 'shipping':
+        return number(quote[member], quote.currency);
+      default:
+        return plain(quote[member]);
+    }
+  };
   const offer = (index: number) => analysis.offers[index];
   const best = new Set(analysis.best);
   const by_total = price_basis(options) === 'total';
@@ -86,20 +78,7 @@ export function export_table(
       ),
       row(t('comparison.currency'), () => text(base)),
       row(t('comparison.priceBasis'), () => text(t(by_total ? 'comparison.basis.total' : 'comparison.basis.unit'))),
-      row(t('Quote number'), (index) => plain(quotes[index].quote_number)),
-      row(t('Product'), (index) => plain(quotes[index].item)),
-      row(t('Currency'), (index) => plain(quotes[index].currency)),
-      row(t('Quantity'), (index) => number(quotes[index].quantity)),
-      row(t('comparison.unit'), (index) =>
-        quotes[index].quantity_unit ? text(display_unit(quotes[index].quantity_unit ?? '')) : unknown,
-      ),
-      row(t('Unit price'), (index) => number(quotes[index].unit_price, quotes[index].currency)),
-      row(t('Quoted total'), (index) => number(quotes[index].total_price, quotes[index].currency)),
-      row(t('Shipping'), (index) => number(quotes[index].shipping, quotes[index].currency)),
-      row(t('MOQ'), (index) => number(quotes[index].minimum_order_quantity)),
-      row(t('Delivery'), (index) => plain(quotes[index].lead_time)),
-      row(t('Payment terms'), (index) => plain(quotes[index].payment_terms)),
-      row(t('Validity'), (index) => plain(quotes[index].validity)),
+      ...ROW_MEMBERS.map((member) => row(t(LABEL_KEYS[member]), (index) => member_value(quotes[index], member))),
       row(`${t('sharing.rate')} · ${base}`, (index) => number(offer(index).rate, null, 6)),
       row(t('comparison.converted'), (index) => {
         const { unit_price } = quotes[index];
@@ -132,7 +111,7 @@ export function export_table(
       }),
       // Values the purchaser entered in place of those read, so a reader of the file can tell them apart.
       row(t('correction.enteredHint'), (index) => {
-        const fields = entered_fields(options, index).map((field) => t(FIELD_LABELS[field]));
+        const fields = entered_fields(options, index).map((field) => t(LABEL_KEYS[field]));
         return text(fields.length > 0 ? fields.join(' · ') : t('common.none'));
       }),
       row(t('Review required'), (index) => {

@@ -1,4 +1,4 @@
-// The shell's line icons, drawn on a 24-unit grid with the current colour.
+// The frame's line icons, drawn on a 24-unit grid with the current colour.
 
 const common = {
   viewBox: '0 0 24 24',

@@ -1,4 +1,4 @@
-// The shell's keys: Ctrl+K (Cmd+K) opens the history search unless quotes are being
+// The frame's keys: Ctrl+K (Cmd+K) opens the history search unless quotes are being
 // processed; Escape collapses the navigation and closes the search field.
 
 export type ShortcutAction = 'open-search' | 'dismiss';

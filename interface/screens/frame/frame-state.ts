@@ -1,11 +1,11 @@
-// What the shell holds for as long as a user stays signed in, and what it offers the
-// pages inside it. Pages read it with `useShell()`.
+// What the frame holds for as long as a user stays signed in, and what it offers the
+// pages inside it. Pages read it with `useFrame()`.
 
 import { createContext, useContext } from 'react';
 import type { ListedComparison } from '../history/listed-comparison';
 import type { Language } from '../../catalogue';
-import type { DesktopState, RefreshDesktopState } from '../frame/desktop-state';
-import type { ErrorLine } from '../frame/error-line';
+import type { DesktopState, RefreshDesktopState } from './desktop-state';
+import type { ErrorLine } from './error-line';
 
 /** The page identifiers double as catalogue keys. */
 export type Page = 'Dashboard' | 'New comparison' | 'Result' | 'History' | 'Settings';
@@ -13,7 +13,7 @@ export type Page = 'Dashboard' | 'New comparison' | 'Result' | 'History' | 'Sett
 /** A step that must succeed before the window closes or the user signs out. */
 export type BeforeCloseStep = () => Promise<void>;
 
-export interface ShellContextValue {
+export interface FrameContextValue {
   desktop: DesktopState;
   /** Reloads the desktop state and switches to its language; rejects with the error text. */
   refresh: RefreshDesktopState;
@@ -38,7 +38,7 @@ export interface ShellContextValue {
   searchQuery: string;
   setSearchQuery: (query: string) => void;
 
-  /** The saved comparisons as the list knows them (comparison_summaries), loaded when the shell is first shown. */
+  /** The saved comparisons as the list knows them (comparison_summaries), loaded when the frame is first shown. */
   comparisons: readonly ListedComparison[];
   setComparisons: (comparisons: readonly ListedComparison[]) => void;
   /** Sends comparison_summaries and keeps the result; rejects with the error text. */
@@ -57,10 +57,10 @@ export interface ShellContextValue {
   beforeClose: () => Promise<void>;
 }
 
-export const ShellContext = createContext<ShellContextValue | null>(null);
+export const FrameContext = createContext<FrameContextValue | null>(null);
 
-export function useShell(): ShellContextValue {
-  const value = useContext(ShellContext);
-  if (!value) throw new Error('useShell outside the shell');
+export function useFrame(): FrameContextValue {
+  const value = useContext(FrameContext);
+  if (!value) throw new Error('useFrame outside the frame');
   return value;
 }

@@ -2,52 +2,52 @@
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import * as platform from '../frame/fake-platform';
+import * as platform from './fake-platform';
 import { LanguageProvider } from '../language/language';
 import { greeting_key } from './greeting';
-import { Shell } from './shell';
+import { Frame } from './frame';
 import { shortcut_action } from './shortcuts';
 
-vi.mock('../../platform', () => import('../frame/fake-platform'));
+vi.mock('../../platform', () => import('./fake-platform'));
 
 const { pendingSave } = vi.hoisted(() => ({ pendingSave: vi.fn(async () => {}) }));
 
-// The real pages belong to other screens; this one shows what the shell hands a page.
+// The real pages belong to other screens; this one shows what the frame hands a page.
 vi.mock('./pages', async () => {
-  const { useShell } = await import('./shell-state');
+  const { useFrame } = await import('./frame-state');
   const { Dashboard } = await import('./dashboard');
   return {
-    ShellSession: ({ children }: { children: unknown }) => children,
+    FrameSession: ({ children }: { children: unknown }) => children,
     PageArea: ({ page, hour }: { page: string; hour: number }) => {
-      const shell = useShell();
+      const frame = useFrame();
       if (page === 'Dashboard') return <Dashboard hour={hour} />;
       return (
         <div>
           <p>page {page}</p>
-          <button type="button" onClick={() => shell.setBusy(!shell.busy)}>
+          <button type="button" onClick={() => frame.setBusy(!frame.busy)}>
             toggle processing
           </button>
-          <button type="button" onClick={() => shell.registerBeforeClose(pendingSave)}>
+          <button type="button" onClick={() => frame.registerBeforeClose(pendingSave)}>
             keep a pending save
           </button>
-          <button type="button" onClick={() => shell.openPage('Result')}>
+          <button type="button" onClick={() => frame.openPage('Result')}>
             show result
           </button>
           <button
             type="button"
             onClick={() =>
-              shell.setErrors([{ file: 'a.pdf', key: 'No readable text found. Use a PDF with selectable text.' }])
+              frame.setErrors([{ file: 'a.pdf', key: 'No readable text found. Use a PDF with selectable text.' }])
             }
           >
             fail import
           </button>
-          <button type="button" onClick={() => shell.setLanguage('de')}>
+          <button type="button" onClick={() => frame.setLanguage('de')}>
             switch to German
           </button>
-          <button type="button" onClick={() => void shell.reloadComparisons()}>
+          <button type="button" onClick={() => void frame.reloadComparisons()}>
             reload the list
           </button>
-          <p>listed {shell.comparisons.map((comparison) => comparison.id).join(' ')}</p>
+          <p>listed {frame.comparisons.map((comparison) => comparison.id).join(' ')}</p>
         </div>
       );
     },
@@ -56,7 +56,7 @@ vi.mock('./pages', async () => {
 
 const { handlers, commands, desktop_state } = platform;
 
-function show_shell() {
+function show_frame() {
   const desktop = desktop_state({
     hasAccount: true,
     onboarded: true,
@@ -65,7 +65,7 @@ function show_shell() {
   const refresh = vi.fn(async () => desktop);
   render(
     <LanguageProvider initial="en">
-      <Shell desktop={desktop} refresh={refresh} />
+      <Frame desktop={desktop} refresh={refresh} />
     </LanguageProvider>,
   );
 }
@@ -94,7 +94,7 @@ describe('the greeting', () => {
   ])('at %s says %s', (time, greeting) => {
     vi.useFakeTimers({ toFake: ['Date', 'setInterval', 'clearInterval'] });
     vi.setSystemTime(time);
-    show_shell();
+    show_frame();
     expect(screen.getByText(greeting)).toBeTruthy();
     expect(screen.getByText('Jana Nováková')).toBeTruthy();
   });
@@ -102,7 +102,7 @@ describe('the greeting', () => {
   it('changes within a minute when the clock passes noon', () => {
     vi.useFakeTimers({ toFake: ['Date', 'setInterval', 'clearInterval'] });
     vi.setSystemTime(at(11, 59, 1));
-    show_shell();
+    show_frame();
     expect(screen.getByText('Good morning,')).toBeTruthy();
     act(() => vi.advanceTimersByTime(60_000));
     expect(screen.getByText('Good afternoon,')).toBeTruthy();
@@ -135,7 +135,7 @@ describe('keyboard', () => {
 
   it('Ctrl+Shift+K opens the history search with the focus in the field; Escape closes it and the rail but keeps the query', async () => {
     const user = userEvent.setup();
-    show_shell();
+    show_frame();
     await user.click(screen.getByRole('button', { name: 'Navigation' }));
     await user.keyboard('{Control>}{Shift>}K{/Shift}{/Control}');
     expect(title()).toBe('History');
@@ -151,7 +151,7 @@ describe('keyboard', () => {
 
   it('the search button, like Ctrl+K, focuses the field when it is already open', async () => {
     const user = userEvent.setup();
-    show_shell();
+    show_frame();
     await user.click(screen.getByRole('button', { name: 'Search history' }));
     const field = await screen.findByRole('searchbox', { name: 'Search history' });
     await vi.waitFor(() => expect(document.activeElement).toBe(field));
@@ -162,7 +162,7 @@ describe('keyboard', () => {
 
   it('ignores Ctrl+K while quotes are being processed, and disables navigation and search', async () => {
     const user = userEvent.setup();
-    show_shell();
+    show_frame();
     await user.click(screen.getByRole('button', { name: 'Settings' }));
     await user.click(screen.getByRole('button', { name: 'toggle processing' }));
     const ctrlK = new KeyboardEvent('keydown', { key: 'k', ctrlKey: true, bubbles: true, cancelable: true });
@@ -184,7 +184,7 @@ describe('keyboard', () => {
 describe('a close asked for outside the page', () => {
   it('saves pending work first, and keeps the window open when that save fails', async () => {
     const user = userEvent.setup();
-    show_shell();
+    show_frame();
     await user.click(screen.getByRole('button', { name: 'Navigation' }));
     await user.click(screen.getByRole('button', { name: 'Comparisons' }));
     await user.click(screen.getByRole('button', { name: 'keep a pending save' }));
@@ -206,7 +206,7 @@ describe('a close asked for outside the page', () => {
 describe('navigation', () => {
   it('starts collapsed and hidden from assistive technology, and opens with the menu button', async () => {
     const user = userEvent.setup();
-    show_shell();
+    show_frame();
     expect(screen.queryByRole('navigation')).toBeNull();
     const rail = screen.getByRole('navigation', { hidden: true });
     expect(rail.getAttribute('aria-hidden')).toBe('true');
@@ -228,7 +228,7 @@ describe('navigation', () => {
 
   it('marks Comparisons current on both comparison pages and opens the new-comparison page from a result', async () => {
     const user = userEvent.setup();
-    show_shell();
+    show_frame();
     await user.click(screen.getByRole('button', { name: 'Navigation' }));
     await user.click(screen.getByRole('button', { name: 'Comparisons' }));
     expect(title()).toBe('New comparison');
@@ -244,7 +244,7 @@ describe('navigation', () => {
 
   it('shows errors in the panel above the page until a navigation item is pressed', async () => {
     const user = userEvent.setup();
-    show_shell();
+    show_frame();
     await user.click(screen.getByRole('button', { name: 'History' }));
     await user.click(screen.getByRole('button', { name: 'fail import' }));
     expect(screen.getByRole('alert').textContent).toBe(
@@ -257,7 +257,7 @@ describe('navigation', () => {
 
   it('shows the error panel in the language chosen after the errors came', async () => {
     const user = userEvent.setup();
-    show_shell();
+    show_frame();
     await user.click(screen.getByRole('button', { name: 'History' }));
     await user.click(screen.getByRole('button', { name: 'fail import' }));
     await user.click(screen.getByRole('button', { name: 'switch to German' }));
@@ -270,7 +270,7 @@ describe('navigation', () => {
     handlers.set('comparison_summaries', () => {
       throw 'error.storage';
     });
-    show_shell();
+    show_frame();
     expect((await screen.findByRole('alert')).textContent).toBe(
       'Could not access local storage. Check disk space and permissions.',
     );
@@ -280,7 +280,7 @@ describe('navigation', () => {
     const answers: ((list: unknown) => void)[] = [];
     handlers.set('comparison_summaries', () => new Promise((resolve) => answers.push(resolve)));
     const user = userEvent.setup();
-    show_shell();
+    show_frame();
     await user.click(screen.getByRole('button', { name: 'History' }));
     await user.click(screen.getByRole('button', { name: 'reload the list' }));
     expect(answers).toHaveLength(2);
@@ -291,7 +291,7 @@ describe('navigation', () => {
 
   it('has the dashboard buttons and the footer with the version', async () => {
     const user = userEvent.setup();
-    show_shell();
+    show_frame();
     expect(title()).toBe('Tendrix');
     expect(screen.getByRole('contentinfo').textContent).toBe('Local workspaceTendrix · 0.3.3');
     expect(screen.getByRole('button', { name: 'Search history' }).getAttribute('title')).toBe(
@@ -310,7 +310,7 @@ describe('the usage ping', () => {
     handlers.set('pilot_ping', () => {
       throw 'pilot.offline';
     });
-    show_shell();
+    show_frame();
     const pings = () => commands().filter((command) => command === 'pilot_ping').length;
     const settle = () => act(async () => {});
     await settle();

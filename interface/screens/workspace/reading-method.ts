@@ -1,20 +1,22 @@
-// Which reader produced a quote: the local model; the document-text rules alone because no
+// How a quote was read: the local model; the document-text rules alone because no
 // model is set up (or the chosen one is gone); or the document-text rules after the model
 // step failed. A quote read without the model carries the model step's failure as its
 // processing issue.
 
 import { model_not_set_up } from '../frame/model-setup';
 
-export type Reader = 'model' | 'unset' | 'document';
+export type ReadingMethod = 'model' | 'unset' | 'document';
 
-export function readerOf(quote: { processingIssue?: string | null }): Reader {
+export function readingMethodOf(quote: { processingIssue?: string | null }): ReadingMethod {
   if (quote.processingIssue === undefined || quote.processingIssue === null) return 'model';
   return model_not_set_up(quote.processingIssue) ? 'unset' : 'document';
 }
 
-export function readerKey(reader: Reader): 'reading.byModel' | 'reading.byTextAlone' | 'reading.byDocument' {
-  if (reader === 'model') return 'reading.byModel';
-  return reader === 'unset' ? 'reading.byTextAlone' : 'reading.byDocument';
+export function readingMethodKey(
+  method: ReadingMethod,
+): 'reading.byModel' | 'reading.byTextAlone' | 'reading.byDocument' {
+  if (method === 'model') return 'reading.byModel';
+  return method === 'unset' ? 'reading.byTextAlone' : 'reading.byDocument';
 }
 
 /** What to tell once about files read without a model that is set up: each distinct reason, in order. */

@@ -2,10 +2,10 @@
 // assistive technology alike.
 
 import type { ReactNode } from 'react';
-import { Mark } from '../frame/mark';
+import { Mark } from './mark';
 import { useTranslator } from '../language/language';
 import { ComparisonsIcon, DashboardIcon, HistoryIcon, SettingsIcon } from './icons';
-import type { Page } from './shell-state';
+import type { Page } from './frame-state';
 
 interface RailItem {
   label: string;

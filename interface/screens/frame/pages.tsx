@@ -1,10 +1,10 @@
-// The page switch of the shell. Each page is one import and one case below.
+// The page switch of the frame. Each page is one import and one case below.
 //
-// How a page is mounted: the shell renders <PageArea page={…} hour={…} /> inside the page
+// How a page is mounted: the frame renders <PageArea page={…} hour={…} /> inside the page
 // area, under the error panel, keyed by the page identifier, so every change of page
 // builds the page afresh and no page keeps local state across a switch. A page is a
-// component without props (apart from the dashboard's hour); it reads what the shell
-// holds with `useShell()` from ./shell-state:
+// component without props (apart from the dashboard's hour); it reads what the frame
+// holds with `useFrame()` from ./frame-state:
 //   desktop, refresh            the desktop state and its reload (switches the language too)
 //   language, setLanguage       the current language and its setter
 //   page, openPage              the current page and page switching
@@ -22,17 +22,17 @@
 //                               the window open)
 //
 // State that must outlive a page switch but not the signed-in session (the open
-// comparison, its autosave) belongs in a provider mounted once per shell inside
-// <ShellSession>; such a provider registers its before-close step there.
+// comparison, its autosave) belongs in a provider mounted once per frame inside
+// <FrameSession>; such a provider registers its before-close step there.
 
 import type { ReactNode } from 'react';
 import { HistoryPage } from '../history';
 import { SettingsPage } from '../settings';
 import { NewComparisonPage, ResultPage, WorkspaceProvider } from '../workspace';
 import { Dashboard } from './dashboard';
-import type { Page } from './shell-state';
+import type { Page } from './frame-state';
 
-export function ShellSession({ children }: { children: ReactNode }) {
+export function FrameSession({ children }: { children: ReactNode }) {
   return <WorkspaceProvider>{children}</WorkspaceProvider>;
 }
 

@@ -1,4 +1,4 @@
-// The usage ping: when the shell is first shown, every hour and whenever the page becomes
+// The usage ping: when the frame is first shown, every hour and whenever the page becomes
 // visible, as long as it is visible then. The core decides whether anything is sent;
 // every failure is swallowed.
 

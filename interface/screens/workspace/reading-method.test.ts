@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import { not_set_up_notes, readerKey, readerOf } from './reader';
+import { not_set_up_notes, readingMethodKey, readingMethodOf } from './reading-method';
 
-describe('the reader of a quote', () => {
+describe('how a quote was read', () => {
   it.each([
     [undefined, 'model', 'reading.byModel'],
     [null, 'model', 'reading.byModel'],
@@ -11,9 +11,9 @@ describe('the reader of a quote', () => {
     ['error.engineMissing', 'document', 'reading.byDocument'],
     ['error.engineStart', 'document', 'reading.byDocument'],
     ['Error: mapping failed', 'document', 'reading.byDocument'],
-  ] as const)('processing issue %s', (processingIssue, reader, key) => {
-    expect(readerOf({ processingIssue })).toBe(reader);
-    expect(readerKey(readerOf({ processingIssue }))).toBe(key);
+  ] as const)('processing issue %s', (processingIssue, method, key) => {
+    expect(readingMethodOf({ processingIssue })).toBe(method);
+    expect(readingMethodKey(readingMethodOf({ processingIssue }))).toBe(key);
   });
 
   it('tells each reason for reading without a model once, in order', () => {

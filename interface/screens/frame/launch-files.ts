@@ -1,5 +1,5 @@
 // A start with quote PDFs ("Open with Tendrix") opens a new comparison with them once the
-// shell is first shown. The files are taken from the core once per program start, so a
+// frame is first shown. The files are taken from the core once per program start, so a
 // later sign-in does not open them again.
 
 import { useEffect } from 'react';
@@ -20,6 +20,6 @@ export function useLaunchFiles(open: (selection: LaunchSelection) => void): void
     return () => {
       shown = false;
     };
-    // Once per shell: `open` only sets the shell's state.
+    // Once per frame: `open` only sets the frame's state.
   }, []);
 }

@@ -1,31 +1,31 @@
-// The workspace shell: title bar, navigation rail, header, page area with its error panel,
+// The application frame: title bar, navigation rail, header, page area with its error panel,
 // and footer. It exists while a signed-in user who finished onboarding is present; all of
 // its state goes with it at sign-out.
 
 import { useCallback, useEffect, useId, useMemo, useRef, useState } from 'react';
 import type { ListedComparison } from '../history/listed-comparison';
 import { invoke, windowControls } from '../../platform';
-import type { DesktopState, RefreshDesktopState } from '../frame/desktop-state';
-import { error_line_text, type ErrorLine } from '../frame/error-line';
-import { error_text } from '../frame/error-text';
-import { ScreenFault } from '../frame/screen-fault';
+import type { DesktopState, RefreshDesktopState } from './desktop-state';
+import { error_line_text, type ErrorLine } from './error-line';
+import { error_text } from './error-text';
+import { ScreenFault } from './screen-fault';
 import { useLanguage } from '../language/language';
 import { TitleBar } from '../title-bar/title-bar';
 import { GREETING_REFRESH_MS } from './greeting';
 import { useLaunchFiles } from './launch-files';
-import { ShellHeader } from './header';
-import { PageArea, ShellSession } from './pages';
+import { FrameHeader } from './header';
+import { PageArea, FrameSession } from './pages';
 import { NavigationRail } from './rail';
-import { ShellContext, type BeforeCloseStep, type Page, type ShellContextValue } from './shell-state';
+import { FrameContext, type BeforeCloseStep, type Page, type FrameContextValue } from './frame-state';
 import { shortcut_action } from './shortcuts';
 import { useUsagePing } from './usage-ping';
 
-interface ShellProps {
+interface FrameProps {
   desktop: DesktopState;
   refresh: RefreshDesktopState;
 }
 
-export function Shell({ desktop, refresh }: ShellProps) {
+export function Frame({ desktop, refresh }: FrameProps) {
   const { language, setLanguage, t } = useLanguage();
   const [page, setPage] = useState<Page>('Dashboard');
   const [navigationExpanded, setNavigationExpanded] = useState(false);
@@ -129,7 +129,7 @@ export function Shell({ desktop, refresh }: ShellProps) {
     return () => window.removeEventListener('keydown', onKeyDown);
   }, [openSearch]);
 
-  const shell = useMemo<ShellContextValue>(
+  const frame = useMemo<FrameContextValue>(
     () => ({
       desktop,
       refresh,
@@ -178,10 +178,10 @@ export function Shell({ desktop, refresh }: ShellProps) {
   );
 
   return (
-    <ShellContext.Provider value={shell}>
+    <FrameContext.Provider value={frame}>
       <div className="frame">
         <TitleBar beforeClose={beforeClose} />
-        <ShellSession>
+        <FrameSession>
           <div className="shell">
             <NavigationRail
               id={railId}
@@ -194,7 +194,7 @@ export function Shell({ desktop, refresh }: ShellProps) {
               }}
             />
             <div className="shell-content">
-              <ShellHeader
+              <FrameHeader
                 railId={railId}
                 page={page}
                 busy={busy}
@@ -229,8 +229,8 @@ export function Shell({ desktop, refresh }: ShellProps) {
             </span>
             <span>Tendrix · {desktop.version}</span>
           </footer>
-        </ShellSession>
+        </FrameSession>
       </div>
-    </ShellContext.Provider>
+    </FrameContext.Provider>
   );
 }

@@ -1,12 +1,12 @@
-// The shell's header: menu button, page title, the history search and the
+// The frame's header: menu button, page title, the history search and the
 // new-comparison button.
 
 import { useEffect, useRef } from 'react';
 import { useTranslator } from '../language/language';
 import { MenuIcon, PlusIcon, SearchIcon } from './icons';
-import type { Page } from './shell-state';
+import type { Page } from './frame-state';
 
-interface ShellHeaderProps {
+interface FrameHeaderProps {
   railId: string;
   page: Page;
   busy: boolean;
@@ -19,7 +19,7 @@ interface ShellHeaderProps {
   onNewComparison: () => void;
 }
 
-export function ShellHeader(props: ShellHeaderProps) {
+export function FrameHeader(props: FrameHeaderProps) {
   const { railId, page, busy, navigationExpanded, searchOpen, searchQuery } = props;
   const t = useTranslator();
   const searchField = useRef<HTMLInputElement>(null);
