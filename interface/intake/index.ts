@@ -17,6 +17,7 @@ export { grounding_form, holds_same_number } from './grounding';
 export { CURRENCY_CODES, is_currency_code } from './currency';
 export { field_warning, has_warning, page_warning, read_warning } from './warnings';
 export type { ReviewWarning, WarningCode } from './warnings';
+export { failure_key } from './earlier_failures';
 export { read_number, calculated_subtotal } from './numbers';
 export { verify_field } from './verify_field';
 export { labelled_value, single_match } from './matching';

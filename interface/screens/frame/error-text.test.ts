@@ -35,6 +35,12 @@ describe('reason_text', () => {
     ['several line items', 'review.multipleItems', german('risk.multipleItems')],
     ['a flag about an unknown field', 'review.notGrounded:colour', 'review.notGrounded:colour'],
     ['a core error key', 'error.storage', german('error.storage')],
+    ['the text-length refusal', 'error.textLength', 'Der PDF-Text muss 20–24.000 Zeichen enthalten.'],
+    [
+      'the text-length refusal as older quotes saved it',
+      'PDF text must contain 20–24,000 characters.',
+      'Der PDF-Text muss 20–24.000 Zeichen enthalten.',
+    ],
     [
       'an interface error',
       new Error('No verifiable quote fields were extracted.'),

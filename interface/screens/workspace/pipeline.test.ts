@@ -39,11 +39,7 @@ describe('runPipeline', () => {
 
   it.each([
     { case: 'a core error key', failure: 'error.engineTimeout', issue: 'error.engineTimeout' },
-    {
-      case: 'the core text-length sentence',
-      failure: 'PDF text must contain 20–24,000 characters.',
-      issue: 'PDF text must contain 20–24,000 characters.',
-    },
+    { case: 'the core text-length refusal', failure: 'error.textLength', issue: 'error.textLength' },
     { case: 'an own error', failure: new Error('boom'), issue: 'Error: boom' },
   ])('falls back to the document text on $case', async ({ failure, issue }) => {
     const quote = await runPipeline(
