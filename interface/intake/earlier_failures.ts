@@ -5,6 +5,17 @@
 /** The English sentence of each failure as earlier versions stored it, and its key today. */
 const EARLIER_SENTENCES: Readonly<Record<string, string>> = {
   'PDF text must contain 20\u201324,000 characters.': 'error.textLength',
+  'PDF is larger than 15 MB.': 'intake.fileTooLarge',
+  'This test supports at most 30 PDF pages.': 'intake.tooManyPages',
+  'PDF contains more than 24,000 characters. Use a shorter quote.': 'intake.tooMuchText',
+  'No readable text found. Use a PDF with selectable text.': 'intake.noReadableText',
+  'Password-protected PDFs are not supported.': 'intake.passwordProtected',
+  'Quote processing returned an invalid result.': 'intake.invalidResult',
+  'No verifiable quote fields were extracted.': 'intake.noVerifiableFields',
+  'Invalid extraction object.': 'intake.invalidAnswer',
+  'Could not process this PDF. Check the file and local service, then retry.': 'revision.replaceFailed',
+  // pdf.js's own words for a file that is no PDF
+  'Invalid PDF structure.': 'intake.invalidStructure',
 };
 
 // An own error was stored in its printed form, "Error: " before its sentence.

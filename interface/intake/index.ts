@@ -11,7 +11,7 @@ export type {
   WireName,
 } from './types';
 export { FIELDS, FIELD_NAMES, NUMERIC_FIELDS, TEXT_FIELDS } from './fields';
-export { map_fields } from './map_fields';
+export { map_fields, INVALID_ANSWER } from './map_fields';
 export { canonical_unit, display_unit } from './units';
 export { grounding_form, holds_same_number } from './grounding';
 export { CURRENCY_CODES, is_currency_code } from './currency';
@@ -31,6 +31,7 @@ export {
   TOO_MUCH_TEXT,
   NO_READABLE_TEXT,
   PASSWORD_PROTECTED,
+  INVALID_STRUCTURE,
   READING_CANCELLED,
 } from './read_pdf_text';
 export type { PageRecognition, ReadDocument, RecognitionProgress } from './read_pdf_text';

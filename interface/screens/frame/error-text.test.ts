@@ -41,11 +41,19 @@ describe('reason_text', () => {
       'PDF text must contain 20–24,000 characters.',
       'Der PDF-Text muss 20–24.000 Zeichen enthalten.',
     ],
+    ['an interface error', new Error('intake.noVerifiableFields'), german('intake.noVerifiableFields')],
+    // Saved quotes hold a failure of the model step in the words of earlier versions.
     [
-      'an interface error',
-      new Error('No verifiable quote fields were extracted.'),
-      german('No verifiable quote fields were extracted.'),
+      'an interface error as older quotes saved it',
+      'Error: Quote processing returned an invalid result.',
+      'Die Angebotsverarbeitung lieferte ein ungültiges Ergebnis.',
     ],
+    [
+      'a reading failure as older imports kept it',
+      'No readable text found. Use a PDF with selectable text.',
+      'Kein lesbarer Text gefunden. Verwenden Sie ein PDF mit markierbarem Text.',
+    ],
+    ['a sentence no version wrote', 'Error: boom', 'Error: boom'],
     ['a failure without any text', { status: 500 }, german('error.unexpected')],
     ['a flag this version does not know', 'review.somethingNew', 'review.somethingNew'],
   ])('%s', (_case, reason, text) => {

@@ -58,7 +58,7 @@ describe('a start with quote PDFs', () => {
         ],
         files: ['a.pdf', 'b.pdf'],
         problems: [
-          { key: 'PDF is larger than 15 MB.', file: 'scan.pdf' },
+          { key: 'intake.fileTooLarge', file: 'scan.pdf' },
           { key: 'launch.unreadable', file: 'gone.pdf' },
         ],
       },
