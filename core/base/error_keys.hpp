@@ -15,6 +15,8 @@ inline constexpr const char* account_exists = "error.accountExists";
 inline constexpr const char* database_version = "error.databaseVersion";
 inline constexpr const char* unexpected = "error.unexpected";
 inline constexpr const char* child_process = "error.childProcess";
+// A call that is not the JSON text of an object with a command name.
+inline constexpr const char* malformed_call = "error.malformedCall";
 
 // The local model server.
 inline constexpr const char* engine_start = "error.engineStart";
@@ -24,10 +26,10 @@ inline constexpr const char* engine_not_set_up = "error.engineNotSetUp";
 inline constexpr const char* engine_model_gone = "error.engineModelGone";
 inline constexpr const char* engine_timeout = "error.engineTimeout";
 inline constexpr const char* engine_incomplete = "error.engineIncomplete";
-// The refusal of a document text that is too short or too long. Unlike every
-// other failure it is an English sentence, shown as it stands; the page and
-// the documents saved with it know it in this form.
-inline constexpr const char* text_length_refusal = "PDF text must contain 20\u201324,000 characters.";
+// The refusal of a document text that is too short or too long (20 to 24,000
+// characters). Documents saved by earlier versions hold it as an English
+// sentence, which the page reads back into this key.
+inline constexpr const char* text_length_refusal = "error.textLength";
 
 // The pilot programme. Every refusal of its service is "pilot.offline".
 inline constexpr const char* pilot_offline = "pilot.offline";

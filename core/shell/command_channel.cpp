@@ -80,7 +80,7 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
     }
   }
   if (call.is_discarded() || !call.is_object() || !call.contains("command") || !call["command"].is_string()) {
-    send(*pending, std::unexpected(std::string("A call must be the JSON text of an object with a command name.")));
+    send(*pending, std::unexpected(std::string(error_keys::malformed_call)));
     return TRUE;
   }
   Json arguments = call.contains("args") ? call["args"] : Json();

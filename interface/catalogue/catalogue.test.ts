@@ -33,7 +33,7 @@ describe('languages', () => {
 });
 
 describe('feature files', () => {
-  it('hold 417 keys, each in exactly one file', () => {
+  it('hold every key in exactly one file, and the catalogue holds every key of every file', () => {
     const files_of = new Map<string, string[]>();
     for (const [file, file_entries] of Object.entries(FEATURE_FILES)) {
       for (const key of Object.keys(file_entries)) files_of.set(key, [...(files_of.get(key) ?? []), file]);
@@ -42,8 +42,8 @@ describe('feature files', () => {
       .filter(([, files]) => files.length > 1)
       .map(([key, files]) => `${key} in ${files.join(', ')}`);
     expect(repeated).toEqual([]);
-    expect(files_of.size).toBe(417);
-    expect(Object.keys(FEATURE_ENTRIES)).toHaveLength(417);
+    // A file left out of the merged catalogue, or a key lost in merging, leaves the lookup without its texts.
+    expect(Object.keys(FEATURE_ENTRIES).sort()).toEqual([...files_of.keys()].sort());
   });
 
   it('use message keys, or English sentences that are their own English text', () => {

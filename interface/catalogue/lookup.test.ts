@@ -8,8 +8,8 @@ describe('text_of', () => {
     ['error.login', 'en', 'Incorrect username or password.'],
     ['Dashboard', 'en', 'Dashboard'],
     ['Dashboard', 'de', 'Übersicht'],
-    ['PDF is larger than 15 MB.', 'en', 'PDF is larger than 15 MB.'],
-    ['PDF is larger than 15 MB.', 'cs', 'PDF je větší než 15 MB.'],
+    ['intake.fileTooLarge', 'en', 'PDF is larger than 15 MB.'],
+    ['intake.fileTooLarge', 'cs', 'PDF je větší než 15 MB.'],
     // A text that follows a number gives its general form without one.
     ['terms.days', 'cs', 'dní'],
     ['terms.days', 'en', 'days'],

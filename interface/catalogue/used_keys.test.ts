@@ -64,12 +64,6 @@ function core_sources(folder: string): string[] {
   });
 }
 
-// Texts that reach the screens from a library in its own words, as a failure's message.
-const library_messages = new Set([
-  // pdf.js, for a file that is no PDF
-  'Invalid PDF structure.',
-]);
-
 describe('catalogue entries', () => {
   it('are each used by the interface or the core, so none is kept that no one shows', () => {
     const interface_texts = interface_sources(interface_folder).map(
@@ -88,7 +82,6 @@ describe('catalogue entries', () => {
       Object.keys(entries)
         .filter(
           (key) =>
-            !library_messages.has(key) &&
             !prefixes.some((prefix) => key.startsWith(prefix)) &&
             !interface_texts.some(([, source]) => written(key, source)) &&
             !core_texts.some((source) => written(key, source)),

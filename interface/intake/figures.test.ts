@@ -37,7 +37,7 @@ describe('blank values', () => {
   it('an answer of blank values only on a document without recognised lines verifies nothing', () => {
     const answer = { supplier_legal_name: ' ', currency_code: '  ', price_per_unit: '\t', payment_terms: '\n' };
     expect(() => verify('Some letter without figures, long enough to be read.', answer)).toThrow(
-      'No verifiable quote fields were extracted.',
+      'intake.noVerifiableFields',
     );
   });
 });

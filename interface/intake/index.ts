@@ -12,12 +12,13 @@ export type {
 } from './types';
 export { FIELDS, FIELD_NAMES, LABEL_KEYS, NUMERIC_FIELDS, ROW_MEMBERS, TEXT_FIELDS } from './fields';
 export type { LabelledMember, RowMember } from './fields';
-export { map_fields } from './map_fields';
+export { map_fields, INVALID_ANSWER } from './map_fields';
 export { canonical_unit, display_unit } from './units';
 export { grounding_form, holds_same_number } from './grounding';
 export { CURRENCY_CODES, is_currency_code } from './currency';
 export { field_warning, has_warning, page_warning, read_warning } from './warnings';
 export type { ReviewWarning, WarningCode } from './warnings';
+export { failure_key } from './earlier_failures';
 export { read_one_number, calculated_subtotal } from './numbers';
 export { verify_field } from './verify_field';
 export { labelled_value, single_match } from './matching';
@@ -31,6 +32,7 @@ export {
   TOO_MUCH_TEXT,
   NO_READABLE_TEXT,
   PASSWORD_PROTECTED,
+  INVALID_STRUCTURE,
   READING_CANCELLED,
 } from './read_pdf_text';
 export type { PageRecognition, ReadDocument, RecognitionProgress } from './read_pdf_text';

@@ -80,37 +80,32 @@ describe('read_pdf_text: order of checks and release', () => {
     [
       'too many pages, before any page',
       { pages: Array.from({ length: 31 }, () => ['x'.repeat(30_000)]) },
-      'This test supports at most 30 PDF pages.',
+      'intake.tooManyPages',
       [],
     ],
     [
       'too much text, stops after that page',
       { pages: [['x'.repeat(24_000)], ['more'], ['more']] },
-      'PDF contains more than 24,000 characters. Use a shorter quote.',
+      'intake.tooMuchText',
       [1],
     ],
     [
       'too much text on the last page',
       { pages: [['x'.repeat(20_000)], ['y'.repeat(3_999)]] },
-      'PDF contains more than 24,000 characters. Use a shorter quote.',
+      'intake.tooMuchText',
       [1, 2],
     ],
-    [
-      'too little text, after every page',
-      { pages: [['  short  '], [' text ']] },
-      'No readable text found. Use a PDF with selectable text.',
-      [1, 2],
-    ],
+    ['too little text, after every page', { pages: [['  short  '], [' text ']] }, 'intake.noReadableText', [1, 2]],
     [
       'a password',
       { pages: [], open_failure: named_error('PasswordException', 'No password given') },
-      'Password-protected PDFs are not supported.',
+      'intake.passwordProtected',
       [],
     ],
     [
       'a broken structure',
       { pages: [], open_failure: named_error('InvalidPDFException', 'Invalid PDF structure.') },
-      'Invalid PDF structure.',
+      'intake.invalidStructure',
       [],
     ],
     ['a failing page', { pages: [['a'], ['b']], page_failure: new Error('Bad XRef entry') }, 'Bad XRef entry', [1]],
@@ -134,7 +129,7 @@ describe('read_pdf_text: order of checks and release', () => {
   });
 
   it('never opens a file over the size limit', async () => {
-    await expect(read_pdf_text(file(15_728_641))).rejects.toThrow('PDF is larger than 15 MB.');
+    await expect(read_pdf_text(file(15_728_641))).rejects.toThrow('intake.fileTooLarge');
     expect(library.opened).toBe(0);
   });
 });

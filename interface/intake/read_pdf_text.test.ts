@@ -1,6 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
 import {
   FILE_TOO_LARGE,
+  INVALID_STRUCTURE,
   NO_READABLE_TEXT,
   PASSWORD_PROTECTED,
   TOO_MANY_PAGES,
@@ -85,10 +86,10 @@ describe('read_pdf_text: documents that cannot be read', () => {
     await expect(read_pdf_text(as_file(await password_protected_pdf()))).rejects.toThrow(PASSWORD_PROTECTED);
   });
 
-  it('passes on the library message for bytes that are no PDF', async () => {
+  it('refuses bytes that are no PDF with its own key, not the library message', async () => {
     const bytes = new TextEncoder().encode('Quotation 17: EUR 2.40 per kg, thank you.');
     const reading = read_pdf_text(as_file(bytes));
-    await expect(reading).rejects.toThrow('Invalid PDF structure.');
+    await expect(reading).rejects.toThrow(INVALID_STRUCTURE);
     await expect(reading).rejects.toBeInstanceOf(Error);
   });
 });

@@ -11,11 +11,13 @@ export const MOST_PAGES = 30;
 export const MOST_CHARACTERS = 24_000;
 export const FEWEST_CHARACTERS = 20;
 
-export const FILE_TOO_LARGE = 'PDF is larger than 15 MB.';
-export const TOO_MANY_PAGES = 'This test supports at most 30 PDF pages.';
-export const TOO_MUCH_TEXT = 'PDF contains more than 24,000 characters. Use a shorter quote.';
-export const NO_READABLE_TEXT = 'No readable text found. Use a PDF with selectable text.';
-export const PASSWORD_PROTECTED = 'Password-protected PDFs are not supported.';
+export const FILE_TOO_LARGE = 'intake.fileTooLarge';
+export const TOO_MANY_PAGES = 'intake.tooManyPages';
+export const TOO_MUCH_TEXT = 'intake.tooMuchText';
+export const NO_READABLE_TEXT = 'intake.noReadableText';
+export const PASSWORD_PROTECTED = 'intake.passwordProtected';
+/** pdf.js found no PDF structure in the file. */
+export const INVALID_STRUCTURE = 'intake.invalidStructure';
 /** The purchaser stopped the import while pages were being recognised. */
 export const READING_CANCELLED = 'import.cancelled';
 
@@ -57,6 +59,7 @@ class ReadingError extends Error {}
 function reading_error(error: unknown): Error {
   if (error instanceof ReadingError) return new Error(error.message);
   if (error instanceof Error && error.name === 'PasswordException') return new Error(PASSWORD_PROTECTED);
+  if (error instanceof Error && error.name === 'InvalidPDFException') return new Error(INVALID_STRUCTURE);
   return new Error(error instanceof Error ? error.message : String(error));
 }
 

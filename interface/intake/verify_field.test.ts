@@ -118,6 +118,6 @@ describe('map_fields', () => {
   });
 
   it.each([null, [], 'text', 5, true])('refuses %j', (answer) => {
-    expect(() => map_fields(answer)).toThrow('Invalid extraction object.');
+    expect(() => map_fields(answer)).toThrow('intake.invalidAnswer');
   });
 });

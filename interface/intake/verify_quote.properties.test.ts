@@ -2,7 +2,7 @@ import fc from 'fast-check';
 import { describe, expect, it } from 'vitest';
 import { FIELDS, NUMERIC_FIELDS, canonical_unit, grounding_form, verify_quote } from './index';
 
-const FAILURES = ['Quote processing returned an invalid result.', 'No verifiable quote fields were extracted.'];
+const FAILURES = ['intake.invalidResult', 'intake.noVerifiableFields'];
 
 const amount = fc.oneof(
   fc.integer({ min: 0, max: 99_999 }).map(String),

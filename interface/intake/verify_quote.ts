@@ -10,8 +10,8 @@ const PRICE_UNIT = new RegExp(`\\/[ \\t]*([\\p{L}][\\p{L}\\d²³.-]*)${SPACE}*$`
 const TOTAL_TOLERANCE = 0.02;
 const ROUNDING_NOISE = 1e-9;
 
-export const INVALID_RESULT = 'Quote processing returned an invalid result.';
-export const NO_VERIFIABLE_FIELDS = 'No verifiable quote fields were extracted.';
+export const INVALID_RESULT = 'intake.invalidResult';
+export const NO_VERIFIABLE_FIELDS = 'intake.noVerifiableFields';
 
 type Values = Pick<ExtractedQuote, FieldName>;
 

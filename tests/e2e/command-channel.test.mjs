@@ -138,7 +138,7 @@ describe('the command channel', { skip, timeout: 120000 }, () => {
          (value) => 'answered ' + value, (error) => (error instanceof Error ? error.message : String(error)));
        Promise.all([post({ command: 'desktop_state', args: {} }), post('{"command":'), post('[1]')]).then(done);`,
     );
-    for (const refusal of refusals) assert.match(refusal, /^A call must be the JSON text of an object/);
+    for (const refusal of refusals) assert.equal(refusal, 'error.malformedCall');
   });
 
   test('a call nested 50,000 levels deep is refused with error.input, and the program answers the next call', async () => {

@@ -174,8 +174,15 @@ describe('document reading with the stand-in model server', { skip, timeout: 300
       await dropFiles(driver, [
         { name: 'gamma.pdf', data: await quotePdf({ ...lines, supplier: 'Gamma s.r.o.', number: 'G-1' }) },
         { name: 'delta.pdf', data: await quotePdf({ ...lines, supplier: 'Delta GmbH', number: 'D-1' }) },
+        { name: 'terms.docx', data: Buffer.from('not a quote').toString('base64') },
       ]);
       await fileRows(driver, 2);
+      // The picker's refusal is a message key, shown in the purchaser's language.
+      assert.equal(
+        await driver.findElement(By.css('.workspace-picker-message')).getAttribute('textContent'),
+        'Es können nur PDF-Dateien ausgewählt werden.',
+      );
+      await screenshot(app, 'reading-refused-file-de');
       await noteProgress(driver);
       await compare(driver);
       await driver.wait(until.elementLocated(By.css('[data-testid=readers]')), 60_000);

@@ -54,7 +54,7 @@ const expectedFields = {
   quote_validity: '2099-12-31',
 };
 
-const lengthRefusal = 'PDF text must contain 20\u201324,000 characters.';
+const lengthRefusal = 'error.textLength';
 
 /** A resource folder with the stand-in as runtime/llama-server and an empty model. */
 function resourceFolder({ withModel = true } = {}) {
@@ -101,7 +101,7 @@ describe('extract_quote with the stand-in model server', { skip, timeout: 180000
     await signIn(app);
   });
 
-  test('refuses a text that is too short or too long with the English sentence', async () => {
+  test('refuses a text that is too short or too long with its message key', async () => {
     for (const text of [' '.repeat(10) + 'x'.repeat(19) + '\n\n', 'x'.repeat(24001)]) {
       assert.deepEqual(await app.call('extract_quote', { text }), { ok: false, error: lengthRefusal });
     }

@@ -59,6 +59,22 @@ export const ERROR_ENTRIES: FeatureEntries = {
     it: "L'elaborazione è risultata incompleta. Prova un'offerta più breve.",
     es: 'El procesamiento quedó incompleto. Prueba con una oferta más corta.',
   },
+  'error.textLength': {
+    en: 'PDF text must contain 20–24,000 characters.',
+    cs: 'Text PDF musí obsahovat 20–24\u00a0000 znaků.',
+    sk: 'Text PDF musí obsahovať 20–24\u00a0000 znakov.',
+    de: 'Der PDF-Text muss 20–24.000 Zeichen enthalten.',
+    it: 'Il testo del PDF deve contenere 20–24.000 caratteri.',
+    es: 'El texto del PDF debe contener 20–24.000 caracteres.',
+  },
+  'error.malformedCall': {
+    en: 'Tendrix received a request it could not read. Please try again; if it happens again, restart Tendrix.',
+    cs: 'Tendrix obdržel požadavek, který nelze přečíst. Zkuste to prosím znovu; pokud se to opakuje, restartujte Tendrix.',
+    sk: 'Tendrix dostal požiadavku, ktorú nemožno prečítať. Skúste to prosím znova; ak sa to opakuje, reštartujte Tendrix.',
+    de: 'Tendrix hat eine Anfrage erhalten, die es nicht lesen konnte. Bitte versuchen Sie es erneut; wenn es wieder geschieht, starten Sie Tendrix neu.',
+    it: 'Tendrix ha ricevuto una richiesta che non riesce a leggere. Riprova; se succede di nuovo, riavvia Tendrix.',
+    es: 'Tendrix ha recibido una solicitud que no puede leer. Inténtalo de nuevo; si vuelve a ocurrir, reinicia Tendrix.',
+  },
   'error.storage': {
     en: 'Could not access local storage. Check disk space and permissions.',
     cs: 'Nelze pracovat s místními daty. Zkontrolujte místo na disku a oprávnění.',

@@ -51,7 +51,7 @@ export const IMPORT_ENTRIES: FeatureEntries = {
     it: 'Rimuovi',
     es: 'Quitar',
   },
-  'Only PDF files can be selected.': {
+  'files.notPdf': {
     en: 'Only PDF files can be selected.',
     cs: 'Vybrat lze jen soubory PDF.',
     sk: 'Vybrať možno iba súbory PDF.',
@@ -59,7 +59,7 @@ export const IMPORT_ENTRIES: FeatureEntries = {
     it: 'Puoi selezionare solo file PDF.',
     es: 'Solo puedes seleccionar archivos PDF.',
   },
-  'Maximum 5 files. The first 5 were selected.': {
+  'files.tooMany': {
     en: 'Maximum 5 files. The first 5 were selected.',
     cs: 'Nejvýše 5 souborů. Vybráno bylo prvních 5.',
     sk: 'Najviac 5 súborov. Vybralo sa prvých 5.',

@@ -67,7 +67,7 @@ export const PROCESSING_ENTRIES: FeatureEntries = {
     it: 'Elaborazione…',
     es: 'Procesando…',
   },
-  'Processing may take a moment. Keep this window open.': {
+  'processing.keepWindowOpen': {
     en: 'Processing may take a moment. Keep this window open.',
     cs: 'Zpracování může chvíli trvat. Nechte toto okno otevřené.',
     sk: 'Spracovanie môže chvíľu trvať. Nechajte toto okno otvorené.',

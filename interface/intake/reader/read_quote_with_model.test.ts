@@ -333,9 +333,7 @@ describe('model answer and document rules: the record', () => {
 
 describe('model answer and document rules: failures', () => {
   it.each([null, [], [{ supplier_legal_name: 'ACME' }], 'ACME', 7, false])('refuses the answer %j', (answer) => {
-    expect(() => read_quote_with_model(answer, 'Payment: 30 days net\n', 'quote.pdf')).toThrow(
-      'Quote processing returned an invalid result.',
-    );
+    expect(() => read_quote_with_model(answer, 'Payment: 30 days net\n', 'quote.pdf')).toThrow('intake.invalidResult');
   });
 
   it.each<[string, Record<string, unknown>]>([
@@ -343,7 +341,7 @@ describe('model answer and document rules: failures', () => {
     ['an answer that the document does not support', { supplier_legal_name: 'ACME', price_per_unit: 5 }],
   ])('fails for %s', (_case, answer) => {
     expect(() => read_quote_with_model(answer, 'Dear customer, thank you for your enquiry.\n', 'quote.pdf')).toThrow(
-      'No verifiable quote fields were extracted.',
+      'intake.noVerifiableFields',
     );
   });
 });

@@ -314,7 +314,7 @@ describe('terms that are not labelled as such', () => {
 describe('read_quote_without_model', () => {
   it('fails as verification fails when the document states nothing it can read', () => {
     expect(() => read(text('Thank you for your enquiry.', 'We will be in touch.'))).toThrow(
-      'No verifiable quote fields were extracted.',
+      'intake.noVerifiableFields',
     );
   });
 

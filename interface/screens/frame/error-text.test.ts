@@ -35,11 +35,25 @@ describe('reason_text', () => {
     ['several line items', 'review.multipleItems', german('risk.multipleItems')],
     ['a flag about an unknown field', 'review.notGrounded:colour', 'review.notGrounded:colour'],
     ['a core error key', 'error.storage', german('error.storage')],
+    ['the text-length refusal', 'error.textLength', 'Der PDF-Text muss 20–24.000 Zeichen enthalten.'],
     [
-      'an interface error',
-      new Error('No verifiable quote fields were extracted.'),
-      german('No verifiable quote fields were extracted.'),
+      'the text-length refusal as older quotes saved it',
+      'PDF text must contain 20–24,000 characters.',
+      'Der PDF-Text muss 20–24.000 Zeichen enthalten.',
     ],
+    ['an interface error', new Error('intake.noVerifiableFields'), german('intake.noVerifiableFields')],
+    // Saved quotes hold a failure of the model step in the words of earlier versions.
+    [
+      'an interface error as older quotes saved it',
+      'Error: Quote processing returned an invalid result.',
+      'Die Angebotsverarbeitung lieferte ein ungültiges Ergebnis.',
+    ],
+    [
+      'a reading failure as older imports kept it',
+      'No readable text found. Use a PDF with selectable text.',
+      'Kein lesbarer Text gefunden. Verwenden Sie ein PDF mit markierbarem Text.',
+    ],
+    ['a sentence no version wrote', 'Error: boom', 'Error: boom'],
     ['a failure without any text', { status: 500 }, german('error.unexpected')],
     ['a flag this version does not know', 'review.somethingNew', 'review.somethingNew'],
   ])('%s', (_case, reason, text) => {

@@ -1,16 +1,16 @@
 // Errors and review flags reach the screens as reason codes; this is the one place
 // that turns them into text. A failure is usually a message key (a rejected command
 // answers with one); a stored flag is a reason code or, in older quotes, an English
-// sentence that is read back into its code.
+// sentence that is read back into its code, as is a failure saved in an older quote.
 
-import { LABEL_KEYS, read_warning, type ReviewWarning } from '../../intake';
+import { failure_key, LABEL_KEYS, read_warning, type ReviewWarning } from '../../intake';
 import { errorText } from '../../platform/channel';
 
 type Translate = (key: string) => string;
 
 /** The message key of a failure, kept so that it can be shown again in another language. */
 export function error_text(failure: unknown): string {
-  return errorText(failure);
+  return failure_key(errorText(failure));
 }
 
 function warning_text(warning: ReviewWarning, t: Translate): string {

@@ -33,12 +33,7 @@ vi.mock('./pages', async () => {
           <button type="button" onClick={() => frame.openPage('Result')}>
             show result
           </button>
-          <button
-            type="button"
-            onClick={() =>
-              frame.setErrors([{ file: 'a.pdf', key: 'No readable text found. Use a PDF with selectable text.' }])
-            }
-          >
+          <button type="button" onClick={() => frame.setErrors([{ file: 'a.pdf', key: 'intake.noReadableText' }])}>
             fail import
           </button>
           <button type="button" onClick={() => frame.setLanguage('de')}>

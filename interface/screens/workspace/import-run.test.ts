@@ -45,15 +45,13 @@ describe('runImport', () => {
   it('goes on after a failed file and reports the file with its message key', async () => {
     const { all, progress } = steps({
       readDocument: async (file) => {
-        if (file.name === 'scan.pdf') throw new Error('No readable text found. Use a PDF with selectable text.');
+        if (file.name === 'scan.pdf') throw new Error('intake.noReadableText');
         return { text: new TextDecoder().decode(await file.arrayBuffer()), pages: [] };
       },
     });
     const outcome = await runImport([fileOf('a.pdf', 'A'), fileOf('scan.pdf', 'S'), fileOf('c.pdf', 'C')], all);
     expect(outcome.quotes.map((quote) => quote.filename)).toEqual(['a.pdf', 'c.pdf']);
-    expect(outcome.errors).toEqual([
-      { file: 'scan.pdf', key: 'No readable text found. Use a PDF with selectable text.' },
-    ]);
+    expect(outcome.errors).toEqual([{ file: 'scan.pdf', key: 'intake.noReadableText' }]);
     expect(progress.at(-1)).toEqual({
       current: 2,
       stage: 'Validating',

@@ -46,7 +46,7 @@ describe('a start with quote PDFs', () => {
         name: 'a refused file among two',
         given: [pdf('a.pdf'), { name: 'notes.txt', refused: 'notPdf' }],
         files: ['a.pdf'],
-        problems: [{ key: 'Only PDF files can be selected.', file: 'notes.txt' }, { key: 'launch.tooFew' }],
+        problems: [{ key: 'files.notPdf', file: 'notes.txt' }, { key: 'launch.tooFew' }],
       },
       {
         name: 'a large and an unreadable file beside two PDFs',
@@ -58,7 +58,7 @@ describe('a start with quote PDFs', () => {
         ],
         files: ['a.pdf', 'b.pdf'],
         problems: [
-          { key: 'PDF is larger than 15 MB.', file: 'scan.pdf' },
+          { key: 'intake.fileTooLarge', file: 'scan.pdf' },
           { key: 'launch.unreadable', file: 'gone.pdf' },
         ],
       },
@@ -70,7 +70,7 @@ describe('a start with quote PDFs', () => {
           { name: '7.pdf', refused: 'tooMany' },
         ],
         files: ['1.pdf', '2.pdf', '3.pdf', '4.pdf', '5.pdf'],
-        problems: [{ key: 'Maximum 5 files. The first 5 were selected.' }],
+        problems: [{ key: 'files.tooMany' }],
       },
       {
         name: 'the same name twice',

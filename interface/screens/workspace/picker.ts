@@ -2,8 +2,8 @@
 
 export const MAXIMUM_FILES = 5;
 
-export const NOT_PDF_MESSAGE = 'Only PDF files can be selected.';
-export const TOO_MANY_MESSAGE = 'Maximum 5 files. The first 5 were selected.';
+export const NOT_PDF_MESSAGE = 'files.notPdf';
+export const TOO_MANY_MESSAGE = 'files.tooMany';
 
 export type PickerMessage = '' | typeof NOT_PDF_MESSAGE | typeof TOO_MANY_MESSAGE;
 

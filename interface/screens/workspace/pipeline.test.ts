@@ -39,12 +39,12 @@ describe('runPipeline', () => {
 
   it.each([
     { case: 'a core error key', failure: 'error.engineTimeout', issue: 'error.engineTimeout' },
+    { case: 'the core text-length refusal', failure: 'error.textLength', issue: 'error.textLength' },
     {
-      case: 'the core text-length sentence',
-      failure: 'PDF text must contain 20–24,000 characters.',
-      issue: 'PDF text must contain 20–24,000 characters.',
+      case: 'an own error, kept by its key',
+      failure: new Error('intake.invalidAnswer'),
+      issue: 'intake.invalidAnswer',
     },
-    { case: 'an own error', failure: new Error('boom'), issue: 'Error: boom' },
   ])('falls back to the document text on $case', async ({ failure, issue }) => {
     const quote = await runPipeline(
       fileOf('a.pdf', 'text'),
@@ -55,7 +55,7 @@ describe('runPipeline', () => {
 
   it('falls back to the reader without the model when verifying the model answer fails', async () => {
     const verify = vi.fn(() => {
-      throw new Error('Quote processing returned an invalid result.');
+      throw new Error('intake.invalidResult');
     });
     const readWithoutModel = vi.fn((text: string, filename: string) => make_quote({ filename, source: text }));
     const quote = await runPipeline(
@@ -64,7 +64,7 @@ describe('runPipeline', () => {
     );
     expect(verify).toHaveBeenCalledTimes(1);
     expect(readWithoutModel).toHaveBeenCalledWith('text', 'a.pdf', []);
-    expect(quote.processingIssue).toBe('Error: Quote processing returned an invalid result.');
+    expect(quote.processingIssue).toBe('intake.invalidResult');
   });
 
   it("ends the file on the core's sign-in failure, with no fall-back", async () => {
@@ -96,7 +96,7 @@ describe('runPipeline', () => {
 
   it('ends the file with the first error when the reader without the model finds nothing either', async () => {
     const readWithoutModel = () => {
-      throw new Error('No verifiable quote fields were extracted.');
+      throw new Error('intake.noVerifiableFields');
     };
     await expect(
       runPipeline(
@@ -110,9 +110,9 @@ describe('runPipeline', () => {
     const extract = vi.fn();
     const failing: PipelineSteps = {
       ...steps(extract),
-      readDocument: () => Promise.reject(new Error('PDF is larger than 15 MB.')),
+      readDocument: () => Promise.reject(new Error('intake.fileTooLarge')),
     };
-    await expect(runPipeline(fileOf('a.pdf', ''), failing)).rejects.toThrow('PDF is larger than 15 MB.');
+    await expect(runPipeline(fileOf('a.pdf', ''), failing)).rejects.toThrow('intake.fileTooLarge');
     expect(extract).not.toHaveBeenCalled();
   });
 });

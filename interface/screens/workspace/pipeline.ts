@@ -22,9 +22,10 @@ export interface PipelineSteps {
   readWithoutModel(text: string, filename: string, pages: readonly PositionedPage[]): ExtractedQuote;
 }
 
-/** The text an error is known by: a core key or sentence as it came, an own error as "Error: message". */
+/** The message key a failure is kept by: a core key as it came, an own error by its message. */
 export function failureText(failure: unknown): string {
   if (typeof failure === 'string') return failure;
+  if (failure instanceof Error) return failure.message;
   return String(failure);
 }
 

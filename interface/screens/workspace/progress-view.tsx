@@ -39,7 +39,7 @@ export function ProgressView({ names, progress, onCancel }: ProgressViewProps) {
       <div className="workspace-progress-head">
         <div>
           <h2>{t('Processing quotes')}</h2>
-          <p>{t('Processing may take a moment. Keep this window open.')}</p>
+          <p>{t('processing.keepWindowOpen')}</p>
         </div>
         <span className="workspace-count">
           {progress.finished} / {total}

@@ -3,6 +3,7 @@
 
 import { useId } from 'react';
 import type { ComparisonDocument } from '../../analysis';
+import { reason_text } from '../frame/error-text';
 import { FileName } from './file-name';
 import { not_set_up_notes, readingMethodKey, readingMethodOf } from './reading-method';
 import './reader-list.css';
@@ -27,7 +28,7 @@ export function ReaderList({ quotes, t }: ReaderListProps) {
               </span>
               <span className="workspace-reader-by">{t(readingMethodKey(reader))}</span>
               {reader === 'document' && quote.processingIssue && (
-                <span className="small-print">{t(quote.processingIssue)}</span>
+                <span className="small-print">{reason_text(quote.processingIssue, t)}</span>
               )}
               {quote.scanned === true && (
                 <span className="small-print workspace-reader-scanned">{t('scan.quoteScanned')}</span>

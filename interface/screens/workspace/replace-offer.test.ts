@@ -65,7 +65,7 @@ describe('replaceOffer', () => {
     { case: 'the direct save fails', overrides: { saveDirectly: () => Promise.reject('error.storage') } },
     {
       case: 'the PDF cannot be processed',
-      overrides: { process: () => Promise.reject(new Error('Invalid PDF structure.')) },
+      overrides: { process: () => Promise.reject(new Error('intake.invalidStructure')) },
     },
   ])('reports the processing failure when $case', async ({ overrides }) => {
     const outcome = await replaceOffer(documentOf(), 1, fileOf('b.pdf', 'x'), steps('Beta s.r.o.', overrides).all);

@@ -5,7 +5,7 @@ import { without_quote_corrections, type ComparisonDocument, type FieldDifferenc
 import type { ExtractedQuote, FileLike } from '../../intake';
 
 export const SUPPLIER_MISMATCH = 'revision.supplierMismatch';
-export const REPLACE_FAILED = 'Could not process this PDF. Check the file and local service, then retry.';
+export const REPLACE_FAILED = 'revision.replaceFailed';
 
 export interface ReplaceSteps {
   /** Sent at once, outside the save queue. */

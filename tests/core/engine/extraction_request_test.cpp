@@ -104,7 +104,7 @@ TEST_P(EngineTextCheck, AcceptsOnlyTwentyBytesToTwentyFourThousandCharacters) {
     EXPECT_TRUE(checked.has_value());
   } else {
     ASSERT_FALSE(checked.has_value());
-    EXPECT_EQ(checked.error().key, "PDF text must contain 20\u201324,000 characters.");
+    EXPECT_EQ(checked.error().key, "error.textLength");
   }
 }
 

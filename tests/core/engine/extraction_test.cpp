@@ -82,7 +82,7 @@ TEST_F(EngineExtraction, WrongTextIsRefusedBeforeAnyServerStarts) {
   Engine engine(quick);
   const auto fields = extract(engine, folder, "   " + std::string(19, 'x') + "   ");
   ASSERT_FALSE(fields);
-  EXPECT_EQ(fields.error().key, "PDF text must contain 20\u201324,000 characters.");
+  EXPECT_EQ(fields.error().key, "error.textLength");
   EXPECT_TRUE(events("start").empty());
 }
 

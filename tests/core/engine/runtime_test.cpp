@@ -329,7 +329,7 @@ TEST_F(EngineRuntime, OtherWorkGoesOnWhileAnExtractionHoldsTheEngine) {
   const auto refused = extract(engine, folder, "too short");
   EXPECT_FALSE(finished.load());
   ASSERT_FALSE(refused);
-  EXPECT_EQ(refused.error().key, "PDF text must contain 20\u201324,000 characters.");
+  EXPECT_EQ(refused.error().key, "error.textLength");
   a.join();
   EXPECT_TRUE(slow) << slow.error().key;
 }
