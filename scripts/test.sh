@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything in build/, checks the layout of
-# the sources and runs every test: the core tests (CTest), the interface tests
+# the sources, runs ESLint and knip, and runs every test: the core tests (CTest), the interface tests
 # (Vitest) and the end-to-end tests (the real window under Xvfb). Exits non-zero when anything fails.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,6 +19,14 @@ failed=()
 
 section "Formatting"
 "$top/scripts/check-format.sh" || failed+=("formatting")
+
+section "Lint (ESLint, knip)"
+# ESLint keeps the naming rule (see "Names" in the README); knip finds unused
+# exports, files and dependencies.
+lint_failed=0
+npx eslint --max-warnings 0 . || lint_failed=1
+npx knip || lint_failed=1
+if ((lint_failed)); then failed+=("lint"); fi
 
 section "Core tests (CTest)"
 ctest --test-dir "$top/build" --output-on-failure --timeout 300 -j "$(nproc)" || failed+=("core tests")
