@@ -83,7 +83,7 @@ try {
     onProgress: () => {},
   };
   const importOnce = async () => {
-    const outcome = await importRun.runImport(files, steps);
+    const outcome = await importRun.run_import(files, steps);
     const document = analysis.create_comparison({
       quotes: outcome.quotes,
       defaults: { currency: 'EUR', rates: {} },
@@ -149,8 +149,8 @@ try {
   const computing = [];
   for (let run = 0; run < runs * 10; run += 1) {
     const start = performance.now();
-    const evaluation = wiring.evaluateDocument(document);
-    wiring.briefOf(document, evaluation, 'en');
+    const evaluation = wiring.evaluate_document(document);
+    wiring.brief_of(document, evaluation, 'en');
     computing.push(performance.now() - start);
   }
   const rendered = globalThis.document.querySelectorAll('.workspace-table tbody tr').length;

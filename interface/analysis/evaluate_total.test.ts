@@ -187,9 +187,9 @@ describe('an offer priced by its quoted total', () => {
   });
 
   it('reads a stored basis other than "total" as the unit basis', () => {
-    for (const priceBasis of ['unit', 'TOTAL', 1, null, undefined]) {
+    for (const price_basis of ['unit', 'TOTAL', 1, null, undefined]) {
       const offer = analyse([project({ shipping: 0, other_costs: 0 })], {
-        priceBasis: priceBasis as ComparisonOptions['priceBasis'],
+        priceBasis: price_basis as ComparisonOptions['priceBasis'],
       }).offers[0];
       expect(offer.comparisonCost).toBeNull();
       expect(offer.reasons).toContain('risk.price');

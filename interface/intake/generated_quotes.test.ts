@@ -17,7 +17,7 @@ const seeds = (count: number, first = 1) => Array.from({ length: count }, (_, in
 const PLANS = seeds(400).map(quotePlan);
 const cents = (amount: number) => Math.round(amount * 100);
 
-async function documentOf(seed: number) {
+async function document_of(seed: number) {
   const quote = await generatedQuote(seed);
   return { quote, document: await read_pdf_document(pdfFile(quote.bytes, quote.name)) };
 }
@@ -49,9 +49,9 @@ describe('generated quotes', () => {
       const seen = new Set(PLANS.map((plan) => plan.truth.layout[choice as keyof typeof LAYOUT_CHOICES]));
       expect([choice, seen]).toEqual([choice, new Set(values)]);
     }
-    const lineCounts = new Set(PLANS.map((plan) => plan.truth.lines.length));
-    expect(lineCounts).toContain(1);
-    expect(Math.max(...lineCounts)).toBeGreaterThanOrEqual(5);
+    const line_counts = new Set(PLANS.map((plan) => plan.truth.lines.length));
+    expect(line_counts).toContain(1);
+    expect(Math.max(...line_counts)).toBeGreaterThanOrEqual(5);
   });
 
   it('states lines that multiply out and add up to the total, and a customer other than the seller', () => {
@@ -79,7 +79,7 @@ describe('generated quotes', () => {
   it('prints in its document text the supplier, customer, number, lines and totals the truth gives', async () => {
     // Two quotes in each language, read as an import reads them.
     for (const seed of seeds(LANGUAGE_CODES.length * 2)) {
-      const { quote, document } = await documentOf(seed);
+      const { quote, document } = await document_of(seed);
       const { truth } = quote;
       const text = document.text.replace(/[ \t]+/g, ' ');
       const expected = [truth.supplier, truth.customer, truth.number];
@@ -92,7 +92,7 @@ describe('generated quotes', () => {
 
   it('names the seller only in the footer when the letterhead carries no text', async () => {
     const seed = seeds(100).find((candidate) => PLANS[candidate - 1].truth.layout.letterhead === 'none')!;
-    const { quote, document } = await documentOf(seed);
+    const { quote, document } = await document_of(seed);
     const page = document.pages[0];
     const naming = page.items.filter((item) => item.text.includes(quote.truth.supplier));
     expect(naming.length).toBeGreaterThan(0);
@@ -100,27 +100,27 @@ describe('generated quotes', () => {
   });
 
   it('interleaves the lines of side-by-side blocks written row by row, and keeps them apart otherwise', async () => {
-    const twoColumn = (streamOrder: string) =>
+    const two_column = (stream_order: string) =>
       seeds(200).find((seed) => {
         const { layout } = PLANS[seed - 1].truth;
         return (
           layout.header === 'two-column' &&
           layout.letterhead !== 'none' &&
-          layout.streamOrder === streamOrder &&
+          layout.streamOrder === stream_order &&
           // Both names then stand in the second row of their blocks, under the labels.
           layout.sellerLabelled &&
           layout.customerLabelled
         );
       })!;
-    for (const [streamOrder, interleaved] of [
+    for (const [stream_order, interleaved] of [
       ['rows', true],
       ['columns', false],
     ] as const) {
-      const { quote, document } = await documentOf(twoColumn(streamOrder));
+      const { quote, document } = await document_of(two_column(stream_order));
       const sharing = document.text
         .split('\n')
         .some((line) => line.includes(quote.truth.supplier) && line.includes(quote.truth.customer));
-      expect([streamOrder, sharing]).toEqual([streamOrder, interleaved]);
+      expect([stream_order, sharing]).toEqual([stream_order, interleaved]);
     }
   });
 });

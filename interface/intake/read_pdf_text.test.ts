@@ -26,9 +26,11 @@ describe('read_pdf_text: file size', () => {
   });
 
   it('refuses one byte more without reading it', async () => {
-    const arrayBuffer = vi.fn(async () => new ArrayBuffer(0));
-    await expect(read_pdf_text({ name: 'big.pdf', size: LIMIT + 1, arrayBuffer })).rejects.toThrow(FILE_TOO_LARGE);
-    expect(arrayBuffer).not.toHaveBeenCalled();
+    const array_buffer = vi.fn(async () => new ArrayBuffer(0));
+    await expect(read_pdf_text({ name: 'big.pdf', size: LIMIT + 1, arrayBuffer: array_buffer })).rejects.toThrow(
+      FILE_TOO_LARGE,
+    );
+    expect(array_buffer).not.toHaveBeenCalled();
   });
 });
 

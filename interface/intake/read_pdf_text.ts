@@ -119,10 +119,10 @@ export async function read_pdf_document(file: FileLike, recognition?: PageRecogn
     if (document.numPages > MOST_PAGES) throw new ReadingError(TOO_MANY_PAGES);
     let text = '';
     const pages: PositionedPage[] = [];
-    const recognisedPages: number[] = [];
-    const unreadPages: number[] = [];
-    let startedAt: number | null = null;
-    let documentLanguage: string | undefined;
+    const recognised_pages: number[] = [];
+    const unread_pages: number[] = [];
+    let started_at: number | null = null;
+    let document_language: string | undefined;
     for (let number = 1; number <= document.numPages; number += 1) {
       const page = await document.getPage(number);
       const viewport = page.getViewport({ scale: 1 });
@@ -135,17 +135,17 @@ export async function read_pdf_document(file: FileLike, recognition?: PageRecogn
       if (recognition && (await pictured_page(pdfjs, page, items))) {
         if (recognition.cancelled?.()) throw new ReadingError(READING_CANCELLED);
         const now = recognition.now ?? Date.now;
-        startedAt ??= now();
-        recognition.onPage?.({ page: number, pages: document.numPages, startedAt });
+        started_at ??= now();
+        recognition.onPage?.({ page: number, pages: document.numPages, startedAt: started_at });
         try {
-          const image = await recognition.recognise(page, number, documentLanguage);
+          const image = await recognition.recognise(page, number, document_language);
           if (!is_recognised_image(image)) throw new Error('not a recognised page');
-          documentLanguage ??= image.language;
+          document_language ??= image.language;
           items = recognised_page(image, number, viewport.width, viewport.height).items;
-          recognisedPages.push(number);
+          recognised_pages.push(number);
         } catch {
           // The other pages are kept; the quote names this one.
-          unreadPages.push(number);
+          unread_pages.push(number);
         }
         if (recognition.cancelled?.()) throw new ReadingError(READING_CANCELLED);
       }
@@ -156,7 +156,7 @@ export async function read_pdf_document(file: FileLike, recognition?: PageRecogn
       if (text.length > MOST_CHARACTERS) throw new ReadingError(TOO_MUCH_TEXT);
     }
     if (trim_white_space(text).length < FEWEST_CHARACTERS) throw new ReadingError(NO_READABLE_TEXT);
-    return { text, pages, recognisedPages, unreadPages };
+    return { text, pages, recognisedPages: recognised_pages, unreadPages: unread_pages };
   } catch (error) {
     throw reading_error(error);
   } finally {

@@ -15,11 +15,11 @@ function handlers(): ShellHandlers | undefined {
   return page.webkit?.messageHandlers;
 }
 
-export function commandHandler(): ShellHandler | undefined {
+export function command_handler(): ShellHandler | undefined {
   return handlers()?.tendrix;
 }
 
-export function windowHandler(): ShellHandler | undefined {
+export function window_handler(): ShellHandler | undefined {
   return handlers()?.tendrixWindow;
 }
 

@@ -1,16 +1,16 @@
 // The only way the interface reaches the desktop core: named commands and the
 // operations on the application's one window.
 
-import { commandHandler, errorText, windowHandler } from './channel';
+import { command_handler, errorText, window_handler } from './channel';
 
 export { errorText } from './channel';
 export { updates, type AvailableUpdate } from './updates';
-export { chooseModelFile } from './open_dialog';
-export { recognisePageImage, recognitionSupport, type RecognitionSupport } from './recognition';
+export { choose_model_file } from './open_dialog';
+export { recognise_page_image, recognition_support, type RecognitionSupport } from './recognition';
 
 /** True when the page runs inside the Tendrix window. */
-export function inDesktopShell(): boolean {
-  return commandHandler() !== undefined;
+export function in_desktop_shell(): boolean {
+  return command_handler() !== undefined;
 }
 
 /**
@@ -18,14 +18,14 @@ export function inDesktopShell(): boolean {
  * string (an error key such as "error.storage", or the shell's refusal).
  */
 export async function invoke<T>(command: string, args: Record<string, unknown> = {}): Promise<T> {
-  const handler = commandHandler();
+  const handler = command_handler();
   if (!handler) throw 'error.desktop';
   try {
     // Calls and results cross as JSON text: a structured value would lose the
     // order of object members, which a saved document must keep.
     const reply = await handler.postMessage(JSON.stringify({ command, args }));
     if (typeof reply === 'string') return JSON.parse(reply) as T;
-    if (isLongAnswer(reply)) return (await fetchLongAnswer(reply.answer)) as T;
+    if (is_long_answer(reply)) return (await fetch_long_answer(reply.answer)) as T;
     return reply as T;
   } catch (reason) {
     throw errorText(reason);
@@ -37,11 +37,11 @@ interface LongAnswer {
   answer: string;
 }
 
-function isLongAnswer(reply: unknown): reply is LongAnswer {
+function is_long_answer(reply: unknown): reply is LongAnswer {
   return typeof reply === 'object' && reply !== null && typeof (reply as { answer?: unknown }).answer === 'string';
 }
 
-async function fetchLongAnswer(path: string): Promise<unknown> {
+async function fetch_long_answer(path: string): Promise<unknown> {
   let text: string;
   try {
     const response = await fetch(path, { cache: 'no-store' });
@@ -61,10 +61,10 @@ export const RESIZED_EVENT = 'tendrix:resized';
 /** The event the shell dispatches when the window is asked to close from outside the page (window manager, stop signal). */
 export const CLOSE_REQUESTED_EVENT = 'tendrix:close-requested';
 
-let closeRequestHandler: (() => void) | null = null;
+let close_request_handler: (() => void) | null = null;
 
-async function windowOperation<T>(operation: string, fallback: T): Promise<T> {
-  const handler = windowHandler();
+async function window_operation<T>(operation: string, fallback: T): Promise<T> {
+  const handler = window_handler();
   // Outside the desktop window the window operations do nothing.
   if (!handler) return fallback;
   try {
@@ -74,16 +74,16 @@ async function windowOperation<T>(operation: string, fallback: T): Promise<T> {
   }
 }
 
-export const windowControls = {
-  minimise: (): Promise<void> => windowOperation('minimise', undefined),
-  toggleMaximise: (): Promise<void> => windowOperation('toggleMaximise', undefined),
+export const window_controls = {
+  minimise: (): Promise<void> => window_operation('minimise', undefined),
+  toggleMaximise: (): Promise<void> => window_operation('toggleMaximise', undefined),
   /** Closes the window once the shell has answered; the caller runs its own before-close step first. */
-  close: (): Promise<void> => windowOperation('close', undefined),
-  isMaximised: async (): Promise<boolean> => (await windowOperation<boolean | null>('isMaximised', false)) === true,
+  close: (): Promise<void> => window_operation('close', undefined),
+  isMaximised: async (): Promise<boolean> => (await window_operation<boolean | null>('isMaximised', false)) === true,
   /** Moves the window with the pointer; call from a primary-button mousedown on the drag area. */
   startDrag(event: MouseEvent): void {
     if (event.button !== 0) return;
-    windowOperation('startDrag', false).catch(() => undefined);
+    window_operation('startDrag', false).catch(() => undefined);
   },
   /** Calls the listener after every resize; returns the function that ends the subscription. */
   onResized(listener: () => void): () => void {
@@ -98,18 +98,18 @@ export const windowControls = {
    * that gives the close back.
    */
   onCloseRequested(handler: () => void): () => void {
-    closeRequestHandler = handler;
+    close_request_handler = handler;
     return () => {
-      if (closeRequestHandler === handler) closeRequestHandler = null;
+      if (close_request_handler === handler) close_request_handler = null;
     };
   },
 };
 
-function closeRequested(): void {
-  if (closeRequestHandler) {
-    closeRequestHandler();
+function close_requested(): void {
+  if (close_request_handler) {
+    close_request_handler();
   } else {
-    windowControls.close().catch(() => undefined);
+    window_controls.close().catch(() => undefined);
   }
 }
 
@@ -122,5 +122,5 @@ declare global {
 // End-to-end tests drive commands through this, exactly as the screens do.
 if (typeof window !== 'undefined') {
   window.tendrix = Object.freeze({ invoke });
-  window.addEventListener?.(CLOSE_REQUESTED_EVENT, closeRequested);
+  window.addEventListener?.(CLOSE_REQUESTED_EVENT, close_requested);
 }

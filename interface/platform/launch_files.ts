@@ -10,7 +10,7 @@ export type LaunchedFile =
   | { name: string; refused: 'notPdf' | 'tooLarge' | 'unreadable' | 'tooMany' };
 
 /** The files named at launch; empty after the first call, and outside the desktop window. */
-export async function takeLaunchFiles(): Promise<LaunchedFile[]> {
+export async function take_launch_files(): Promise<LaunchedFile[]> {
   const answer = await invoke<{ files: LaunchedFile[] }>('take_launch_files');
   return answer.files;
 }

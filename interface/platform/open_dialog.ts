@@ -3,7 +3,7 @@
 
 import { errorText, type ShellHandler } from './channel';
 
-function dialogHandler(): ShellHandler | undefined {
+function dialog_handler(): ShellHandler | undefined {
   const page = globalThis as { webkit?: { messageHandlers?: { tendrixOpenDialog?: ShellHandler } } };
   return page.webkit?.messageHandlers?.tendrixOpenDialog;
 }
@@ -13,11 +13,11 @@ function dialogHandler(): ShellHandler | undefined {
  * Resolves with the chosen file's absolute path, or null when the user cancelled or the
  * page runs outside the desktop window.
  */
-export async function chooseModelFile(title: string, filterName: string): Promise<string | null> {
-  const handler = dialogHandler();
+export async function choose_model_file(title: string, filter_name: string): Promise<string | null> {
+  const handler = dialog_handler();
   if (!handler) return null;
   try {
-    const chosen = await handler.postMessage({ title, filterName });
+    const chosen = await handler.postMessage({ title, filterName: filter_name });
     return typeof chosen === 'string' ? chosen : null;
   } catch (reason) {
     throw errorText(reason);

@@ -6,11 +6,11 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 
 type Post = (message: unknown) => Promise<unknown>;
 
-function installShell(command: Post, windowOperation: Post = async () => null) {
+function install_shell(command: Post, window_operation: Post = async () => null) {
   (globalThis as Record<string, unknown>).webkit = {
     messageHandlers: {
       tendrix: { postMessage: vi.fn(command) },
-      tendrixWindow: { postMessage: vi.fn(windowOperation) },
+      tendrixWindow: { postMessage: vi.fn(window_operation) },
     },
   };
 }
@@ -28,12 +28,12 @@ afterEach(() => {
 describe('invoke', () => {
   it('posts the command with its arguments as JSON text, an empty object when there are none', async () => {
     const posted: unknown[] = [];
-    installShell(async (message) => {
+    install_shell(async (message) => {
       posted.push(message);
       return '{"hasAccount":false,"user":null}';
     });
-    const { invoke, inDesktopShell } = await platform();
-    expect(inDesktopShell()).toBe(true);
+    const { invoke, in_desktop_shell } = await platform();
+    expect(in_desktop_shell()).toBe(true);
     await expect(invoke('desktop_state')).resolves.toEqual({ hasAccount: false, user: null });
     await invoke('login', { username: 'dana', password: 'x' });
     expect(posted).toEqual([
@@ -44,7 +44,7 @@ describe('invoke', () => {
 
   it('rejects with exactly the error string, whatever form the rejection takes', async () => {
     for (const rejection of ['error.rateLimit', new Error('error.rateLimit')]) {
-      installShell(async () => {
+      install_shell(async () => {
         throw rejection;
       });
       const { invoke } = await platform();
@@ -53,14 +53,14 @@ describe('invoke', () => {
   });
 
   it('outside the desktop window rejects with error.desktop', async () => {
-    const { invoke, inDesktopShell } = await platform();
-    expect(inDesktopShell()).toBe(false);
+    const { invoke, in_desktop_shell } = await platform();
+    expect(in_desktop_shell()).toBe(false);
     await expect(invoke('desktop_state')).rejects.toBe('error.desktop');
   });
 
   it('sends object members in the order the caller wrote them', async () => {
     const posted: unknown[] = [];
-    installShell(async (message) => {
+    install_shell(async (message) => {
       posted.push(message);
       return 'null';
     });
@@ -72,7 +72,7 @@ describe('invoke', () => {
   });
 
   it('keeps the order of object members as the core wrote them', async () => {
-    installShell(async () => '{"quote_validity":null,"supplier_legal_name":"Acme","10":1,"currency_code":"EUR"}');
+    install_shell(async () => '{"quote_validity":null,"supplier_legal_name":"Acme","10":1,"currency_code":"EUR"}');
     const { invoke } = await platform();
     const fields = await invoke<Record<string, unknown>>('extract_quote', { text: 'x' });
     // Integer-like keys aside, members stay in the order of the text.
@@ -86,26 +86,26 @@ describe('invoke', () => {
 
 describe('a long answer', () => {
   // The shell names where the page fetches it, compressed in zlib's format.
-  const longAnswer = JSON.stringify({ title: 'Dřevo a ocel', id: 'c1', quotes: [{ source: 'x'.repeat(70_000) }] });
+  const long_answer = JSON.stringify({ title: 'Dřevo a ocel', id: 'c1', quotes: [{ source: 'x'.repeat(70_000) }] });
   const served = (status: number, body: Uint8Array | null) =>
     vi.fn(async () => new Response(body === null ? null : new Blob([new Uint8Array(body)]), { status }));
 
   it('is fetched from the path the reply names and read with its members in order', async () => {
-    const fetched = served(200, deflateSync(Buffer.from(longAnswer, 'utf8')));
+    const fetched = served(200, deflateSync(Buffer.from(long_answer, 'utf8')));
     vi.stubGlobal('fetch', fetched);
-    installShell(async () => ({ answer: '/answers/0a1b' }));
+    install_shell(async () => ({ answer: '/answers/0a1b' }));
     const { invoke } = await platform();
     const document = await invoke<Record<string, unknown>>('load_comparison', { id: 'c1' });
-    expect(JSON.stringify(document)).toBe(longAnswer);
+    expect(JSON.stringify(document)).toBe(long_answer);
     expect(fetched).toHaveBeenCalledWith('/answers/0a1b', { cache: 'no-store' });
   });
 
   it.each([
     ['the shell no longer holds it', served(404, null)],
-    ['its body is not compressed', served(200, new TextEncoder().encode(longAnswer))],
+    ['its body is not compressed', served(200, new TextEncoder().encode(long_answer))],
   ])('rejects with an error key when %s', async (_case, fetched) => {
     vi.stubGlobal('fetch', fetched);
-    installShell(async () => ({ answer: '/answers/0a1b' }));
+    install_shell(async () => ({ answer: '/answers/0a1b' }));
     const { invoke } = await platform();
     await expect(invoke('comparison_summaries')).rejects.toBe('error.unexpected');
   });
@@ -114,20 +114,20 @@ describe('a long answer', () => {
 describe('windowControls', () => {
   it('names each operation for the shell and reads the maximised state', async () => {
     const operations: unknown[] = [];
-    installShell(
+    install_shell(
       async () => null,
       async (message) => {
         operations.push(message);
         return (message as { operation: string }).operation === 'isMaximised' ? true : null;
       },
     );
-    const { windowControls } = await platform();
-    await windowControls.minimise();
-    await windowControls.toggleMaximise();
-    await windowControls.close();
-    await expect(windowControls.isMaximised()).resolves.toBe(true);
-    windowControls.startDrag({ button: 0 } as MouseEvent);
-    windowControls.startDrag({ button: 2 } as MouseEvent);
+    const { window_controls } = await platform();
+    await window_controls.minimise();
+    await window_controls.toggleMaximise();
+    await window_controls.close();
+    await expect(window_controls.isMaximised()).resolves.toBe(true);
+    window_controls.startDrag({ button: 0 } as MouseEvent);
+    window_controls.startDrag({ button: 2 } as MouseEvent);
     expect(operations).toEqual([
       { operation: 'minimise' },
       { operation: 'toggleMaximise' },
@@ -138,29 +138,29 @@ describe('windowControls', () => {
   });
 
   it('rejects a failed operation so the title bar can say so', async () => {
-    installShell(
+    install_shell(
       async () => null,
       async () => {
         throw 'Unknown window operation.';
       },
     );
-    const { windowControls } = await platform();
-    await expect(windowControls.minimise()).rejects.toBe('Unknown window operation.');
+    const { window_controls } = await platform();
+    await expect(window_controls.minimise()).rejects.toBe('Unknown window operation.');
   });
 
   it('does nothing outside the desktop window', async () => {
-    const { windowControls } = await platform();
-    await expect(windowControls.close()).resolves.toBeUndefined();
-    await expect(windowControls.isMaximised()).resolves.toBe(false);
+    const { window_controls } = await platform();
+    await expect(window_controls.close()).resolves.toBeUndefined();
+    await expect(window_controls.isMaximised()).resolves.toBe(false);
   });
 
   it('tells resize listeners until they unsubscribe', async () => {
     const target = new EventTarget();
     vi.stubGlobal('window', target);
     try {
-      const { windowControls, RESIZED_EVENT } = await platform();
+      const { window_controls, RESIZED_EVENT } = await platform();
       const listener = vi.fn();
-      const stop = windowControls.onResized(listener);
+      const stop = window_controls.onResized(listener);
       target.dispatchEvent(new Event(RESIZED_EVENT));
       stop();
       target.dispatchEvent(new Event(RESIZED_EVENT));
@@ -176,7 +176,7 @@ describe('a close asked for outside the page', () => {
     const target = new EventTarget();
     vi.stubGlobal('window', target);
     const operations: unknown[] = [];
-    installShell(
+    install_shell(
       async () => null,
       async (message) => {
         operations.push(message);
@@ -184,18 +184,18 @@ describe('a close asked for outside the page', () => {
       },
     );
     try {
-      const { windowControls, CLOSE_REQUESTED_EVENT } = await platform();
+      const { window_controls, CLOSE_REQUESTED_EVENT } = await platform();
       target.dispatchEvent(new Event(CLOSE_REQUESTED_EVENT));
       await Promise.resolve();
       expect(operations).toEqual([{ operation: 'close' }]);
 
-      const beforeClose = vi.fn();
-      const giveBack = windowControls.onCloseRequested(beforeClose);
+      const before_close = vi.fn();
+      const give_back = window_controls.onCloseRequested(before_close);
       target.dispatchEvent(new Event(CLOSE_REQUESTED_EVENT));
-      expect(beforeClose).toHaveBeenCalledTimes(1);
+      expect(before_close).toHaveBeenCalledTimes(1);
       expect(operations).toHaveLength(1);
 
-      giveBack();
+      give_back();
       target.dispatchEvent(new Event(CLOSE_REQUESTED_EVENT));
       await Promise.resolve();
       expect(operations).toHaveLength(2);

@@ -12,12 +12,12 @@ export interface RecognitionSupport {
 let support: Promise<RecognitionSupport> | undefined;
 
 /** Asked once per run of the program: the installed data does not change under it. */
-export function recognitionSupport(): Promise<RecognitionSupport> {
+export function recognition_support(): Promise<RecognitionSupport> {
   support ??= invoke<RecognitionSupport>('recognition_languages').catch(() => ({ available: false, installed: [] }));
   return support;
 }
 
 /** Recognises a page image; resolves with the core's answer as it came. */
-export function recognisePageImage(pngBase64: string, languages: readonly string[]): Promise<unknown> {
-  return invoke<unknown>('recognise_page', { image: pngBase64, languages });
+export function recognise_page_image(png_base64: string, languages: readonly string[]): Promise<unknown> {
+  return invoke<unknown>('recognise_page', { image: png_base64, languages });
 }

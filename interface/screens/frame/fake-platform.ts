@@ -17,42 +17,42 @@ export const invoke = vi.fn(async <T>(command: string, args: Record<string, unkn
   return (await handler(args)) as T;
 });
 
-export const inDesktopShell = vi.fn(() => true);
+export const in_desktop_shell = vi.fn(() => true);
 
-const resizeListeners = new Set<() => void>();
-export const windowState = { maximised: false };
+const resize_listeners = new Set<() => void>();
+export const window_state = { maximised: false };
 
-export const windowControls = {
+export const window_controls = {
   minimise: vi.fn(async () => {}),
   toggleMaximise: vi.fn(async () => {
-    windowState.maximised = !windowState.maximised;
-    resizeListeners.forEach((listener) => listener());
+    window_state.maximised = !window_state.maximised;
+    resize_listeners.forEach((listener) => listener());
   }),
   close: vi.fn(async () => {}),
-  isMaximised: vi.fn(async () => windowState.maximised),
+  isMaximised: vi.fn(async () => window_state.maximised),
   startDrag: vi.fn(),
   onResized: vi.fn((listener: () => void) => {
-    resizeListeners.add(listener);
-    return () => resizeListeners.delete(listener);
+    resize_listeners.add(listener);
+    return () => resize_listeners.delete(listener);
   }),
   onCloseRequested: vi.fn((handler: () => void) => {
-    closeRequestHandler = handler;
+    close_request_handler = handler;
     return () => {
-      if (closeRequestHandler === handler) closeRequestHandler = null;
+      if (close_request_handler === handler) close_request_handler = null;
     };
   }),
 };
 
-let closeRequestHandler: (() => void) | null = null;
+let close_request_handler: (() => void) | null = null;
 
 /** A close asked for by the window manager, as the core announces it. */
-export function requestClose(): void {
-  if (closeRequestHandler) closeRequestHandler();
-  else void windowControls.close();
+export function request_close(): void {
+  if (close_request_handler) close_request_handler();
+  else void window_controls.close();
 }
 
 export function resize(): void {
-  resizeListeners.forEach((listener) => listener());
+  resize_listeners.forEach((listener) => listener());
 }
 
 export function commands(): string[] {
@@ -77,21 +77,21 @@ export function desktop_state(overrides: Partial<DesktopState> = {}): DesktopSta
 export function reset_platform(): void {
   handlers.clear();
   calls.length = 0;
-  resizeListeners.clear();
-  closeRequestHandler = null;
-  windowState.maximised = false;
-  inDesktopShell.mockImplementation(() => true);
+  resize_listeners.clear();
+  close_request_handler = null;
+  window_state.maximised = false;
+  in_desktop_shell.mockImplementation(() => true);
   invoke.mockClear();
-  Object.values(windowControls).forEach((spy) => spy.mockClear());
-  windowControls.close.mockImplementation(async () => {});
-  windowControls.minimise.mockImplementation(async () => {});
+  Object.values(window_controls).forEach((spy) => spy.mockClear());
+  window_controls.close.mockImplementation(async () => {});
+  window_controls.minimise.mockImplementation(async () => {});
 }
 
 /** The model file chooser: cancelled unless a test gives it an answer (mockResolvedValueOnce). */
-export const chooseModelFile = vi.fn(async (_title: string, _filterName: string): Promise<string | null> => null);
+export const choose_model_file = vi.fn(async (_title: string, _filter_name: string): Promise<string | null> => null);
 
 /** Scanned pages: this machine reads them in English unless a test says otherwise. */
-export const recognitionSupport = vi.fn(async () => ({ available: true, installed: ['eng'] }));
-export const recognisePageImage = vi.fn(async (): Promise<unknown> => {
+export const recognition_support = vi.fn(async () => ({ available: true, installed: ['eng'] }));
+export const recognise_page_image = vi.fn(async (): Promise<unknown> => {
   throw 'error.recognitionMissing';
 });

@@ -160,11 +160,11 @@ describe('keyboard', () => {
     show_frame();
     await user.click(screen.getByRole('button', { name: 'Settings' }));
     await user.click(screen.getByRole('button', { name: 'toggle processing' }));
-    const ctrlK = new KeyboardEvent('keydown', { key: 'k', ctrlKey: true, bubbles: true, cancelable: true });
+    const ctrl_k = new KeyboardEvent('keydown', { key: 'k', ctrlKey: true, bubbles: true, cancelable: true });
     act(() => {
-      window.dispatchEvent(ctrlK);
+      window.dispatchEvent(ctrl_k);
     });
-    expect(ctrlK.defaultPrevented).toBe(false);
+    expect(ctrl_k.defaultPrevented).toBe(false);
     expect(title()).toBe('Settings');
     expect((screen.getByRole('button', { name: 'Search history' }) as HTMLButtonElement).disabled).toBe(true);
     expect((screen.getByRole('button', { name: /New comparison/ }) as HTMLButtonElement).disabled).toBe(true);
@@ -184,16 +184,16 @@ describe('a close asked for outside the page', () => {
     await user.click(screen.getByRole('button', { name: 'Comparisons' }));
     await user.click(screen.getByRole('button', { name: 'keep a pending save' }));
 
-    await act(async () => platform.requestClose());
+    await act(async () => platform.request_close());
     expect(pendingSave).toHaveBeenCalledTimes(1);
-    expect(platform.windowControls.close).toHaveBeenCalledTimes(1);
+    expect(platform.window_controls.close).toHaveBeenCalledTimes(1);
     expect(pendingSave.mock.invocationCallOrder[0]).toBeLessThan(
-      platform.windowControls.close.mock.invocationCallOrder[0],
+      platform.window_controls.close.mock.invocationCallOrder[0],
     );
 
     pendingSave.mockRejectedValueOnce(new Error('error.storage'));
-    await act(async () => platform.requestClose());
-    expect(platform.windowControls.close).toHaveBeenCalledTimes(1);
+    await act(async () => platform.request_close());
+    expect(platform.window_controls.close).toHaveBeenCalledTimes(1);
     expect(screen.getByText('Not saved. Try Save comparison again.')).toBeTruthy();
   });
 });

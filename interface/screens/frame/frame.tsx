@@ -4,7 +4,7 @@
 
 import { useCallback, useEffect, useId, useMemo, useRef, useState } from 'react';
 import type { ListedComparison } from '../history/listed-comparison';
-import { invoke, windowControls } from '../../platform';
+import { invoke, window_controls } from '../../platform';
 import type { DesktopState, RefreshDesktopState } from './desktop-state';
 import { error_line_text, type ErrorLine } from './error-line';
 import { error_text } from './error-text';
@@ -27,107 +27,107 @@ interface FrameProps {
 
 export function Frame({ desktop, refresh }: FrameProps) {
   const { language, setLanguage, t } = useLanguage();
-  const [page, setPage] = useState<Page>('Dashboard');
-  const [navigationExpanded, setNavigationExpanded] = useState(false);
-  const [searchOpen, setSearchOpen] = useState(false);
-  const [searchQuery, setSearchQuery] = useState('');
-  const [errors, setErrors] = useState<readonly ErrorLine[]>([]);
-  const [busy, setBusy] = useState(false);
-  const [hour, setHour] = useState(() => new Date().getHours());
-  const [comparisons, setComparisons] = useState<readonly ListedComparison[]>([]);
-  const [chosenFiles, setChosenFiles] = useState<readonly File[]>([]);
-  const [compareOnOpen, setCompareOnOpen] = useState(false);
-  const beforeCloseSteps = useRef(new Set<BeforeCloseStep>());
-  const railId = useId();
+  const [page, set_page] = useState<Page>('Dashboard');
+  const [navigation_expanded, set_navigation_expanded] = useState(false);
+  const [search_open, set_search_open] = useState(false);
+  const [search_query, set_search_query] = useState('');
+  const [errors, set_errors] = useState<readonly ErrorLine[]>([]);
+  const [busy, set_busy] = useState(false);
+  const [hour, set_hour] = useState(() => new Date().getHours());
+  const [comparisons, set_comparisons] = useState<readonly ListedComparison[]>([]);
+  const [chosen_files, set_chosen_files] = useState<readonly File[]>([]);
+  const [compare_on_open, set_compare_on_open] = useState(false);
+  const before_close_steps = useRef(new Set<BeforeCloseStep>());
+  const rail_id = useId();
 
   useUsagePing();
 
   useLaunchFiles((selection) => {
-    setChosenFiles(selection.files.map((file) => new File([file.bytes], file.name, { type: 'application/pdf' })));
-    setErrors(selection.problems);
-    setCompareOnOpen(selection.compareAtOnce);
-    setPage('New comparison');
+    set_chosen_files(selection.files.map((file) => new File([file.bytes], file.name, { type: 'application/pdf' })));
+    set_errors(selection.problems);
+    set_compare_on_open(selection.compareAtOnce);
+    set_page('New comparison');
   });
 
   useEffect(() => {
-    const timer = window.setInterval(() => setHour(new Date().getHours()), GREETING_REFRESH_MS);
+    const timer = window.setInterval(() => set_hour(new Date().getHours()), GREETING_REFRESH_MS);
     return () => window.clearInterval(timer);
   }, []);
 
   // Reads of the list run beside each other in the core: a list read before a later
   // save may come back after the newer one, and must not replace it.
-  const listRequest = useRef(0);
-  const reloadComparisons = useCallback(async () => {
-    const request = ++listRequest.current;
+  const list_request = useRef(0);
+  const reload_comparisons = useCallback(async () => {
+    const request = ++list_request.current;
     const listed = await invoke<ListedComparison[]>('comparison_summaries', {});
-    if (request === listRequest.current) setComparisons(listed);
+    if (request === list_request.current) set_comparisons(listed);
   }, []);
 
   useEffect(() => {
-    reloadComparisons().catch((failure) => setErrors([{ key: error_text(failure) }]));
-  }, [reloadComparisons]);
+    reload_comparisons().catch((failure) => set_errors([{ key: error_text(failure) }]));
+  }, [reload_comparisons]);
 
-  const openPage = useCallback((next: Page) => setPage(next), []);
+  const open_page = useCallback((next: Page) => set_page(next), []);
 
-  const openDashboard = useCallback(() => {
-    setErrors([]);
-    setPage('Dashboard');
+  const open_dashboard = useCallback(() => {
+    set_errors([]);
+    set_page('Dashboard');
   }, []);
 
-  const startNewComparison = useCallback(() => {
-    setChosenFiles([]);
-    setErrors([]);
-    setPage('New comparison');
+  const start_new_comparison = useCallback(() => {
+    set_chosen_files([]);
+    set_errors([]);
+    set_page('New comparison');
   }, []);
 
   // Ctrl+K and the header's search button alike; the field may already be open on
   // this page, where opening it again would not move the focus.
-  const openSearch = useCallback(() => {
-    setPage('History');
-    setSearchOpen(true);
+  const open_search = useCallback(() => {
+    set_page('History');
+    set_search_open(true);
     requestAnimationFrame(() => document.querySelector<HTMLInputElement>('.shell-search')?.focus());
   }, []);
 
-  const registerBeforeClose = useCallback((step: BeforeCloseStep) => {
-    beforeCloseSteps.current.add(step);
+  const register_before_close = useCallback((step: BeforeCloseStep) => {
+    before_close_steps.current.add(step);
     return () => {
-      beforeCloseSteps.current.delete(step);
+      before_close_steps.current.delete(step);
     };
   }, []);
 
-  const beforeClose = useCallback(async () => {
-    for (const step of [...beforeCloseSteps.current]) await step();
+  const before_close = useCallback(async () => {
+    for (const step of [...before_close_steps.current]) await step();
   }, []);
 
   // A close from the window manager or a stop signal saves pending work first,
   // like the title bar's close; a failed save keeps the window open.
   useEffect(
     () =>
-      windowControls.onCloseRequested(() => {
-        beforeClose().then(
-          () => windowControls.close(),
-          () => setErrors([{ key: 'history.saveError' }]),
+      window_controls.onCloseRequested(() => {
+        before_close().then(
+          () => window_controls.close(),
+          () => set_errors([{ key: 'history.saveError' }]),
         );
       }),
-    [beforeClose],
+    [before_close],
   );
 
-  const busyRef = useRef(busy);
-  busyRef.current = busy;
+  const busy_ref = useRef(busy);
+  busy_ref.current = busy;
   useEffect(() => {
-    const onKeyDown = (event: KeyboardEvent) => {
-      const action = shortcut_action(event, busyRef.current);
+    const on_key_down = (event: KeyboardEvent) => {
+      const action = shortcut_action(event, busy_ref.current);
       if (action === 'open-search') {
         event.preventDefault();
-        openSearch();
+        open_search();
       } else if (action === 'dismiss') {
-        setNavigationExpanded(false);
-        setSearchOpen(false);
+        set_navigation_expanded(false);
+        set_search_open(false);
       }
     };
-    window.addEventListener('keydown', onKeyDown);
-    return () => window.removeEventListener('keydown', onKeyDown);
-  }, [openSearch]);
+    window.addEventListener('keydown', on_key_down);
+    return () => window.removeEventListener('keydown', on_key_down);
+  }, [open_search]);
 
   const frame = useMemo<FrameContextValue>(
     () => ({
@@ -136,25 +136,25 @@ export function Frame({ desktop, refresh }: FrameProps) {
       language,
       setLanguage,
       page,
-      openPage,
-      startNewComparison,
+      openPage: open_page,
+      startNewComparison: start_new_comparison,
       busy,
-      setBusy,
+      setBusy: set_busy,
       errors,
-      setErrors,
-      searchOpen,
-      setSearchOpen,
-      searchQuery,
-      setSearchQuery,
+      setErrors: set_errors,
+      searchOpen: search_open,
+      setSearchOpen: set_search_open,
+      searchQuery: search_query,
+      setSearchQuery: set_search_query,
       comparisons,
-      setComparisons,
-      reloadComparisons,
-      chosenFiles,
-      setChosenFiles,
-      compareOnOpen,
-      setCompareOnOpen,
-      registerBeforeClose,
-      beforeClose,
+      setComparisons: set_comparisons,
+      reloadComparisons: reload_comparisons,
+      chosenFiles: chosen_files,
+      setChosenFiles: set_chosen_files,
+      compareOnOpen: compare_on_open,
+      setCompareOnOpen: set_compare_on_open,
+      registerBeforeClose: register_before_close,
+      beforeClose: before_close,
     }),
     [
       desktop,
@@ -162,49 +162,49 @@ export function Frame({ desktop, refresh }: FrameProps) {
       language,
       setLanguage,
       page,
-      openPage,
-      startNewComparison,
+      open_page,
+      start_new_comparison,
       busy,
       errors,
-      searchOpen,
-      searchQuery,
+      search_open,
+      search_query,
       comparisons,
-      reloadComparisons,
-      chosenFiles,
-      compareOnOpen,
-      registerBeforeClose,
-      beforeClose,
+      reload_comparisons,
+      chosen_files,
+      compare_on_open,
+      register_before_close,
+      before_close,
     ],
   );
 
   return (
     <FrameContext.Provider value={frame}>
       <div className="frame">
-        <TitleBar beforeClose={beforeClose} />
+        <TitleBar beforeClose={before_close} />
         <FrameSession>
           <div className="shell">
             <NavigationRail
-              id={railId}
-              expanded={navigationExpanded}
+              id={rail_id}
+              expanded={navigation_expanded}
               page={page}
               busy={busy}
               onOpen={(next) => {
-                setErrors([]);
-                setPage(next);
+                set_errors([]);
+                set_page(next);
               }}
             />
             <div className="shell-content">
               <FrameHeader
-                railId={railId}
+                railId={rail_id}
                 page={page}
                 busy={busy}
-                navigationExpanded={navigationExpanded}
-                onToggleNavigation={() => setNavigationExpanded((was) => !was)}
-                searchOpen={searchOpen}
-                searchQuery={searchQuery}
-                onSearchQuery={setSearchQuery}
-                onOpenSearch={openSearch}
-                onNewComparison={startNewComparison}
+                navigationExpanded={navigation_expanded}
+                onToggleNavigation={() => set_navigation_expanded((was) => !was)}
+                searchOpen={search_open}
+                searchQuery={search_query}
+                onSearchQuery={set_search_query}
+                onOpenSearch={open_search}
+                onNewComparison={start_new_comparison}
               />
               <main className="shell-page-area">
                 {errors.length > 0 && (
@@ -215,7 +215,7 @@ export function Frame({ desktop, refresh }: FrameProps) {
                   </div>
                 )}
                 <div className="page" key={page}>
-                  <ScreenFault t={t} recoverKey="fault.home" onRecover={openDashboard} saveWork={beforeClose}>
+                  <ScreenFault t={t} recoverKey="fault.home" onRecover={open_dashboard} saveWork={before_close}>
                     <PageArea page={page} hour={hour} />
                   </ScreenFault>
                 </div>

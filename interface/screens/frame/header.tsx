@@ -22,11 +22,11 @@ interface FrameHeaderProps {
 export function FrameHeader(props: FrameHeaderProps) {
   const { railId, page, busy, navigationExpanded, searchOpen, searchQuery } = props;
   const t = useTranslator();
-  const searchField = useRef<HTMLInputElement>(null);
+  const search_field = useRef<HTMLInputElement>(null);
 
   // An open search field takes the focus whenever it appears or the page changes.
   useEffect(() => {
-    if (searchOpen) searchField.current?.focus();
+    if (searchOpen) search_field.current?.focus();
   }, [searchOpen, page]);
 
   const title =
@@ -56,7 +56,7 @@ export function FrameHeader(props: FrameHeaderProps) {
       <div className="shell-header-actions">
         {searchOpen && (
           <input
-            ref={searchField}
+            ref={search_field}
             type="search"
             className="text-field shell-search"
             aria-label={t('history.search')}

@@ -3,7 +3,7 @@
 // later sign-in does not open them again.
 
 import { useEffect } from 'react';
-import { takeLaunchFiles } from '../../platform/launch_files';
+import { take_launch_files } from '../../platform/launch_files';
 import { launch_selection, type LaunchSelection } from '../workspace/launch';
 
 let taken: Promise<LaunchSelection | null> | null = null;
@@ -11,7 +11,7 @@ let taken: Promise<LaunchSelection | null> | null = null;
 export function useLaunchFiles(open: (selection: LaunchSelection) => void): void {
   useEffect(() => {
     let shown = true;
-    taken ??= takeLaunchFiles().then(launch_selection, () => null);
+    taken ??= take_launch_files().then(launch_selection, () => null);
     void taken.then((selection) => {
       if (!selection || !shown) return;
       taken = Promise.resolve(null);

@@ -14,8 +14,8 @@ vi.mock('../../platform', () => import('./fake-platform'));
 const planted = vi.hoisted(() => ({ fault: false }));
 
 // The result page's brief fails to draw while a fault is planted.
-vi.mock('../workspace/brief', async (importOriginal) => {
-  const real = await importOriginal<typeof import('../workspace/brief')>();
+vi.mock('../workspace/brief', async (import_original) => {
+  const real = await import_original<typeof import('../workspace/brief')>();
   return {
     ...real,
     Brief: (props: Parameters<typeof real.Brief>[0]) => {
@@ -26,8 +26,8 @@ vi.mock('../workspace/brief', async (importOriginal) => {
 });
 
 // The real pages, and on the dashboard a way to open a comparison as the history page does.
-vi.mock('./pages', async (importOriginal) => {
-  const real = await importOriginal<typeof import('./pages')>();
+vi.mock('./pages', async (import_original) => {
+  const real = await import_original<typeof import('./pages')>();
   const { useFrame } = await import('./frame-state');
   const { useWorkspace } = await import('../workspace');
   const { Dashboard } = await import('./dashboard');
@@ -77,7 +77,7 @@ afterEach(() => {
   vi.restoreAllMocks();
 });
 
-function showFrame() {
+function show_frame() {
   const desktop = platform.desktop_state({
     hasAccount: true,
     onboarded: true,
@@ -92,7 +92,7 @@ function showFrame() {
 
 describe('a fault while a page is drawn', () => {
   it('shows what happened and the way back, saves the edited comparison and keeps it open', async () => {
-    showFrame();
+    show_frame();
     fireEvent.click(screen.getByRole('button', { name: 'open the comparison' }));
     const title = await screen.findByRole<HTMLInputElement>('textbox', { name: 'Comparison name' });
 
@@ -125,10 +125,10 @@ describe('a fault while a page is drawn', () => {
       throw new Error('drawing failed');
     };
     let refuse: (reason: unknown) => void = () => {};
-    const saveWork = () => new Promise<void>((_, reject) => (refuse = reject));
+    const save_work = () => new Promise<void>((_, reject) => (refuse = reject));
     render(
       <LanguageProvider initial="de">
-        <ScreenFault t={(key) => key} recoverKey="fault.home" onRecover={() => {}} saveWork={saveWork}>
+        <ScreenFault t={(key) => key} recoverKey="fault.home" onRecover={() => {}} saveWork={save_work}>
           <Failing />
         </ScreenFault>
       </LanguageProvider>,

@@ -49,7 +49,7 @@ export class ScreenFault extends Component<ScreenFaultProps, ScreenFaultState> {
     const { fault, saved } = this.state;
     if (fault === null) return this.props.children;
     const { t, recoverKey } = this.props;
-    const savedLine =
+    const saved_line =
       saved === 'saving'
         ? t('fault.saving')
         : saved === 'saved'
@@ -71,7 +71,7 @@ export class ScreenFault extends Component<ScreenFaultProps, ScreenFaultState> {
           className={saved === 'failed' ? 'screen-fault-saved screen-fault-unsaved' : 'screen-fault-saved'}
           data-testid="screen-fault-saved"
         >
-          {savedLine}
+          {saved_line}
         </p>
         <button type="button" className="button-primary" onClick={this.recover} disabled={saved === 'saving'}>
           {t(recoverKey)}

@@ -7,32 +7,34 @@ const user = { name: 'Jana Nováková', username: 'jana' };
 describe('the gate chooses its view', () => {
   // hasAccount, user, onboarded, languageConfirmed, privacyRead → view
   const cases: [boolean, boolean, boolean, boolean, boolean, GateView][] = [];
-  for (const languageConfirmed of [false, true]) {
-    for (const privacyRead of [false, true]) {
+  for (const language_confirmed of [false, true]) {
+    for (const privacy_read of [false, true]) {
       cases.push(
-        [false, false, false, languageConfirmed, privacyRead, languageConfirmed ? 'account' : 'language'],
+        [false, false, false, language_confirmed, privacy_read, language_confirmed ? 'account' : 'language'],
         // onboarding was finished once, but the only account was removed: start over
-        [false, false, true, languageConfirmed, privacyRead, languageConfirmed ? 'account' : 'language'],
-        [true, false, false, languageConfirmed, privacyRead, 'sign-in'],
-        [true, false, true, languageConfirmed, privacyRead, 'sign-in'],
-        [true, true, false, languageConfirmed, privacyRead, privacyRead ? 'finish' : 'privacy'],
-        [true, true, true, languageConfirmed, privacyRead, 'frame'],
+        [false, false, true, language_confirmed, privacy_read, language_confirmed ? 'account' : 'language'],
+        [true, false, false, language_confirmed, privacy_read, 'sign-in'],
+        [true, false, true, language_confirmed, privacy_read, 'sign-in'],
+        [true, true, false, language_confirmed, privacy_read, privacy_read ? 'finish' : 'privacy'],
+        [true, true, true, language_confirmed, privacy_read, 'frame'],
       );
     }
   }
 
   it.each(cases)(
     'account %s, user %s, onboarded %s, language confirmed %s, privacy read %s → %s',
-    (hasAccount, signedIn, onboarded, languageConfirmed, privacyRead, view) => {
-      const state = desktop_state({ hasAccount, onboarded, user: signedIn ? user : null });
-      expect(gate_view(state, { languageConfirmed, privacyRead })).toBe(view);
+    (has_account, signed_in, onboarded, language_confirmed, privacy_read, view) => {
+      const state = desktop_state({ hasAccount: has_account, onboarded, user: signed_in ? user : null });
+      expect(gate_view(state, { languageConfirmed: language_confirmed, privacyRead: privacy_read })).toBe(view);
     },
   );
 
   it('shows the loading view until a desktop state has arrived, whatever the flags', () => {
-    for (const languageConfirmed of [false, true]) {
-      for (const privacyRead of [false, true])
-        expect(gate_view(undefined, { languageConfirmed, privacyRead })).toBe('loading');
+    for (const language_confirmed of [false, true]) {
+      for (const privacy_read of [false, true])
+        expect(gate_view(undefined, { languageConfirmed: language_confirmed, privacyRead: privacy_read })).toBe(
+          'loading',
+        );
     }
   });
 });

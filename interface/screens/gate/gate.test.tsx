@@ -62,7 +62,7 @@ afterEach(cleanup);
 
 describe('loading', () => {
   it('outside the desktop window shows error.desktop with a retry and sends nothing', async () => {
-    platform.inDesktopShell.mockImplementation(() => false);
+    platform.in_desktop_shell.mockImplementation(() => false);
     const user = show_gate();
     expect(
       await screen.findByRole('heading', { name: 'Open the installed Tendrix desktop application.' }),

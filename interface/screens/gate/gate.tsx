@@ -5,7 +5,7 @@
 
 import { useCallback, useEffect, useRef, useState, type FormEvent } from 'react';
 import { is_language, type Language } from '../../catalogue';
-import { inDesktopShell, invoke } from '../../platform';
+import { in_desktop_shell, invoke } from '../../platform';
 import type { DesktopState } from '../frame/desktop-state';
 import { error_text } from '../frame/error-text';
 import { useLanguage } from '../language/language';
@@ -20,48 +20,48 @@ const EMPTY_FIELDS: GateFields = { name: '', username: '', password: '', confirm
 
 export function Gate() {
   const { language, setLanguage, t } = useLanguage();
-  const [desktop, setDesktop] = useState<DesktopState>();
-  const [loadError, setLoadError] = useState<string>();
-  const [error, setError] = useState('');
-  const [busy, setBusy] = useState(false);
-  const [languageConfirmed, setLanguageConfirmed] = useState(false);
-  const [privacyRead, setPrivacyRead] = useState(false);
-  const [fields, setFields] = useState<GateFields>(EMPTY_FIELDS);
+  const [desktop, set_desktop] = useState<DesktopState>();
+  const [load_error, set_load_error] = useState<string>();
+  const [error, set_error] = useState('');
+  const [busy, set_busy] = useState(false);
+  const [language_confirmed, set_language_confirmed] = useState(false);
+  const [privacy_read, set_privacy_read] = useState(false);
+  const [fields, set_fields] = useState<GateFields>(EMPTY_FIELDS);
   const mounted = useRef(true);
 
   const load = useCallback(async (): Promise<DesktopState> => {
-    if (!inDesktopShell()) throw 'error.desktop';
+    if (!in_desktop_shell()) throw 'error.desktop';
     const state = await invoke<DesktopState>('desktop_state', {});
     if (!mounted.current) return state;
-    setDesktop(state);
-    setLoadError(undefined);
+    set_desktop(state);
+    set_load_error(undefined);
     // The core's setting wins over the copy in local storage.
     if (is_language(state.language)) setLanguage(state.language);
     return state;
   }, [setLanguage]);
 
-  const firstLoad = useCallback(() => {
-    setLoadError(undefined);
-    load().catch((failure) => mounted.current && setLoadError(error_text(failure)));
+  const first_load = useCallback(() => {
+    set_load_error(undefined);
+    load().catch((failure) => mounted.current && set_load_error(error_text(failure)));
   }, [load]);
 
   useEffect(() => {
     mounted.current = true;
-    firstLoad();
+    first_load();
     return () => {
       mounted.current = false;
     };
-  }, [firstLoad]);
+  }, [first_load]);
 
-  const view = gate_view(desktop, { languageConfirmed, privacyRead });
+  const view = gate_view(desktop, { languageConfirmed: language_confirmed, privacyRead: privacy_read });
 
-  const chooseLanguage = (code: Language) => {
+  const choose_language = (code: Language) => {
     // Switch at once, then store; the chosen language stays even when storing fails.
     setLanguage(code);
     invoke('set_preference', { key: 'language', value: code }).catch(() => {
       if (!mounted.current) return;
-      if (desktop) setError('error.storage');
-      else setLoadError('error.storage');
+      if (desktop) set_error('error.storage');
+      else set_load_error('error.storage');
     });
   };
 
@@ -72,14 +72,14 @@ export function Gate() {
         return;
       case 'language':
         await invoke('set_preference', { key: 'language', value: language });
-        setLanguageConfirmed(true);
+        set_language_confirmed(true);
         return;
       case 'account':
         if (fields.password !== fields.confirmation) throw 'error.passwordMatch';
         await invoke('create_account', { name: fields.name, username: fields.username, password: fields.password });
         return;
       case 'privacy':
-        setPrivacyRead(true);
+        set_privacy_read(true);
         return;
       case 'finish':
         await invoke('finish_onboarding', {});
@@ -90,17 +90,17 @@ export function Gate() {
   const submit = async (event: FormEvent<HTMLFormElement>) => {
     event.preventDefault();
     if (busy) return;
-    setError('');
-    setBusy(true);
+    set_error('');
+    set_busy(true);
     try {
       await action(view);
       await load();
     } catch (failure) {
-      if (mounted.current) setError(error_text(failure));
+      if (mounted.current) set_error(error_text(failure));
     } finally {
       if (mounted.current) {
-        setBusy(false);
-        setFields((was) => ({ ...was, password: '', confirmation: '' }));
+        set_busy(false);
+        set_fields((was) => ({ ...was, password: '', confirmation: '' }));
       }
     }
   };
@@ -113,13 +113,13 @@ export function Gate() {
       <div className="gate">
         <GateAside view={view} version={desktop?.version} />
         <main className="gate-main">
-          <LanguagePicker className="gate-language" onChoose={chooseLanguage} />
+          <LanguagePicker className="gate-language" onChoose={choose_language} />
           <div className="gate-content">
             {view === 'loading' ? (
               <section className="gate-loading" aria-live="polite">
-                <h1>{loadError ? t(loadError) : t('common.loading')}</h1>
-                {loadError && (
-                  <button type="button" className="button-secondary" onClick={firstLoad}>
+                <h1>{load_error ? t(load_error) : t('common.loading')}</h1>
+                {load_error && (
+                  <button type="button" className="button-secondary" onClick={first_load}>
                     {t('common.retry')}
                   </button>
                 )}
@@ -129,7 +129,7 @@ export function Gate() {
                 key={view}
                 view={view}
                 fields={fields}
-                onFields={setFields}
+                onFields={set_fields}
                 database={desktop?.database ?? ''}
                 error={error}
                 busy={busy}

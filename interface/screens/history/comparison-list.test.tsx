@@ -33,28 +33,28 @@ afterEach(() => {
 });
 
 function show(comparisons: readonly ListedComparison[] = THOUSAND) {
-  const onOpen = vi.fn();
-  const onRevisions = vi.fn();
+  const on_open = vi.fn();
+  const on_revisions = vi.fn();
   const view = render(
     <div data-testid="area" style={{ overflowY: 'auto' }}>
-      <ComparisonList comparisons={comparisons} language="en" onOpen={onOpen} onRevisions={onRevisions} />
+      <ComparisonList comparisons={comparisons} language="en" onOpen={on_open} onRevisions={on_revisions} />
     </div>,
   );
   const area = screen.getByTestId('area');
-  const scrollTo = async (top: number) => {
+  const scroll_to = async (top: number) => {
     // jsdom keeps no scroll position of its own.
     Object.defineProperty(area, 'scrollTop', { configurable: true, value: top });
     await act(async () => void fireEvent.scroll(area));
   };
   return {
-    onOpen,
-    onRevisions,
+    onOpen: on_open,
+    onRevisions: on_revisions,
     area,
-    scrollTo,
+    scrollTo: scroll_to,
     rerender: (next: readonly ListedComparison[]) =>
       view.rerender(
         <div data-testid="area" style={{ overflowY: 'auto' }}>
-          <ComparisonList comparisons={next} language="en" onOpen={onOpen} onRevisions={onRevisions} />
+          <ComparisonList comparisons={next} language="en" onOpen={on_open} onRevisions={on_revisions} />
         </div>,
       ),
   };
@@ -62,7 +62,7 @@ function show(comparisons: readonly ListedComparison[] = THOUSAND) {
 
 const rendered = () => [...document.querySelectorAll<HTMLLIElement>('li.history-entry')];
 const titles = () => rendered().map((entry) => entry.querySelector('.history-title')?.textContent);
-const focusedTitle = () => document.activeElement?.closest('li')?.querySelector('.history-title')?.textContent;
+const focused_title = () => document.activeElement?.closest('li')?.querySelector('.history-title')?.textContent;
 
 describe('the virtual comparison list', () => {
   it('puts only the entries in view and a few around them into the page, each with its place in the whole list', () => {
@@ -113,9 +113,9 @@ describe('the virtual comparison list', () => {
     show();
     const user = userEvent.setup();
     await user.tab();
-    expect(focusedTitle()).toBe('Lot 0');
+    expect(focused_title()).toBe('Lot 0');
     await user.keyboard(keys);
-    expect(focusedTitle()).toBe(expected);
+    expect(focused_title()).toBe(expected);
     expect(document.activeElement?.classList.contains('history-open')).toBe(true);
   });
 
@@ -128,7 +128,7 @@ describe('the virtual comparison list', () => {
     await user.tab();
     expect(document.activeElement?.textContent).toBe('Offer revisions');
     await user.keyboard('{ArrowUp}{Enter}');
-    expect(focusedTitle()).toBe('Lot 998');
+    expect(focused_title()).toBe('Lot 998');
     expect(onRevisions).toHaveBeenCalledWith(THOUSAND[998]);
   });
 
@@ -140,6 +140,6 @@ describe('the virtual comparison list', () => {
     await scrollTo(600 * ENTRY_PX);
     expect(titles()).toContain('Lot 600');
     expect(document.activeElement).toBe(focused);
-    expect(focusedTitle()).toBe('Lot 0');
+    expect(focused_title()).toBe('Lot 0');
   });
 });

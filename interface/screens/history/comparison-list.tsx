@@ -49,31 +49,31 @@ type FocusedButton = 'open' | 'revisions';
 
 export function ComparisonList({ comparisons, language, onOpen, onRevisions }: ComparisonListProps) {
   const t = translator(language);
-  const listRef = useRef<HTMLUListElement>(null);
-  const [scroller, setScroller] = useState<HTMLElement | null>(null);
-  const [scrollMargin, setScrollMargin] = useState(0);
-  const [focusedIndex, setFocusedIndex] = useState<number | null>(null);
-  const pendingFocus = useRef<{ index: number; button: FocusedButton } | null>(null);
+  const list_ref = useRef<HTMLUListElement>(null);
+  const [scroller, set_scroller] = useState<HTMLElement | null>(null);
+  const [scroll_margin, set_scroll_margin] = useState(0);
+  const [focused_index, set_focused_index] = useState<number | null>(null);
+  const pending_focus = useRef<{ index: number; button: FocusedButton } | null>(null);
 
   // Where the list starts within the scrolling area: the entries' positions count from
   // there. What stands above the list changes only with the list itself, not as it scrolls.
   useLayoutEffect(() => {
-    const list = listRef.current;
+    const list = list_ref.current;
     if (!list) return;
     const area = scroller ?? scrolling_ancestor(list);
-    if (area !== scroller) setScroller(area);
-    setScrollMargin(
+    if (area !== scroller) set_scroller(area);
+    set_scroll_margin(
       Math.max(0, Math.round(list.getBoundingClientRect().top - area.getBoundingClientRect().top + area.scrollTop)),
     );
   }, [scroller, comparisons]);
 
-  const rangeExtractor = useCallback(
+  const range_extractor = useCallback(
     (range: Range) => {
       const indices = defaultRangeExtractor(range);
-      if (focusedIndex === null || focusedIndex >= range.count || indices.includes(focusedIndex)) return indices;
-      return [...indices, focusedIndex].sort((a, b) => a - b);
+      if (focused_index === null || focused_index >= range.count || indices.includes(focused_index)) return indices;
+      return [...indices, focused_index].sort((a, b) => a - b);
     },
-    [focusedIndex],
+    [focused_index],
   );
 
   const virtualizer = useVirtualizer({
@@ -81,25 +81,25 @@ export function ComparisonList({ comparisons, language, onOpen, onRevisions }: C
     getScrollElement: () => scroller,
     estimateSize: () => ESTIMATED_ENTRY_PX,
     overscan: OVERSCAN_ENTRIES,
-    scrollMargin,
+    scrollMargin: scroll_margin,
     // Measured heights are kept by position, not by comparison: a keystroke then places
     // thousands of entries without building a key for each.
-    rangeExtractor,
+    rangeExtractor: range_extractor,
   });
 
   // A move by keyboard to an entry not yet in the page focuses it once it is rendered.
   useLayoutEffect(() => {
-    const pending = pendingFocus.current;
+    const pending = pending_focus.current;
     if (!pending) return;
-    const button = listRef.current?.querySelector<HTMLButtonElement>(
+    const button = list_ref.current?.querySelector<HTMLButtonElement>(
       `li[data-index="${pending.index}"] ${pending.button === 'open' ? '.history-open' : '.history-revisions'}`,
     );
     if (!button) return;
-    pendingFocus.current = null;
+    pending_focus.current = null;
     button.focus({ preventScroll: true });
   });
 
-  const onKeyDown = (event: KeyboardEvent<HTMLUListElement>) => {
+  const on_key_down = (event: KeyboardEvent<HTMLUListElement>) => {
     const target = event.target as HTMLElement;
     const entry = target.closest<HTMLElement>('li[data-index]');
     if (!entry || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
@@ -118,20 +118,20 @@ export function ComparisonList({ comparisons, language, onOpen, onRevisions }: C
     )[event.key];
     if (next === undefined) return;
     event.preventDefault();
-    pendingFocus.current = {
+    pending_focus.current = {
       index: next,
       button: target.classList.contains('history-revisions') ? 'revisions' : 'open',
     };
-    setFocusedIndex(next);
+    set_focused_index(next);
     virtualizer.scrollToIndex(next, { align: 'auto' });
   };
 
-  const onFocus = (event: FocusEvent<HTMLUListElement>) => {
+  const on_focus = (event: FocusEvent<HTMLUListElement>) => {
     const entry = (event.target as HTMLElement).closest<HTMLElement>('li[data-index]');
-    if (entry) setFocusedIndex(Number(entry.dataset.index));
+    if (entry) set_focused_index(Number(entry.dataset.index));
   };
-  const onBlur = (event: FocusEvent<HTMLUListElement>) => {
-    if (!listRef.current?.contains(event.relatedTarget as Node | null)) setFocusedIndex(null);
+  const on_blur = (event: FocusEvent<HTMLUListElement>) => {
+    if (!list_ref.current?.contains(event.relatedTarget as Node | null)) set_focused_index(null);
   };
 
   const items = virtualizer.getVirtualItems();
@@ -143,12 +143,12 @@ export function ComparisonList({ comparisons, language, onOpen, onRevisions }: C
         <span>{t('history.value')}</span>
       </div>
       <ul
-        ref={listRef}
+        ref={list_ref}
         className="history-entries"
         style={{ height: virtualizer.getTotalSize() }}
-        onKeyDown={onKeyDown}
-        onFocus={onFocus}
-        onBlur={onBlur}
+        onKeyDown={on_key_down}
+        onFocus={on_focus}
+        onBlur={on_blur}
       >
         {items.map((item) => {
           const comparison = comparisons[item.index];
@@ -161,7 +161,7 @@ export function ComparisonList({ comparisons, language, onOpen, onRevisions }: C
               className="history-entry"
               aria-setsize={comparisons.length}
               aria-posinset={item.index + 1}
-              style={{ transform: `translateY(${item.start - scrollMargin}px)` }}
+              style={{ transform: `translateY(${item.start - scroll_margin}px)` }}
             >
               <ComparisonEntry comparison={comparison} language={language} onOpen={onOpen} onRevisions={onRevisions} />
             </li>
@@ -206,7 +206,7 @@ interface EntryProps {
 // Memoised: scrolling moves entries without building their content again.
 const ComparisonEntry = memo(function ComparisonEntry({ comparison, language, onOpen, onRevisions }: EntryProps) {
   const t = translator(language);
-  const cellsId = useId();
+  const cells_id = useId();
   const title = typeof comparison.title === 'string' ? comparison.title : '';
 
   const moment =
@@ -224,7 +224,7 @@ const ComparisonEntry = memo(function ComparisonEntry({ comparison, language, on
   const currency = typeof comparison.options?.currency === 'string' ? comparison.options.currency : '';
   const value = summary.cost !== null ? format_amount(language, summary.cost, currency) : t('history.unknown');
   const basis = basis_key(summary.kind, t);
-  const valueTooltip = names !== '' ? `${names} · ${basis}` : basis;
+  const value_tooltip = names !== '' ? `${names} · ${basis}` : basis;
 
   return (
     <>
@@ -232,10 +232,10 @@ const ComparisonEntry = memo(function ComparisonEntry({ comparison, language, on
         type="button"
         className="history-open"
         aria-label={`${t('Open comparison')}: ${title}`}
-        aria-describedby={cellsId}
+        aria-describedby={cells_id}
         onClick={() => onOpen(comparison)}
       >
-        <span id={cellsId} className="history-cells">
+        <span id={cells_id} className="history-cells">
           <span className="history-cell history-date">
             <span className="visually-hidden">{t('history.date')}: </span>
             {moment ? (
@@ -256,7 +256,7 @@ const ComparisonEntry = memo(function ComparisonEntry({ comparison, language, on
               {title}
             </span>
           </span>
-          <span className={`history-cell history-value history-value-${summary.kind}`} title={valueTooltip}>
+          <span className={`history-cell history-value history-value-${summary.kind}`} title={value_tooltip}>
             <span className="visually-hidden">{t('history.value')}: </span>
             <span className="history-amount">{value}</span>
             {names !== '' && <span className="history-names">{names}</span>}

@@ -19,8 +19,8 @@ vi.mock('../../platform', () => ({ invoke }));
 
 const UPDATED = 1_781_000_000;
 
-function evaluation(comparisonCost: number | null): OfferEvaluation {
-  return { comparisonCost, landed: comparisonCost } as OfferEvaluation;
+function evaluation(comparison_cost: number | null): OfferEvaluation {
+  return { comparisonCost: comparison_cost, landed: comparison_cost } as OfferEvaluation;
 }
 
 function analysis(members: Partial<Analysis>): Analysis {
@@ -94,8 +94,8 @@ const HISTORY: PriceObservation[] = [
   observation(2.2, UPDATED - 100),
 ];
 
-function revision(number: number, unitPrice: number | null, data?: ComparisonDocument | null): Revision {
-  const document = { ...brackets, quotes: [{ ...brackets.quotes[0], unit_price: unitPrice }, brackets.quotes[1]] };
+function revision(number: number, unit_price: number | null, data?: ComparisonDocument | null): Revision {
+  const document = { ...brackets, quotes: [{ ...brackets.quotes[0], unit_price }, brackets.quotes[1]] };
   return { number, timestamp: UPDATED - 1000 + number, data: data === undefined ? document : data };
 }
 
@@ -110,7 +110,7 @@ function SessionProbe({ onSession }: { onSession: (session: WorkspaceSession) =>
   return null;
 }
 
-function renderPage(members: Partial<FrameContextValue> = {}): Harness {
+function render_page(members: Partial<FrameContextValue> = {}): Harness {
   let session: WorkspaceSession | null = null;
   let frame = {
     comparisons: LIST,
@@ -146,20 +146,20 @@ function renderPage(members: Partial<FrameContextValue> = {}): Harness {
 
 const entries = () => screen.queryAllByRole('button', { name: /^Open comparison: / });
 const calls = (command: string) => invoke.mock.calls.filter(([name]) => name === command);
-const trendHeading = () => screen.queryByRole('heading', { name: 'Supplier price history' });
+const trend_heading = () => screen.queryByRole('heading', { name: 'Supplier price history' });
 
-let revisionsAnswer: () => Promise<unknown>;
-let historyAnswer: () => Promise<unknown>;
+let revisions_answer: () => Promise<unknown>;
+let history_answer: () => Promise<unknown>;
 
 let layout: StubbedLayout;
 beforeEach(() => {
   layout = stub_layout();
   invoke.mockReset();
-  revisionsAnswer = async () => [revision(3, 12.5), revision(2, 12.5), revision(1, 12.4)];
-  historyAnswer = async () => HISTORY;
+  revisions_answer = async () => [revision(3, 12.5), revision(2, 12.5), revision(1, 12.4)];
+  history_answer = async () => HISTORY;
   invoke.mockImplementation(async (command, args) => {
-    if (command === 'supplier_history') return historyAnswer();
-    if (command === 'comparison_revisions') return revisionsAnswer();
+    if (command === 'supplier_history') return history_answer();
+    if (command === 'comparison_revisions') return revisions_answer();
     if (command === 'load_comparison') return LIST.find((document) => document.id === args?.id) ?? null;
     return null;
   });
@@ -171,7 +171,7 @@ afterEach(() => {
 
 describe('HistoryPage list', () => {
   it('shows the empty state without saved comparisons', async () => {
-    renderPage({ comparisons: [] });
+    render_page({ comparisons: [] });
     expect(screen.getByRole('heading', { name: 'Your comparisons, in one place.' })).toBeTruthy();
     expect(screen.getByText('Completed comparisons are saved automatically and appear here.')).toBeTruthy();
     expect(screen.queryByRole('list')).toBeNull();
@@ -179,7 +179,7 @@ describe('HistoryPage list', () => {
   });
 
   it('lists every comparison in order with date, suppliers, title and value', () => {
-    renderPage();
+    render_page();
     expect(entries().map((entry) => entry.getAttribute('aria-label'))).toEqual([
       'Open comparison: Brackets 2025',
       'Open comparison: Železo',
@@ -216,7 +216,7 @@ describe('HistoryPage list', () => {
     ],
     [2, 'history-value-unknown', 'Review available information', null, 'Review available information'],
   ])('entry %i shows its value in the %s style', (position, style, amount, names, basis) => {
-    renderPage();
+    render_page();
     const cell = entries()[position].querySelector('.history-value')!;
     expect(cell.classList.contains(style)).toBe(true);
     expect(cell.querySelector('.history-amount')?.textContent).toBe(amount);
@@ -232,7 +232,7 @@ describe('HistoryPage list', () => {
       quotes: [null, make_quote({ supplier: 'Kept s.r.o.' })],
       analysis: { offers: [{}, {}], best: [0, 1] },
     } as unknown as ComparisonDocument;
-    renderPage({ comparisons: [odd, {} as ComparisonDocument] });
+    render_page({ comparisons: [odd, {} as ComparisonDocument] });
     const first = screen.getByRole('button', { name: 'Open comparison: Odd' });
     const second = screen.getByRole('button', { name: 'Open comparison:' });
     expect(first.querySelector('.history-suppliers')?.textContent).toBe('Kept s.r.o.');
@@ -241,7 +241,7 @@ describe('HistoryPage list', () => {
   });
 
   it('prefixes each cell with its column label for screen readers and hides the column row', () => {
-    renderPage();
+    render_page();
     const description = document.getElementById(entries()[0].getAttribute('aria-describedby')!)!.textContent!;
     expect(description).toMatch(/^Date \/ time: /);
     expect(description).toContain('Suppliers: North Metal s.r.o. · Sud Kov a.s.');
@@ -258,28 +258,28 @@ describe('HistoryPage search', () => {
     ['zelezo', ['Open comparison: Železo'], false],
     ['gamma-offer', ['Open comparison: Železo'], false],
     ['  ', ['Open comparison: Brackets 2025', 'Open comparison: Železo', 'Open comparison: Oak boards'], true],
-  ])('%j lists the matching comparisons', async (query, names, trendsShown) => {
-    renderPage({ searchQuery: query });
+  ])('%j lists the matching comparisons', async (query, names, trends_shown) => {
+    render_page({ searchQuery: query });
     expect(entries().map((entry) => entry.getAttribute('aria-label'))).toEqual(names);
-    expect(trendHeading() !== null).toBe(trendsShown);
-    if (trendsShown)
+    expect(trend_heading() !== null).toBe(trends_shown);
+    if (trends_shown)
       await waitFor(() => expect(screen.getAllByRole('article', { name: 'North Metal s.r.o.' })).toHaveLength(1));
   });
 
   it('says when nothing matches, and shows the price history again once the query is cleared', () => {
-    const page = renderPage({ searchQuery: 'copper' });
+    const page = render_page({ searchQuery: 'copper' });
     expect(screen.getByRole('status').textContent).toBe('No matching comparisons.');
     expect(entries()).toHaveLength(0);
-    expect(trendHeading()).toBeNull();
+    expect(trend_heading()).toBeNull();
     page.rerender({ searchQuery: '' });
     expect(entries()).toHaveLength(3);
-    expect(trendHeading()).toBeTruthy();
+    expect(trend_heading()).toBeTruthy();
   });
 });
 
 describe('HistoryPage revisions', () => {
   it('shows the differences of each revision against the next older one', async () => {
-    renderPage();
+    render_page();
     // Each entry's button is named by its comparison.
     await userEvent.click(screen.getByRole('button', { name: 'Offer revisions · Brackets 2025' }));
     expect(calls('comparison_revisions')[0][1]).toEqual({ id: 'c-brackets' });
@@ -295,8 +295,8 @@ describe('HistoryPage revisions', () => {
   });
 
   it('shows only the heading of an unreadable revision and no changes above it', async () => {
-    revisionsAnswer = async () => [revision(3, 12.5), revision(2, null, null), revision(1, 12.4)];
-    renderPage();
+    revisions_answer = async () => [revision(3, 12.5), revision(2, null, null), revision(1, 12.4)];
+    render_page();
     await userEvent.click(screen.getAllByRole('button', { name: /^Offer revisions · / })[0]);
     const panel = await screen.findByRole('region', { name: 'Offer revisions' });
     expect(within(within(panel).getByRole('article', { name: '#2' })).queryAllByText(/./)).toHaveLength(1);
@@ -306,29 +306,29 @@ describe('HistoryPage revisions', () => {
   });
 
   it('writes an absent value as "—"', async () => {
-    revisionsAnswer = async () => [revision(2, null), revision(1, 12.4)];
-    renderPage();
+    revisions_answer = async () => [revision(2, null), revision(1, 12.4)];
+    render_page();
     await userEvent.click(screen.getAllByRole('button', { name: /^Offer revisions · / })[0]);
     expect(await screen.findByText('Unit price: 12.4 → —')).toBeTruthy();
   });
 
   it('shows no panel for a comparison without revisions', async () => {
-    revisionsAnswer = async () => [];
-    renderPage();
+    revisions_answer = async () => [];
+    render_page();
     await userEvent.click(screen.getAllByRole('button', { name: /^Offer revisions · / })[1]);
     await waitFor(() => expect(calls('comparison_revisions')).toHaveLength(1));
     expect(screen.queryByRole('region', { name: 'Offer revisions' })).toBeNull();
   });
 
   it('drops the revisions on display, and any still on their way, when the query changes', async () => {
-    const page = renderPage();
+    const page = render_page();
     await userEvent.click(screen.getAllByRole('button', { name: /^Offer revisions · / })[0]);
     await screen.findByRole('region', { name: 'Offer revisions' });
     page.rerender({ searchQuery: 'b' });
     expect(screen.queryByRole('region', { name: 'Offer revisions' })).toBeNull();
 
     let answer!: (revisions: Revision[]) => void;
-    revisionsAnswer = () => new Promise((done) => (answer = done));
+    revisions_answer = () => new Promise((done) => (answer = done));
     await userEvent.click(screen.getAllByRole('button', { name: /^Offer revisions · / })[0]);
     page.rerender({ searchQuery: 'br' });
     await act(async () => answer([revision(1, 12.4)]));
@@ -338,7 +338,7 @@ describe('HistoryPage revisions', () => {
 
 describe('HistoryPage price trends', () => {
   it('shows one card per series with its last, previous and all prices', async () => {
-    renderPage();
+    render_page();
     const card = await screen.findByRole('article', { name: 'North Metal s.r.o.' });
     expect(screen.getAllByRole('article')).toHaveLength(2);
     expect(within(card).getByRole('heading').textContent).toBe('North Metal s.r.o.');
@@ -365,11 +365,11 @@ describe('HistoryPage price trends', () => {
       source: 'Spring steel wire EN 10270-1 SH\nDiameter: 2.5 mm\nSurface: phosphated',
       quantity_unit: 'kg',
     });
-    historyAnswer = async () =>
+    history_answer = async () =>
       prices.map((price, index) =>
         observation(price, UPDATED + index, { supplier: 'Drátovna a.s.', product: wire.item, unit: 'kg', quote: wire }),
       );
-    renderPage();
+    render_page();
     const card = await screen.findByRole('article', { name: 'Drátovna a.s.' });
     const change = card.querySelector('.history-trend-change')!;
     expect(change.textContent).toBe(text);
@@ -377,7 +377,7 @@ describe('HistoryPage price trends', () => {
   });
 
   it('reloads the price history whenever the list of comparisons changes', async () => {
-    const page = renderPage();
+    const page = render_page();
     await waitFor(() => expect(calls('supplier_history')).toHaveLength(1));
     page.rerender({ searchQuery: 'x' });
     page.rerender({ comparisons: [...LIST] });
@@ -390,9 +390,9 @@ describe('HistoryPage failures', () => {
     ['supplier_history', 'error.storage'],
     ['comparison_revisions', 'error.loginRequired'],
   ])('a failing %s shows its translated error as an alert and keeps the list', async (command, key) => {
-    if (command === 'supplier_history') historyAnswer = async () => Promise.reject(key);
-    else revisionsAnswer = async () => Promise.reject(key);
-    renderPage();
+    if (command === 'supplier_history') history_answer = async () => Promise.reject(key);
+    else revisions_answer = async () => Promise.reject(key);
+    render_page();
     if (command === 'comparison_revisions')
       await userEvent.click(screen.getAllByRole('button', { name: /^Offer revisions · / })[0]);
     const alert = await screen.findByRole('alert');
@@ -408,7 +408,7 @@ describe('Opening a comparison', () => {
     onTestFinished(() => {
       vi.useRealTimers();
     });
-    const page = renderPage({ searchQuery: 'north' });
+    const page = render_page({ searchQuery: 'north' });
     // The comparison is loaded by a command before it opens.
     await act(async () => {
       fireEvent.click(entries()[0]);
@@ -425,7 +425,7 @@ describe('Opening a comparison', () => {
   });
 
   it('is reachable by keyboard', async () => {
-    const page = renderPage();
+    const page = render_page();
     const user = userEvent.setup();
     await user.tab();
     expect(document.activeElement).toBe(entries()[0]);

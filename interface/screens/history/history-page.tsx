@@ -28,11 +28,11 @@ interface RevisionsOnDisplay {
 export function HistoryPage() {
   const { comparisons, searchQuery } = useFrame();
   const { language, t } = useLanguage();
-  const openInWorkspace = useOpenComparison();
-  const [observations, setObservations] = useState<readonly PriceObservation[]>([]);
-  const [revisions, setRevisions] = useState<RevisionsOnDisplay | null>(null);
-  const [error, setError] = useState<string | null>(null);
-  const revisionHeading = useRef<HTMLHeadingElement>(null);
+  const open_in_workspace = useOpenComparison();
+  const [observations, set_observations] = useState<readonly PriceObservation[]>([]);
+  const [revisions, set_revisions] = useState<RevisionsOnDisplay | null>(null);
+  const [error, set_error] = useState<string | null>(null);
+  const revision_heading = useRef<HTMLHeadingElement>(null);
 
   // The price history is read anew whenever the page is shown and whenever a save has
   // changed the list; an answer that arrives after a newer request is dropped.
@@ -40,10 +40,10 @@ export function HistoryPage() {
     let current = true;
     invoke<PriceObservation[]>('supplier_history', {}).then(
       (answer) => {
-        if (current) setObservations(Array.isArray(answer) ? answer : []);
+        if (current) set_observations(Array.isArray(answer) ? answer : []);
       },
       (failure) => {
-        if (current) setError(error_text(failure));
+        if (current) set_error(error_text(failure));
       },
     );
     return () => {
@@ -79,27 +79,27 @@ export function HistoryPage() {
   }, [comparisons]);
 
   // A new query drops the revisions on display, and any still being loaded.
-  const revisionRequest = useRef(0);
-  const shownQuery = useRef(searchQuery);
+  const revision_request = useRef(0);
+  const shown_query = useRef(searchQuery);
   useEffect(() => {
-    if (shownQuery.current === searchQuery) return;
-    shownQuery.current = searchQuery;
-    revisionRequest.current += 1;
-    setRevisions(null);
+    if (shown_query.current === searchQuery) return;
+    shown_query.current = searchQuery;
+    revision_request.current += 1;
+    set_revisions(null);
   }, [searchQuery]);
 
-  const showRevisions = useCallback((comparison: ListedComparison) => {
-    const request = ++revisionRequest.current;
+  const show_revisions = useCallback((comparison: ListedComparison) => {
+    const request = ++revision_request.current;
     invoke<Revision[]>('comparison_revisions', { id: comparison.id }).then(
       (answer) => {
-        if (request !== revisionRequest.current) return;
-        setRevisions({
+        if (request !== revision_request.current) return;
+        set_revisions({
           title: typeof comparison.title === 'string' ? comparison.title : '',
           revisions: Array.isArray(answer) ? answer : [],
         });
       },
       (failure) => {
-        if (request === revisionRequest.current) setError(error_text(failure));
+        if (request === revision_request.current) set_error(error_text(failure));
       },
     );
   }, []);
@@ -107,7 +107,7 @@ export function HistoryPage() {
   // The panel sits under a list that may be long: bring it into view and give it the focus.
   useEffect(() => {
     if (!revisions || revisions.revisions.length === 0) return;
-    const heading = revisionHeading.current;
+    const heading = revision_heading.current;
     heading?.focus({ preventScroll: true });
     const still =
       typeof window.matchMedia === 'function' && window.matchMedia('(prefers-reduced-motion: reduce)').matches;
@@ -116,23 +116,23 @@ export function HistoryPage() {
 
   // The list holds summaries; opening one reads the whole document. Of two quick clicks
   // the later one wins.
-  const openRequest = useRef(0);
-  const openComparison = useCallback(
+  const open_request = useRef(0);
+  const open_comparison = useCallback(
     (comparison: ListedComparison) => {
-      const request = ++openRequest.current;
+      const request = ++open_request.current;
       invoke<ComparisonDocument | null>('load_comparison', { id: comparison.id }).then(
         (document) => {
-          if (request !== openRequest.current) return;
+          if (request !== open_request.current) return;
           // The list came from the store a moment ago; a comparison missing now is a store fault.
-          if (document === null || typeof document !== 'object') setError('error.storage');
-          else openInWorkspace(document);
+          if (document === null || typeof document !== 'object') set_error('error.storage');
+          else open_in_workspace(document);
         },
         (failure) => {
-          if (request === openRequest.current) setError(error_text(failure));
+          if (request === open_request.current) set_error(error_text(failure));
         },
       );
     },
-    [openInWorkspace],
+    [open_in_workspace],
   );
 
   const matching = useMemo(() => matching_comparisons(comparisons, searchQuery), [comparisons, searchQuery]);
@@ -154,14 +154,14 @@ export function HistoryPage() {
           <ComparisonList
             comparisons={matching}
             language={language}
-            onOpen={openComparison}
-            onRevisions={showRevisions}
+            onOpen={open_comparison}
+            onRevisions={show_revisions}
           />
         </>
       )}
       {revisions && revisions.revisions.length > 0 && (
         <RevisionPanel
-          ref={revisionHeading}
+          ref={revision_heading}
           title={revisions.title}
           revisions={revisions.revisions}
           language={language}

@@ -59,7 +59,7 @@ const TrendCard = memo(function TrendCard({
     figures.change === null
       ? t('supplier.incomparable')
       : change_text(figures.change, (value) => format_number(language, value, { maximumFractionDigits: 2 }));
-  const changeTone =
+  const change_tone =
     figures.change === null
       ? 'history-change-none'
       : figures.change > 0
@@ -90,7 +90,7 @@ const TrendCard = memo(function TrendCard({
       </div>
       <div className="history-trend-figure">
         <span className="history-trend-label">{t('supplier.priceTrend')}</span>
-        <span className={`history-trend-change ${changeTone}`}>{change}</span>
+        <span className={`history-trend-change ${change_tone}`}>{change}</span>
         <span className="small-print history-trend-prices">{series.map(marked).join(' → ')}</span>
       </div>
     </article>

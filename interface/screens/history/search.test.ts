@@ -6,9 +6,14 @@ import { fold_ahead, fold_text, matches_query, matching_comparisons, query_words
 function comparison(
   title: string,
   quotes: Parameters<typeof make_quote>[0][] = [],
-  decisionSummary?: string,
+  decision_summary?: string,
 ): ComparisonDocument {
-  return saved_comparison({ id: title, title, quotes: quotes.map((members) => make_quote(members)), decisionSummary });
+  return saved_comparison({
+    id: title,
+    title,
+    quotes: quotes.map((members) => make_quote(members)),
+    decisionSummary: decision_summary,
+  });
 }
 
 const brackets = comparison('Brackets 2025', [

@@ -55,7 +55,7 @@ describe('the language provider', () => {
   });
 
   it('keeps working when local storage refuses writes', async () => {
-    const setItem = vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
+    const set_item = vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
       throw new DOMException('full', 'QuotaExceededError');
     });
     render(
@@ -65,6 +65,6 @@ describe('the language provider', () => {
     );
     await userEvent.click(screen.getByRole('button'));
     expect(screen.getByRole('button').textContent).toBe('es:Resumen');
-    setItem.mockRestore();
+    set_item.mockRestore();
   });
 });

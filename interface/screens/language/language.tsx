@@ -33,15 +33,18 @@ export interface LanguageContextValue {
 const LanguageContext = createContext<LanguageContextValue | null>(null);
 
 export function LanguageProvider({ children, initial }: { children: ReactNode; initial?: Language }) {
-  const [language, setLanguageState] = useState<Language>(() => initial ?? stored_language());
+  const [language, set_language_state] = useState<Language>(() => initial ?? stored_language());
 
   useLayoutEffect(() => {
     document.documentElement.lang = language;
     remember_language(language);
   }, [language]);
 
-  const setLanguage = useCallback((next: Language) => setLanguageState(next), []);
-  const value = useMemo(() => ({ language, setLanguage, t: translator(language) }), [language, setLanguage]);
+  const set_language = useCallback((next: Language) => set_language_state(next), []);
+  const value = useMemo(
+    () => ({ language, setLanguage: set_language, t: translator(language) }),
+    [language, set_language],
+  );
   return <LanguageContext.Provider value={value}>{children}</LanguageContext.Provider>;
 }
 

@@ -9,16 +9,16 @@ import { LanguagePicker } from './picker';
 afterEach(cleanup);
 
 function show_picker(language: Language = 'en') {
-  const onChoose = vi.fn();
+  const on_choose = vi.fn();
   const user = userEvent.setup();
   render(
     <LanguageProvider initial={language}>
-      <LanguagePicker onChoose={onChoose} />
+      <LanguagePicker onChoose={on_choose} />
       <p>elsewhere</p>
     </LanguageProvider>,
   );
   const button = screen.getByRole('button', { name: language === 'en' ? 'Language' : /./ });
-  return { user, onChoose, button };
+  return { user, onChoose: on_choose, button };
 }
 
 const options = () => screen.getAllByRole('option');

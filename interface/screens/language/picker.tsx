@@ -12,43 +12,43 @@ interface LanguagePickerProps {
 
 export function LanguagePicker({ onChoose, className }: LanguagePickerProps) {
   const { language, t } = useLanguage();
-  const [open, setOpen] = useState(false);
+  const [open, set_open] = useState(false);
   const root = useRef<HTMLDivElement>(null);
   const button = useRef<HTMLButtonElement>(null);
   const options = useRef<(HTMLButtonElement | null)[]>([]);
-  const listId = useId();
-  const descriptionId = useId();
+  const list_id = useId();
+  const description_id = useId();
 
   useEffect(() => {
     if (!open) return;
-    const closeOutside = (event: Event) => {
-      if (root.current && !root.current.contains(event.target as Node)) setOpen(false);
+    const close_outside = (event: Event) => {
+      if (root.current && !root.current.contains(event.target as Node)) set_open(false);
     };
-    document.addEventListener('pointerdown', closeOutside);
-    return () => document.removeEventListener('pointerdown', closeOutside);
+    document.addEventListener('pointerdown', close_outside);
+    return () => document.removeEventListener('pointerdown', close_outside);
   }, [open]);
 
-  const closeAndFocus = () => {
-    setOpen(false);
+  const close_and_focus = () => {
+    set_open(false);
     button.current?.focus();
   };
 
   const choose = (code: Language) => {
     onChoose(code);
-    closeAndFocus();
+    close_and_focus();
   };
 
-  const onKeyDown = (event: KeyboardEvent<HTMLDivElement>) => {
+  const on_key_down = (event: KeyboardEvent<HTMLDivElement>) => {
     if (event.key === 'Escape') {
       if (open) event.stopPropagation();
       event.preventDefault();
-      closeAndFocus();
+      close_and_focus();
       return;
     }
     if (event.key !== 'ArrowDown' && event.key !== 'ArrowUp') return;
     event.preventDefault();
     if (!open) {
-      setOpen(true);
+      set_open(true);
       return;
     }
     const count = LANGUAGES.length;
@@ -64,17 +64,17 @@ export function LanguagePicker({ onChoose, className }: LanguagePickerProps) {
   };
 
   return (
-    <div ref={root} className={className ? `language-picker ${className}` : 'language-picker'} onKeyDown={onKeyDown}>
+    <div ref={root} className={className ? `language-picker ${className}` : 'language-picker'} onKeyDown={on_key_down}>
       <button
         ref={button}
         type="button"
         className="language-picker-button"
         aria-label={t('settings.language')}
-        aria-describedby={descriptionId}
+        aria-describedby={description_id}
         aria-haspopup="listbox"
         aria-expanded={open}
-        aria-controls={open ? listId : undefined}
-        onClick={() => setOpen((was) => !was)}
+        aria-controls={open ? list_id : undefined}
+        onClick={() => set_open((was) => !was)}
       >
         <span>{language_name(language)}</span>
         <span className="language-picker-chevron" aria-hidden="true">
@@ -82,11 +82,11 @@ export function LanguagePicker({ onChoose, className }: LanguagePickerProps) {
         </span>
       </button>
       {/* The name hides the shown language from screen readers; the description tells it. */}
-      <span id={descriptionId} hidden>
+      <span id={description_id} hidden>
         {t('access.currentLanguage')}: {language_name(language)}
       </span>
       {open && (
-        <div id={listId} role="listbox" className="language-picker-list" aria-label={t('settings.language')}>
+        <div id={list_id} role="listbox" className="language-picker-list" aria-label={t('settings.language')}>
           {LANGUAGES.map((choice, index) => {
             const selected = choice.code === language;
             return (

@@ -21,49 +21,49 @@ interface DefaultsSectionProps {
 
 export function DefaultsSection({ initial, runAction }: DefaultsSectionProps) {
   const { t } = useLanguage();
-  const [defaults, setDefaults] = useState(initial);
+  const [defaults, set_defaults] = useState(initial);
   // The fields keep what was typed ("0." while typing); the rates keep the numbers.
-  const [texts, setTexts] = useState<Record<string, string>>(() =>
+  const [texts, set_texts] = useState<Record<string, string>>(() =>
     Object.fromEntries(rate_currencies(initial.currency).map((code) => [code, rate_text(initial.rates, code)])),
   );
-  const [saved, setSaved] = useState(false);
-  const headingId = useId();
-  const currencyId = useId();
-  const hintId = useId();
+  const [saved, set_saved] = useState(false);
+  const heading_id = useId();
+  const currency_id = useId();
+  const hint_id = useId();
 
-  const changeBase = (currency: string) => {
-    setDefaults((was) => with_base(was, currency));
-    setTexts({});
-    setSaved(false);
+  const change_base = (currency: string) => {
+    set_defaults((was) => with_base(was, currency));
+    set_texts({});
+    set_saved(false);
   };
 
   const type = (code: string, text: string) => {
-    setDefaults((was) => with_rate(was, code, text));
-    setTexts((was) => ({ ...was, [code]: text }));
-    setSaved(false);
+    set_defaults((was) => with_rate(was, code, text));
+    set_texts((was) => ({ ...was, [code]: text }));
+    set_saved(false);
   };
 
   const save = async () => {
     const value = { currency: defaults.currency, rates: defaults.rates };
     await runAction(async () => {
       await invoke('set_preference', { key: 'comparison', value });
-      setSaved(true);
+      set_saved(true);
     });
   };
 
   return (
-    <section className="pane settings-section" aria-labelledby={headingId}>
-      <h2 id={headingId}>{t('settings.comparison')}</h2>
+    <section className="pane settings-section" aria-labelledby={heading_id}>
+      <h2 id={heading_id}>{t('settings.comparison')}</h2>
       <div className="field">
-        <label className="field-label" htmlFor={currencyId}>
+        <label className="field-label" htmlFor={currency_id}>
           {t('comparison.currency')}
         </label>
         <select
-          id={currencyId}
+          id={currency_id}
           className="select-field settings-currency"
           value={defaults.currency}
-          aria-describedby={hintId}
-          onChange={(event) => changeBase(event.target.value)}
+          aria-describedby={hint_id}
+          onChange={(event) => change_base(event.target.value)}
         >
           {!OFFERED_CURRENCIES.some((code) => code === defaults.currency) && (
             <option value={defaults.currency}>{defaults.currency}</option>
@@ -75,7 +75,7 @@ export function DefaultsSection({ initial, runAction }: DefaultsSectionProps) {
           ))}
         </select>
       </div>
-      <p id={hintId} className="small-print">
+      <p id={hint_id} className="small-print">
         {t('comparison.fxHint')}
       </p>
       <div className="settings-rates">

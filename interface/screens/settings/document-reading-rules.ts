@@ -107,7 +107,7 @@ export async function test_reading(
   extract: (text: string) => Promise<unknown>,
   sample: string,
   now: () => number,
-  failureText: (failure: unknown) => string,
+  failure_text: (failure: unknown) => string,
 ): Promise<TestOutcome> {
   const started = now();
   const seconds = () => Math.max(0, (now() - started) / 1000);
@@ -119,7 +119,7 @@ export async function test_reading(
       unitPrice: answer_value(answer, 'price_per_unit'),
     };
   } catch (failure) {
-    return { seconds: seconds(), failure: failureText(failure) };
+    return { seconds: seconds(), failure: failure_text(failure) };
   }
 }
 

@@ -9,7 +9,7 @@ import type { EngineStatus } from './document-reading-rules';
 
 vi.mock('../../platform', () => import('../frame/fake-platform'));
 
-const { handlers, calls, chooseModelFile } = platform;
+const { handlers, calls, choose_model_file } = platform;
 
 const installed: EngineStatus = {
   server: { path: '/opt/tendrix/resources/runtime/llama-server', onSearchPath: false },
@@ -24,13 +24,13 @@ function show() {
   );
 }
 
-const text = (testId: string) => screen.getByTestId(testId).textContent;
+const text = (test_id: string) => screen.getByTestId(test_id).textContent;
 const button = (name: string | RegExp) => screen.getByRole('button', { name });
 
 beforeEach(() => {
   platform.reset_platform();
-  chooseModelFile.mockReset();
-  chooseModelFile.mockResolvedValue(null);
+  choose_model_file.mockReset();
+  choose_model_file.mockResolvedValue(null);
 });
 
 afterEach(cleanup);
@@ -73,12 +73,12 @@ describe('document reading status', () => {
       'workspace.gguf/opt/tendrix/resources/workspace.ggufThe model file was not found. Choose a GGUF model file.',
       'Processing files are missing. Reinstall Tendrix using the complete installer.',
     ],
-  ])('says why model reading is not available: %s', async (_label, status, serverText, modelText, stateText) => {
+  ])('says why model reading is not available: %s', async (_label, status, server_text, model_text, state_text) => {
     handlers.set('engine_status', () => status);
     show();
-    await waitFor(() => expect(text('reading-state')).toBe(stateText));
-    expect(text('reading-server')).toBe(serverText);
-    expect(text('reading-model')).toBe(modelText);
+    await waitFor(() => expect(text('reading-state')).toBe(state_text));
+    expect(text('reading-server')).toBe(server_text);
+    expect(text('reading-model')).toBe(model_text);
   });
 
   it('explains what a model is for and how to set one up, and shows where this program looks', async () => {
@@ -129,13 +129,13 @@ describe('choosing the model', () => {
       chosen = value as string | null;
       return null;
     });
-    chooseModelFile.mockResolvedValueOnce('/home/jana/models/tiny.gguf');
+    choose_model_file.mockResolvedValueOnce('/home/jana/models/tiny.gguf');
     show();
     await user.click(button('Choose model file…'));
     await waitFor(() =>
       expect(text('reading-model')).toBe('tiny.gguf · 1.8 MB/home/jana/models/tiny.ggufChosen by you'),
     );
-    expect(chooseModelFile).toHaveBeenCalledWith('Choose a model file', 'GGUF model files');
+    expect(choose_model_file).toHaveBeenCalledWith('Choose a model file', 'GGUF model files');
     expect(calls.find((call) => call.command === 'set_preference')?.args).toEqual({
       key: 'engine.model',
       value: '/home/jana/models/tiny.gguf',
@@ -160,7 +160,7 @@ describe('choosing the model', () => {
     expect(calls.map((call) => call.command)).not.toContain('set_preference');
     expect(screen.queryByRole('alert')).toBeNull();
 
-    chooseModelFile.mockResolvedValueOnce('/home/jana/models');
+    choose_model_file.mockResolvedValueOnce('/home/jana/models');
     await user.click(button('Choose model file…'));
     await waitFor(() => expect(screen.getByRole('alert').textContent).toBe('Please check the entered values.'));
     expect(text('reading-model')).toContain('Installed with Tendrix');

@@ -3,7 +3,7 @@
 
 import { useCallback, useEffect, useId, useRef, useState } from 'react';
 import { format_number } from '../../catalogue';
-import { chooseModelFile, invoke } from '../../platform';
+import { choose_model_file, invoke } from '../../platform';
 import { error_text } from '../frame/error-text';
 import { model_not_set_up } from '../frame/model-setup';
 import { useLanguage } from '../language/language';
@@ -24,21 +24,21 @@ import './document-reading.css';
 
 export function DocumentReadingSection() {
   const { language, t } = useLanguage();
-  const [status, setStatus] = useState<EngineStatus | null>(null);
-  const [failure, setFailure] = useState('');
-  const [testing, setTesting] = useState(false);
-  const [elapsed, setElapsed] = useState(0);
-  const [outcome, setOutcome] = useState<TestOutcome | null>(null);
+  const [status, set_status] = useState<EngineStatus | null>(null);
+  const [failure, set_failure] = useState('');
+  const [testing, set_testing] = useState(false);
+  const [elapsed, set_elapsed] = useState(0);
+  const [outcome, set_outcome] = useState<TestOutcome | null>(null);
   const running = useRef(false);
   const mounted = useRef(true);
-  const headingId = useId();
+  const heading_id = useId();
 
   const load = useCallback(async () => {
     try {
       const next = await invoke<EngineStatus>('engine_status');
-      if (mounted.current) setStatus(next);
+      if (mounted.current) set_status(next);
     } catch (reason) {
-      if (mounted.current) setFailure(error_text(reason));
+      if (mounted.current) set_failure(error_text(reason));
     }
   }, []);
 
@@ -50,40 +50,40 @@ export function DocumentReadingSection() {
     };
   }, [load]);
 
-  const storeChoice = async (value: string | null) => {
+  const store_choice = async (value: string | null) => {
     await invoke('set_preference', { key: 'engine.model', value });
-    setOutcome(null);
+    set_outcome(null);
     await load();
   };
 
   const choose = async () => {
-    setFailure('');
+    set_failure('');
     try {
-      const path = await chooseModelFile(t('reading.chooseTitle'), t('reading.filter'));
-      if (path !== null) await storeChoice(path);
+      const path = await choose_model_file(t('reading.chooseTitle'), t('reading.filter'));
+      if (path !== null) await store_choice(path);
     } catch (reason) {
-      setFailure(error_text(reason));
+      set_failure(error_text(reason));
     }
   };
 
   const useInstalled = async () => {
-    setFailure('');
+    set_failure('');
     try {
-      await storeChoice(null);
+      await store_choice(null);
     } catch (reason) {
-      setFailure(error_text(reason));
+      set_failure(error_text(reason));
     }
   };
 
   const test = async () => {
     if (running.current) return;
     running.current = true;
-    setTesting(true);
-    setOutcome(null);
-    setElapsed(0);
+    set_testing(true);
+    set_outcome(null);
+    set_elapsed(0);
     const started = performance.now();
     // The first reading may wait for the model to load: the button counts the seconds.
-    const timer = window.setInterval(() => setElapsed(Math.floor((performance.now() - started) / 1000)), 1000);
+    const timer = window.setInterval(() => set_elapsed(Math.floor((performance.now() - started) / 1000)), 1000);
     try {
       const result = await test_reading(
         (text) => invoke('extract_quote', { text }),
@@ -91,11 +91,11 @@ export function DocumentReadingSection() {
         () => performance.now(),
         error_text,
       );
-      if (mounted.current) setOutcome(result);
+      if (mounted.current) set_outcome(result);
     } finally {
       window.clearInterval(timer);
       running.current = false;
-      if (mounted.current) setTesting(false);
+      if (mounted.current) set_testing(false);
     }
   };
 
@@ -103,23 +103,23 @@ export function DocumentReadingSection() {
   const seconds = (value: number) => `${format_number(language, value, { maximumFractionDigits: 1 })} s`;
 
   // Without a model there is nothing that failed: the purchaser is told what reads instead.
-  const notSetUp = outcome !== null && 'failure' in outcome && model_not_set_up(outcome.failure);
-  let outcomeLine = '';
-  if (outcome && 'failure' in outcome && notSetUp) {
-    outcomeLine = t(outcome.failure);
+  const not_set_up = outcome !== null && 'failure' in outcome && model_not_set_up(outcome.failure);
+  let outcome_line = '';
+  if (outcome && 'failure' in outcome && not_set_up) {
+    outcome_line = t(outcome.failure);
   } else if (outcome && 'failure' in outcome) {
-    outcomeLine = `${t('reading.testFailed')} ${seconds(outcome.seconds)}: ${t(outcome.failure)}`;
+    outcome_line = `${t('reading.testFailed')} ${seconds(outcome.seconds)}: ${t(outcome.failure)}`;
   } else if (outcome) {
-    outcomeLine = `${t('reading.testDone')} ${seconds(outcome.seconds)} · ${t('reading.supplier')}: ${outcome.supplier ?? t('reading.notRead')} · ${t(
+    outcome_line = `${t('reading.testDone')} ${seconds(outcome.seconds)} · ${t('reading.supplier')}: ${outcome.supplier ?? t('reading.notRead')} · ${t(
       'reading.unitPrice',
     )}: ${outcome.unitPrice ?? t('reading.notRead')}`;
   }
-  const outcomeTone =
-    outcome === null || notSetUp ? '' : 'failure' in outcome ? ' settings-status-failed' : ' settings-status-done';
+  const outcome_tone =
+    outcome === null || not_set_up ? '' : 'failure' in outcome ? ' settings-status-failed' : ' settings-status-done';
 
   return (
-    <section className="pane settings-section" aria-labelledby={headingId} data-testid="document-reading">
-      <h2 id={headingId}>{t('reading.title')}</h2>
+    <section className="pane settings-section" aria-labelledby={heading_id} data-testid="document-reading">
+      <h2 id={heading_id}>{t('reading.title')}</h2>
       <p>{t('reading.whatFor')}</p>
       <p>{t('reading.private')}</p>
       <dl className="settings-terms">
@@ -190,8 +190,8 @@ export function DocumentReadingSection() {
           <span />
         </div>
       )}
-      <p role="status" className={`settings-status${outcomeTone}`} data-testid="reading-outcome">
-        {outcomeLine}
+      <p role="status" className={`settings-status${outcome_tone}`} data-testid="reading-outcome">
+        {outcome_line}
       </p>
       {failure !== '' && (
         <p role="alert" className="settings-status settings-status-failed">

@@ -26,18 +26,18 @@ interface FeedbackSectionProps {
 
 export function FeedbackSection({ configured, openingStatus }: FeedbackSectionProps) {
   const { t } = useLanguage();
-  const [category, setCategory] = useState<FeedbackCategory>('bug');
-  const [message, setMessage] = useState('');
-  const [email, setEmail] = useState('');
-  const [busy, setBusy] = useState(false);
-  const [status, setStatus] = useState('');
+  const [category, set_category] = useState<FeedbackCategory>('bug');
+  const [message, set_message] = useState('');
+  const [email, set_email] = useState('');
+  const [busy, set_busy] = useState(false);
+  const [status, set_status] = useState('');
   const running = useRef(false);
-  const headingId = useId();
-  const categoryId = useId();
-  const messageId = useId();
-  const emailId = useId();
-  const noticeId = useId();
-  const shownStatus = status !== '' ? status : openingStatus;
+  const heading_id = useId();
+  const category_id = useId();
+  const message_id = useId();
+  const email_id = useId();
+  const notice_id = useId();
+  const shown_status = status !== '' ? status : openingStatus;
 
   const send = async (event: FormEvent<HTMLFormElement>) => {
     event.preventDefault();
@@ -48,34 +48,34 @@ export function FeedbackSection({ configured, openingStatus }: FeedbackSectionPr
       return;
     }
     running.current = true;
-    setBusy(true);
-    setStatus('');
+    set_busy(true);
+    set_status('');
     try {
       await invoke('pilot_feedback', { message, category, email });
-      setStatus('pilot.sent');
-      setMessage('');
-      setEmail('');
+      set_status('pilot.sent');
+      set_message('');
+      set_email('');
     } catch (failure) {
-      setStatus(error_text(failure));
+      set_status(error_text(failure));
     } finally {
       running.current = false;
-      setBusy(false);
+      set_busy(false);
     }
   };
 
   return (
-    <section className="pane settings-section" aria-labelledby={headingId}>
-      <h2 id={headingId}>{t('pilot.feedback')}</h2>
-      <form className="settings-feedback" onSubmit={send} aria-labelledby={headingId}>
+    <section className="pane settings-section" aria-labelledby={heading_id}>
+      <h2 id={heading_id}>{t('pilot.feedback')}</h2>
+      <form className="settings-feedback" onSubmit={send} aria-labelledby={heading_id}>
         <div className="field">
-          <label className="field-label" htmlFor={categoryId}>
+          <label className="field-label" htmlFor={category_id}>
             {t('pilot.category')}
           </label>
           <select
-            id={categoryId}
+            id={category_id}
             className="select-field settings-category"
             value={category}
-            onChange={(event) => setCategory(event.target.value as FeedbackCategory)}
+            onChange={(event) => set_category(event.target.value as FeedbackCategory)}
           >
             {FEEDBACK_CATEGORIES.map((choice) => (
               <option key={choice.value} value={choice.value}>
@@ -85,26 +85,26 @@ export function FeedbackSection({ configured, openingStatus }: FeedbackSectionPr
           </select>
         </div>
         <div className="field">
-          <label className="field-label" htmlFor={messageId}>
+          <label className="field-label" htmlFor={message_id}>
             {t('pilot.message')}
           </label>
           <textarea
-            id={messageId}
+            id={message_id}
             className="text-field"
             rows={5}
             required
             minLength={MESSAGE_LENGTH.shortest}
             maxLength={MESSAGE_LENGTH.longest}
             value={message}
-            onChange={(event) => setMessage(event.target.value)}
+            onChange={(event) => set_message(event.target.value)}
           />
         </div>
         <div className="field">
-          <label className="field-label" htmlFor={emailId}>
+          <label className="field-label" htmlFor={email_id}>
             {t('pilot.contact')}
           </label>
           <input
-            id={emailId}
+            id={email_id}
             className="text-field settings-email"
             type="email"
             autoComplete="email"
@@ -112,28 +112,33 @@ export function FeedbackSection({ configured, openingStatus }: FeedbackSectionPr
             pattern={EMAIL_PATTERN}
             value={email}
             aria-invalid={!email_acceptable(email)}
-            onChange={(event) => setEmail(event.target.value)}
+            onChange={(event) => set_email(event.target.value)}
           />
         </div>
-        <p id={noticeId} className="small-print">
+        <p id={notice_id} className="small-print">
           {t('pilot.feedbackNotice')}
         </p>
         <div className="settings-actions">
-          <button type="submit" className="button-secondary" disabled={busy || !configured} aria-describedby={noticeId}>
+          <button
+            type="submit"
+            className="button-secondary"
+            disabled={busy || !configured}
+            aria-describedby={notice_id}
+          >
             {busy ? t('Processing…') : t('pilot.send')}
           </button>
         </div>
       </form>
-      {shownStatus !== '' && (
+      {shown_status !== '' && (
         <p
           role="status"
           className={
-            shownStatus === 'pilot.sent'
+            shown_status === 'pilot.sent'
               ? 'settings-status settings-status-done'
               : 'settings-status settings-status-failed'
           }
         >
-          {t(shownStatus)}
+          {t(shown_status)}
         </p>
       )}
       {!configured && <p className="small-print settings-unconfigured">{t('pilot.unconfigured')}</p>}

@@ -19,7 +19,7 @@ afterEach(cleanup);
 
 describe('scanned quotes in settings', () => {
   it('names the languages scans are read in and the packages of the missing ones', async () => {
-    platform.recognitionSupport.mockResolvedValueOnce({
+    platform.recognition_support.mockResolvedValueOnce({
       available: true,
       installed: ['eng', 'deu', 'ces', 'slk', 'ita', 'spa', 'fra'],
     });
@@ -33,7 +33,7 @@ describe('scanned quotes in settings', () => {
   });
 
   it('says scans are refused where recognition is not installed', async () => {
-    platform.recognitionSupport.mockResolvedValueOnce({ available: false, installed: [] });
+    platform.recognition_support.mockResolvedValueOnce({ available: false, installed: [] });
     show('de');
     expect((await screen.findByRole('status')).textContent).toMatch(/^Die Texterkennung ist nicht installiert/);
   });

@@ -3,7 +3,7 @@
 
 import { useEffect, useId, useState } from 'react';
 import { missing_recognition_languages, recognition_languages } from '../../intake';
-import { recognitionSupport, type RecognitionSupport } from '../../platform';
+import { recognition_support, type RecognitionSupport } from '../../platform';
 import { useLanguage } from '../language/language';
 
 // Tesseract names its data by ISO 639-2 codes; the language names come from Intl.
@@ -26,12 +26,12 @@ function language_names(codes: readonly string[], language: string): string {
 
 export function ScannedQuotesSection() {
   const { t, language } = useLanguage();
-  const headingId = useId();
-  const [support, setSupport] = useState<RecognitionSupport | null>(null);
+  const heading_id = useId();
+  const [support, set_support] = useState<RecognitionSupport | null>(null);
 
   useEffect(() => {
     let current = true;
-    void recognitionSupport().then((found) => current && setSupport(found));
+    void recognition_support().then((found) => current && set_support(found));
     return () => {
       current = false;
     };
@@ -40,8 +40,8 @@ export function ScannedQuotesSection() {
   const installed = support?.installed ?? [];
   const missing = missing_recognition_languages(language, installed);
   return (
-    <section className="pane settings-section" aria-labelledby={headingId} data-testid="scanned-quotes">
-      <h2 id={headingId}>{t('scan.settingsTitle')}</h2>
+    <section className="pane settings-section" aria-labelledby={heading_id} data-testid="scanned-quotes">
+      <h2 id={heading_id}>{t('scan.settingsTitle')}</h2>
       <p>{t('scan.settingsLead')}</p>
       {support !== null && (!support.available || installed.length === 0) && (
         <p className="small-print" role="status">

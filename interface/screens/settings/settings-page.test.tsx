@@ -33,7 +33,7 @@ function show(overrides: Partial<DesktopState> = {}): Shown {
     order.push('refresh');
     return desktop;
   });
-  const beforeClose = vi.fn(async () => {
+  const before_close = vi.fn(async () => {
     order.push('before close');
   });
   handlers.set('logout', () => {
@@ -42,7 +42,13 @@ function show(overrides: Partial<DesktopState> = {}): Shown {
   });
   function WithFrame() {
     const { language, setLanguage } = useLanguage();
-    const value = { desktop, refresh, beforeClose, language, setLanguage } as unknown as FrameContextValue;
+    const value = {
+      desktop,
+      refresh,
+      beforeClose: before_close,
+      language,
+      setLanguage,
+    } as unknown as FrameContextValue;
     return (
       <FrameContext.Provider value={value}>
         <SettingsPage />
@@ -54,19 +60,19 @@ function show(overrides: Partial<DesktopState> = {}): Shown {
       <WithFrame />
     </LanguageProvider>,
   );
-  return { refresh, beforeClose, order };
+  return { refresh, beforeClose: before_close, order };
 }
 
-function pilot(configured: boolean, consent = false, countryConsent = false) {
-  return { configured, consent, countryConsent };
+function pilot(configured: boolean, consent = false, country_consent = false) {
+  return { configured, consent, countryConsent: country_consent };
 }
 
-const statisticsBox = () => screen.getByRole('checkbox', { name: 'Allow anonymous usage statistics' });
-const countryBox = () => screen.getByRole('checkbox', { name: 'Include my approximate connection country' });
-const sendButton = () => screen.getByRole('button', { name: /Send feedback|Processing…/ });
-const checkButton = () => screen.getByRole('button', { name: 'Check for updates' });
-const defaultsSave = () => within(screen.getByRole('region', { name: 'Comparison defaults' })).getByRole('button');
-const pilotLoaded = () => waitFor(() => expect(commands()).toContain('pilot_state'));
+const statistics_box = () => screen.getByRole('checkbox', { name: 'Allow anonymous usage statistics' });
+const country_box = () => screen.getByRole('checkbox', { name: 'Include my approximate connection country' });
+const send_button = () => screen.getByRole('button', { name: /Send feedback|Processing…/ });
+const check_button = () => screen.getByRole('button', { name: 'Check for updates' });
+const defaults_save = () => within(screen.getByRole('region', { name: 'Comparison defaults' })).getByRole('button');
+const pilot_loaded = () => waitFor(() => expect(commands()).toContain('pilot_state'));
 
 beforeEach(() => {
   platform.reset_platform();
@@ -80,7 +86,7 @@ afterEach(() => cleanup());
 describe('the settings page', () => {
   it('shows the sections in order, the database path and the version with its build', async () => {
     show();
-    await pilotLoaded();
+    await pilot_loaded();
     expect(screen.getAllByRole('heading', { level: 2 }).map((heading) => heading.textContent)).toEqual([
       'Account',
       'Language',
@@ -120,14 +126,14 @@ describe('comparison defaults', () => {
     const user = userEvent.setup();
     show({ defaults: stored });
     expect((screen.getByLabelText('1 CZK → EUR') as HTMLInputElement).value).toBe('0.0395');
-    await user.click(defaultsSave());
-    expect(defaultsSave().textContent).toBe('Saved locally');
+    await user.click(defaults_save());
+    expect(defaults_save().textContent).toBe('Saved locally');
 
     await user.selectOptions(screen.getByLabelText('Base currency'), 'USD');
     expect((screen.getByLabelText('1 EUR → USD') as HTMLInputElement).value).toBe('');
     expect((screen.getByLabelText('1 CZK → USD') as HTMLInputElement).value).toBe('');
     expect(screen.queryByLabelText('1 CZK → EUR')).toBeNull();
-    expect(defaultsSave().textContent).toBe('Continue');
+    expect(defaults_save().textContent).toBe('Continue');
   });
 
   it('save the base and rates, then go back to "Continue" on the next keystroke', async () => {
@@ -135,23 +141,23 @@ describe('comparison defaults', () => {
     const { refresh } = show({ defaults: stored });
     await user.clear(screen.getByLabelText('1 USD → EUR'));
     await user.type(screen.getByLabelText('1 USD → EUR'), '0.93');
-    await user.click(defaultsSave());
+    await user.click(defaults_save());
     expect(calls.find((call) => call.command === 'set_preference')?.args).toEqual({
       key: 'comparison',
       value: { currency: 'EUR', rates: { CZK: 0.0395, USD: 0.93 } },
     });
     expect(refresh).toHaveBeenCalled();
-    expect(defaultsSave().textContent).toBe('Saved locally');
+    expect(defaults_save().textContent).toBe('Saved locally');
 
     await user.type(screen.getByLabelText('1 CZK → EUR'), '1');
-    expect(defaultsSave().textContent).toBe('Continue');
+    expect(defaults_save().textContent).toBe('Continue');
   });
 
   it('save an emptied rate as 0', async () => {
     const user = userEvent.setup();
     show({ defaults: stored });
     await user.clear(screen.getByLabelText('1 CZK → EUR'));
-    await user.click(defaultsSave());
+    await user.click(defaults_save());
     expect(calls.find((call) => call.command === 'set_preference')?.args.value).toEqual({
       currency: 'EUR',
       rates: { CZK: 0, USD: 0.92 },
@@ -164,8 +170,8 @@ describe('comparison defaults', () => {
       throw 'error.storage';
     });
     show({ defaults: stored });
-    await user.click(defaultsSave());
-    expect(defaultsSave().textContent).toBe('Continue');
+    await user.click(defaults_save());
+    expect(defaults_save().textContent).toBe('Continue');
     const alert = screen.getByRole('alert');
     expect(alert.textContent).not.toBe('error.storage');
     expect(alert.textContent).not.toBe('');
@@ -233,19 +239,19 @@ describe('usage statistics', () => {
   it('disables the boxes, feedback and the update check with three notes while the service is not configured', async () => {
     handlers.set('pilot_state', () => pilot(false));
     show();
-    await pilotLoaded();
-    expect(statisticsBox()).toHaveProperty('disabled', true);
-    expect(countryBox()).toHaveProperty('disabled', true);
-    expect(sendButton()).toHaveProperty('disabled', true);
-    expect(checkButton()).toHaveProperty('disabled', true);
+    await pilot_loaded();
+    expect(statistics_box()).toHaveProperty('disabled', true);
+    expect(country_box()).toHaveProperty('disabled', true);
+    expect(send_button()).toHaveProperty('disabled', true);
+    expect(check_button()).toHaveProperty('disabled', true);
     expect(screen.getAllByText(UNCONFIGURED)).toHaveLength(3);
   });
 
   it('treats the service as not configured until the pilot state has loaded', () => {
     handlers.set('pilot_state', () => new Promise(() => {}));
     show();
-    expect(statisticsBox()).toHaveProperty('disabled', true);
-    expect(checkButton()).toHaveProperty('disabled', true);
+    expect(statistics_box()).toHaveProperty('disabled', true);
+    expect(check_button()).toHaveProperty('disabled', true);
     expect(screen.getAllByText(UNCONFIGURED)).toHaveLength(3);
   });
 
@@ -255,15 +261,15 @@ describe('usage statistics', () => {
     });
     show();
     expect((await screen.findByText(OFFLINE)).getAttribute('role')).toBe('status');
-    expect(sendButton()).toHaveProperty('disabled', true);
+    expect(send_button()).toHaveProperty('disabled', true);
   });
 
   it('keeps the country box disabled and unticked while statistics are off', async () => {
     handlers.set('pilot_state', () => pilot(true, false, false));
     show();
-    await waitFor(() => expect(statisticsBox()).toHaveProperty('disabled', false));
-    expect(countryBox()).toHaveProperty('disabled', true);
-    expect(countryBox()).toHaveProperty('checked', false);
+    await waitFor(() => expect(statistics_box()).toHaveProperty('disabled', false));
+    expect(country_box()).toHaveProperty('disabled', true);
+    expect(country_box()).toHaveProperty('checked', false);
   });
 
   it('turning statistics off while the country is shared leaves both unticked and pings once', async () => {
@@ -275,11 +281,11 @@ describe('usage statistics', () => {
       return null;
     });
     show();
-    await waitFor(() => expect(countryBox()).toHaveProperty('checked', true));
-    await user.click(statisticsBox());
-    await waitFor(() => expect(statisticsBox()).toHaveProperty('checked', false));
-    expect(countryBox()).toHaveProperty('checked', false);
-    expect(countryBox()).toHaveProperty('disabled', true);
+    await waitFor(() => expect(country_box()).toHaveProperty('checked', true));
+    await user.click(statistics_box());
+    await waitFor(() => expect(statistics_box()).toHaveProperty('checked', false));
+    expect(country_box()).toHaveProperty('checked', false);
+    expect(country_box()).toHaveProperty('disabled', true);
     expect(commands().filter((name) => name !== 'engine_status' && name !== 'update_installation')).toEqual([
       'pilot_state',
       'pilot_consent',
@@ -301,14 +307,14 @@ describe('usage statistics', () => {
       throw 'pilot.offline';
     });
     show();
-    await waitFor(() => expect(statisticsBox()).toHaveProperty('disabled', false));
-    await user.click(statisticsBox());
+    await waitFor(() => expect(statistics_box()).toHaveProperty('disabled', false));
+    await user.click(statistics_box());
     await waitFor(() =>
       expect(
         within(screen.getByRole('region', { name: 'Anonymous usage statistics' })).getByRole('status').textContent,
       ).toBe(OFFLINE),
     );
-    expect(statisticsBox()).toHaveProperty('checked', true);
+    expect(statistics_box()).toHaveProperty('checked', true);
     expect(commands().slice(-2)).toEqual(['pilot_ping', 'pilot_state']);
   });
 
@@ -318,10 +324,10 @@ describe('usage statistics', () => {
     handlers.set('pilot_state', () => pilot(true, true, false));
     handlers.set('pilot_country_consent', () => new Promise((resolve) => (finish = resolve)));
     show();
-    await waitFor(() => expect(countryBox()).toHaveProperty('disabled', false));
-    await user.click(countryBox());
-    expect(statisticsBox()).toHaveProperty('disabled', true);
-    await user.click(statisticsBox());
+    await waitFor(() => expect(country_box()).toHaveProperty('disabled', false));
+    await user.click(country_box());
+    expect(statistics_box()).toHaveProperty('disabled', true);
+    await user.click(statistics_box());
     await act(async () => finish(null));
     expect(commands().filter((command) => command === 'pilot_consent')).toEqual([]);
   });
@@ -337,10 +343,10 @@ describe('feedback', () => {
     const user = userEvent.setup();
     handlers.set('pilot_feedback', () => null);
     show();
-    await waitFor(() => expect(sendButton()).toHaveProperty('disabled', false));
+    await waitFor(() => expect(send_button()).toHaveProperty('disabled', false));
     await user.selectOptions(screen.getByLabelText('Type'), 'Suggestion');
     await fill(user, 'Please add CSV export.', 'jana@firma.cz');
-    await user.click(sendButton());
+    await user.click(send_button());
     await screen.findByText('Thank you. Your feedback was sent.');
     expect(calls.find((call) => call.command === 'pilot_feedback')?.args).toEqual({
       message: 'Please add CSV export.',
@@ -357,29 +363,29 @@ describe('feedback', () => {
     let fail: (reason: string) => void = () => {};
     handlers.set('pilot_feedback', () => new Promise((_, reject) => (fail = reject)));
     show();
-    await waitFor(() => expect(sendButton()).toHaveProperty('disabled', false));
+    await waitFor(() => expect(send_button()).toHaveProperty('disabled', false));
     await fill(user, 'The total of offer B looks wrong.', '');
-    await user.click(sendButton());
-    expect(sendButton().textContent).toBe('Processing…');
-    expect(sendButton()).toHaveProperty('disabled', true);
+    await user.click(send_button());
+    expect(send_button().textContent).toBe('Processing…');
+    expect(send_button()).toHaveProperty('disabled', true);
     await act(async () => fail('pilot.offline'));
     expect(screen.getByText(OFFLINE)).toBeTruthy();
     expect((screen.getByLabelText('Your message') as HTMLTextAreaElement).value).toBe(
       'The total of offer B looks wrong.',
     );
-    expect(sendButton().textContent).toBe('Send feedback');
+    expect(send_button().textContent).toBe('Send feedback');
   });
 
   it('sends nothing with a message under 10 characters or an address that is not one', async () => {
     const user = userEvent.setup();
     handlers.set('pilot_feedback', () => null);
     show();
-    await waitFor(() => expect(sendButton()).toHaveProperty('disabled', false));
+    await waitFor(() => expect(send_button()).toHaveProperty('disabled', false));
     await fill(user, 'Too short', '');
-    await user.click(sendButton());
+    await user.click(send_button());
     await user.type(screen.getByLabelText('Your message'), ' but now long enough');
     await user.type(screen.getByLabelText('Email (optional)'), 'jana@firma');
-    await user.click(sendButton());
+    await user.click(send_button());
     expect(commands()).not.toContain('pilot_feedback');
   });
 });
@@ -389,8 +395,8 @@ describe('updates', () => {
     const user = userEvent.setup();
     handlers.set('update_check', () => null);
     show();
-    await waitFor(() => expect(checkButton()).toHaveProperty('disabled', false));
-    await user.click(checkButton());
+    await waitFor(() => expect(check_button()).toHaveProperty('disabled', false));
+    await user.click(check_button());
     await screen.findByText('You have the latest version.');
     expect(screen.queryByRole('button', { name: /Install/ })).toBeNull();
   });
@@ -400,8 +406,8 @@ describe('updates', () => {
     handlers.set('update_check', () => ({ version: '0.3.4', notes: '' }));
     handlers.set('update_install', () => null);
     const { beforeClose } = show();
-    await waitFor(() => expect(checkButton()).toHaveProperty('disabled', false));
-    await user.click(checkButton());
+    await waitFor(() => expect(check_button()).toHaveProperty('disabled', false));
+    await user.click(check_button());
     await screen.findByText('An update is available. Save your work before installing.');
     await user.click(screen.getByRole('button', { name: /0\.3\.4$/ }));
     await screen.findByText('Update installed. Restart Tendrix.');
@@ -416,8 +422,8 @@ describe('updates', () => {
       throw 'update.signature';
     });
     const { beforeClose } = show();
-    await waitFor(() => expect(checkButton()).toHaveProperty('disabled', false));
-    await user.click(checkButton());
+    await waitFor(() => expect(check_button()).toHaveProperty('disabled', false));
+    await user.click(check_button());
     const install = await screen.findByRole('button', { name: /0\.3\.4$/ });
     await user.click(install);
     await screen.findByText('Update check or installation failed. Please retry later.');
@@ -439,10 +445,10 @@ describe('updates', () => {
     handlers.set('update_check', () => offered.shift());
     handlers.set('update_close', () => null);
     show();
-    await waitFor(() => expect(checkButton()).toHaveProperty('disabled', false));
-    await user.click(checkButton());
+    await waitFor(() => expect(check_button()).toHaveProperty('disabled', false));
+    await user.click(check_button());
     await screen.findByRole('button', { name: /0\.3\.4$/ });
-    await user.click(checkButton());
+    await user.click(check_button());
     await screen.findByText('You have the latest version.');
     const actions = ['update_check', 'update_install', 'update_close'];
     expect(commands().filter((command) => actions.includes(command))).toEqual([
@@ -458,8 +464,8 @@ describe('updates', () => {
     handlers.set('update_check', () => ({ version: '0.3.4', notes: '' }));
     show();
     await screen.findByText('This installation is updated by the system’s package manager.');
-    await waitFor(() => expect(checkButton()).toHaveProperty('disabled', false));
-    await user.click(checkButton());
+    await waitFor(() => expect(check_button()).toHaveProperty('disabled', false));
+    await user.click(check_button());
     await screen.findByText('An update is available. Install it with the system’s package manager.');
     expect(screen.queryByRole('button', { name: /0\.3\.4$/ })).toBeNull();
     expect(commands()).not.toContain('update_install');
@@ -471,8 +477,8 @@ describe('updates', () => {
       throw 'update.unreachable';
     });
     show();
-    await waitFor(() => expect(checkButton()).toHaveProperty('disabled', false));
-    await user.click(checkButton());
+    await waitFor(() => expect(check_button()).toHaveProperty('disabled', false));
+    await user.click(check_button());
     await screen.findByText('Update check or installation failed. Please retry later.');
   });
 });

@@ -21,79 +21,79 @@ import './settings.css';
 export function SettingsPage() {
   const { desktop, refresh, beforeClose } = useFrame();
   const { setLanguage, t } = useLanguage();
-  const [pageError, setPageError] = useState('');
-  const [pilot, setPilot] = useState<PilotState | null>(null);
-  const [openingStatus, setOpeningStatus] = useState('');
-  const [consentBusy, setConsentBusy] = useState(false);
-  const [initialDefaults] = useState(() => defaults_of(desktop.defaults));
-  const accountId = useId();
-  const languageId = useId();
-  const privacyId = useId();
-  const aboutId = useId();
+  const [page_error, set_page_error] = useState('');
+  const [pilot, set_pilot] = useState<PilotState | null>(null);
+  const [opening_status, set_opening_status] = useState('');
+  const [consent_busy, set_consent_busy] = useState(false);
+  const [initial_defaults] = useState(() => defaults_of(desktop.defaults));
+  const account_id = useId();
+  const language_id = useId();
+  const privacy_id = useId();
+  const about_id = useId();
 
   useEffect(() => {
     let current = true;
     invoke<PilotState>('pilot_state').then(
-      (state) => current && setPilot(state),
-      () => current && setOpeningStatus('pilot.offline'),
+      (state) => current && set_pilot(state),
+      () => current && set_opening_status('pilot.offline'),
     );
     return () => {
       current = false;
     };
   }, []);
 
-  const runAction = useCallback(
-    (action: () => Promise<void>) => run_page_action(action, { setError: setPageError, refresh }),
+  const run_action = useCallback(
+    (action: () => Promise<void>) => run_page_action(action, { setError: set_page_error, refresh }),
     [refresh],
   );
 
   // The feedback and update groups keep their own busy marks; only consent is shared
   // with the controls' rules here.
   const controls = useMemo(
-    () => pilot_controls(pilot, { consent: consentBusy, feedback: false, update: false }),
-    [pilot, consentBusy],
+    () => pilot_controls(pilot, { consent: consent_busy, feedback: false, update: false }),
+    [pilot, consent_busy],
   );
 
-  const signOut = () =>
-    runAction(async () => {
+  const sign_out = () =>
+    run_action(async () => {
       // The open comparison is saved before the account goes.
       await beforeClose();
       await invoke('logout', {});
     });
 
-  const chooseLanguage = (code: Language) =>
-    runAction(async () => {
+  const choose_language = (code: Language) =>
+    run_action(async () => {
       await invoke('set_preference', { key: 'language', value: code });
       setLanguage(code);
     });
 
-  const openDataFolder = () =>
-    runAction(async () => {
+  const open_data_folder = () =>
+    run_action(async () => {
       await invoke('open_data_folder', {});
     });
 
   return (
     <div className="settings-page">
-      <section className="pane settings-section" aria-labelledby={accountId}>
-        <h2 id={accountId}>{t('settings.account')}</h2>
+      <section className="pane settings-section" aria-labelledby={account_id}>
+        <h2 id={account_id}>{t('settings.account')}</h2>
         <div className="settings-account">
           <div>
             <p className="settings-account-name">{desktop.user?.name ?? ''}</p>
             <p className="small-print">{desktop.user?.username ?? ''}</p>
           </div>
-          <button type="button" className="button-secondary" onClick={signOut}>
+          <button type="button" className="button-secondary" onClick={sign_out}>
             {t('auth.logout')}
           </button>
         </div>
       </section>
 
-      <section className="pane settings-section" aria-labelledby={languageId}>
-        <h2 id={languageId}>{t('settings.language')}</h2>
-        <LanguagePicker className="settings-language-picker" onChoose={chooseLanguage} />
+      <section className="pane settings-section" aria-labelledby={language_id}>
+        <h2 id={language_id}>{t('settings.language')}</h2>
+        <LanguagePicker className="settings-language-picker" onChoose={choose_language} />
       </section>
 
-      <section className="pane settings-section" aria-labelledby={privacyId}>
-        <h2 id={privacyId}>{t('privacy.title')}</h2>
+      <section className="pane settings-section" aria-labelledby={privacy_id}>
+        <h2 id={privacy_id}>{t('privacy.title')}</h2>
         <p>{t('privacy.local')}</p>
         <p>{t('privacy.source')}</p>
         <p>{t('privacy.security')}</p>
@@ -108,7 +108,7 @@ export function SettingsPage() {
           </div>
         </dl>
         <div className="settings-actions">
-          <button type="button" className="button-secondary" onClick={openDataFolder}>
+          <button type="button" className="button-secondary" onClick={open_data_folder}>
             {t('privacy.open')}
           </button>
         </div>
@@ -117,24 +117,24 @@ export function SettingsPage() {
       <DocumentReadingSection />
       <ScannedQuotesSection />
 
-      <DefaultsSection initial={initialDefaults} runAction={runAction} />
+      <DefaultsSection initial={initial_defaults} runAction={run_action} />
 
       <DemoNotice />
 
-      <StatisticsSection controls={controls} setPilot={setPilot} busy={consentBusy} setBusy={setConsentBusy} />
+      <StatisticsSection controls={controls} setPilot={set_pilot} busy={consent_busy} setBusy={set_consent_busy} />
 
-      <FeedbackSection configured={controls.configured} openingStatus={openingStatus} />
+      <FeedbackSection configured={controls.configured} openingStatus={opening_status} />
 
       <UpdatesSection configured={controls.configured} beforeClose={beforeClose} />
 
-      <section className="pane settings-section" aria-labelledby={aboutId}>
-        <h2 id={aboutId}>{t('settings.about')}</h2>
+      <section className="pane settings-section" aria-labelledby={about_id}>
+        <h2 id={about_id}>{t('settings.about')}</h2>
         <p className="settings-about">{`Tendrix ${desktop.version} · ${desktop.build}`}</p>
       </section>
 
-      {pageError !== '' && (
+      {page_error !== '' && (
         <p role="alert" className="settings-error">
-          {t(pageError)}
+          {t(page_error)}
         </p>
       )}
     </div>

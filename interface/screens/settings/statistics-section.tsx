@@ -9,11 +9,11 @@ import type { PilotControls, PilotState } from './settings-rules';
 
 export function DemoNotice() {
   const { t } = useLanguage();
-  const headingId = useId();
+  const heading_id = useId();
   return (
-    <section className="pane settings-section settings-notice" aria-labelledby={headingId}>
+    <section className="pane settings-section settings-notice" aria-labelledby={heading_id}>
       {/* The same heading in every language. */}
-      <h2 id={headingId}>Testing Demo</h2>
+      <h2 id={heading_id}>Testing Demo</h2>
       <p>{t('pilot.demoNotice')}</p>
       <p className="small-print">{t('pilot.limits')}</p>
     </section>
@@ -29,18 +29,18 @@ interface StatisticsSectionProps {
 
 export function StatisticsSection({ controls, setPilot, busy, setBusy }: StatisticsSectionProps) {
   const { t } = useLanguage();
-  const [status, setStatus] = useState('');
+  const [status, set_status] = useState('');
   const running = useRef(false);
-  const headingId = useId();
-  const noticeId = useId();
-  const countryNoticeId = useId();
+  const heading_id = useId();
+  const notice_id = useId();
+  const country_notice_id = useId();
 
   const change = async (command: 'pilot_consent' | 'pilot_country_consent', enabled: boolean) => {
     // A change pressed while another runs is ignored.
     if (running.current || busy) return;
     running.current = true;
     setBusy(true);
-    setStatus('');
+    set_status('');
     try {
       await invoke(command, { enabled });
       setPilot(await invoke<PilotState>('pilot_state'));
@@ -51,7 +51,7 @@ export function StatisticsSection({ controls, setPilot, busy, setBusy }: Statist
       } catch {
         setPilot(null);
       }
-      setStatus('pilot.offline');
+      set_status('pilot.offline');
     } finally {
       running.current = false;
       setBusy(false);
@@ -59,16 +59,16 @@ export function StatisticsSection({ controls, setPilot, busy, setBusy }: Statist
   };
 
   return (
-    <section className="pane settings-section" aria-labelledby={headingId}>
-      <h2 id={headingId}>{t('pilot.statistics')}</h2>
-      <p id={noticeId}>{t('pilot.statisticsNotice')}</p>
+    <section className="pane settings-section" aria-labelledby={heading_id}>
+      <h2 id={heading_id}>{t('pilot.statistics')}</h2>
+      <p id={notice_id}>{t('pilot.statisticsNotice')}</p>
       <label className="settings-check">
         <input
           type="checkbox"
           className="check-box"
           checked={controls.statisticsTicked}
           disabled={controls.statisticsDisabled}
-          aria-describedby={noticeId}
+          aria-describedby={notice_id}
           onChange={(event) => change('pilot_consent', event.target.checked)}
         />
         <span>{t('pilot.consent')}</span>
@@ -79,12 +79,12 @@ export function StatisticsSection({ controls, setPilot, busy, setBusy }: Statist
           className="check-box"
           checked={controls.countryTicked}
           disabled={controls.countryDisabled}
-          aria-describedby={countryNoticeId}
+          aria-describedby={country_notice_id}
           onChange={(event) => change('pilot_country_consent', event.target.checked)}
         />
         <span>{t('pilot.countryConsent')}</span>
       </label>
-      <p id={countryNoticeId} className="small-print">
+      <p id={country_notice_id} className="small-print">
         {t('pilot.countryNotice')}
       </p>
       {status !== '' && (

@@ -15,23 +15,23 @@ interface UpdatesSectionProps {
 
 export function UpdatesSection({ configured, beforeClose }: UpdatesSectionProps) {
   const { t } = useLanguage();
-  const [update, setUpdate] = useState<AvailableUpdate | null>(null);
-  const [busy, setBusy] = useState(false);
-  const [status, setStatus] = useState('');
-  const [packageManaged, setPackageManaged] = useState(false);
+  const [update, set_update] = useState<AvailableUpdate | null>(null);
+  const [busy, set_busy] = useState(false);
+  const [status, set_status] = useState('');
+  const [package_managed, set_package_managed] = useState(false);
   const running = useRef(false);
   const found = useRef<AvailableUpdate | null>(null);
-  const headingId = useId();
+  const heading_id = useId();
 
   const keep = (next: AvailableUpdate | null) => {
     found.current = next;
-    setUpdate(next);
+    set_update(next);
   };
 
   useEffect(() => {
     let shown = true;
     updates.packageManaged().then(
-      (managed) => shown && setPackageManaged(managed),
+      (managed) => shown && set_package_managed(managed),
       () => undefined,
     );
     return () => {
@@ -50,7 +50,7 @@ export function UpdatesSection({ configured, beforeClose }: UpdatesSectionProps)
   const check = async () => {
     if (running.current) return;
     running.current = true;
-    setBusy(true);
+    set_busy(true);
     try {
       if (found.current) {
         const before = found.current;
@@ -59,12 +59,12 @@ export function UpdatesSection({ configured, beforeClose }: UpdatesSectionProps)
       }
       const next = await updates.check();
       keep(next);
-      setStatus(next ? (packageManaged ? 'pilot.packageUpdate' : 'pilot.updateAvailable') : 'pilot.current');
+      set_status(next ? (package_managed ? 'pilot.packageUpdate' : 'pilot.updateAvailable') : 'pilot.current');
     } catch {
-      setStatus('pilot.updateError');
+      set_status('pilot.updateError');
     } finally {
       running.current = false;
-      setBusy(false);
+      set_busy(false);
     }
   };
 
@@ -72,19 +72,19 @@ export function UpdatesSection({ configured, beforeClose }: UpdatesSectionProps)
     const chosen = found.current;
     if (running.current || !chosen) return;
     running.current = true;
-    setBusy(true);
+    set_busy(true);
     try {
       await beforeClose();
-      setStatus('pilot.downloading');
+      set_status('pilot.downloading');
       await updates.install(chosen);
       // Installed: there is nothing left to install until the next check.
       keep(null);
-      setStatus('pilot.restart');
+      set_status('pilot.restart');
     } catch {
-      setStatus('pilot.updateError');
+      set_status('pilot.updateError');
     } finally {
       running.current = false;
-      setBusy(false);
+      set_busy(false);
     }
   };
 
@@ -97,13 +97,13 @@ export function UpdatesSection({ configured, beforeClose }: UpdatesSectionProps)
         : '';
 
   return (
-    <section className="pane settings-section" aria-labelledby={headingId}>
-      <h2 id={headingId}>{t('pilot.updates')}</h2>
+    <section className="pane settings-section" aria-labelledby={heading_id}>
+      <h2 id={heading_id}>{t('pilot.updates')}</h2>
       <div className="settings-actions">
         <button type="button" className="button-secondary" disabled={busy || !configured} onClick={check}>
           {t('pilot.check')}
         </button>
-        {update && !packageManaged && (
+        {update && !package_managed && (
           <button type="button" className="button-secondary" disabled={busy} onClick={install}>
             {`${t('pilot.install')} ${update.version}`}
           </button>
@@ -112,7 +112,7 @@ export function UpdatesSection({ configured, beforeClose }: UpdatesSectionProps)
       <p role="status" className={`settings-status${tone}`}>
         {line !== '' ? t(line) : ''}
       </p>
-      {packageManaged && <p className="small-print">{t('pilot.packageManaged')}</p>}
+      {package_managed && <p className="small-print">{t('pilot.packageManaged')}</p>}
     </section>
   );
 }

@@ -7,12 +7,12 @@ function page_with_splash() {
   document.body.innerHTML = '<div id="splash" role="status" aria-label="Starting Tendrix"></div><div id="root"></div>';
 }
 
-function environment(elapsedAtFirstRender: number, reducedMotion: boolean) {
-  const start = Date.now() - elapsedAtFirstRender;
+function environment(elapsed_at_first_render: number, reduced_motion: boolean) {
+  const start = Date.now() - elapsed_at_first_render;
   return {
     document,
     now: () => Date.now() - start,
-    reducedMotion: () => reducedMotion,
+    reducedMotion: () => reduced_motion,
     setTimeout: (work: () => void, delay: number) => setTimeout(work, delay),
   };
 }

@@ -14,8 +14,8 @@ export interface RevealEnvironment {
 }
 
 /** How long to wait before the reveal, from the time since the page started loading. */
-export function reveal_delay(elapsedMs: number, reducedMotion: boolean): number {
-  return reducedMotion ? 0 : Math.max(0, SPLASH_MINIMUM_MS - elapsedMs);
+export function reveal_delay(elapsed_ms: number, reduced_motion: boolean): number {
+  return reduced_motion ? 0 : Math.max(0, SPLASH_MINIMUM_MS - elapsed_ms);
 }
 
 let scheduled = false;

@@ -8,13 +8,13 @@ import { TitleBar } from './title-bar';
 
 vi.mock('../../platform', () => import('../frame/fake-platform'));
 
-const { windowControls, windowState } = platform;
+const { window_controls, window_state } = platform;
 
-function show_title_bar(beforeClose?: () => Promise<void>, language: 'en' | 'de' = 'en') {
+function show_title_bar(before_close?: () => Promise<void>, language: 'en' | 'de' = 'en') {
   const user = userEvent.setup();
   const view = render(
     <LanguageProvider initial={language}>
-      <TitleBar beforeClose={beforeClose} />
+      <TitleBar beforeClose={before_close} />
     </LanguageProvider>,
   );
   return { user, view };
@@ -42,7 +42,7 @@ describe('the title bar', () => {
     await user.click(screen.getByRole('button', { name: 'Maximize' }));
     expect(await screen.findByRole('button', { name: 'Restore window' })).toBeTruthy();
     // maximised by the window manager (say a double click on the frame)
-    windowState.maximised = false;
+    window_state.maximised = false;
     await act(async () => platform.resize());
     expect(screen.getByRole('button', { name: 'Maximize' })).toBeTruthy();
   });
@@ -50,14 +50,14 @@ describe('the title bar', () => {
   it('ends its resize subscription with it', async () => {
     const { view } = show_title_bar();
     await act(async () => {});
-    const stop = windowControls.onResized.mock.results[0].value as () => boolean;
+    const stop = window_controls.onResized.mock.results[0].value as () => boolean;
     view.unmount();
     expect(stop()).toBe(false);
   });
 
   it('runs the before-close step first and closes only when it succeeds', async () => {
     const order: string[] = [];
-    windowControls.close.mockImplementation(async () => {
+    window_controls.close.mockImplementation(async () => {
       order.push('close');
     });
     const { user } = show_title_bar(async () => {
@@ -71,11 +71,11 @@ describe('the title bar', () => {
     const { user } = show_title_bar(() => Promise.reject('error.storage'));
     await user.click(screen.getByRole('button', { name: 'Close' }));
     expect((await screen.findByRole('alert')).textContent).toBe('Not saved. Try Save comparison again.');
-    expect(windowControls.close).not.toHaveBeenCalled();
+    expect(window_controls.close).not.toHaveBeenCalled();
   });
 
   it('shows "Window action unavailable." when a window action fails', async () => {
-    windowControls.minimise.mockImplementation(() => Promise.reject(new Error('no window manager')));
+    window_controls.minimise.mockImplementation(() => Promise.reject(new Error('no window manager')));
     const { user } = show_title_bar();
     await user.click(screen.getByRole('button', { name: 'Minimize' }));
     expect((await screen.findByRole('alert')).textContent).toBe('Window action unavailable.');
@@ -86,14 +86,14 @@ describe('the title bar', () => {
     const drag = screen.getByText('Tendrix').parentElement!;
     fireEvent.mouseDown(drag, { button: 2 });
     fireEvent.mouseDown(drag, { button: 0 });
-    expect(windowControls.startDrag).toHaveBeenCalledTimes(1);
+    expect(window_controls.startDrag).toHaveBeenCalledTimes(1);
   });
 
   it('does nothing outside the desktop window', async () => {
-    platform.inDesktopShell.mockImplementation(() => false);
+    platform.in_desktop_shell.mockImplementation(() => false);
     const { user } = show_title_bar(async () => {});
     for (const name of ['Minimize', 'Maximize', 'Close']) await user.click(screen.getByRole('button', { name }));
-    expect(Object.values(windowControls).every((spy) => spy.mock.calls.length === 0)).toBe(true);
+    expect(Object.values(window_controls).every((spy) => spy.mock.calls.length === 0)).toBe(true);
     expect(screen.queryByRole('alert')).toBeNull();
   });
 });

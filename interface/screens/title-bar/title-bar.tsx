@@ -2,7 +2,7 @@
 // window buttons. Outside the desktop window the buttons do nothing.
 
 import { useEffect, useState, type MouseEvent } from 'react';
-import { inDesktopShell, windowControls } from '../../platform';
+import { in_desktop_shell, window_controls } from '../../platform';
 import { Mark } from '../frame/mark';
 import { useTranslator } from '../language/language';
 
@@ -13,21 +13,21 @@ interface TitleBarProps {
 
 export function TitleBar({ beforeClose }: TitleBarProps) {
   const t = useTranslator();
-  const [maximised, setMaximised] = useState(false);
-  const [errorKey, setErrorKey] = useState<string | null>(null);
-  const desktop = inDesktopShell();
+  const [maximised, set_maximised] = useState(false);
+  const [error_key, set_error_key] = useState<string | null>(null);
+  const desktop = in_desktop_shell();
 
   useEffect(() => {
     if (!desktop) return;
     let current = true;
     const read = () => {
-      windowControls.isMaximised().then(
-        (value) => current && setMaximised(value),
+      window_controls.isMaximised().then(
+        (value) => current && set_maximised(value),
         () => undefined,
       );
     };
     read();
-    const stop = windowControls.onResized(read);
+    const stop = window_controls.onResized(read);
     return () => {
       current = false;
       stop();
@@ -36,39 +36,39 @@ export function TitleBar({ beforeClose }: TitleBarProps) {
 
   const run = async (action: () => unknown) => {
     if (!desktop) return;
-    setErrorKey(null);
+    set_error_key(null);
     try {
       await action();
     } catch {
-      setErrorKey('window.error');
+      set_error_key('window.error');
     }
   };
 
   const close = async () => {
     if (!desktop) return;
-    setErrorKey(null);
+    set_error_key(null);
     try {
       if (beforeClose) await beforeClose();
-      await windowControls.close();
+      await window_controls.close();
     } catch {
-      setErrorKey('history.saveError');
+      set_error_key('history.saveError');
     }
   };
 
-  const startDrag = (event: MouseEvent<HTMLDivElement>) => {
-    if (desktop && event.button === 0) windowControls.startDrag(event.nativeEvent);
+  const start_drag = (event: MouseEvent<HTMLDivElement>) => {
+    if (desktop && event.button === 0) window_controls.startDrag(event.nativeEvent);
   };
 
   return (
     <header className="title-bar">
-      <div className="title-bar-drag" onMouseDown={startDrag}>
+      <div className="title-bar-drag" onMouseDown={start_drag}>
         <Mark size={19} />
         <span className="title-bar-name">Tendrix</span>
         <span className="title-bar-caption">{t('Local workspace')}</span>
       </div>
-      {errorKey && (
+      {error_key && (
         <p className="title-bar-error" role="alert">
-          {t(errorKey)}
+          {t(error_key)}
         </p>
       )}
       <div className="title-bar-buttons">
@@ -77,7 +77,7 @@ export function TitleBar({ beforeClose }: TitleBarProps) {
           className="window-button"
           aria-label={t('window.minimize')}
           title={t('window.minimize')}
-          onClick={() => run(() => windowControls.minimise())}
+          onClick={() => run(() => window_controls.minimise())}
         >
           <svg viewBox="0 0 14 14" aria-hidden="true">
             <path d="M2 7.5h10" />
@@ -88,7 +88,7 @@ export function TitleBar({ beforeClose }: TitleBarProps) {
           className="window-button"
           aria-label={maximised ? t('window.restore') : t('window.maximize')}
           title={maximised ? t('window.restore') : t('window.maximize')}
-          onClick={() => run(() => windowControls.toggleMaximise())}
+          onClick={() => run(() => window_controls.toggleMaximise())}
         >
           {maximised ? (
             <svg viewBox="0 0 14 14" aria-hidden="true">

@@ -8,17 +8,17 @@ interface Doc {
 function setup(send: (saved: Doc) => Promise<void> = async () => {}) {
   const statuses: AutosaveStatus[] = [];
   const sent: string[] = [];
-  const reloadList = vi.fn(async () => {});
+  const reload_list = vi.fn(async () => {});
   const autosave = new Autosave<Doc, Doc>({
     savedForm: (document) => ({ ...document }),
     send: async (saved) => {
       sent.push(saved.title);
       await send(saved);
     },
-    reloadList,
+    reloadList: reload_list,
     onStatus: (status) => statuses.push(status),
   });
-  return { autosave, statuses, sent, reloadList };
+  return { autosave, statuses, sent, reloadList: reload_list };
 }
 
 beforeEach(() => vi.useFakeTimers());
@@ -54,18 +54,18 @@ describe('Autosave', () => {
   });
 
   it('lets only the latest attempt set the status', async () => {
-    let releaseFirst!: () => void;
+    let release_first!: () => void;
     const { autosave, statuses } = setup((saved) =>
       saved.title === 'slow'
         ? new Promise<void>((_resolve, reject) => {
-            releaseFirst = () => reject('error.storage');
+            release_first = () => reject('error.storage');
           })
         : Promise.resolve(),
     );
     const slow = autosave.persist({ title: 'slow' }).catch(() => {});
     const fast = autosave.persist({ title: 'fast' });
     await vi.advanceTimersByTimeAsync(0);
-    releaseFirst();
+    release_first();
     await slow;
     expect(statuses).not.toContain('history.saveError');
     await fast;

@@ -110,7 +110,7 @@ function Medal() {
 
 // The price card is the ranking card while at least one offer is ranked;
 // otherwise it says plainly that nothing could be ranked.
-function criterionClass(kind: string, tone: string, ranked: boolean): string {
+function criterion_class(kind: string, tone: string, ranked: boolean): string {
   const status = kind === 'price' ? (ranked ? ' ranking-card' : ' no-ranking') : '';
   return `card-criterion workspace-criterion workspace-criterion-${ranked || kind !== 'price' ? tone : 'neutral'}${status}`;
 }
@@ -125,7 +125,7 @@ export function Brief({ brief, ranked }: { brief: DecisionBrief; ranked: boolean
       </header>
       <div className="workspace-criteria grid-brief">
         {brief.cards.map((card) => (
-          <article key={card.kind} className={criterionClass(card.kind, card.tone, ranked)} aria-label={card.label}>
+          <article key={card.kind} className={criterion_class(card.kind, card.tone, ranked)} aria-label={card.label}>
             {card.kind === 'price' && ranked && <Medal />}
             <p className={card.kind === 'price' && ranked ? 'eyebrow ranking-title' : 'eyebrow'}>{card.label}</p>
             <p

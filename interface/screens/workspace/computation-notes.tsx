@@ -15,7 +15,7 @@ export interface ComputationNotes {
 
 const CONVERTED_DIGITS = { maximumFractionDigits: 6 };
 
-export function computationNotes(
+export function computation_notes(
   quote: ExtractedQuote,
   offer: OfferEvaluation,
   options: ComparisonDocument['options'],
@@ -24,31 +24,31 @@ export function computationNotes(
   const base = options.currency;
   const { rate } = offer;
   const foreign = rate !== null && quote.currency !== null && quote.currency !== base;
-  const rateText = foreign
+  const rate_text = foreign
     ? filled(format.t('evidence.rateUsed'), {
         currency: quote.currency as string,
         rate: format.amount(rate, base, CONVERTED_DIGITS),
       })
     : null;
-  const withRate = (figures: string) => (rateText ? `${figures} · ${rateText}` : figures);
+  const with_rate = (figures: string) => (rate_text ? `${figures} · ${rate_text}` : figures);
   const own = (value: number) => format.amount(value, quote.currency ?? base);
   const computed = format.t('evidence.computed');
 
   // By total, the goods figure is the quoted total converted, not a quantity times a price.
-  const byTotal = price_basis(options) === 'total';
+  const by_total = price_basis(options) === 'total';
   const converted = rate !== null && quote.unit_price !== null ? quote.unit_price * rate : null;
   return {
-    converted: foreign && quote.unit_price !== null ? withRate(own(quote.unit_price)) : null,
-    goods: byTotal
+    converted: foreign && quote.unit_price !== null ? with_rate(own(quote.unit_price)) : null,
+    goods: by_total
       ? foreign && offer.goods !== null && quote.total_price !== null
-        ? withRate(own(quote.total_price))
+        ? with_rate(own(quote.total_price))
         : null
       : offer.goods !== null && converted !== null
-        ? withRate(
+        ? with_rate(
             `${computed}: ${format.number(options.quantity)} ${displayUnit(options.unit)} × ${format.amount(converted, base, CONVERTED_DIGITS)}`,
           )
         : null,
-    shipping: foreign && offer.shipping !== null && quote.shipping !== null ? withRate(own(quote.shipping)) : null,
+    shipping: foreign && offer.shipping !== null && quote.shipping !== null ? with_rate(own(quote.shipping)) : null,
     landed:
       offer.landed !== null && offer.goods !== null && offer.shipping !== null && offer.fees !== null
         ? `${computed}: ${[offer.goods, offer.shipping, offer.fees].map((value) => format.amount(value, base)).join(' + ')}`

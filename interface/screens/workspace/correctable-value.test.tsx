@@ -28,12 +28,12 @@ function start(): ComparisonDocument {
 
 // The cell as the detailed table shows it, keeping the document as the page would.
 function Cell({ field, label }: { field: CorrectableField; label: string }) {
-  const [document, setDocument] = useState(start);
+  const [document, set_document] = useState(start);
   const correct = (index: number, name: CorrectableField, value: CorrectionValue | null) => {
     const next =
       value === null ? without_correction(document, index, name) : with_correction(document, index, name, value);
     changes(next);
-    setDocument(next);
+    set_document(next);
   };
   const shown = (document.options.corrections?.['0']?.[field] ?? document.quotes[0][field]) as string | number | null;
   return (
@@ -50,7 +50,7 @@ function Cell({ field, label }: { field: CorrectableField; label: string }) {
   );
 }
 
-function renderCell(field: CorrectableField, label: string) {
+function render_cell(field: CorrectableField, label: string) {
   return render(
     <LanguageProvider initial="en">
       <Cell field={field} label={label} />
@@ -70,7 +70,7 @@ describe('a value the purchaser enters', () => {
     ['leaving the field applies', '1,250.00', 'Quoted total · Gamma Ltd', { '0': { total_price: 1250 } }],
   ])('%s', async (_case, typed, name, corrections) => {
     const user = userEvent.setup();
-    renderCell('total_price', 'Quoted total');
+    render_cell('total_price', 'Quoted total');
     await user.click(screen.getByRole('button', { name }));
     const field = screen.getByRole('textbox', { name });
     expect(document.activeElement).toBe(field);
@@ -85,7 +85,7 @@ describe('a value the purchaser enters', () => {
 
   it('cancels on Escape and gives the focus back to its button', async () => {
     const user = userEvent.setup();
-    renderCell('total_price', 'Quoted total');
+    render_cell('total_price', 'Quoted total');
     await user.click(screen.getByRole('button', { name: 'Quoted total · Gamma Ltd' }));
     await user.keyboard('999{Escape}');
     expect(changes).not.toHaveBeenCalled();
@@ -97,7 +97,7 @@ describe('a value the purchaser enters', () => {
 
   it('refuses input it cannot read with a message and changes nothing', async () => {
     const user = userEvent.setup();
-    renderCell('currency', 'Currency');
+    render_cell('currency', 'Currency');
     await user.click(screen.getByRole('button', { name: 'Currency · Gamma Ltd' }));
     await user.keyboard('euro{Enter}');
     expect(screen.getByRole('alert').textContent).toBe('Enter a three-letter currency code such as EUR, CHF or SGD.');
@@ -107,7 +107,7 @@ describe('a value the purchaser enters', () => {
 
   it('proposes the currency the signs name, sets it only on a click, and restores the value read', async () => {
     const user = userEvent.setup();
-    renderCell('currency', 'Currency');
+    render_cell('currency', 'Currency');
     expect(changes).not.toHaveBeenCalled();
     await user.click(screen.getByRole('button', { name: 'Use EUR · Currency · Gamma Ltd' }));
     expect(changes.mock.calls[0][0].options.corrections).toEqual({ '0': { currency: 'EUR' } });

@@ -48,12 +48,12 @@ export interface CorrectableValueProps {
 }
 
 // The field whose evidence stands for the value: a unit is read with the quantity.
-function evidenceField(field: CorrectableField): FieldName {
+function evidence_field(field: CorrectableField): FieldName {
   return field === 'quantity_unit' ? 'quantity' : field;
 }
 
 /** The text a field opens with: a number as plain digits, so that it reads back unchanged. */
-function editText(value: unknown): string {
+function edit_text(value: unknown): string {
   if (typeof value === 'number') return String(value);
   return typeof value === 'string' ? value : '';
 }
@@ -61,7 +61,7 @@ function editText(value: unknown): string {
 export function CorrectableValue(props: CorrectableValueProps) {
   const { document, index, field, label, offer, text, readText, children, onCorrect } = props;
   const t = useTranslator();
-  const [editing, setEditing] = useState(false);
+  const [editing, set_editing] = useState(false);
   const opener = useRef<HTMLButtonElement>(null);
   const name = `${label} · ${offer}`;
   const read = document.quotes[index];
@@ -69,7 +69,7 @@ export function CorrectableValue(props: CorrectableValueProps) {
   const proposal = field === 'currency' && !entered && !read.currency ? currency_proposal(read.source) : null;
 
   const close = () => {
-    setEditing(false);
+    set_editing(false);
     // The opener is gone while the field is open; it comes back on the next paint.
     requestAnimationFrame(() => opener.current?.focus());
   };
@@ -94,7 +94,7 @@ export function CorrectableValue(props: CorrectableValueProps) {
             className="correction-open"
             aria-label={name}
             title={name}
-            onClick={() => setEditing(true)}
+            onClick={() => set_editing(true)}
           />
         </div>
       )}
@@ -139,16 +139,16 @@ interface EditorProps extends CorrectableValueProps {
 
 function CorrectionEditor({ document, index, field, name, onCorrect, onClose }: EditorProps) {
   const t = useTranslator();
-  const messageId = useId();
-  const keysId = useId();
+  const message_id = useId();
+  const keys_id = useId();
   const input = useRef<HTMLInputElement>(null);
   // Set once the editor is done: a blur from its own removal must not apply again.
   const done = useRef(false);
   const corrections = quote_corrections(document.options, index);
   const current = Object.hasOwn(corrections, field) ? corrections[field] : document.quotes[index][field];
-  const initial = editText(current);
-  const [typed, setTyped] = useState(initial);
-  const [refusal, setRefusal] = useState<string | null>(null);
+  const initial = edit_text(current);
+  const [typed, set_typed] = useState(initial);
+  const [refusal, set_refusal] = useState<string | null>(null);
   const units = useMemo(
     () => [...KNOWN_UNITS, ...document.quotes.map((quote) => quote.quantity_unit ?? '').filter(Boolean)],
     [document.quotes],
@@ -172,7 +172,7 @@ function CorrectionEditor({ document, index, field, name, onCorrect, onClose }: 
     }
     const result = normalise_correction(field, typed, units);
     if (!result.ok) {
-      setRefusal(result.reason);
+      set_refusal(result.reason);
       return false;
     }
     done.current = true;
@@ -181,7 +181,7 @@ function CorrectionEditor({ document, index, field, name, onCorrect, onClose }: 
     return true;
   };
 
-  const onKeyDown = (event: KeyboardEvent) => {
+  const on_key_down = (event: KeyboardEvent) => {
     if (event.key === 'Escape') {
       event.preventDefault();
       event.stopPropagation();
@@ -193,36 +193,36 @@ function CorrectionEditor({ document, index, field, name, onCorrect, onClose }: 
   };
 
   // Leaving the editor applies; moving to its own search field does not.
-  const onBlur = (event: FocusEvent<HTMLDivElement>) => {
+  const on_blur = (event: FocusEvent<HTMLDivElement>) => {
     const next = event.relatedTarget;
     if (done.current || (next instanceof Node && event.currentTarget.contains(next))) return;
     if (!apply()) input.current?.focus();
   };
 
   return (
-    <div className="correction-editor" onKeyDown={onKeyDown} onBlur={onBlur}>
+    <div className="correction-editor" onKeyDown={on_key_down} onBlur={on_blur}>
       <input
         ref={input}
         className="text-field correction-input"
         aria-label={name}
         aria-invalid={refusal !== null}
-        aria-describedby={refusal ? messageId : keysId}
+        aria-describedby={refusal ? message_id : keys_id}
         value={typed}
         onChange={(event) => {
-          setTyped(event.currentTarget.value);
-          setRefusal(null);
+          set_typed(event.currentTarget.value);
+          set_refusal(null);
         }}
       />
       {refusal ? (
-        <span id={messageId} className="correction-message" role="alert">
+        <span id={message_id} className="correction-message" role="alert">
           {t(refusal)}
         </span>
       ) : (
-        <span id={keysId} className="correction-keys">
+        <span id={keys_id} className="correction-keys">
           {t('correction.keys')}
         </span>
       )}
-      <CorrectionSource document={document} index={index} field={evidenceField(field)} />
+      <CorrectionSource document={document} index={index} field={evidence_field(field)} />
     </div>
   );
 }
@@ -240,7 +240,7 @@ function CorrectionSource({
   const t = useTranslator();
   const quote = document.quotes[index];
   const source = quote.source ?? '';
-  const [query, setQuery] = useState('');
+  const [query, set_query] = useState('');
   const mark = useRef<HTMLElement>(null);
   const place = useMemo(() => {
     const wanted = query.trim().toLocaleLowerCase();
@@ -266,7 +266,7 @@ function CorrectionSource({
         aria-label={`${t('correction.search')} · ${quote.filename}`}
         placeholder={t('correction.search')}
         value={query}
-        onChange={(event) => setQuery(event.currentTarget.value)}
+        onChange={(event) => set_query(event.currentTarget.value)}
       />
       {query.trim() !== '' && place === null && (
         <span className="correction-keys" role="status">

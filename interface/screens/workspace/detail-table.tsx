@@ -13,9 +13,9 @@ import {
 } from '../../analysis';
 import { LABEL_KEYS, ROW_MEMBERS, type ExtractedQuote, type RowMember } from '../../intake';
 import { useTranslator } from '../language/language';
-import { baseAmount, displayUnit, offerName, plainValue, quoteAmount, type ValueFormat } from './display';
+import { base_amount, displayUnit, offer_name, plain_value, quote_amount, type ValueFormat } from './display';
 import { NumberField } from './number-field';
-import { Computation, computationNotes } from './computation-notes';
+import { Computation, computation_notes } from './computation-notes';
 import { Figure } from './evidence-figure';
 import { CorrectableValue } from './correctable-value';
 import { FileName } from './file-name';
@@ -42,7 +42,7 @@ interface DetailTableProps {
 
 type Cell = (quote: ExtractedQuote, offer: OfferEvaluation, index: number) => React.ReactNode;
 
-function attributeDifferences(offer: TechnicalAttributes, reference: TechnicalAttributes): string {
+function attribute_differences(offer: TechnicalAttributes, reference: TechnicalAttributes): string {
   return (Object.keys(offer) as Array<keyof TechnicalAttributes>)
     .filter((member) => offer[member] !== null && offer[member] !== reference[member])
     .map((member) => `${offer[member]} ↔ ${reference[member] ?? '—'}`)
@@ -59,14 +59,14 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
   const best = new Set(analysis.best);
   const reference = analysis.offers[options.reference]?.spec;
   const unknown = t('common.unknown');
-  const memberText = (quote: ExtractedQuote, member: Exclude<RowMember, 'quantity_unit'>): string => {
+  const member_text = (quote: ExtractedQuote, member: Exclude<RowMember, 'quantity_unit'>): string => {
     switch (member) {
       case 'unit_price':
       case 'total_price':
       case 'shipping':
-        return quoteAmount(quote[member], quote, format);
+        return quote_amount(quote[member], quote, format);
       default:
-        return plainValue(quote[member], format);
+        return plain_value(quote[member], format);
     }
   };
 
@@ -84,7 +84,7 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
         const unit = (quote: ExtractedQuote) => (quote.quantity_unit ? displayUnit(quote.quantity_unit) : unknown);
         return { label, correct: { field: member, text: unit }, cell: unit };
       }
-      const text = (quote: ExtractedQuote) => memberText(quote, member);
+      const text = (quote: ExtractedQuote) => member_text(quote, member);
       return {
         label,
         correct: { field: member, text },
@@ -100,7 +100,7 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
           {quote.unit_price !== null && offer.rate !== null
             ? format.amount(quote.unit_price * offer.rate, base, { maximumFractionDigits: 6 })
             : unknown}
-          <Computation text={computationNotes(quote, offer, options, format).converted} />
+          <Computation text={computation_notes(quote, offer, options, format).converted} />
         </>
       ),
     },
@@ -111,8 +111,8 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
           : `${t('comparison.goods')} · ${format.number(options.quantity)} ${displayUnit(options.unit)}`,
       cell: (quote, offer) => (
         <>
-          {baseAmount(offer.goods, base, format)}
-          <Computation text={computationNotes(quote, offer, options, format).goods} />
+          {base_amount(offer.goods, base, format)}
+          <Computation text={computation_notes(quote, offer, options, format).goods} />
           {offer.normalized && <span className="workspace-cell-note">{t('comparison.normalized')}</span>}
         </>
       ),
@@ -121,8 +121,8 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
       label: `${t('comparison.shipping')} · ${base}`,
       cell: (quote, offer) => (
         <>
-          {baseAmount(offer.shipping, base, format)}
-          <Computation text={computationNotes(quote, offer, options, format).shipping} />
+          {base_amount(offer.shipping, base, format)}
+          <Computation text={computation_notes(quote, offer, options, format).shipping} />
         </>
       ),
     },
@@ -133,7 +133,7 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
           <NumberField
             min={0}
             placeholder={unknown}
-            aria-label={`${t('comparison.fees')} ${offerName(quote)}`}
+            aria-label={`${t('comparison.fees')} ${offer_name(quote)}`}
             value={options.fees[String(index)] ?? quote.other_costs}
             onTyped={(typed) => on.onFee(index, typed)}
           />
@@ -148,7 +148,7 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
       cell: (quote, offer) => (
         <>
           {offer.landed === null ? t('comparison.incomplete') : format.amount(offer.landed, base)}
-          <Computation text={computationNotes(quote, offer, options, format).landed} />
+          <Computation text={computation_notes(quote, offer, options, format).landed} />
         </>
       ),
     },
@@ -163,9 +163,9 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
             >
               {t(reason)}
               {reason === 'risk.moq' &&
-                ` · ${plainValue(quote.minimum_order_quantity, format)} ${displayUnit(quote.quantity_unit ?? '')}`}
+                ` · ${plain_value(quote.minimum_order_quantity, format)} ${displayUnit(quote.quantity_unit ?? '')}`}
               {reason === 'risk.specHard' && reference && (
-                <span className="workspace-cell-note">{attributeDifferences(offer.spec, reference)}</span>
+                <span className="workspace-cell-note">{attribute_differences(offer.spec, reference)}</span>
               )}
             </li>
           ))}
@@ -181,7 +181,7 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
             <button
               type="button"
               className="text-button workspace-cell-action"
-              aria-label={`${t('missing.generate')} · ${offerName(quotes[index])}`}
+              aria-label={`${t('missing.generate')} · ${offer_name(quotes[index])}`}
               onClick={() => on.onClarify(index)}
             >
               {t('missing.generate')} ↗
@@ -198,7 +198,7 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
             <input
               type="checkbox"
               className="check-box"
-              aria-label={`${t('comparison.review')} · ${offerName(quote)}`}
+              aria-label={`${t('comparison.review')} · ${offer_name(quote)}`}
               checked={options.confirmed.includes(index)}
               onChange={(event) => on.onConfirmed(index, event.currentTarget.checked)}
             />
@@ -208,7 +208,7 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
             type="button"
             className="text-button workspace-cell-action"
             aria-pressed={document.selectedOffer === String(index)}
-            aria-label={`${document.selectedOffer === String(index) ? t('comparison.selected') : t('comparison.select')} · ${offerName(quote)}`}
+            aria-label={`${document.selectedOffer === String(index) ? t('comparison.selected') : t('comparison.select')} · ${offer_name(quote)}`}
             onClick={() => on.onSelect(index)}
           >
             {document.selectedOffer === String(index) ? t('comparison.selected') : t('comparison.select')}
@@ -231,7 +231,7 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
           >
             {quotes.map((quote, index) => (
               <option key={index} value={index}>
-                {offerName(quote)}
+                {offer_name(quote)}
               </option>
             ))}
           </select>
@@ -245,12 +245,12 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
               <th scope="col">{t('Quote details')}</th>
               {quotes.map((quote, index) => {
                 const offer = analysis.offers[index];
-                const isBest = best.has(index);
-                const tone = isBest ? 'success' : offer.status === 'not' ? 'critical' : 'warning';
+                const is_best = best.has(index);
+                const tone = is_best ? 'success' : offer.status === 'not' ? 'critical' : 'warning';
                 return (
-                  <th key={index} scope="col" className={isBest ? 'workspace-column-best' : undefined}>
+                  <th key={index} scope="col" className={is_best ? 'workspace-column-best' : undefined}>
                     <span className={`workspace-badge tone-${tone}`}>
-                      {isBest ? '#1 · ' : ''}
+                      {is_best ? '#1 · ' : ''}
                       {t(STATUS_KEYS[offer.status])}
                     </span>
                     <span className="workspace-column-name">
@@ -259,12 +259,12 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
                         index={index}
                         field="supplier"
                         label={t(LABEL_KEYS.supplier)}
-                        offer={offerName(quote)}
-                        text={offerName(quote)}
-                        readText={plainValue(read[index].supplier, format)}
+                        offer={offer_name(quote)}
+                        text={offer_name(quote)}
+                        readText={plain_value(read[index].supplier, format)}
                         onCorrect={on.onCorrect}
                       >
-                        <Figure index={index} field="supplier" text={offerName(quote)} />
+                        <Figure index={index} field="supplier" text={offer_name(quote)} />
                       </CorrectableValue>
                     </span>
                     <span className="workspace-cell-note">
@@ -287,7 +287,7 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
                         index={index}
                         field={row.correct.field}
                         label={row.label}
-                        offer={offerName(quote)}
+                        offer={offer_name(quote)}
                         text={row.correct.text(quote)}
                         readText={row.correct.text(read[index])}
                         onCorrect={on.onCorrect}

@@ -17,12 +17,12 @@ export interface ValueFormat {
 /** "m2" and "m3" as "m²" and "m³"; every other code unchanged. */
 export const displayUnit = display_unit;
 
-export function offerName(quote: Pick<ExtractedQuote, 'supplier' | 'filename'>): string {
+export function offer_name(quote: Pick<ExtractedQuote, 'supplier' | 'filename'>): string {
   return quote.supplier ?? quote.filename;
 }
 
 /** An amount in the quote's own currency, or the bare number when it has none. */
-export function quoteAmount(
+export function quote_amount(
   value: number | null,
   quote: Pick<ExtractedQuote, 'currency'>,
   format: ValueFormat,
@@ -31,11 +31,11 @@ export function quoteAmount(
   return quote.currency ? format.amount(value, quote.currency) : format.number(value);
 }
 
-export function baseAmount(value: number | null, currency: string, format: ValueFormat): string {
+export function base_amount(value: number | null, currency: string, format: ValueFormat): string {
   return value === null ? format.t('common.unknown') : format.amount(value, currency);
 }
 
-export function plainValue(value: string | number | null | undefined, format: ValueFormat): string {
+export function plain_value(value: string | number | null | undefined, format: ValueFormat): string {
   if (value === null || value === undefined || value === '') return format.t('common.unknown');
   return typeof value === 'number' ? format.number(value) : value;
 }

@@ -33,7 +33,7 @@ export function useEvidence(): EvidenceContextValue | null {
 }
 
 /** The raw value verification kept for a shown figure, or null when the figure has none. */
-export function evidenceOf(quote: ExtractedQuote | undefined, field: FieldName): string | null {
+export function evidence_of(quote: ExtractedQuote | undefined, field: FieldName): string | null {
   if (!quote || quote[field] === null || quote[field] === undefined) return null;
   const raw = quote.evidence?.[field];
   return typeof raw === 'string' ? raw : null;
@@ -48,51 +48,51 @@ function typing(target: EventTarget | null): boolean {
 }
 
 export function EvidenceProvider({ quotes, children }: { quotes: readonly ExtractedQuote[]; children: ReactNode }) {
-  const [chosen, setChosen] = useState<Omit<ShownFigure, 'place'> | null>(null);
-  const [sourceOpen, setSourceOpen] = useState(false);
+  const [chosen, set_chosen] = useState<Omit<ShownFigure, 'place'> | null>(null);
+  const [source_open, set_source_open] = useState(false);
 
   // Found again on every change of the document: a replaced offer has another source.
   const shown = useMemo<ShownFigure | null>(() => {
     if (chosen === null) return null;
     const quote = quotes[chosen.index];
-    const raw = evidenceOf(quote, chosen.field);
+    const raw = evidence_of(quote, chosen.field);
     if (raw === null) return null;
     return { ...chosen, place: evidence_place(quote.source, chosen.field, raw) };
   }, [chosen, quotes]);
 
   const show = useCallback(
     (index: number, field: FieldName, origin: HTMLElement | null) => {
-      setChosen((previous) => ({ index, field, origin, serial: (previous?.serial ?? 0) + 1 }));
+      set_chosen((previous) => ({ index, field, origin, serial: (previous?.serial ?? 0) + 1 }));
       // A value that cannot be placed gets a note beside it; the source stays as it is.
-      const raw = evidenceOf(quotes[index], field);
-      if (raw !== null && evidence_place(quotes[index].source, field, raw).found) setSourceOpen(true);
+      const raw = evidence_of(quotes[index], field);
+      if (raw !== null && evidence_place(quotes[index].source, field, raw).found) set_source_open(true);
     },
     [quotes],
   );
 
   const dismiss = useCallback(
-    (returnFocus: boolean) => {
+    (return_focus: boolean) => {
       const origin = chosen?.origin;
-      setChosen(null);
-      if (returnFocus && origin?.isConnected) origin.focus();
+      set_chosen(null);
+      if (return_focus && origin?.isConnected) origin.focus();
     },
     [chosen],
   );
 
   useEffect(() => {
     if (shown === null) return undefined;
-    const onKey = (event: KeyboardEvent) => {
+    const on_key = (event: KeyboardEvent) => {
       if (event.key !== 'Escape' || event.defaultPrevented || typing(event.target)) return;
       event.preventDefault();
       dismiss(true);
     };
-    document.addEventListener('keydown', onKey);
-    return () => document.removeEventListener('keydown', onKey);
+    document.addEventListener('keydown', on_key);
+    return () => document.removeEventListener('keydown', on_key);
   }, [shown, dismiss]);
 
   const value = useMemo(
-    () => ({ quotes, shown, show, dismiss, sourceOpen, setSourceOpen }),
-    [quotes, shown, show, dismiss, sourceOpen],
+    () => ({ quotes, shown, show, dismiss, sourceOpen: source_open, setSourceOpen: set_source_open }),
+    [quotes, shown, show, dismiss, source_open],
   );
   return <EvidenceContext.Provider value={value}>{children}</EvidenceContext.Provider>;
 }

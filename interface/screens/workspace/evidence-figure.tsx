@@ -4,8 +4,8 @@
 import { useId, useRef, type ReactNode } from 'react';
 import { read_warning, type FieldName } from '../../intake';
 import { useTranslator } from '../language/language';
-import { offerName } from './display';
-import { evidenceOf, useEvidence } from './evidence-context';
+import { offer_name } from './display';
+import { evidence_of, useEvidence } from './evidence-context';
 import { EnteredMark, useEntered } from './entered-values';
 import { filled } from './filled-text';
 import './evidence.css';
@@ -25,7 +25,7 @@ export function Figure({ index, field, text, label, children }: FigureProps) {
   const t = useTranslator();
   const evidence = useEvidence();
   const button = useRef<HTMLButtonElement>(null);
-  const noteId = useId();
+  const note_id = useId();
   // An entered value was not read anywhere in the document: it is marked instead.
   const entered = useEntered(index, field);
   const quote = evidence?.quotes[index];
@@ -36,7 +36,7 @@ export function Figure({ index, field, text, label, children }: FigureProps) {
         <EnteredMark />
       </>
     );
-  if (!evidence || !quote || evidenceOf(quote, field) === null) return <>{children ?? text}</>;
+  if (!evidence || !quote || evidence_of(quote, field) === null) return <>{children ?? text}</>;
 
   const { shown } = evidence;
   // A value read from a scan is never shown as a confident figure.
@@ -49,8 +49,8 @@ export function Figure({ index, field, text, label, children }: FigureProps) {
         ref={button}
         type="button"
         className={active ? 'evidence-figure evidence-figure-active' : 'evidence-figure'}
-        aria-label={`${filled(t('evidence.show'), { value: text, supplier: offerName(quote) })}${label ? ` · ${label}` : ''}${scanned ? ` · ${t('scan.valueNote')}` : ''}`}
-        aria-describedby={unplaced ? noteId : undefined}
+        aria-label={`${filled(t('evidence.show'), { value: text, supplier: offer_name(quote) })}${label ? ` · ${label}` : ''}${scanned ? ` · ${t('scan.valueNote')}` : ''}`}
+        aria-describedby={unplaced ? note_id : undefined}
         onClick={(event) => evidence.show(index, field, event.currentTarget)}
       >
         {children ?? text}
@@ -61,7 +61,7 @@ export function Figure({ index, field, text, label, children }: FigureProps) {
         )}
       </button>
       {unplaced && !unplaced.found && (
-        <span id={noteId} className="evidence-note" role="status">
+        <span id={note_id} className="evidence-note" role="status">
           {t(unplaced.reason)}
         </span>
       )}

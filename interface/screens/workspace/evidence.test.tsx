@@ -14,7 +14,7 @@ import { ResultPage } from './result-page';
 const invoke = vi.hoisted(() => vi.fn<(command: string, args?: Record<string, unknown>) => Promise<unknown>>());
 vi.mock('../../platform', () => ({ invoke }));
 
-function sourceOf(supplier: string, currency: string, unitPrice: string): string {
+function source_of(supplier: string, currency: string, unit_price: string): string {
   return [
     `${supplier}    QUOTATION`,
     `Quote number: ${supplier.slice(0, 1)}-100`,
@@ -22,24 +22,24 @@ function sourceOf(supplier: string, currency: string, unitPrice: string): string
     'Product: Oak boards 27 mm x 150 mm',
     'Requested quantity: 500 pcs',
     // Written with a double space and in capitals: found as verification found it.
-    `Unit price:   ${currency}  ${unitPrice} / PCS`,
+    `Unit price:   ${currency}  ${unit_price} / PCS`,
     `Freight: ${currency} 50.00`,
     'Other costs: 0.00',
     'MOQ: 100 pcs',
     'Delivery: 10 working days after order confirmation',
     'Payment terms: Net 30',
     'Incoterm: DAP Brno',
-    `Notes: the unit price ${currency} ${unitPrice} / pcs holds for one order`,
+    `Notes: the unit price ${currency} ${unit_price} / pcs holds for one order`,
   ].join('\n');
 }
 
 // Verified as the import does, with a model that copies the labelled lines.
-function quoteOf(supplier: string, currency = 'EUR', unitPrice = '2.40'): ExtractedQuote {
-  const text = sourceOf(supplier, currency, unitPrice);
+function quote_of(supplier: string, currency = 'EUR', unit_price = '2.40'): ExtractedQuote {
+  const text = source_of(supplier, currency, unit_price);
   return read_quote_with_model({ supplier_legal_name: supplier, currency_code: currency }, text, `${supplier}.pdf`);
 }
 
-function comparison(quotes = [quoteOf('Alpha s.r.o.'), quoteOf('Beta GmbH', 'EUR', '2.20')]): ComparisonDocument {
+function comparison(quotes = [quote_of('Alpha s.r.o.'), quote_of('Beta GmbH', 'EUR', '2.20')]): ComparisonDocument {
   return saved_comparison({
     id: '5d9b8a4e-2f3c-4b1a-8e7d-6c5b4a3f2e10',
     title: 'Oak boards',
@@ -54,7 +54,7 @@ function Opener({ document }: { document: ComparisonDocument }) {
   return <ResultPage />;
 }
 
-function renderResult(document = comparison(), language: Language = 'en') {
+function render_result(document = comparison(), language: Language = 'en') {
   const frame = {
     registerBeforeClose: () => () => {},
     reloadComparisons: async () => {},
@@ -73,7 +73,8 @@ function renderResult(document = comparison(), language: Language = 'en') {
 }
 
 const marks = () => Array.from(document.querySelectorAll('mark'));
-const sourceSection = () => screen.getByText('Source text & verified details').closest('details') as HTMLDetailsElement;
+const source_section = () =>
+  screen.getByText('Source text & verified details').closest('details') as HTMLDetailsElement;
 const table = () => screen.getByRole('table');
 
 beforeEach(() => {
@@ -86,12 +87,12 @@ afterEach(cleanup);
 describe('figures shown in their document', () => {
   it('marks the place of an activated value, moves the focus there and gives it back on Escape', async () => {
     const user = userEvent.setup();
-    renderResult();
-    expect(sourceSection().open).toBe(false);
+    render_result();
+    expect(source_section().open).toBe(false);
     const price = within(table()).getByRole('button', { name: "Show €2.40 in Alpha s.r.o.'s document · Unit price" });
     await user.click(price);
 
-    expect(sourceSection().open).toBe(true);
+    expect(source_section().open).toBe(true);
     expect(marks().map((mark) => mark.textContent)).toEqual(['EUR  2.40 / PCS']);
     // The place verification found: the labelled line, not the note repeating it.
     const source = marks()[0].closest('pre') as HTMLElement;
@@ -109,7 +110,7 @@ describe('figures shown in their document', () => {
 
   it('works from the keyboard, and a newly chosen value takes the mark over', async () => {
     const user = userEvent.setup();
-    renderResult();
+    render_result();
     const alpha = within(table()).getByRole('button', { name: "Show €2.40 in Alpha s.r.o.'s document · Unit price" });
     alpha.focus();
     await user.keyboard('{Enter}');
@@ -127,7 +128,7 @@ describe('figures shown in their document', () => {
 
   it('leaves Escape in a field to the field', async () => {
     const user = userEvent.setup();
-    renderResult();
+    render_result();
     await user.click(
       within(table()).getByRole('button', { name: "Show €2.40 in Alpha s.r.o.'s document · Unit price" }),
     );
@@ -140,10 +141,10 @@ describe('figures shown in their document', () => {
 
   it('says so instead of marking when a value cannot be placed', async () => {
     const user = userEvent.setup();
-    const moved = quoteOf('Alpha s.r.o.');
+    const moved = quote_of('Alpha s.r.o.');
     // A stored quote whose source no longer holds what was read.
     moved.source = moved.source.replace('Net 30', 'Net 60');
-    renderResult(comparison([moved, quoteOf('Beta GmbH')]));
+    render_result(comparison([moved, quote_of('Beta GmbH')]));
     const terms = within(table()).getByRole('button', {
       name: "Show Net 30 in Alpha s.r.o.'s document · Payment terms",
     });
@@ -153,14 +154,14 @@ describe('figures shown in their document', () => {
     expect(document.getElementById(terms.getAttribute('aria-describedby')!)?.textContent).toBe(
       'This value was not found in the document text.',
     );
-    expect(sourceSection().open).toBe(false);
+    expect(source_section().open).toBe(false);
     await user.keyboard('{Escape}');
     expect(screen.queryByText('This value was not found in the document text.')).toBeNull();
   });
 
   it('links the figures of the brief’s offer cards to the same view', async () => {
     const user = userEvent.setup();
-    renderResult();
+    render_result();
     const card = screen.getByRole('article', { name: 'Beta GmbH' });
     await user.click(within(card).getByRole('button', { name: "Show €2.20 / pcs in Beta GmbH's document" }));
     expect(marks().map((mark) => mark.textContent)).toEqual(['EUR  2.20 / PCS']);
@@ -171,7 +172,7 @@ describe('figures shown in their document', () => {
   });
 
   it('shows how computed values came about, in the base currency with the rate used', () => {
-    renderResult(comparison([quoteOf('Alpha s.r.o.'), quoteOf('Cesky s.r.o.', 'CZK', '60.00')]));
+    render_result(comparison([quote_of('Alpha s.r.o.'), quote_of('Cesky s.r.o.', 'CZK', '60.00')]));
     const row = (label: RegExp) => within(screen.getByRole('row', { name: label }));
     expect(row(/^Converted unit price/).getByText('CZK 60.00 · Exchange rate 1 CZK = €0.04')).toBeTruthy();
     expect(row(/^Goods · 500 pcs/).getByText('Computed: 500 pcs × €2.40')).toBeTruthy();
@@ -184,7 +185,7 @@ describe('figures shown in their document', () => {
   });
 
   it.each(LANGUAGE_CODES as readonly Language[])('names what activating does in %s', (language) => {
-    renderResult(comparison(), language);
+    render_result(comparison(), language);
     const names = within(table())
       .getAllByRole('button')
       .map((button) => button.getAttribute('aria-label') ?? '')

@@ -7,15 +7,15 @@ import { LanguageProvider } from '../language/language';
 import { FilePicker } from './file-picker';
 
 function Harness() {
-  const [files, setFiles] = useState<File[]>([]);
-  return <FilePicker files={files} onFiles={setFiles} />;
+  const [files, set_files] = useState<File[]>([]);
+  return <FilePicker files={files} onFiles={set_files} />;
 }
 
 function pdf(name: string, size = 2048) {
   return new File([new Uint8Array(size)], name, { type: 'application/pdf' });
 }
 
-function renderPicker() {
+function render_picker() {
   return render(
     <LanguageProvider initial="en">
       <Harness />
@@ -29,7 +29,7 @@ afterEach(cleanup);
 
 describe('FilePicker', () => {
   it('drops three PDFs and a word-processor file: three rows and the PDF-only alert', () => {
-    renderPicker();
+    render_picker();
     const word = new File(['x'], 'terms.docx', {
       type: 'application/vnd.openxmlformats-officedocument.wordprocessingml.document',
     });
@@ -42,7 +42,7 @@ describe('FilePicker', () => {
 
   it('chooses seven PDFs through the dialog: the first five and the limit alert', async () => {
     const user = userEvent.setup({ applyAccept: false });
-    renderPicker();
+    render_picker();
     const names = ['1.pdf', '2.pdf', '3.pdf', '4.pdf', '5.pdf', '6.pdf', '7.pdf'];
     await user.upload(
       screen.getByLabelText('Browse files'),
@@ -55,7 +55,7 @@ describe('FilePicker', () => {
 
   it('chooses "a.pdf" twice: one row, and the dialog can take the same file again', async () => {
     const user = userEvent.setup();
-    renderPicker();
+    render_picker();
     const dialog = screen.getByLabelText<HTMLInputElement>('Browse files');
     await user.upload(dialog, pdf('a.pdf'));
     expect(dialog.value).toBe('');
@@ -66,7 +66,7 @@ describe('FilePicker', () => {
 
   it('removes a row with its named button and highlights the area while dragging', async () => {
     const user = userEvent.setup();
-    renderPicker();
+    render_picker();
     await user.upload(screen.getByLabelText('Browse files'), [pdf('a.pdf'), pdf('b.pdf')]);
     await user.click(screen.getByRole('button', { name: 'Remove a.pdf' }));
     expect(rows().map((row) => row.textContent)).toEqual(['PDFb.pdf2 KB×']);

@@ -2,7 +2,7 @@
 
 import { useRef, useState, type DragEvent } from 'react';
 import { useTranslator } from '../language/language';
-import { addFiles, kilobytes, MAXIMUM_FILES } from './picker';
+import { add_files, kilobytes, MAXIMUM_FILES } from './picker';
 
 interface FilePickerProps {
   files: readonly File[];
@@ -12,18 +12,18 @@ interface FilePickerProps {
 export function FilePicker({ files, onFiles }: FilePickerProps) {
   const t = useTranslator();
   const dialog = useRef<HTMLInputElement>(null);
-  const [message, setMessage] = useState('');
-  const [dragging, setDragging] = useState(false);
+  const [message, set_message] = useState('');
+  const [dragging, set_dragging] = useState(false);
 
   const add = (added: Iterable<File>) => {
-    const result = addFiles(files, added);
+    const result = add_files(files, added);
     onFiles(result.files);
-    setMessage(result.message);
+    set_message(result.message);
   };
 
-  const onDrop = (event: DragEvent) => {
+  const on_drop = (event: DragEvent) => {
     event.preventDefault();
-    setDragging(false);
+    set_dragging(false);
     add(Array.from(event.dataTransfer.files));
   };
 
@@ -34,17 +34,17 @@ export function FilePicker({ files, onFiles }: FilePickerProps) {
         data-testid="drop-area"
         onDragEnter={(event) => {
           event.preventDefault();
-          setDragging(true);
+          set_dragging(true);
         }}
         onDragOver={(event) => {
           event.preventDefault();
           event.dataTransfer.dropEffect = 'copy';
-          if (!dragging) setDragging(true);
+          if (!dragging) set_dragging(true);
         }}
         onDragLeave={(event) => {
-          if (!event.currentTarget.contains(event.relatedTarget as Node | null)) setDragging(false);
+          if (!event.currentTarget.contains(event.relatedTarget as Node | null)) set_dragging(false);
         }}
-        onDrop={onDrop}
+        onDrop={on_drop}
       >
         <span className="workspace-drop-arrow" aria-hidden="true">
           ↑

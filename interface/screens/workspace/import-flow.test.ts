@@ -3,7 +3,7 @@
 import { describe, expect, it } from 'vitest';
 import { create_comparison, evaluate } from '../../analysis';
 import { read_pdf_document, read_quote_without_model, read_quote_with_model, type FileLike } from '../../intake';
-import { runImport, type ImportSteps } from './import-run';
+import { run_import, type ImportSteps } from './import-run';
 import { labelledAnswer, quotePdfFile, THREE_SUPPLIERS } from '../../../tests/e2e/harness/quote-pdf.mjs';
 
 function steps(extract: ImportSteps['extract']): ImportSteps {
@@ -23,7 +23,7 @@ describe('import to a ranked comparison', () => {
     const files = await Promise.all(
       THREE_SUPPLIERS.map((quote, index) => quotePdfFile(quote, `quote-${index + 1}.pdf`)),
     );
-    const outcome = await runImport(
+    const outcome = await run_import(
       files,
       steps(async (text) => labelledAnswer(text)),
     );
@@ -46,7 +46,7 @@ describe('import to a ranked comparison', () => {
   it('keeps what the document text yields when the model step fails', async () => {
     const file = await quotePdfFile(THREE_SUPPLIERS[0], 'alpha.pdf');
     const other = await quotePdfFile(THREE_SUPPLIERS[1], 'beta.pdf');
-    const outcome = await runImport(
+    const outcome = await run_import(
       [file, other],
       steps(() => Promise.reject('error.engineResponse')),
     );

@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
-import { runImport, sha256Hex, type ImportSteps, type ProgressRecord } from './import-run';
+import { run_import, sha256_hex, type ImportSteps, type ProgressRecord } from './import-run';
 import { make_quote } from '../../analysis/quote_fixture';
-import { fileOf } from './test-quotes';
+import { file_of } from './test-quotes';
 
 function steps(overrides: Partial<ImportSteps> = {}) {
   const progress: ProgressRecord[] = [];
@@ -25,12 +25,12 @@ describe('runImport', () => {
   it('processes byte-identical files once and names the later ones on the quote', async () => {
     const extract = vi.fn(async (text: string) => ({ supplier_legal_name: text }));
     const { all, progress } = steps({ extract });
-    const outcome = await runImport(
+    const outcome = await run_import(
       [
-        fileOf('a.pdf', 'Acme quote'),
-        fileOf('copy of a.pdf', 'Acme quote'),
-        fileOf('b.pdf', 'Beta quote'),
-        fileOf('a again.pdf', 'Acme quote'),
+        file_of('a.pdf', 'Acme quote'),
+        file_of('copy of a.pdf', 'Acme quote'),
+        file_of('b.pdf', 'Beta quote'),
+        file_of('a again.pdf', 'Acme quote'),
       ],
       all,
     );
@@ -49,7 +49,7 @@ describe('runImport', () => {
         return { text: new TextDecoder().decode(await file.arrayBuffer()), pages: [] };
       },
     });
-    const outcome = await runImport([fileOf('a.pdf', 'A'), fileOf('scan.pdf', 'S'), fileOf('c.pdf', 'C')], all);
+    const outcome = await run_import([file_of('a.pdf', 'A'), file_of('scan.pdf', 'S'), file_of('c.pdf', 'C')], all);
     expect(outcome.quotes.map((quote) => quote.filename)).toEqual(['a.pdf', 'c.pdf']);
     expect(outcome.errors).toEqual([{ file: 'scan.pdf', key: 'intake.noReadableText' }]);
     expect(progress.at(-1)).toEqual({
@@ -70,8 +70,8 @@ describe('runImport', () => {
         return { supplier_legal_name: text };
       },
     });
-    const outcome = await runImport(
-      [fileOf('a.pdf', 'Acme quote'), fileOf('b.pdf', 'Beta quote'), fileOf('copy.pdf', 'Acme quote')],
+    const outcome = await run_import(
+      [file_of('a.pdf', 'Acme quote'), file_of('b.pdf', 'Beta quote'), file_of('copy.pdf', 'Acme quote')],
       all,
     );
     expect(outcome.quotes.map((quote) => quote.processingIssue)).toEqual([undefined, 'error.engineMissing']);
@@ -92,7 +92,7 @@ describe('runImport', () => {
         return { supplier_legal_name: 'Acme' };
       },
     });
-    const outcome = await runImport([fileOf('a.pdf', 'same'), fileOf('b.pdf', 'same')], all);
+    const outcome = await run_import([file_of('a.pdf', 'same'), file_of('b.pdf', 'same')], all);
     expect(outcome.quotes.map((quote) => quote.filename)).toEqual(['b.pdf']);
     expect(outcome.errors).toEqual([{ file: 'a.pdf', key: 'error.loginRequired' }]);
   });
@@ -101,6 +101,6 @@ describe('runImport', () => {
 describe('sha256Hex', () => {
   it('gives the lower-case hexadecimal digest', async () => {
     const bytes = new TextEncoder().encode('abc').buffer as ArrayBuffer;
-    expect(await sha256Hex(bytes)).toBe('ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad');
+    expect(await sha256_hex(bytes)).toBe('ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad');
   });
 });

@@ -10,8 +10,8 @@ import {
 } from '../../intake';
 import type { ErrorLine } from '../frame/error-line';
 import { error_text } from '../frame/error-text';
-import { runPipeline, type PipelineSteps, type Stage } from './pipeline';
-import { not_set_up_notes, readingMethodOf, type ReadingMethod } from './reading-method';
+import { run_pipeline, type PipelineSteps, type Stage } from './pipeline';
+import { not_set_up_notes, reading_method_of, type ReadingMethod } from './reading-method';
 
 /** Files above this size are refused unread by the PDF reader, so they are not hashed either. */
 const LARGEST_FILE = 15_728_640;
@@ -50,12 +50,12 @@ export interface ImportOutcome {
   cancelled?: boolean;
 }
 
-export async function sha256Hex(bytes: ArrayBuffer): Promise<string> {
+export async function sha256_hex(bytes: ArrayBuffer): Promise<string> {
   const digest = await crypto.subtle.digest('SHA-256', bytes);
   return Array.from(new Uint8Array(digest), (byte) => byte.toString(16).padStart(2, '0')).join('');
 }
 
-export async function runImport(files: readonly FileLike[], steps: ImportSteps): Promise<ImportOutcome> {
+export async function run_import(files: readonly FileLike[], steps: ImportSteps): Promise<ImportOutcome> {
   let progress: ProgressRecord = { ...INITIAL_PROGRESS, failed: [] };
   const report = (change: Partial<ProgressRecord>) => {
     progress = { ...progress, ...change };
@@ -63,18 +63,18 @@ export async function runImport(files: readonly FileLike[], steps: ImportSteps):
   };
   report({});
   // A file's recognition line goes once its pages are read.
-  const recognitionEnded = (): Partial<ProgressRecord> => (progress.recognition ? { recognition: null } : {});
+  const recognition_ended = (): Partial<ProgressRecord> => (progress.recognition ? { recognition: null } : {});
 
   const quotes: ExtractedQuote[] = [];
-  const byDigest = new Map<string, ExtractedQuote>();
+  const by_digest = new Map<string, ExtractedQuote>();
   const errors: ErrorLine[] = [];
 
   for (const [index, file] of files.entries()) {
     if (steps.cancelled?.()) return { quotes: [], errors: [], cancelled: true };
     try {
-      report({ current: index, stage: 'Reading PDF', ...recognitionEnded() });
-      const digest = file.size <= LARGEST_FILE ? await sha256Hex(await file.arrayBuffer()) : null;
-      const earlier = digest === null ? undefined : byDigest.get(digest);
+      report({ current: index, stage: 'Reading PDF', ...recognition_ended() });
+      const digest = file.size <= LARGEST_FILE ? await sha256_hex(await file.arrayBuffer()) : null;
+      const earlier = digest === null ? undefined : by_digest.get(digest);
       if (earlier) {
         earlier.duplicateFiles = [...(earlier.duplicateFiles ?? []), file.name];
       } else {
@@ -84,16 +84,16 @@ export async function runImport(files: readonly FileLike[], steps: ImportSteps):
           onPage: (page) => report({ recognition: page }),
           cancelled: () => steps.cancelled?.() === true,
         };
-        const quote = await runPipeline(
+        const quote = await run_pipeline(
           file,
           steps,
-          (stage) => report({ current: index, stage, ...recognitionEnded() }),
+          (stage) => report({ current: index, stage, ...recognition_ended() }),
           recognition,
         );
-        if (digest !== null) byDigest.set(digest, quote);
+        if (digest !== null) by_digest.set(digest, quote);
         quotes.push(quote);
         const readers = [...(progress.readers ?? [])];
-        readers[index] = readingMethodOf(quote);
+        readers[index] = reading_method_of(quote);
         const notes = not_set_up_notes(quotes.map((read) => read.processingIssue));
         report(notes.length > 0 ? { readers, notes } : { readers });
       }

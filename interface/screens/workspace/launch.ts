@@ -41,21 +41,21 @@ export function launch_selection(launched: readonly LaunchedFile[]): LaunchSelec
   if (launched.length === 0) return null;
   const files: LaunchedPdf[] = [];
   const problems: ErrorLine[] = [];
-  let tooMany = false;
+  let too_many = false;
   for (const file of launched) {
     if ('refused' in file) {
-      if (file.refused === 'tooMany') tooMany = true;
+      if (file.refused === 'tooMany') too_many = true;
       else problems.push({ key: REFUSAL_KEYS[file.refused], file: file.name });
     } else if (files.some((chosen) => chosen.name === file.name)) {
       // The picker keeps one file per name.
       continue;
     } else if (files.length === MAXIMUM_FILES) {
-      tooMany = true;
+      too_many = true;
     } else {
       files.push({ name: file.name, bytes: decoded(file.content) });
     }
   }
-  if (tooMany) problems.push({ key: TOO_MANY_MESSAGE });
+  if (too_many) problems.push({ key: TOO_MANY_MESSAGE });
   if (files.length < MINIMUM_FILES) problems.push({ key: 'launch.tooFew' });
   return { files, compareAtOnce: problems.length === 0, problems };
 }

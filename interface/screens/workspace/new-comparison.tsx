@@ -8,7 +8,7 @@ import { FilePicker } from './file-picker';
 import { MAXIMUM_FILES } from './picker';
 import { ProgressView } from './progress-view';
 import { useScansReadable } from './scans-readable';
-import { comparisonDefaults, createDocument, pageRecognition, pipelineSteps } from './wiring';
+import { comparisonDefaults, create_document, page_recognition, pipeline_steps } from './wiring';
 import './workspace.css';
 
 export function NewComparisonPage() {
@@ -18,17 +18,17 @@ export function NewComparisonPage() {
   const { progress } = useWorkspaceState();
   const importing = progress !== null;
   const files = frame.chosenFiles;
-  const scansReadable = useScansReadable();
+  const scans_readable = useScansReadable();
 
   const compare = () => {
     if (importing || files.length < 2) return;
     void session.importFiles(files, {
-      ...pipelineSteps,
-      recognise: pageRecognition(language),
+      ...pipeline_steps,
+      recognise: page_recognition(language),
       setBusy: frame.setBusy,
       setErrors: frame.setErrors,
       createDocument: (quotes) =>
-        createDocument(quotes, comparisonDefaults(frame.desktop.defaults), t('Quote comparison')),
+        create_document(quotes, comparisonDefaults(frame.desktop.defaults), t('Quote comparison')),
       showResult: () => frame.openPage('Result'),
     });
   };
@@ -44,7 +44,7 @@ export function NewComparisonPage() {
     <div className="workspace-import">
       <div className="workspace-import-main pane">
         <p className="workspace-lead">
-          {scansReadable
+          {scans_readable
             ? t('Choose up to five supplier quotes, with selectable text or scanned.')
             : t('Choose up to five text-based supplier quotes.')}
         </p>
@@ -76,7 +76,7 @@ export function NewComparisonPage() {
           {importing ? t('Processing…') : t('Compare quotes')} →
         </button>
         <p className="small-print">
-          {scansReadable
+          {scans_readable
             ? t('Supports PDFs with selectable text and scanned PDFs, which are read on this computer.')
             : t('Supports PDFs with selectable text.')}
         </p>

@@ -8,18 +8,18 @@ interface NumberFieldProps extends Omit<InputHTMLAttributes<HTMLInputElement>, '
   onTyped: (typed: string) => void;
 }
 
-function textOf(value: number | null): string {
+function text_of(value: number | null): string {
   return value === null || !Number.isFinite(value) ? '' : String(value);
 }
 
 export function NumberField({ value, onTyped, className, ...rest }: NumberFieldProps) {
-  const [text, setText] = useState(() => textOf(value));
+  const [text, set_text] = useState(() => text_of(value));
 
   // A change from elsewhere (another control, a replaced offer) shows the new number.
   useEffect(() => {
-    setText((current) => {
+    set_text((current) => {
       const shown = current.trim() === '' ? null : Number(current);
-      return shown === value || (shown === null && value === null) ? current : textOf(value);
+      return shown === value || (shown === null && value === null) ? current : text_of(value);
     });
   }, [value]);
 
@@ -31,7 +31,7 @@ export function NumberField({ value, onTyped, className, ...rest }: NumberFieldP
       className={className ?? 'text-field workspace-number'}
       value={text}
       onChange={(event) => {
-        setText(event.currentTarget.value);
+        set_text(event.currentTarget.value);
         onTyped(event.currentTarget.value);
       }}
     />

@@ -1,27 +1,27 @@
 import { describe, expect, it } from 'vitest';
 import {
-  currencyChoices,
-  foreignCurrencies,
-  unitChoices,
-  withConfirmed,
-  withCurrency,
-  withFee,
-  withQuantity,
-  withRate,
-  withReference,
-  withUnit,
+  currency_choices,
+  foreign_currencies,
+  unit_choices,
+  with_confirmed,
+  with_currency,
+  with_fee,
+  with_quantity,
+  with_rate,
+  with_reference,
+  with_unit,
 } from './options';
 import { make_quote, saved_comparison } from '../../analysis/quote_fixture';
 import type { ComparisonOptions, ComparisonQuote } from '../../analysis';
 
-const documentOf = (quotes: Partial<ComparisonQuote>[], options: Partial<ComparisonOptions> = {}) =>
+const document_of = (quotes: Partial<ComparisonQuote>[], options: Partial<ComparisonOptions> = {}) =>
   saved_comparison({ quotes: quotes.map(make_quote), options: { unit: 'kg', ...options } });
 
 const now = new Date('2026-02-01T10:00:00.000Z');
 
 describe('choices', () => {
   it("offer the current value and the quotes' values first, each once", () => {
-    const document = documentOf(
+    const document = document_of(
       [
         { filename: 'a.pdf', quantity_unit: 'm2', currency: 'CZK' },
         { filename: 'b.pdf', quantity_unit: null, currency: null },
@@ -29,28 +29,28 @@ describe('choices', () => {
       ],
       { unit: 'roll', currency: 'CHF' },
     );
-    expect(unitChoices(document)).toEqual(['roll', 'm2', '', 'kg', 'pcs', 't', 'm', 'm3', 'h', 'l']);
-    expect(currencyChoices(document)).toEqual(['CHF', 'CZK', 'GBP', 'EUR', 'USD']);
-    expect(foreignCurrencies(document)).toEqual(['CZK', 'GBP']);
+    expect(unit_choices(document)).toEqual(['roll', 'm2', '', 'kg', 'pcs', 't', 'm', 'm3', 'h', 'l']);
+    expect(currency_choices(document)).toEqual(['CHF', 'CZK', 'GBP', 'EUR', 'USD']);
+    expect(foreign_currencies(document)).toEqual(['CZK', 'GBP']);
   });
 });
 
 describe('option changes', () => {
-  const reviewed = documentOf([{ filename: 'a.pdf' }, { filename: 'b.pdf' }], {
+  const reviewed = document_of([{ filename: 'a.pdf' }, { filename: 'b.pdf' }], {
     confirmed: [0, 1],
     rates: { USD: 0.9 },
     fees: { '1': 12 },
   });
 
   it.each([
-    ['a new unit', () => withUnit(reviewed, 'pcs')],
-    ['a new reference offer', () => withReference(reviewed, 1)],
+    ['a new unit', () => with_unit(reviewed, 'pcs')],
+    ['a new reference offer', () => with_reference(reviewed, 1)],
   ])('%s clears every review mark', (_case, change) => {
     expect(change().options.confirmed).toEqual([]);
   });
 
   it('a new base currency drops the rates and stamps the time', () => {
-    const changed = withCurrency(reviewed, 'CZK', now);
+    const changed = with_currency(reviewed, 'CZK', now);
     expect(changed.options).toMatchObject({
       currency: 'CZK',
       rates: {},
@@ -64,20 +64,20 @@ describe('option changes', () => {
     { typed: '250', quantity: 250 },
     { typed: '0.5', quantity: 0.5 },
   ])('quantity "$typed" stores $quantity', ({ typed, quantity }) => {
-    expect(withQuantity(reviewed, typed).options.quantity).toBe(quantity);
+    expect(with_quantity(reviewed, typed).options.quantity).toBe(quantity);
   });
 
   it('fees and rates: typing stores the number, emptying removes the entry', () => {
-    expect(withFee(reviewed, 0, '0').options.fees).toEqual({ '0': 0, '1': 12 });
-    expect(withFee(reviewed, 1, '').options.fees).toEqual({});
-    expect(withRate(reviewed, 'GBP', '1.17', now).options.rates).toEqual({ USD: 0.9, GBP: 1.17 });
-    expect(withRate(reviewed, 'USD', '', now).options.rates).toEqual({});
+    expect(with_fee(reviewed, 0, '0').options.fees).toEqual({ '0': 0, '1': 12 });
+    expect(with_fee(reviewed, 1, '').options.fees).toEqual({});
+    expect(with_rate(reviewed, 'GBP', '1.17', now).options.rates).toEqual({ USD: 0.9, GBP: 1.17 });
+    expect(with_rate(reviewed, 'USD', '', now).options.rates).toEqual({});
   });
 
   it('review marks are added once and removed', () => {
-    const none = withUnit(reviewed, 'kg');
-    const twice = withConfirmed(withConfirmed(none, 1, true), 1, true);
+    const none = with_unit(reviewed, 'kg');
+    const twice = with_confirmed(with_confirmed(none, 1, true), 1, true);
     expect(twice.options.confirmed).toEqual([1]);
-    expect(withConfirmed(twice, 1, false).options.confirmed).toEqual([]);
+    expect(with_confirmed(twice, 1, false).options.confirmed).toEqual([]);
   });
 });

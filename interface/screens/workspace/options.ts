@@ -11,7 +11,7 @@ function distinct(values: string[]): string[] {
 }
 
 /** The unit choice: the current unit, each quote's unit ("" when absent), then the usual ones. */
-export function unitChoices(document: ComparisonDocument): string[] {
+export function unit_choices(document: ComparisonDocument): string[] {
   return distinct([
     document.options.unit,
     ...document.quotes.map((quote) => quote.quantity_unit ?? ''),
@@ -20,13 +20,13 @@ export function unitChoices(document: ComparisonDocument): string[] {
 }
 
 /** The base currency choice: the current one, each quote's currency, then EUR, CZK and USD. */
-export function currencyChoices(document: ComparisonDocument): string[] {
+export function currency_choices(document: ComparisonDocument): string[] {
   const quoted = document.quotes.map((quote) => quote.currency).filter((code): code is string => !!code);
   return distinct([document.options.currency, ...quoted, ...STANDARD_CURRENCIES]);
 }
 
 /** The currencies that need a manual rate, once each, in quote order. */
-export function foreignCurrencies(document: ComparisonDocument): string[] {
+export function foreign_currencies(document: ComparisonDocument): string[] {
   const base = document.options.currency;
   const quoted = document.quotes
     .map((quote) => quote.currency)
@@ -34,57 +34,57 @@ export function foreignCurrencies(document: ComparisonDocument): string[] {
   return distinct(quoted);
 }
 
-function withOptions(document: ComparisonDocument, change: Partial<ComparisonOptions>): ComparisonDocument {
+function with_options(document: ComparisonDocument, change: Partial<ComparisonOptions>): ComparisonDocument {
   return { ...document, options: { ...document.options, ...change } };
 }
 
 /** A typed quantity; an emptied field stores 0. */
-export function withQuantity(document: ComparisonDocument, typed: string): ComparisonDocument {
+export function with_quantity(document: ComparisonDocument, typed: string): ComparisonDocument {
   const quantity = typed.trim() === '' ? 0 : Number(typed);
-  return withOptions(document, { quantity });
+  return with_options(document, { quantity });
 }
 
-export function withUnit(document: ComparisonDocument, unit: string): ComparisonDocument {
-  return withOptions(document, { unit, confirmed: [] });
+export function with_unit(document: ComparisonDocument, unit: string): ComparisonDocument {
+  return with_options(document, { unit, confirmed: [] });
 }
 
-export function withCurrency(document: ComparisonDocument, currency: string, now: Date): ComparisonDocument {
-  return withOptions(document, { currency, rates: {}, rateTimestamp: now.toISOString() });
+export function with_currency(document: ComparisonDocument, currency: string, now: Date): ComparisonDocument {
+  return with_options(document, { currency, rates: {}, rateTimestamp: now.toISOString() });
 }
 
 /** A typed rate; an emptied field leaves the currency without a rate. */
-export function withRate(document: ComparisonDocument, code: string, typed: string, now: Date): ComparisonDocument {
+export function with_rate(document: ComparisonDocument, code: string, typed: string, now: Date): ComparisonDocument {
   const rates = { ...document.options.rates };
   if (typed.trim() === '') delete rates[code];
   else rates[code] = Number(typed);
-  return withOptions(document, { rates, rateTimestamp: now.toISOString() });
+  return with_options(document, { rates, rateTimestamp: now.toISOString() });
 }
 
-export function withReference(document: ComparisonDocument, reference: number): ComparisonDocument {
-  return withOptions(document, { reference, confirmed: [] });
+export function with_reference(document: ComparisonDocument, reference: number): ComparisonDocument {
+  return with_options(document, { reference, confirmed: [] });
 }
 
 /** A typed other-cost entry; emptying the field removes the entry. */
-export function withFee(document: ComparisonDocument, index: number, typed: string): ComparisonDocument {
+export function with_fee(document: ComparisonDocument, index: number, typed: string): ComparisonDocument {
   const fees = { ...document.options.fees };
   if (typed.trim() === '') delete fees[String(index)];
   else fees[String(index)] = Number(typed);
-  return withOptions(document, { fees });
+  return with_options(document, { fees });
 }
 
-export function withConfirmed(document: ComparisonDocument, index: number, checked: boolean): ComparisonDocument {
+export function with_confirmed(document: ComparisonDocument, index: number, checked: boolean): ComparisonDocument {
   const others = document.options.confirmed.filter((confirmed) => confirmed !== index);
-  return withOptions(document, { confirmed: checked ? [...others, index] : others });
+  return with_options(document, { confirmed: checked ? [...others, index] : others });
 }
 
-export function withSelectedOffer(document: ComparisonDocument, index: number): ComparisonDocument {
+export function with_selected_offer(document: ComparisonDocument, index: number): ComparisonDocument {
   return { ...document, selectedOffer: String(index) };
 }
 
-export function withTitle(document: ComparisonDocument, title: string): ComparisonDocument {
+export function with_title(document: ComparisonDocument, title: string): ComparisonDocument {
   return { ...document, title: title.slice(0, 199) };
 }
 
-export function withDecisionSummary(document: ComparisonDocument, decisionSummary: string): ComparisonDocument {
-  return { ...document, decisionSummary };
+export function with_decision_summary(document: ComparisonDocument, decision_summary: string): ComparisonDocument {
+  return { ...document, decisionSummary: decision_summary };
 }

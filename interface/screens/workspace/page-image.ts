@@ -14,7 +14,7 @@ function base64(bytes: Uint8Array): string {
 }
 
 /** The page drawn on white at 300 dpi, as base64 PNG. The canvas is let go at once. */
-export async function pageImage(page: PDFPageProxy): Promise<string> {
+export async function page_image(page: PDFPageProxy): Promise<string> {
   const viewport = page.getViewport({ scale: RECOGNITION_DPI / 72 });
   const canvas = document.createElement('canvas');
   canvas.width = Math.ceil(viewport.width);

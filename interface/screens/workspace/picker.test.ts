@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { addFiles, kilobytes, NOT_PDF_MESSAGE, TOO_MANY_MESSAGE } from './picker';
+import { add_files, kilobytes, NOT_PDF_MESSAGE, TOO_MANY_MESSAGE } from './picker';
 
 const named = (...names: string[]) => names.map((name) => ({ name }));
 const names = (files: { name: string }[]) => files.map((file) => file.name);
@@ -64,14 +64,14 @@ describe('addFiles', () => {
       message: NOT_PDF_MESSAGE,
     },
   ])('$case', ({ chosen, added, files, message }) => {
-    const result = addFiles(named(...chosen), named(...added));
+    const result = add_files(named(...chosen), named(...added));
     expect(names(result.files)).toEqual(files);
     expect(result.message).toBe(message);
   });
 
   it('keeps the file objects themselves', () => {
     const file = { name: 'a.pdf', size: 10 };
-    expect(addFiles([], [file]).files[0]).toBe(file);
+    expect(add_files([], [file]).files[0]).toBe(file);
   });
 });
 

@@ -11,17 +11,17 @@ export interface NamedFile {
   readonly name: string;
 }
 
-export function isPdfName(name: string): boolean {
+export function is_pdf_name(name: string): boolean {
   return name.toLowerCase().endsWith('.pdf');
 }
 
 /** Adds dropped or browsed files to the chosen ones and says what was refused. */
-export function addFiles<F extends NamedFile>(
+export function add_files<F extends NamedFile>(
   chosen: readonly F[],
   added: Iterable<F>,
 ): { files: F[]; message: PickerMessage } {
   const incoming = [...added];
-  const pdfs = incoming.filter((file) => isPdfName(file.name));
+  const pdfs = incoming.filter((file) => is_pdf_name(file.name));
   const combined = [...chosen];
   for (const file of pdfs) {
     if (!combined.some((existing) => existing.name === file.name)) combined.push(file);

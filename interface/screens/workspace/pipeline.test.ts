@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from 'vitest';
-import { runPipeline, type PipelineSteps, type Stage } from './pipeline';
+import { run_pipeline, type PipelineSteps, type Stage } from './pipeline';
 import { make_quote } from '../../analysis/quote_fixture';
-import { fileOf } from './test-quotes';
+import { file_of } from './test-quotes';
 import { FIELD_NAMES } from '../../intake';
 
 // The stand-in verifier keeps the model's supplier, and a document-text rule finds the price;
@@ -9,7 +9,7 @@ import { FIELD_NAMES } from '../../intake';
 function steps(
   extract: PipelineSteps['extract'],
   verify?: PipelineSteps['verify'],
-  readWithoutModel?: PipelineSteps['readWithoutModel'],
+  read_without_model?: PipelineSteps['readWithoutModel'],
 ): PipelineSteps {
   return {
     readDocument: async (file) => ({ text: new TextDecoder().decode(await file.arrayBuffer()), pages: [] }),
@@ -20,15 +20,16 @@ function steps(
         const supplier = (answer as { supplier_legal_name?: string }).supplier_legal_name ?? null;
         return make_quote({ filename, source: text, supplier, unit_price: 2.4 });
       }),
-    readWithoutModel: readWithoutModel ?? ((text, filename) => make_quote({ filename, source: text, unit_price: 2.4 })),
+    readWithoutModel:
+      read_without_model ?? ((text, filename) => make_quote({ filename, source: text, unit_price: 2.4 })),
   };
 }
 
 describe('runPipeline', () => {
   it('goes through the three stages and returns the verified quote', async () => {
     const stages: Stage[] = [];
-    const quote = await runPipeline(
-      fileOf('a.pdf', 'Unit price: EUR 2.40 / kg'),
+    const quote = await run_pipeline(
+      file_of('a.pdf', 'Unit price: EUR 2.40 / kg'),
       steps(async () => ({ supplier_legal_name: 'Acme' })),
       (stage) => stages.push(stage),
     );
@@ -46,8 +47,8 @@ describe('runPipeline', () => {
       issue: 'intake.invalidAnswer',
     },
   ])('falls back to the document text on $case', async ({ failure, issue }) => {
-    const quote = await runPipeline(
-      fileOf('a.pdf', 'text'),
+    const quote = await run_pipeline(
+      file_of('a.pdf', 'text'),
       steps(() => Promise.reject(failure)),
     );
     expect(quote).toMatchObject({ supplier: null, unit_price: 2.4, processingIssue: issue });
@@ -57,21 +58,21 @@ describe('runPipeline', () => {
     const verify = vi.fn(() => {
       throw new Error('intake.invalidResult');
     });
-    const readWithoutModel = vi.fn((text: string, filename: string) => make_quote({ filename, source: text }));
-    const quote = await runPipeline(
-      fileOf('a.pdf', 'text'),
-      steps(async () => 'garbage', verify, readWithoutModel),
+    const read_without_model = vi.fn((text: string, filename: string) => make_quote({ filename, source: text }));
+    const quote = await run_pipeline(
+      file_of('a.pdf', 'text'),
+      steps(async () => 'garbage', verify, read_without_model),
     );
     expect(verify).toHaveBeenCalledTimes(1);
-    expect(readWithoutModel).toHaveBeenCalledWith('text', 'a.pdf', []);
+    expect(read_without_model).toHaveBeenCalledWith('text', 'a.pdf', []);
     expect(quote.processingIssue).toBe('intake.invalidResult');
   });
 
   it("ends the file on the core's sign-in failure, with no fall-back", async () => {
     const verify = vi.fn(() => make_quote({ filename: 'a.pdf' }));
     await expect(
-      runPipeline(
-        fileOf('a.pdf', 'text'),
+      run_pipeline(
+        file_of('a.pdf', 'text'),
         steps(() => Promise.reject('error.loginRequired'), verify),
       ),
     ).rejects.toBe('error.loginRequired');
@@ -87,21 +88,21 @@ describe('runPipeline', () => {
     'Error: error.loginRequired',
     'error.loginRequired ',
   ])('falls back on %j like on any other model failure', async (failure) => {
-    const quote = await runPipeline(
-      fileOf('a.pdf', 'text'),
+    const quote = await run_pipeline(
+      file_of('a.pdf', 'text'),
       steps(() => Promise.reject(failure)),
     );
     expect(quote.processingIssue).toBe(failure);
   });
 
   it('ends the file with the first error when the reader without the model finds nothing either', async () => {
-    const readWithoutModel = () => {
+    const read_without_model = () => {
       throw new Error('intake.noVerifiableFields');
     };
     await expect(
-      runPipeline(
-        fileOf('a.pdf', 'text'),
-        steps(() => Promise.reject('error.engineStart'), undefined, readWithoutModel),
+      run_pipeline(
+        file_of('a.pdf', 'text'),
+        steps(() => Promise.reject('error.engineStart'), undefined, read_without_model),
       ),
     ).rejects.toBe('error.engineStart');
   });
@@ -112,13 +113,13 @@ describe('runPipeline', () => {
       ...steps(extract),
       readDocument: () => Promise.reject(new Error('intake.fileTooLarge')),
     };
-    await expect(runPipeline(fileOf('a.pdf', ''), failing)).rejects.toThrow('intake.fileTooLarge');
+    await expect(run_pipeline(file_of('a.pdf', ''), failing)).rejects.toThrow('intake.fileTooLarge');
     expect(extract).not.toHaveBeenCalled();
   });
 });
 
 describe('runPipeline on a scanned document', () => {
-  const scannedSteps = (extract: PipelineSteps['extract']): PipelineSteps => ({
+  const scanned_steps = (extract: PipelineSteps['extract']): PipelineSteps => ({
     ...steps(extract),
     readDocument: async (file) => ({
       text: new TextDecoder().decode(await file.arrayBuffer()),
@@ -133,7 +134,7 @@ describe('runPipeline on a scanned document', () => {
     ['the model read it', async () => ({ supplier_legal_name: 'Acme' }), ['supplier', 'unit_price']],
     ['only the document-text rules read it', () => Promise.reject('error.engineMissing'), ['unit_price']],
   ])('marks every value for review when %s, and names the unread page', async (_case, extract, fields) => {
-    const quote = await runPipeline(fileOf('scan.pdf', 'Unit price: EUR 2.40 / kg'), scannedSteps(extract));
+    const quote = await run_pipeline(file_of('scan.pdf', 'Unit price: EUR 2.40 / kg'), scanned_steps(extract));
     expect(quote.scanned).toBe(true);
     expect(FIELD_NAMES.filter((field) => quote[field] !== null)).toEqual(fields);
     expect(flagged(quote.warnings)).toEqual(fields.map((field) => `review.recognised:${field}`));
@@ -142,17 +143,17 @@ describe('runPipeline on a scanned document', () => {
 
   it('hands the recognition hooks to the reader and lets a cancel through without a fall-back', async () => {
     const recognition = { recognise: vi.fn(), cancelled: () => true };
-    const readDocument = vi.fn(async () => Promise.reject(new Error('import.cancelled')));
-    const readWithoutModel = vi.fn();
+    const read_document = vi.fn(async () => Promise.reject(new Error('import.cancelled')));
+    const read_without_model = vi.fn();
     await expect(
-      runPipeline(
-        fileOf('scan.pdf', ''),
-        { ...steps(vi.fn()), readDocument, readWithoutModel },
+      run_pipeline(
+        file_of('scan.pdf', ''),
+        { ...steps(vi.fn()), readDocument: read_document, readWithoutModel: read_without_model },
         undefined,
         recognition,
       ),
     ).rejects.toThrow('import.cancelled');
-    expect(readDocument).toHaveBeenCalledWith(expect.objectContaining({ name: 'scan.pdf' }), recognition);
-    expect(readWithoutModel).not.toHaveBeenCalled();
+    expect(read_document).toHaveBeenCalledWith(expect.objectContaining({ name: 'scan.pdf' }), recognition);
+    expect(read_without_model).not.toHaveBeenCalled();
   });
 });

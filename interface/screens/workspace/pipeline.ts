@@ -23,45 +23,45 @@ export interface PipelineSteps {
 }
 
 /** The message key a failure is kept by: a core key as it came, an own error by its message. */
-export function failureText(failure: unknown): string {
+export function failure_text(failure: unknown): string {
   if (typeof failure === 'string') return failure;
   if (failure instanceof Error) return failure.message;
   return String(failure);
 }
 
 /** The core's one answer when the session has ended: that failure ends the import, with no fall-back. */
-export function isSignInFailure(failure: unknown): boolean {
+export function is_sign_in_failure(failure: unknown): boolean {
   return failure === 'error.loginRequired';
 }
 
-export async function runPipeline(
+export async function run_pipeline(
   file: FileLike,
   steps: PipelineSteps,
-  onStage: (stage: Stage) => void = () => {},
+  on_stage: (stage: Stage) => void = () => {},
   recognition?: PageRecognition,
 ): Promise<ExtractedQuote> {
-  onStage('Reading PDF');
+  on_stage('Reading PDF');
   const document = await steps.readDocument(file, recognition);
   const { text, pages } = document;
   // Every value read from a recognised page is marked for review.
   const scanned = (quote: ExtractedQuote) =>
     'recognisedPages' in document ? mark_scanned(quote, document.recognisedPages, document.unreadPages) : quote;
-  let firstFailure: unknown;
+  let first_failure: unknown;
   try {
-    onStage('Processing quote');
+    on_stage('Processing quote');
     const answer = await steps.extract(text);
-    onStage('Validating');
+    on_stage('Validating');
     return scanned(steps.verify(answer, text, file.name, pages));
   } catch (failure) {
-    if (isSignInFailure(failure)) throw failure;
-    firstFailure = failure;
+    if (is_sign_in_failure(failure)) throw failure;
+    first_failure = failure;
   }
-  onStage('Validating');
+  on_stage('Validating');
   let quote: ExtractedQuote;
   try {
     quote = steps.readWithoutModel(text, file.name, pages);
   } catch {
-    throw firstFailure;
+    throw first_failure;
   }
-  return scanned({ ...quote, processingIssue: failureText(firstFailure) });
+  return scanned({ ...quote, processingIssue: failure_text(first_failure) });
 }

@@ -13,7 +13,7 @@ const BASIS_LABELS: Record<PriceBasis, string> = {
  * purchaser checked the offer for the comparison as it stood, and what must be checked
  * (a unit price or a whole scope) changes with the basis.
  */
-export function withPriceBasis(document: ComparisonDocument, basis: PriceBasis): ComparisonDocument {
+export function with_price_basis(document: ComparisonDocument, basis: PriceBasis): ComparisonDocument {
   if (price_basis(document.options) === basis) return document;
   const { priceBasis: _previous, ...options } = document.options;
   // The unit basis is stored as absence, the form every earlier comparison has.
@@ -38,7 +38,7 @@ export function PriceBasisControl({ document, t, onChange }: PriceBasisControlPr
         className="select-field"
         value={basis}
         aria-describedby={basis === 'total' ? 'price-basis-hint' : undefined}
-        onChange={(event) => onChange(withPriceBasis(document, event.currentTarget.value as PriceBasis))}
+        onChange={(event) => onChange(with_price_basis(document, event.currentTarget.value as PriceBasis))}
       >
         <option value="unit">{t(BASIS_LABELS.unit)}</option>
         <option value="total">{t(BASIS_LABELS.total)}</option>

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { complete_quote, make_options, saved_comparison } from '../../analysis/quote_fixture';
 import type { ComparisonDocument } from '../../analysis';
 import { translator } from '../../catalogue';
-import { withPriceBasis } from './price-basis-control';
+import { with_price_basis } from './price-basis-control';
 import { export_table } from './sharing/export-table';
 
 const document: ComparisonDocument = {
@@ -14,26 +14,26 @@ const document: ComparisonDocument = {
 
 describe('choosing the basis of comparison', () => {
   it('stores "total", forgets the review marks, and goes back to the unit price as absence', () => {
-    const by_total = withPriceBasis(document, 'total');
+    const by_total = with_price_basis(document, 'total');
     expect(by_total.options).toMatchObject({ priceBasis: 'total', confirmed: [] });
-    const back = withPriceBasis({ ...by_total, options: { ...by_total.options, confirmed: [1] } }, 'unit');
+    const back = with_price_basis({ ...by_total, options: { ...by_total.options, confirmed: [1] } }, 'unit');
     expect(Object.hasOwn(back.options, 'priceBasis')).toBe(false);
     expect(back.options.confirmed).toEqual([]);
   });
 
   it('leaves the document as it is when the basis does not change', () => {
-    expect(withPriceBasis(document, 'unit')).toBe(document);
+    expect(with_price_basis(document, 'unit')).toBe(document);
   });
 });
 
 describe('the exported table', () => {
-  const rows = (priceBasis?: 'total') => {
+  const rows = (price_basis?: 'total') => {
     const saved = saved_comparison({
       quotes: [
         complete_quote({ total_price: 1000, shipping: 0 }),
         complete_quote({ supplier: 'Beta', total_price: 900 }),
       ],
-      options: priceBasis ? { priceBasis } : {},
+      options: price_basis ? { priceBasis: price_basis } : {},
     });
     const table = export_table(saved, saved.analysis!, translator('en'));
     return new Map(table.rows.map((row) => [row.label, row.values]));

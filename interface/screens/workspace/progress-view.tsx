@@ -5,7 +5,7 @@ import type { RecognitionProgress } from '../../intake';
 import { useTranslator } from '../language/language';
 import { filled } from './filled-text';
 import type { ProgressRecord } from './import-run';
-import { readingMethodKey } from './reading-method';
+import { reading_method_key } from './reading-method';
 import './progress-reader.css';
 
 interface ProgressViewProps {
@@ -17,11 +17,11 @@ interface ProgressViewProps {
 
 /** Whole seconds since recognition of the current file began, ticking while it runs. */
 function useSecondsSince(recognition: RecognitionProgress | null | undefined): number {
-  const [now, setNow] = useState(() => Date.now());
+  const [now, set_now] = useState(() => Date.now());
   useEffect(() => {
     if (!recognition) return;
-    setNow(Date.now());
-    const timer = window.setInterval(() => setNow(Date.now()), 1000);
+    set_now(Date.now());
+    const timer = window.setInterval(() => set_now(Date.now()), 1000);
     return () => window.clearInterval(timer);
   }, [recognition]);
   return recognition ? Math.max(0, Math.floor((now - recognition.startedAt) / 1000)) : 0;
@@ -96,7 +96,7 @@ export function ProgressView({ names, progress, onCancel }: ProgressViewProps) {
               <span className="workspace-progress-name">
                 <span className="workspace-file-name">{name}</span>
                 {done && reader !== undefined && (
-                  <span className="workspace-progress-reader">{t(readingMethodKey(reader))}</span>
+                  <span className="workspace-progress-reader">{t(reading_method_key(reader))}</span>
                 )}
               </span>
               <span className="workspace-progress-state">

@@ -5,7 +5,7 @@ import { useId } from 'react';
 import type { ComparisonDocument } from '../../analysis';
 import { reason_text } from '../frame/error-text';
 import { FileName } from './file-name';
-import { not_set_up_notes, readingMethodKey, readingMethodOf } from './reading-method';
+import { not_set_up_notes, reading_method_key, reading_method_of } from './reading-method';
 import './reader-list.css';
 
 interface ReaderListProps {
@@ -14,19 +14,19 @@ interface ReaderListProps {
 }
 
 export function ReaderList({ quotes, t }: ReaderListProps) {
-  const headingId = useId();
+  const heading_id = useId();
   return (
-    <section className="workspace-readers pane" aria-labelledby={headingId} data-testid="readers">
-      <h2 id={headingId}>{t('reading.files')}</h2>
+    <section className="workspace-readers pane" aria-labelledby={heading_id} data-testid="readers">
+      <h2 id={heading_id}>{t('reading.files')}</h2>
       <ul>
         {quotes.map((quote, index) => {
-          const reader = readingMethodOf(quote);
+          const reader = reading_method_of(quote);
           return (
             <li key={index} className={`workspace-reader workspace-reader-${reader}`}>
               <span className="workspace-reader-file">
                 <FileName name={quote.filename} />
               </span>
-              <span className="workspace-reader-by">{t(readingMethodKey(reader))}</span>
+              <span className="workspace-reader-by">{t(reading_method_key(reader))}</span>
               {reader === 'document' && quote.processingIssue && (
                 <span className="small-print">{reason_text(quote.processingIssue, t)}</span>
               )}

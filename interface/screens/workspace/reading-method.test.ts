@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { not_set_up_notes, readingMethodKey, readingMethodOf } from './reading-method';
+import { not_set_up_notes, reading_method_key, reading_method_of } from './reading-method';
 
 describe('how a quote was read', () => {
   it.each([
@@ -11,9 +11,9 @@ describe('how a quote was read', () => {
     ['error.engineMissing', 'document', 'reading.byDocument'],
     ['error.engineStart', 'document', 'reading.byDocument'],
     ['Error: mapping failed', 'document', 'reading.byDocument'],
-  ] as const)('processing issue %s', (processingIssue, method, key) => {
-    expect(readingMethodOf({ processingIssue })).toBe(method);
-    expect(readingMethodKey(readingMethodOf({ processingIssue }))).toBe(key);
+  ] as const)('processing issue %s', (processing_issue, method, key) => {
+    expect(reading_method_of({ processingIssue: processing_issue })).toBe(method);
+    expect(reading_method_key(reading_method_of({ processingIssue: processing_issue }))).toBe(key);
   });
 
   it('tells each reason for reading without a model once, in order', () => {

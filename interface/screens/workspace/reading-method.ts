@@ -7,12 +7,12 @@ import { model_not_set_up } from '../frame/model-setup';
 
 export type ReadingMethod = 'model' | 'unset' | 'document';
 
-export function readingMethodOf(quote: { processingIssue?: string | null }): ReadingMethod {
+export function reading_method_of(quote: { processingIssue?: string | null }): ReadingMethod {
   if (quote.processingIssue === undefined || quote.processingIssue === null) return 'model';
   return model_not_set_up(quote.processingIssue) ? 'unset' : 'document';
 }
 
-export function readingMethodKey(
+export function reading_method_key(
   method: ReadingMethod,
 ): 'reading.byModel' | 'reading.byTextAlone' | 'reading.byDocument' {
   if (method === 'model') return 'reading.byModel';

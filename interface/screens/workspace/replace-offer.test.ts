@@ -1,9 +1,9 @@
 import { describe, expect, it, vi } from 'vitest';
 import { make_quote, saved_comparison } from '../../analysis/quote_fixture';
-import { REPLACE_FAILED, replaceOffer, SUPPLIER_MISMATCH, type ReplaceSteps } from './replace-offer';
-import { fileOf } from './test-quotes';
+import { REPLACE_FAILED, replace_offer, SUPPLIER_MISMATCH, type ReplaceSteps } from './replace-offer';
+import { file_of } from './test-quotes';
 
-function documentOf() {
+function document_of() {
   return saved_comparison({
     title: 'Steel wire',
     quotes: [
@@ -32,9 +32,9 @@ function steps(supplier: string | null, overrides: Partial<ReplaceSteps> = {}) {
 
 describe('replaceOffer', () => {
   it('saves the current state first, then replaces the quote and clears its review mark and fee', async () => {
-    const document = documentOf();
+    const document = document_of();
     const { all, order } = steps('  BETA S.R.O. ');
-    const outcome = await replaceOffer(document, 1, fileOf('b-rev2.pdf', 'x'), all);
+    const outcome = await replace_offer(document, 1, file_of('b-rev2.pdf', 'x'), all);
     expect(order).toEqual(['save', 'process']);
     expect(all.saveDirectly).toHaveBeenCalledWith(document);
     expect(outcome.kind).toBe('replaced');
@@ -49,15 +49,15 @@ describe('replaceOffer', () => {
   });
 
   it('refuses a PDF of another supplier and leaves the document alone', async () => {
-    const document = documentOf();
+    const document = document_of();
     const { all } = steps('Gamma Ltd');
-    const outcome = await replaceOffer(document, 1, fileOf('g.pdf', 'x'), all);
+    const outcome = await replace_offer(document, 1, file_of('g.pdf', 'x'), all);
     expect(outcome).toEqual({ kind: 'refused', status: SUPPLIER_MISMATCH });
     expect(all.saveDirectly).toHaveBeenCalledTimes(1);
   });
 
   it('accepts a revised PDF that names no supplier', async () => {
-    const outcome = await replaceOffer(documentOf(), 0, fileOf('a2.pdf', 'x'), steps(null).all);
+    const outcome = await replace_offer(document_of(), 0, file_of('a2.pdf', 'x'), steps(null).all);
     expect(outcome.kind).toBe('replaced');
   });
 
@@ -68,7 +68,7 @@ describe('replaceOffer', () => {
       overrides: { process: () => Promise.reject(new Error('intake.invalidStructure')) },
     },
   ])('reports the processing failure when $case', async ({ overrides }) => {
-    const outcome = await replaceOffer(documentOf(), 1, fileOf('b.pdf', 'x'), steps('Beta s.r.o.', overrides).all);
+    const outcome = await replace_offer(document_of(), 1, file_of('b.pdf', 'x'), steps('Beta s.r.o.', overrides).all);
     expect(outcome).toEqual({ kind: 'refused', status: REPLACE_FAILED });
   });
 });

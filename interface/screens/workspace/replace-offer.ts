@@ -18,12 +18,12 @@ export type ReplaceOutcome =
   | { kind: 'replaced'; document: ComparisonDocument; quote: ExtractedQuote; changes: FieldDifference[] }
   | { kind: 'refused'; status: string };
 
-function sameSupplier(before: string | null, after: string | null): boolean {
+function same_supplier(before: string | null, after: string | null): boolean {
   if (before === null || after === null) return true;
   return before.trim().toLowerCase() === after.trim().toLowerCase();
 }
 
-export function withReplacedQuote(
+export function with_replaced_quote(
   document: ComparisonDocument,
   index: number,
   quote: ExtractedQuote,
@@ -45,7 +45,7 @@ export function withReplacedQuote(
   );
 }
 
-export async function replaceOffer(
+export async function replace_offer(
   document: ComparisonDocument,
   index: number,
   file: FileLike,
@@ -59,10 +59,10 @@ export async function replaceOffer(
     return { kind: 'refused', status: REPLACE_FAILED };
   }
   const before = document.quotes[index];
-  if (!sameSupplier(before.supplier, quote.supplier)) return { kind: 'refused', status: SUPPLIER_MISMATCH };
+  if (!same_supplier(before.supplier, quote.supplier)) return { kind: 'refused', status: SUPPLIER_MISMATCH };
   return {
     kind: 'replaced',
-    document: withReplacedQuote(document, index, quote),
+    document: with_replaced_quote(document, index, quote),
     quote,
     changes: steps.difference(before, quote),
   };

@@ -16,7 +16,7 @@ import { labelledAnswer, quotePdfFile, THREE_SUPPLIERS } from '../../../tests/e2
 const invoke = vi.hoisted(() => vi.fn<(command: string, args?: Record<string, unknown>) => Promise<unknown>>());
 vi.mock('../../platform', () => ({ invoke }));
 
-function frameValue(): FrameContextValue {
+function frame_value(): FrameContextValue {
   return {
     registerBeforeClose: () => () => {},
     reloadComparisons: () => invoke('list_comparisons', {}).then(() => undefined),
@@ -48,10 +48,10 @@ function Opener({ document }: { document: ComparisonDocument }) {
   return <ResultPage />;
 }
 
-function renderResult(document = comparison(), language: Language = 'en') {
+function render_result(document = comparison(), language: Language = 'en') {
   return render(
     <LanguageProvider initial={language}>
-      <FrameContext.Provider value={frameValue()}>
+      <FrameContext.Provider value={frame_value()}>
         <WorkspaceProvider>
           <Opener document={document} />
         </WorkspaceProvider>
@@ -60,7 +60,7 @@ function renderResult(document = comparison(), language: Language = 'en') {
   );
 }
 
-async function pdfFile(lines: (typeof THREE_SUPPLIERS)[number], name: string): Promise<File> {
+async function pdf_file(lines: (typeof THREE_SUPPLIERS)[number], name: string): Promise<File> {
   const file = await quotePdfFile(lines, name);
   // jsdom's File cannot give its bytes back; the web view's can.
   return Object.assign(new File([await file.arrayBuffer()], name, { type: 'application/pdf' }), {
@@ -69,14 +69,14 @@ async function pdfFile(lines: (typeof THREE_SUPPLIERS)[number], name: string): P
 }
 
 /** A quote as the import made it from the PDF of these lines. */
-async function importedQuote(lines: (typeof THREE_SUPPLIERS)[number], name: string) {
+async function imported_quote(lines: (typeof THREE_SUPPLIERS)[number], name: string) {
   const text = await read_pdf_text(await quotePdfFile(lines, name));
   return read_quote_with_model(labelledAnswer(text), text, name);
 }
 
 const commands = () => invoke.mock.calls.map(([command]) => command);
 const saves = () => invoke.mock.calls.filter(([command]) => command === 'save_comparison');
-const autosaveStatus = () => screen.getByTestId('autosave-status').textContent;
+const autosave_status = () => screen.getByTestId('autosave-status').textContent;
 
 beforeEach(() => {
   invoke.mockReset();
@@ -86,7 +86,7 @@ afterEach(cleanup);
 
 describe('ResultPage', () => {
   it('shows the brief and every row of the detailed table, with units in display form', () => {
-    renderResult();
+    render_result();
     expect(screen.getByRole('heading', { name: 'Tendrix Decision Brief' })).toBeTruthy();
     const table = screen.getByRole('table');
     const labels = within(table)
@@ -137,36 +137,36 @@ describe('ResultPage', () => {
         payment_terms,
       }),
     );
-    const { container } = renderResult(document, language);
+    const { container } = render_result(document, language);
     const text = container.textContent ?? '';
     for (const part of shown) expect(text, part).toContain(part);
   });
 
   it('shows the price card as the ranking card only while an offer is ranked', () => {
-    const priceCard = () => screen.getByRole('article', { name: 'Lowest quoted cost' });
+    const price_card = () => screen.getByRole('article', { name: 'Lowest quoted cost' });
     const ranked = comparison();
     ranked.quotes = [
       complete_quote({ supplier: 'Alpha s.r.o.', unit_price: 2, total_price: 1050 }),
       complete_quote({ supplier: 'Beta GmbH', unit_price: 2.2, total_price: 1150, quote_number: 'B-7' }),
     ];
-    renderResult(ranked);
-    expect(priceCard().classList.contains('ranking-card')).toBe(true);
-    expect(priceCard().querySelector('.ranking-medal')).not.toBeNull();
+    render_result(ranked);
+    expect(price_card().classList.contains('ranking-card')).toBe(true);
+    expect(price_card().querySelector('.ranking-medal')).not.toBeNull();
     expect(screen.getByRole('row', { name: /^Estimated landed cost/ }).classList.contains('table-total')).toBe(true);
     cleanup();
 
     const unpriced = comparison();
     unpriced.quotes = unpriced.quotes.map((quote) => ({ ...quote, unit_price: null, total_price: null }));
-    renderResult(unpriced);
-    expect(priceCard().classList.contains('ranking-card')).toBe(false);
-    expect(priceCard().classList.contains('no-ranking')).toBe(true);
-    expect(priceCard().querySelector('.ranking-medal')).toBeNull();
-    expect(priceCard().className).not.toContain('workspace-criterion-success');
+    render_result(unpriced);
+    expect(price_card().classList.contains('ranking-card')).toBe(false);
+    expect(price_card().classList.contains('no-ranking')).toBe(true);
+    expect(price_card().querySelector('.ranking-medal')).toBeNull();
+    expect(price_card().className).not.toContain('workspace-criterion-success');
   });
 
   it('clears both review marks when the unit changes', async () => {
     const user = userEvent.setup();
-    renderResult();
+    render_result();
     const boxes = () => screen.getAllByRole<HTMLInputElement>('checkbox');
     // Each box is named by its offer, as the buttons beside it are.
     expect(boxes().map((box) => box.getAttribute('aria-label'))).toEqual([
@@ -184,18 +184,18 @@ describe('ResultPage', () => {
     // Only the autosave's timer is faked: however slow each render is, only the 250 ms pause counts.
     vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
     try {
-      renderResult();
+      render_result();
       const title = screen.getByLabelText('Comparison name');
       for (const typed of ['O', 'Oa', 'Oak', 'Oak ', 'Oak 2', 'Oak 20', 'Oak 202', 'Oak 2026']) {
         fireEvent.change(title, { target: { value: typed } });
         await act(() => vi.advanceTimersByTimeAsync(100));
       }
-      expect(autosaveStatus()).toBe('Saving…');
+      expect(autosave_status()).toBe('Saving…');
       await act(() => vi.advanceTimersByTimeAsync(149));
       expect(saves()).toHaveLength(0);
       await act(() => vi.advanceTimersByTimeAsync(1));
       expect(saves()).toHaveLength(1);
-      expect(autosaveStatus()).toBe('Automatically saved');
+      expect(autosave_status()).toBe('Automatically saved');
       const sent = (saves()[0][1] as { data: ComparisonDocument }).data;
       expect(sent.title).toBe('Oak 2026');
       expect(sent.analysis).toBeDefined();
@@ -206,7 +206,7 @@ describe('ResultPage', () => {
 
   it('reports an opened, unchanged comparison as saved without sending it', async () => {
     const user = userEvent.setup();
-    renderResult({ ...comparison(), updatedAt: 1767600000000 });
+    render_result({ ...comparison(), updatedAt: 1767600000000 });
     await user.click(screen.getByRole('button', { name: 'Save comparison' }));
     expect(await screen.findByText('Saved locally')).toBeTruthy();
     expect(saves()).toHaveLength(0);
@@ -219,11 +219,11 @@ describe('ResultPage', () => {
     });
     vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
     try {
-      renderResult();
+      render_result();
       fireEvent.change(screen.getByLabelText('Comparison name'), { target: { value: '' } });
       expect(screen.getByRole<HTMLButtonElement>('button', { name: 'Save comparison' }).disabled).toBe(true);
       await act(() => vi.advanceTimersByTimeAsync(AUTOSAVE_DELAY_MS));
-      expect(autosaveStatus()).toBe('Not saved. Try Save comparison again.');
+      expect(autosave_status()).toBe('Not saved. Try Save comparison again.');
     } finally {
       vi.useRealTimers();
     }
@@ -231,7 +231,7 @@ describe('ResultPage', () => {
 
   it('puts the clarification request on the clipboard', async () => {
     const user = userEvent.setup();
-    renderResult();
+    render_result();
     await user.click(screen.getByRole('button', { name: 'Generate supplier clarification · Beta GmbH' }));
     const text = screen.getByRole<HTMLTextAreaElement>('textbox', { name: 'Generate supplier clarification' });
     expect(text.value).toContain('B-7');
@@ -245,7 +245,7 @@ describe('ResultPage', () => {
     document.quotes[1] = { ...document.quotes[1], currency: 'USD' };
     vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
     try {
-      renderResult(document);
+      render_result(document);
       const rate = screen.getByLabelText<HTMLInputElement>('1 USD = EUR');
       expect(screen.getByText('Manual exchange rates')).toBeTruthy();
       fireEvent.change(rate, { target: { value: '0.92' } });
@@ -265,10 +265,10 @@ describe('ResultPage', () => {
       command === 'extract_quote' ? labelledAnswer(args?.text as string) : null,
     );
     const user = userEvent.setup();
-    renderResult();
+    render_result();
     await user.upload(
       screen.getByLabelText('Replace with revised PDF · Beta GmbH'),
-      await pdfFile(THREE_SUPPLIERS[2], 'gamma.pdf'),
+      await pdf_file(THREE_SUPPLIERS[2], 'gamma.pdf'),
     );
     expect(
       await screen.findByText(
@@ -280,7 +280,7 @@ describe('ResultPage', () => {
     expect(commands()).toEqual(['save_comparison', 'list_comparisons', 'extract_quote']);
     expect((saves()[0][1] as { data: ComparisonDocument }).data.quotes[1].supplier).toBe('Beta GmbH');
     expect(screen.queryByText('Gamma Ltd')).toBeNull();
-    expect(autosaveStatus()).toBe('Automatically saved');
+    expect(autosave_status()).toBe('Automatically saved');
   });
 
   it('replaces an offer by a revised PDF of the same supplier and lists what changed', async () => {
@@ -289,8 +289,8 @@ describe('ResultPage', () => {
       title: 'Oak boards',
       // The first import found no MOQ; the revision states one.
       quotes: [
-        { ...(await importedQuote(alpha, 'alpha.pdf')), minimum_order_quantity: null },
-        await importedQuote(beta, 'beta.pdf'),
+        { ...(await imported_quote(alpha, 'alpha.pdf')), minimum_order_quantity: null },
+        await imported_quote(beta, 'beta.pdf'),
       ],
       options: { confirmed: [0, 1], fees: { '0': 12, '1': 8 } },
     });
@@ -306,10 +306,10 @@ describe('ResultPage', () => {
       command === 'extract_quote' ? labelledAnswer(args?.text as string) : null,
     );
     const user = userEvent.setup();
-    renderResult(document);
+    render_result(document);
     await user.upload(
       screen.getByLabelText('Replace with revised PDF · Alpha s.r.o.'),
-      await pdfFile(revised, 'alpha-rev2.pdf'),
+      await pdf_file(revised, 'alpha-rev2.pdf'),
     );
 
     const changed = await screen.findByRole('list', { name: 'Offer revisions' }, { timeout: 5000 });
@@ -344,7 +344,7 @@ describe('ResultPage', () => {
   it('shows the evaluation failure instead of the brief', async () => {
     const document = comparison();
     document.options.currency = 'EURO';
-    renderResult(document);
+    render_result(document);
     expect(screen.getByRole('alert').textContent).toBe(
       'Enter a positive quantity, a supported unit and a valid base currency.',
     );

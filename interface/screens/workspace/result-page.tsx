@@ -19,30 +19,30 @@ import { useWorkspace, useWorkspaceState } from './context';
 import { DetailTable } from './detail-table';
 import { EnteredValues } from './entered-values';
 import { EvidenceProvider } from './evidence-context';
-import { displayUnit, offerName, type ValueFormat } from './display';
+import { displayUnit, offer_name, type ValueFormat } from './display';
 import { NumberField } from './number-field';
 import {
-  currencyChoices,
-  foreignCurrencies,
-  unitChoices,
-  withConfirmed,
-  withCurrency,
-  withDecisionSummary,
-  withFee,
-  withQuantity,
-  withRate,
-  withReference,
-  withSelectedOffer,
-  withTitle,
-  withUnit,
+  currency_choices,
+  foreign_currencies,
+  unit_choices,
+  with_confirmed,
+  with_currency,
+  with_decision_summary,
+  with_fee,
+  with_quantity,
+  with_rate,
+  with_reference,
+  with_selected_offer,
+  with_title,
+  with_unit,
 } from './options';
-import { runPipeline } from './pipeline';
+import { run_pipeline } from './pipeline';
 import { PriceBasisControl } from './price-basis-control';
 import { ReaderList } from './reader-list';
 import { SharingActions } from './sharing/sharing-actions';
-import { replaceOffer, withReplacedQuote } from './replace-offer';
+import { replace_offer, with_replaced_quote } from './replace-offer';
 import { SourceTexts } from './source-texts';
-import { briefOf, clarificationOf, differences, evaluateDocument, pipelineSteps } from './wiring';
+import { brief_of, clarification_of, differences, evaluate_document, pipeline_steps } from './wiring';
 import './workspace.css';
 
 export function ResultPage() {
@@ -71,71 +71,71 @@ interface ResultViewProps {
 }
 
 function ResultView({ document, autosaveStatus, language, t, session }: ResultViewProps) {
-  const [busy, setBusy] = useState(false);
-  const [status, setStatus] = useState('');
-  const [clarification, setClarification] = useState<string | null>(null);
-  const [changes, setChanges] = useState<FieldDifference[] | null>(null);
+  const [busy, set_busy] = useState(false);
+  const [status, set_status] = useState('');
+  const [clarification, set_clarification] = useState<string | null>(null);
+  const [changes, set_changes] = useState<FieldDifference[] | null>(null);
 
   const format: ValueFormat = useMemo(() => ({ t, ...formatters(language) }), [t, language]);
-  const evaluation = useMemo(() => evaluateDocument(document), [document]);
+  const evaluation = useMemo(() => evaluate_document(document), [document]);
   const brief = useMemo(
-    () => (evaluation.ok ? briefOf(document, evaluation, language) : null),
+    () => (evaluation.ok ? brief_of(document, evaluation, language) : null),
     [document, evaluation, language],
   );
 
   const edit = (next: ComparisonDocument) => {
     session.edit(next);
-    setStatus('');
+    set_status('');
   };
   const { options } = document;
   // The purchaser's corrections are laid over the quotes once, here, for everything shown below.
   const corrected = useMemo(() => corrected_document(document), [document]);
-  const rated = foreignCurrencies(corrected);
+  const rated = foreign_currencies(corrected);
 
   const save = async () => {
-    setBusy(true);
+    set_busy(true);
     try {
       await session.save();
-      setStatus('common.saved');
+      set_status('common.saved');
     } catch (failure) {
-      setStatus(error_text(failure));
+      set_status(error_text(failure));
     } finally {
-      setBusy(false);
+      set_busy(false);
     }
   };
 
   const copy = async () => {
     try {
       await navigator.clipboard.writeText(clarification ?? '');
-      setStatus('common.copied');
+      set_status('common.copied');
     } catch {
-      setStatus('error.input');
+      set_status('error.input');
     }
   };
 
   const replace = async (index: number, file: File) => {
-    setBusy(true);
-    setStatus('Processing…');
+    set_busy(true);
+    set_status('Processing…');
     try {
-      const outcome = await replaceOffer(document, index, file, {
+      const outcome = await replace_offer(document, index, file, {
         saveDirectly: (current) => session.saveDirectly(current),
-        process: (chosen) => runPipeline(chosen, pipelineSteps),
+        process: (chosen) => run_pipeline(chosen, pipeline_steps),
         difference: differences,
       });
       if (outcome.kind === 'refused') {
-        setStatus(outcome.status);
+        set_status(outcome.status);
         return;
       }
       // Edits made while the file was processed are kept.
       const latest = session.snapshot().document ?? document;
-      edit(withReplacedQuote(latest, index, outcome.quote));
-      setChanges(outcome.changes);
+      edit(with_replaced_quote(latest, index, outcome.quote));
+      set_changes(outcome.changes);
     } finally {
-      setBusy(false);
+      set_busy(false);
     }
   };
 
-  const changedValue = (value: FieldDifference['before']) =>
+  const changed_value = (value: FieldDifference['before']) =>
     value === null || value === undefined || value === ''
       ? t('common.unknown')
       : typeof value === 'number'
@@ -166,7 +166,7 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
                   className="text-field"
                   maxLength={199}
                   value={document.title}
-                  onChange={(event) => edit(withTitle(document, event.currentTarget.value))}
+                  onChange={(event) => edit(with_title(document, event.currentTarget.value))}
                 />
               </label>
               <label className="field">
@@ -174,7 +174,7 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
                 <NumberField
                   min={0.001}
                   value={options.quantity === 0 ? null : options.quantity}
-                  onTyped={(typed) => edit(withQuantity(document, typed))}
+                  onTyped={(typed) => edit(with_quantity(document, typed))}
                 />
               </label>
               <label className="field">
@@ -182,9 +182,9 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
                 <select
                   className="select-field"
                   value={options.unit}
-                  onChange={(event) => edit(withUnit(document, event.currentTarget.value))}
+                  onChange={(event) => edit(with_unit(document, event.currentTarget.value))}
                 >
-                  {unitChoices(corrected).map((unit) => (
+                  {unit_choices(corrected).map((unit) => (
                     <option key={unit} value={unit}>
                       {unit === '' ? t('common.unknown') : displayUnit(unit)}
                     </option>
@@ -196,9 +196,9 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
                 <select
                   className="select-field"
                   value={options.currency}
-                  onChange={(event) => edit(withCurrency(document, event.currentTarget.value, new Date()))}
+                  onChange={(event) => edit(with_currency(document, event.currentTarget.value, new Date()))}
                 >
-                  {currencyChoices(corrected).map((code) => (
+                  {currency_choices(corrected).map((code) => (
                     <option key={code} value={code}>
                       {code}
                     </option>
@@ -228,7 +228,7 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
                         min={0.000001}
                         aria-label={`1 ${code} = ${options.currency}`}
                         value={options.rates[code] ?? null}
-                        onTyped={(typed) => edit(withRate(document, code, typed, new Date()))}
+                        onTyped={(typed) => edit(with_rate(document, code, typed, new Date()))}
                       />
                       <span>{options.currency}</span>
                     </label>
@@ -271,11 +271,11 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
                   document={document}
                   analysis={evaluation.analysis}
                   format={format}
-                  onReference={(index) => edit(withReference(document, index))}
-                  onFee={(index, typed) => edit(withFee(document, index, typed))}
-                  onConfirmed={(index, checked) => edit(withConfirmed(document, index, checked))}
-                  onSelect={(index) => edit(withSelectedOffer(document, index))}
-                  onClarify={(index) => setClarification(clarificationOf(document, evaluation, index, language))}
+                  onReference={(index) => edit(with_reference(document, index))}
+                  onFee={(index, typed) => edit(with_fee(document, index, typed))}
+                  onConfirmed={(index, checked) => edit(with_confirmed(document, index, checked))}
+                  onSelect={(index) => edit(with_selected_offer(document, index))}
+                  onClarify={(index) => set_clarification(clarification_of(document, evaluation, index, language))}
                   onCorrect={(index, field, value) =>
                     edit(
                       value === null
@@ -300,7 +300,7 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
                   rows={8}
                   aria-label={t('missing.generate')}
                   value={clarification}
-                  onChange={(event) => setClarification(event.currentTarget.value)}
+                  onChange={(event) => set_clarification(event.currentTarget.value)}
                 />
               </section>
             )}
@@ -311,7 +311,7 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
                 className="text-field"
                 rows={4}
                 value={document.decisionSummary ?? ''}
-                onChange={(event) => edit(withDecisionSummary(document, event.currentTarget.value))}
+                onChange={(event) => edit(with_decision_summary(document, event.currentTarget.value))}
               />
             </label>
 
@@ -323,7 +323,7 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
               <ul className="workspace-revisions">
                 {document.quotes.map((quote, index) => (
                   <li key={index} className="workspace-revision">
-                    <span className="workspace-column-name">{offerName(quote)}</span>
+                    <span className="workspace-column-name">{offer_name(quote)}</span>
                     <label className="button-secondary workspace-replace">
                       {t('revision.replace')}
                       <input
@@ -331,7 +331,7 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
                         className="visually-hidden"
                         accept=".pdf,application/pdf"
                         disabled={busy}
-                        aria-label={`${t('revision.replace')} · ${offerName(quote)}`}
+                        aria-label={`${t('revision.replace')} · ${offer_name(quote)}`}
                         onChange={(event) => {
                           const file = event.currentTarget.files?.[0];
                           event.currentTarget.value = '';
@@ -346,8 +346,8 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
                 <ul className="workspace-changes" aria-label={t('revision.title')}>
                   {changes.map((change) => (
                     <li key={change.field}>
-                      {t(LABEL_KEYS[change.field])}: {changedValue(change.before)} →{' '}
-                      <strong>{changedValue(change.after)}</strong>
+                      {t(LABEL_KEYS[change.field])}: {changed_value(change.before)} →{' '}
+                      <strong>{changed_value(change.after)}</strong>
                     </li>
                   ))}
                 </ul>

@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { SaveQueue, saveText } from './save-queue';
+import { SaveQueue, save_text } from './save-queue';
 
 function deferred() {
   let resolve!: () => void;
@@ -96,6 +96,6 @@ describe('SaveQueue', () => {
 
 describe('saveText', () => {
   it('is the same for documents that differ only in updatedAt', () => {
-    expect(saveText({ id: 'x', updatedAt: 5 })).toBe(saveText({ id: 'x' }));
+    expect(save_text({ id: 'x', updatedAt: 5 })).toBe(save_text({ id: 'x' }));
   });
 });

@@ -5,7 +5,7 @@ export type SendSave<D> = (document: D) => Promise<void>;
 export type SaveTextOf<D> = (document: D) => string;
 
 /** The text a save is compared by: the document without the listing's `updatedAt`. */
-export function saveText(document: object): string {
+export function save_text(document: object): string {
   const { updatedAt: _ignored, ...rest } = document as Record<string, unknown>;
   return JSON.stringify(rest);
 }
@@ -17,7 +17,7 @@ export class SaveQueue<D extends object> {
 
   constructor(
     private readonly send: SendSave<D>,
-    private readonly textOf: SaveTextOf<D> = saveText,
+    private readonly textOf: SaveTextOf<D> = save_text,
   ) {}
 
   /** Queues a save; settles when this save has been sent (or skipped) or has failed. */

@@ -2,14 +2,14 @@
 // an import takes. Until the core has answered, only text PDFs are promised.
 
 import { useEffect, useState } from 'react';
-import { recognitionSupport } from '../../platform';
+import { recognition_support } from '../../platform';
 
 export function useScansReadable(): boolean {
-  const [readable, setReadable] = useState(false);
+  const [readable, set_readable] = useState(false);
   useEffect(() => {
     let current = true;
-    void recognitionSupport().then(
-      (support) => current && setReadable(support.available && support.installed.length > 0),
+    void recognition_support().then(
+      (support) => current && set_readable(support.available && support.installed.length > 0),
     );
     return () => {
       current = false;

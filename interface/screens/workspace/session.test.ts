@@ -2,7 +2,7 @@ import { describe, expect, it, vi } from 'vitest';
 import { complete_quote, saved_comparison } from '../../analysis/quote_fixture';
 import type { ComparisonDocument, SavedComparison } from '../../analysis';
 import { WorkspaceSession } from './session';
-import { withTitle } from './options';
+import { with_title } from './options';
 import { savedForm } from './wiring';
 
 function comparison(): ComparisonDocument {
@@ -17,26 +17,30 @@ function comparison(): ComparisonDocument {
 }
 
 /** Members sorted by name at every level, as a store that keeps JSON objects sorted gives them back. */
-function sortedMembers(value: unknown): unknown {
-  if (Array.isArray(value)) return value.map(sortedMembers);
+function sorted_members(value: unknown): unknown {
+  if (Array.isArray(value)) return value.map(sorted_members);
   if (value === null || typeof value !== 'object') return value;
   return Object.fromEntries(
     Object.keys(value)
       .sort()
-      .map((key) => [key, sortedMembers((value as Record<string, unknown>)[key])]),
+      .map((key) => [key, sorted_members((value as Record<string, unknown>)[key])]),
   );
 }
 
 /** A comparison as the saved list returns it: saved earlier, with its stored analysis and `updatedAt`. */
 function listed(document: ComparisonDocument): ComparisonDocument {
-  return sortedMembers({ ...savedForm(document), updatedAt: 1767600000000 }) as ComparisonDocument;
+  return sorted_members({ ...savedForm(document), updatedAt: 1767600000000 }) as ComparisonDocument;
 }
 
 function setup() {
-  const saveComparison = vi.fn(async (_saved: SavedComparison) => {});
-  const reloadComparisons = vi.fn(async () => {});
-  const session = new WorkspaceSession({ savedForm, saveComparison, reloadComparisons });
-  return { session, saveComparison, reloadComparisons };
+  const save_comparison = vi.fn(async (_saved: SavedComparison) => {});
+  const reload_comparisons = vi.fn(async () => {});
+  const session = new WorkspaceSession({
+    savedForm,
+    saveComparison: save_comparison,
+    reloadComparisons: reload_comparisons,
+  });
+  return { session, saveComparison: save_comparison, reloadComparisons: reload_comparisons };
 }
 
 describe('WorkspaceSession', () => {
@@ -47,7 +51,7 @@ describe('WorkspaceSession', () => {
     expect(saveComparison).not.toHaveBeenCalled();
     expect(session.snapshot().autosaveStatus).toBe('history.autosaved');
 
-    session.edit(withTitle(session.snapshot().document!, 'Oak boards, second round'));
+    session.edit(with_title(session.snapshot().document!, 'Oak boards, second round'));
     await session.save();
     expect(saveComparison).toHaveBeenCalledTimes(1);
     expect(saveComparison.mock.calls[0][0].title).toBe('Oak boards, second round');
@@ -66,14 +70,14 @@ describe('WorkspaceSession', () => {
 
   it('records the opened comparison only after a save still in flight has ended', async () => {
     const { session, saveComparison } = setup();
-    let finishSlowSave!: () => void;
-    saveComparison.mockImplementationOnce(() => new Promise<void>((resolve) => (finishSlowSave = resolve)));
-    const slowSave = session.autosave.persist({ ...comparison(), title: 'Steel wire' });
+    let finish_slow_save!: () => void;
+    saveComparison.mockImplementationOnce(() => new Promise<void>((resolve) => (finish_slow_save = resolve)));
+    const slow_save = session.autosave.persist({ ...comparison(), title: 'Steel wire' });
     session.open(listed(comparison()));
     const save = session.save();
     await vi.waitFor(() => expect(saveComparison).toHaveBeenCalledTimes(1));
-    finishSlowSave();
-    await slowSave;
+    finish_slow_save();
+    await slow_save;
     await save;
     expect(saveComparison.mock.calls.map(([saved]) => saved.title)).toEqual(['Steel wire']);
     session.dispose();

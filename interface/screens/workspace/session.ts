@@ -5,7 +5,7 @@ import { comparison_text, type ComparisonDocument, type SavedComparison } from '
 import type { ExtractedQuote, FileLike } from '../../intake';
 import type { ErrorLine } from '../frame/error-line';
 import { Autosave, type AutosaveStatus } from './autosave';
-import { runImport, type ImportSteps, type ProgressRecord } from './import-run';
+import { run_import, type ImportSteps, type ProgressRecord } from './import-run';
 import { error_text } from '../frame/error-text';
 
 export interface WorkspaceState {
@@ -41,7 +41,7 @@ export class WorkspaceSession {
       send: (saved) => host.saveComparison(saved),
       savedText: comparison_text,
       reloadList: () => host.reloadComparisons(),
-      onStatus: (autosaveStatus) => this.update({ autosaveStatus }),
+      onStatus: (autosave_status) => this.update({ autosaveStatus: autosave_status }),
     });
   }
 
@@ -108,7 +108,7 @@ export class WorkspaceSession {
     context.setErrors([]);
     let errors: ErrorLine[] = [];
     try {
-      const outcome = await runImport(files, {
+      const outcome = await run_import(files, {
         ...context,
         onProgress: (progress) => this.update({ progress: { ...progress, cancelling: this.cancelRequested } }),
         cancelled: () => this.cancelRequested,

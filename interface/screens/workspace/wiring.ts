@@ -25,28 +25,28 @@ import {
   type FileLike,
   type RecognisedImage,
 } from '../../intake';
-import { invoke, recognisePageImage, recognitionSupport } from '../../platform';
+import { invoke, recognise_page_image, recognition_support } from '../../platform';
 import type { PageRecognitionStep } from './import-run';
-import { pageImage } from './page-image';
+import { page_image } from './page-image';
 import type { PipelineSteps } from './pipeline';
 
 /** Today's local calendar date as YYYY-MM-DD. */
-export function localToday(now: Date = new Date()): string {
+export function local_today(now: Date = new Date()): string {
   const pad = (value: number) => String(value).padStart(2, '0');
   return `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())}`;
 }
 
 export function savedForm(document: ComparisonDocument): SavedComparison {
-  return saved_form(document, localToday());
+  return saved_form(document, local_today());
 }
 
 // Every reading of the document below sees the purchaser's corrections.
-export function evaluateDocument(document: ComparisonDocument): EvaluationResult {
+export function evaluate_document(document: ComparisonDocument): EvaluationResult {
   const corrected = corrected_document(document);
-  return evaluate(corrected.quotes, corrected.options, localToday());
+  return evaluate(corrected.quotes, corrected.options, local_today());
 }
 
-export function briefOf(
+export function brief_of(
   document: ComparisonDocument,
   evaluation: EvaluationResult & { ok: true },
   language: Language,
@@ -62,7 +62,7 @@ export function briefOf(
   );
 }
 
-export function clarificationOf(
+export function clarification_of(
   document: ComparisonDocument,
   evaluation: EvaluationResult & { ok: true },
   index: number,
@@ -82,7 +82,7 @@ export function differences(before: ExtractedQuote, after: ExtractedQuote): Fiel
   return revision_difference(before, after);
 }
 
-export function createDocument(
+export function create_document(
   quotes: ExtractedQuote[],
   defaults: ComparisonDefaults,
   title: string,
@@ -90,7 +90,7 @@ export function createDocument(
   return create_comparison({ quotes, defaults, title, now: new Date() });
 }
 
-export const pipelineSteps: PipelineSteps = {
+export const pipeline_steps: PipelineSteps = {
   readDocument: (file, recognition) => read_pdf_document(file, recognition),
   extract: (text: string) => invoke<unknown>('extract_quote', { text }),
   verify: (answer, text, filename, pages) => read_quote_with_model(answer, text, filename, pages),
@@ -104,15 +104,15 @@ export const pipelineSteps: PipelineSteps = {
  * Tesseract leaves the page unread, so a scan is refused as a document without
  * text.
  */
-export function pageRecognition(language: Language): PageRecognitionStep {
-  return async (page, _number, documentLanguage) => {
-    const support = await recognitionSupport();
+export function page_recognition(language: Language): PageRecognitionStep {
+  return async (page, _number, document_language) => {
+    const support = await recognition_support();
     if (!support.available) throw 'error.recognitionMissing';
-    const image = await pageImage(page);
+    const image = await page_image(page);
     // The reader checks the answer's shape before it uses a word of it.
-    const recogniseWith = async (languages: string[]) =>
-      (await recognisePageImage(image, languages)) as RecognisedImage;
-    return recognise_in_document_language(recogniseWith, language, support.installed, documentLanguage);
+    const recognise_with = async (languages: string[]) =>
+      (await recognise_page_image(image, languages)) as RecognisedImage;
+    return recognise_in_document_language(recognise_with, language, support.installed, document_language);
   };
 }
 

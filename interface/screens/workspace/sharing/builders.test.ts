@@ -48,39 +48,39 @@ function comparison(language: 'en' | 'de' = 'en') {
   return { document, analysis, table: export_table(document, analysis, translator(language)) };
 }
 
-function rowOf(table: ExportTable, label: string) {
+function row_of(table: ExportTable, label: string) {
   const row = table.rows.find((candidate) => candidate.label === label);
   if (!row) throw new Error(`no row ${label}`);
   return row;
 }
 
 /** What the builder wrote, read back as RFC 4180. */
-const parseCsv = (text: string): string[][] => parse(text);
+const parse_csv = (text: string): string[][] => parse(text);
 
 describe('the export table', () => {
   it('has one column per offer and keeps every figure as a number, unknown values as text', () => {
     const { table, analysis } = comparison();
     expect(table.offers).toEqual(['Alpha, s.r.o.', 'Beta "Holz" GmbH']);
     for (const row of table.rows) expect(row.values).toHaveLength(2);
-    expect(rowOf(table, 'Base currency').values).toEqual([
+    expect(row_of(table, 'Base currency').values).toEqual([
       { kind: 'text', text: 'EUR' },
       { kind: 'text', text: 'EUR' },
     ]);
-    expect(rowOf(table, 'Unit price').values).toEqual([
+    expect(row_of(table, 'Unit price').values).toEqual([
       { kind: 'number', value: 2.5, currency: 'EUR', fractionDigits: undefined },
       { kind: 'number', value: 2.2, currency: 'USD', fractionDigits: undefined },
     ]);
-    const total = rowOf(table, 'Estimated landed cost');
+    const total = row_of(table, 'Estimated landed cost');
     expect(total.total).toBe(true);
     expect(total.values[0]).toMatchObject({ kind: 'number', value: analysis.offers[0].landed });
     // Unknown shipping: the total stays incomplete, never a number that leaves it out.
     expect(analysis.offers[1].landed).toBeNull();
     expect(total.values[1]).toEqual({ kind: 'text', text: 'Total cost incomplete' });
-    expect(rowOf(table, 'Shipping').values[1]).toEqual({ kind: 'text', text: 'Not specified' });
+    expect(row_of(table, 'Shipping').values[1]).toEqual({ kind: 'text', text: 'Not specified' });
     expect(
-      rowOf(table, 'Exchange rate · EUR').values.map((value) => (value.kind === 'number' ? value.value : null)),
+      row_of(table, 'Exchange rate · EUR').values.map((value) => (value.kind === 'number' ? value.value : null)),
     ).toEqual([1, 0.9]);
-    expect(rowOf(table, 'Review required').values).toEqual([
+    expect(row_of(table, 'Review required').values).toEqual([
       { kind: 'text', text: 'Verified against the source' },
       { kind: 'text', text: 'Not verified' },
     ]);
@@ -98,14 +98,14 @@ describe('the CSV file', () => {
     const csv = comparison_csv(table);
     expect(csv.startsWith('\uFEFF')).toBe(true);
     expect(csv.endsWith('\r\n')).toBe(true);
-    const rows = parseCsv(csv.slice(1));
+    const rows = parse_csv(csv.slice(1));
     expect(rows[0]).toEqual(['Quote details', 'Alpha, s.r.o.', 'Beta "Holz" GmbH']);
     expect(rows).toHaveLength(table.rows.length + 1);
     for (const row of rows) expect(row).toHaveLength(3);
-    const byLabel = new Map(rows.map((row) => [row[0], row.slice(1)]));
-    expect(byLabel.get('Base currency')).toEqual(['EUR', 'EUR']);
-    expect(byLabel.get('Unit price')).toEqual(['2.5', '2.2']);
-    expect(byLabel.get('Estimated landed cost')).toEqual([
+    const by_label = new Map(rows.map((row) => [row[0], row.slice(1)]));
+    expect(by_label.get('Base currency')).toEqual(['EUR', 'EUR']);
+    expect(by_label.get('Unit price')).toEqual(['2.5', '2.2']);
+    expect(by_label.get('Estimated landed cost')).toEqual([
       String(comparison().analysis.offers[0].landed),
       'Total cost incomplete',
     ]);
@@ -113,7 +113,7 @@ describe('the CSV file', () => {
 
   it('writes numbers plainly with a dot in every language', () => {
     const { table } = comparison('de');
-    const rows = parseCsv(comparison_csv(table).slice(1));
+    const rows = parse_csv(comparison_csv(table).slice(1));
     expect(rows.find((row) => row[0] === 'Stückpreis')?.slice(1)).toEqual(['2.5', '2.2']);
     expect(comparison_csv(table)).not.toMatch(/\d\.\d{3},\d/);
   });
@@ -144,7 +144,7 @@ describe('the CSV file', () => {
         },
       ],
     };
-    const rows = parseCsv(comparison_csv(table).slice(1));
+    const rows = parse_csv(comparison_csv(table).slice(1));
     expect(rows).toEqual([
       ['Quote details', `'=HYPERLINK("http://x","y")`, "'+1 Supplies", 'Plain'],
       ['Note', ' padded ', 'two\nlines', '-5'],
@@ -163,14 +163,14 @@ describe('the workbook', () => {
     const rows = sheet.data;
     expect(rows[0]).toEqual(['Quote details', 'Alpha, s.r.o.', 'Beta "Holz" GmbH']);
     expect(rows).toHaveLength(table.rows.length + 1);
-    const byLabel = new Map(rows.map((row) => [row[0], row.slice(1)]));
-    expect(byLabel.get('Unit price')).toEqual([2.5, 2.2]);
-    expect(byLabel.get('Quantity')).toEqual([500, 500]);
-    expect(byLabel.get('Estimated landed cost')).toEqual([
+    const by_label = new Map(rows.map((row) => [row[0], row.slice(1)]));
+    expect(by_label.get('Unit price')).toEqual([2.5, 2.2]);
+    expect(by_label.get('Quantity')).toEqual([500, 500]);
+    expect(by_label.get('Estimated landed cost')).toEqual([
       comparison().analysis.offers[0].landed,
       'Total cost incomplete',
     ]);
-    expect(byLabel.get('Base currency')).toEqual(['EUR', 'EUR']);
+    expect(by_label.get('Base currency')).toEqual(['EUR', 'EUR']);
   });
 
   it('names its sheet within the limits of the format', async () => {

@@ -17,11 +17,11 @@ const FORMATS: Array<{ format: TableFormat; key: string }> = [
 ];
 
 export function ExportMenu({ t, disabled, onChoose }: ExportMenuProps) {
-  const [open, setOpen] = useState(false);
+  const [open, set_open] = useState(false);
   const button = useRef<HTMLButtonElement>(null);
   const items = useRef<Array<HTMLButtonElement | null>>([]);
   const container = useRef<HTMLDivElement>(null);
-  const menuId = useId();
+  const menu_id = useId();
 
   useEffect(() => {
     if (open) items.current[0]?.focus();
@@ -31,18 +31,18 @@ export function ExportMenu({ t, disabled, onChoose }: ExportMenuProps) {
   useEffect(() => {
     if (!open) return undefined;
     const close = (event: MouseEvent) => {
-      if (!container.current?.contains(event.target as Node)) setOpen(false);
+      if (!container.current?.contains(event.target as Node)) set_open(false);
     };
     globalThis.document.addEventListener('mousedown', close);
     return () => globalThis.document.removeEventListener('mousedown', close);
   }, [open]);
 
-  const closeAndFocus = () => {
-    setOpen(false);
+  const close_and_focus = () => {
+    set_open(false);
     button.current?.focus();
   };
 
-  const onMenuKey = (event: KeyboardEvent) => {
+  const on_menu_key = (event: KeyboardEvent) => {
     const focused = items.current.findIndex((item) => item === globalThis.document.activeElement);
     const move = (next: number) => {
       event.preventDefault();
@@ -54,8 +54,8 @@ export function ExportMenu({ t, disabled, onChoose }: ExportMenuProps) {
     else if (event.key === 'End') move(FORMATS.length - 1);
     else if (event.key === 'Escape') {
       event.preventDefault();
-      closeAndFocus();
-    } else if (event.key === 'Tab') setOpen(false);
+      close_and_focus();
+    } else if (event.key === 'Tab') set_open(false);
   };
 
   return (
@@ -66,13 +66,13 @@ export function ExportMenu({ t, disabled, onChoose }: ExportMenuProps) {
         className="button-secondary"
         aria-haspopup="menu"
         aria-expanded={open}
-        aria-controls={open ? menuId : undefined}
+        aria-controls={open ? menu_id : undefined}
         disabled={disabled}
-        onClick={() => setOpen((shown) => !shown)}
+        onClick={() => set_open((shown) => !shown)}
         onKeyDown={(event) => {
           if (event.key === 'ArrowDown' && !open) {
             event.preventDefault();
-            setOpen(true);
+            set_open(true);
           }
         }}
       >
@@ -80,11 +80,11 @@ export function ExportMenu({ t, disabled, onChoose }: ExportMenuProps) {
       </button>
       {open && (
         <div
-          id={menuId}
+          id={menu_id}
           role="menu"
           aria-label={t('sharing.formats')}
           className="sharing-menu-list menu-surface"
-          onKeyDown={onMenuKey}
+          onKeyDown={on_menu_key}
         >
           {FORMATS.map(({ format, key }, index) => (
             <button
@@ -97,7 +97,7 @@ export function ExportMenu({ t, disabled, onChoose }: ExportMenuProps) {
               className="sharing-menu-item"
               data-format={format}
               onClick={() => {
-                closeAndFocus();
+                close_and_focus();
                 onChoose(format);
               }}
             >

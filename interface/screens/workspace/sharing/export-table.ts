@@ -39,10 +39,10 @@ export function export_table(
   const { options, quotes } = document;
   const base = options.currency;
   const unknown = text(t('common.unknown'));
-  const number = (value: number | null, currency?: string | null, fractionDigits?: number): TableValue =>
+  const number = (value: number | null, currency?: string | null, fraction_digits?: number): TableValue =>
     value === null || !Number.isFinite(value)
       ? unknown
-      : { kind: 'number', value, currency: currency ?? undefined, fractionDigits };
+      : { kind: 'number', value, currency: currency ?? undefined, fractionDigits: fraction_digits };
   const plain = (value: string | null): TableValue => (value === null || value.trim() === '' ? unknown : text(value));
   const row = (label: string, value: (index: number) => TableValue, total = false): TableRow => ({
     label,

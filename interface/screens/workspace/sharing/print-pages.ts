@@ -13,10 +13,10 @@ export interface PagePiece {
   readonly rows?: readonly [number, number];
 }
 
-export function paginate(blocks: readonly PrintBlock[], pageHeight: number): PagePiece[][] {
+export function paginate(blocks: readonly PrintBlock[], page_height: number): PagePiece[][] {
   const pages: PagePiece[][] = [[]];
   let used = 0;
-  const newPage = () => {
+  const new_page = () => {
     pages.push([]);
     used = 0;
   };
@@ -25,23 +25,23 @@ export function paginate(blocks: readonly PrintBlock[], pageHeight: number): Pag
   blocks.forEach((block, index) => {
     if (block.kind === 'block') {
       // A block taller than a page gets a page of its own rather than none.
-      if (used > 0 && used + block.height > pageHeight) newPage();
+      if (used > 0 && used + block.height > page_height) new_page();
       current().push({ block: index });
       used += block.height;
       return;
     }
     let row = 0;
     while (row < block.rows.length) {
-      if (used > 0 && used + block.head + block.rows[row] > pageHeight) newPage();
+      if (used > 0 && used + block.head + block.rows[row] > page_height) new_page();
       const from = row;
       used += block.head;
       // At least one row per page, so that a very tall row cannot stop the layout.
       do {
         used += block.rows[row];
         row += 1;
-      } while (row < block.rows.length && used + block.rows[row] <= pageHeight);
+      } while (row < block.rows.length && used + block.rows[row] <= page_height);
       current().push({ block: index, rows: [from, row] });
-      if (row < block.rows.length) newPage();
+      if (row < block.rows.length) new_page();
     }
   });
   return pages.filter((page) => page.length > 0);

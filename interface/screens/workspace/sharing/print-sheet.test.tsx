@@ -7,7 +7,7 @@ import { afterEach, expect, it } from 'vitest';
 import { complete_quote, make_options } from '../../../analysis/quote_fixture';
 import { evaluate, type ComparisonDocument } from '../../../analysis';
 import { formatters, translator } from '../../../catalogue';
-import { briefOf, localToday } from '../wiring';
+import { brief_of, local_today } from '../wiring';
 import { export_table } from './export-table';
 import { PrintSheet } from './print-sheet';
 
@@ -23,14 +23,14 @@ it('writes amounts, dates and labels in German', async () => {
     ],
     options: make_options({ unit: 'pcs', rates: { USD: 0.92 }, rateTimestamp: '2026-12-10T09:15:00.000Z' }),
   };
-  const evaluation = evaluate(comparison.quotes, comparison.options, localToday());
+  const evaluation = evaluate(comparison.quotes, comparison.options, local_today());
   if (!evaluation.ok) throw new Error(evaluation.error);
   const t = translator('de');
   let ready = false;
   render(
     <PrintSheet
       document={comparison}
-      brief={briefOf(comparison, evaluation, 'de')}
+      brief={brief_of(comparison, evaluation, 'de')}
       table={export_table(comparison, evaluation.analysis, t)}
       facts={{ revision: { number: 7, made: new Date(2026, 11, 13, 18, 5) } }}
       format={formatters('de')}

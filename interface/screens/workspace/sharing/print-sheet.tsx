@@ -31,7 +31,7 @@ interface PrintSheetProps {
   onReady: () => void;
 }
 
-function tableValue(value: TableValue, format: LocaleFormatters): string {
+function table_value(value: TableValue, format: LocaleFormatters): string {
   if (value.kind === 'text') return value.text;
   const digits = value.fractionDigits ? { maximumFractionDigits: value.fractionDigits } : undefined;
   return value.currency ? format.amount(value.value, value.currency, digits) : format.number(value.value, digits);
@@ -146,12 +146,12 @@ function OfferCard({
 
 export function PrintSheet({ document, brief, table, facts, format, t, onReady }: PrintSheetProps) {
   const measure = useRef<HTMLDivElement>(null);
-  const [pages, setPages] = useState<PagePiece[][] | null>(null);
+  const [pages, set_pages] = useState<PagePiece[][] | null>(null);
   const { options } = document;
   const rated = Object.entries(options.rates).filter(([code]) =>
     document.quotes.some((quote) => quote.currency === code && code !== options.currency),
   );
-  const rateTime = Number.isNaN(Date.parse(options.rateTimestamp))
+  const rate_time = Number.isNaN(Date.parse(options.rateTimestamp))
     ? options.rateTimestamp
     : format.dateTime(new Date(options.rateTimestamp));
 
@@ -188,7 +188,7 @@ export function PrintSheet({ document, brief, table, facts, format, t, onReady }
                 .join(' · ')}
               <span className="print-small">
                 {' '}
-                · {t('sharing.ratesTime')}: {rateTime}
+                · {t('sharing.ratesTime')}: {rate_time}
               </span>
             </p>
           )}
@@ -238,7 +238,7 @@ export function PrintSheet({ document, brief, table, facts, format, t, onReady }
       </tr>
     </thead>
   );
-  const tableRows = (from: number, to: number) => (
+  const table_rows = (from: number, to: number) => (
     <table className="print-table">
       {head}
       <tbody>
@@ -246,7 +246,7 @@ export function PrintSheet({ document, brief, table, facts, format, t, onReady }
           <tr key={row.label} className={row.total ? 'print-total' : undefined}>
             <th scope="row">{row.label}</th>
             {row.values.map((value, index) => (
-              <td key={index}>{tableValue(value, format)}</td>
+              <td key={index}>{table_value(value, format)}</td>
             ))}
           </tr>
         ))}
@@ -272,7 +272,7 @@ export function PrintSheet({ document, brief, table, facts, format, t, onReady }
         }
         return { kind: 'block', height: element.getBoundingClientRect().height };
       });
-      setPages(paginate(measured, TEXT_HEIGHT));
+      set_pages(paginate(measured, TEXT_HEIGHT));
     });
     return () => {
       cancelled = true;
@@ -292,7 +292,7 @@ export function PrintSheet({ document, brief, table, facts, format, t, onReady }
     const [from, to] = piece.rows ?? [0, table.rows.length];
     return (
       <div key={`table-${from}`} className="print-table-block">
-        {tableRows(from, to)}
+        {table_rows(from, to)}
       </div>
     );
   };
@@ -306,7 +306,7 @@ export function PrintSheet({ document, brief, table, facts, format, t, onReady }
               <div key={block.key}>{block.node}</div>
             ) : (
               <div key="table" className="print-table-block">
-                {tableRows(0, table.rows.length)}
+                {table_rows(0, table.rows.length)}
               </div>
             ),
           )}

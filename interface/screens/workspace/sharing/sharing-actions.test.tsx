@@ -9,7 +9,7 @@ import { complete_quote, make_options } from '../../../analysis/quote_fixture';
 import { evaluate, type ComparisonDocument } from '../../../analysis';
 import { translator } from '../../../catalogue';
 import type { WorkspaceSession } from '../session';
-import { briefOf, localToday } from '../wiring';
+import { brief_of, local_today } from '../wiring';
 import { SharingActions } from './sharing-actions';
 
 const invoke = vi.hoisted(() => vi.fn<(command: string, args?: Record<string, unknown>) => Promise<unknown>>());
@@ -25,21 +25,21 @@ const document_: ComparisonDocument = {
   options: make_options({ unit: 'pcs' }),
 };
 
-function renderActions(beforeClose = vi.fn(async () => {})) {
-  const evaluation = evaluate(document_.quotes, document_.options, localToday());
+function render_actions(before_close = vi.fn(async () => {})) {
+  const evaluation = evaluate(document_.quotes, document_.options, local_today());
   if (!evaluation.ok) throw new Error(evaluation.error);
-  const session = { beforeClose } as unknown as WorkspaceSession;
+  const session = { beforeClose: before_close } as unknown as WorkspaceSession;
   render(
     <SharingActions
       document={document_}
       analysis={evaluation.analysis}
-      brief={briefOf(document_, evaluation, 'en')}
+      brief={brief_of(document_, evaluation, 'en')}
       language="en"
       t={translator('en')}
       session={session}
     />,
   );
-  return { beforeClose };
+  return { beforeClose: before_close };
 }
 
 const status = () => screen.getByTestId('sharing-status').textContent;
@@ -52,7 +52,7 @@ afterEach(cleanup);
 describe('sharing actions', () => {
   it('exports the CSV through the menu and names the file written', async () => {
     invoke.mockResolvedValue('/home/jana/Documents/Oak boards.csv');
-    renderActions();
+    render_actions();
     const user = userEvent.setup();
     await user.click(screen.getByRole('button', { name: 'Export table…' }));
     expect(screen.getAllByRole('menuitem').map((item) => item.textContent)).toEqual([
@@ -65,14 +65,14 @@ describe('sharing actions', () => {
     expect(screen.queryByRole('menu')).toBeNull();
     const [name, args] = invoke.mock.calls[0];
     expect(name).toBe('save_export');
-    expect(args).toMatchObject({ format: 'csv', name: `Oak boards ${localToday()}.csv` });
+    expect(args).toMatchObject({ format: 'csv', name: `Oak boards ${local_today()}.csv` });
     const table = decoded(args?.content);
     expect(table.startsWith('\uFEFFQuote details,Alpha s.r.o.,Beta GmbH\r\n')).toBe(true);
   });
 
   it('leaves nothing to read after a cancelled dialog and can go again', async () => {
     invoke.mockResolvedValue(null);
-    renderActions();
+    render_actions();
     const user = userEvent.setup();
     await user.click(screen.getByRole('button', { name: 'Export table…' }));
     await user.click(screen.getByRole('menuitem', { name: 'CSV (comma-separated values)' }));
@@ -82,7 +82,7 @@ describe('sharing actions', () => {
   });
 
   it('moves through the menu with the arrow keys and gives the focus back on Escape', async () => {
-    renderActions();
+    render_actions();
     const user = userEvent.setup();
     const button = screen.getByRole('button', { name: 'Export table…' });
     button.focus();
@@ -101,40 +101,40 @@ describe('sharing actions', () => {
   });
 
   it('saves pending edits, lays out the print with the saved revision, and only then asks for the PDF', async () => {
-    let sheetWhenAsked: string | null = null;
+    let sheet_when_asked: string | null = null;
     invoke.mockImplementation(async (command) => {
       if (command === 'comparison_revisions')
         return [
           { number: 3, timestamp: 1_800_000_000 },
           { number: 4, timestamp: 1_800_000_600 },
         ];
-      sheetWhenAsked = document.querySelector('[data-testid=print-sheet][data-ready=true]')?.textContent ?? null;
+      sheet_when_asked = document.querySelector('[data-testid=print-sheet][data-ready=true]')?.textContent ?? null;
       return '/tmp/Oak boards.pdf';
     });
-    const { beforeClose } = renderActions();
+    const { beforeClose } = render_actions();
     await userEvent.setup().click(screen.getByRole('button', { name: 'Save as PDF…' }));
     await waitFor(() => expect(status()).toBe('File saved: /tmp/Oak boards.pdf'));
 
     expect(beforeClose).toHaveBeenCalledTimes(1);
     expect(invoke.mock.calls.map(([name]) => name)).toEqual(['comparison_revisions', 'save_export']);
-    expect(invoke.mock.calls[1][1]).toEqual({ format: 'pdf', name: `Oak boards ${localToday()}.pdf` });
-    expect(sheetWhenAsked).toContain('Oak boards · Revision 4 ·');
-    expect(sheetWhenAsked).toContain('Alpha s.r.o.');
-    expect(sheetWhenAsked).toContain('Page 1 / 1');
+    expect(invoke.mock.calls[1][1]).toEqual({ format: 'pdf', name: `Oak boards ${local_today()}.pdf` });
+    expect(sheet_when_asked).toContain('Oak boards · Revision 4 ·');
+    expect(sheet_when_asked).toContain('Alpha s.r.o.');
+    expect(sheet_when_asked).toContain('Page 1 / 1');
     // The layout goes once the file is written.
     expect(document.querySelector('[data-testid=print-sheet]')).toBeNull();
   });
 
   it('marks the print as not saved when the pending edit could not be saved', async () => {
-    let sheetWhenAsked: string | null = null;
+    let sheet_when_asked: string | null = null;
     invoke.mockImplementation(async () => {
-      sheetWhenAsked = document.querySelector('[data-testid=print-sheet]')?.textContent ?? null;
+      sheet_when_asked = document.querySelector('[data-testid=print-sheet]')?.textContent ?? null;
       return null;
     });
-    renderActions(vi.fn(async () => Promise.reject(new Error('error.storage'))));
+    render_actions(vi.fn(async () => Promise.reject(new Error('error.storage'))));
     await userEvent.setup().click(screen.getByRole('button', { name: 'Print…' }));
     await waitFor(() => expect(invoke).toHaveBeenCalledWith('print_page'));
-    expect(sheetWhenAsked).toContain('Oak boards · Not saved');
-    expect(sheetWhenAsked).not.toContain('Revision');
+    expect(sheet_when_asked).toContain('Oak boards · Not saved');
+    expect(sheet_when_asked).not.toContain('Revision');
   });
 });

@@ -8,7 +8,7 @@ import { formatters, moment_of_seconds, type Language } from '../../../catalogue
 import { invoke } from '../../../platform';
 import { error_text } from '../../frame/error-text';
 import type { WorkspaceSession } from '../session';
-import { localToday } from '../wiring';
+import { local_today } from '../wiring';
 import { comparison_csv } from './csv';
 import { ExportMenu, type TableFormat } from './export-menu';
 import { export_table } from './export-table';
@@ -35,7 +35,7 @@ function base64(bytes: Uint8Array): string {
 
 // The print shows a saved revision: pending edits are saved first, then the
 // latest revision's number and time are read back.
-async function printFacts(session: WorkspaceSession, id: string): Promise<PrintFacts> {
+async function print_facts(session: WorkspaceSession, id: string): Promise<PrintFacts> {
   try {
     await session.beforeClose();
     const revisions = await invoke<Array<{ number: number; timestamp: number }>>('comparison_revisions', { id });
@@ -52,57 +52,57 @@ async function printFacts(session: WorkspaceSession, id: string): Promise<PrintF
 type Outcome = { kind: 'saved'; path: string } | { kind: 'failed'; key: string } | null;
 
 export function SharingActions({ document, analysis, brief, language, t, session }: SharingActionsProps) {
-  const [busy, setBusy] = useState(false);
-  const [outcome, setOutcome] = useState<Outcome>(null);
-  const [sheet, setSheet] = useState<PrintFacts | null>(null);
+  const [busy, set_busy] = useState(false);
+  const [outcome, set_outcome] = useState<Outcome>(null);
+  const [sheet, set_sheet] = useState<PrintFacts | null>(null);
   const ready = useRef<(() => void) | null>(null);
   const format = useMemo(() => formatters(language), [language]);
   const table = useMemo(() => export_table(document, analysis, t), [document, analysis, t]);
-  const onReady = useCallback(() => ready.current?.(), []);
+  const on_ready = useCallback(() => ready.current?.(), []);
   // The buttons are disabled while a file is made, which takes the focus away;
   // a keyboard user gets it back where it was.
-  const returnFocus = useRef<HTMLElement | null>(null);
+  const return_focus = useRef<HTMLElement | null>(null);
   useEffect(() => {
-    if (busy || !returnFocus.current) return;
+    if (busy || !return_focus.current) return;
     const active = globalThis.document.activeElement;
-    if (!active || active === globalThis.document.body) returnFocus.current.focus();
-    returnFocus.current = null;
+    if (!active || active === globalThis.document.body) return_focus.current.focus();
+    return_focus.current = null;
   }, [busy]);
 
   const run = async (work: () => Promise<string | null>) => {
-    returnFocus.current =
+    return_focus.current =
       globalThis.document.activeElement instanceof HTMLElement ? globalThis.document.activeElement : null;
-    setBusy(true);
-    setOutcome(null);
+    set_busy(true);
+    set_outcome(null);
     try {
       const path = await work();
-      setOutcome(path === null ? null : { kind: 'saved', path });
+      set_outcome(path === null ? null : { kind: 'saved', path });
     } catch (failure) {
-      setOutcome({ kind: 'failed', key: error_text(failure) });
+      set_outcome({ kind: 'failed', key: error_text(failure) });
     } finally {
-      setSheet(null);
-      setBusy(false);
+      set_sheet(null);
+      set_busy(false);
     }
   };
 
-  const withPrintLayout = async <T,>(send: () => Promise<T>): Promise<T> => {
-    const facts = await printFacts(session, document.id);
-    const laidOut = new Promise<void>((resolve) => {
+  const with_print_layout = async <T,>(send: () => Promise<T>): Promise<T> => {
+    const facts = await print_facts(session, document.id);
+    const laid_out = new Promise<void>((resolve) => {
       ready.current = resolve;
     });
-    setSheet(facts);
-    await laidOut;
+    set_sheet(facts);
+    await laid_out;
     ready.current = null;
     return send();
   };
 
   const name = (extension: 'pdf' | TableFormat) =>
-    export_file_name(document.title, t('sharing.defaultName'), localToday(), extension);
+    export_file_name(document.title, t('sharing.defaultName'), local_today(), extension);
 
-  const savePdf = () =>
-    run(() => withPrintLayout(() => invoke<string | null>('save_export', { format: 'pdf', name: name('pdf') })));
+  const save_pdf = () =>
+    run(() => with_print_layout(() => invoke<string | null>('save_export', { format: 'pdf', name: name('pdf') })));
 
-  const print = () => run(() => withPrintLayout(() => invoke<null>('print_page')));
+  const print = () => run(() => with_print_layout(() => invoke<null>('print_page')));
 
   const exportTable = (chosen: TableFormat) =>
     run(async () => {
@@ -120,7 +120,7 @@ export function SharingActions({ document, analysis, brief, language, t, session
   return (
     <section className="sharing-actions" aria-label={t('sharing.actions')}>
       <div className="sharing-buttons">
-        <button type="button" className="button-secondary" disabled={busy} onClick={savePdf}>
+        <button type="button" className="button-secondary" disabled={busy} onClick={save_pdf}>
           {t('sharing.savePdf')}
         </button>
         <button type="button" className="button-secondary" disabled={busy} onClick={print}>
@@ -149,7 +149,7 @@ export function SharingActions({ document, analysis, brief, language, t, session
           facts={sheet}
           format={format}
           t={t}
-          onReady={onReady}
+          onReady={on_ready}
         />
       )}
     </section>
