@@ -27,7 +27,7 @@ export function window_handler(): ShellHandler | undefined {
  * The message key of a failure. The shell rejects with its error text: keep exactly that
  * string; an interface error carries its key as message; anything else has no text of its own.
  */
-export function errorText(reason: unknown): string {
+export function rejection_key(reason: unknown): string {
   if (typeof reason === 'string') return reason;
   if (reason instanceof Error) return reason.message;
   return 'error.unexpected';

@@ -1,9 +1,9 @@
 // The only way the interface reaches the desktop core: named commands and the
 // operations on the application's one window.
 
-import { command_handler, errorText, window_handler } from './channel';
+import { command_handler, rejection_key, window_handler } from './channel';
 
-export { errorText } from './channel';
+export { rejection_key } from './channel';
 export { updates, type AvailableUpdate } from './updates';
 export { choose_model_file } from './open_dialog';
 export { recognise_page_image, recognition_support, type RecognitionSupport } from './recognition';
@@ -28,7 +28,7 @@ export async function invoke<T>(command: string, args: Record<string, unknown> =
     if (is_long_answer(reply)) return (await fetch_long_answer(reply.answer)) as T;
     return reply as T;
   } catch (reason) {
-    throw errorText(reason);
+    throw rejection_key(reason);
   }
 }
 
@@ -70,7 +70,7 @@ async function window_operation<T>(operation: string, fallback: T): Promise<T> {
   try {
     return (await handler.postMessage({ operation })) as T;
   } catch (reason) {
-    throw errorText(reason);
+    throw rejection_key(reason);
   }
 }
 

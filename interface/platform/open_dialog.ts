@@ -1,7 +1,7 @@
 // The desktop's own file chooser, for a model file. The page cannot read a
 // local path itself; the shell answers with the chosen absolute path.
 
-import { errorText, type ShellHandler } from './channel';
+import { rejection_key, type ShellHandler } from './channel';
 
 function dialog_handler(): ShellHandler | undefined {
   const page = globalThis as { webkit?: { messageHandlers?: { tendrixOpenDialog?: ShellHandler } } };
@@ -20,6 +20,6 @@ export async function choose_model_file(title: string, filter_name: string): Pro
     const chosen = await handler.postMessage({ title, filterName: filter_name });
     return typeof chosen === 'string' ? chosen : null;
   } catch (reason) {
-    throw errorText(reason);
+    throw rejection_key(reason);
   }
 }

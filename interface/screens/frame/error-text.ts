@@ -4,13 +4,13 @@
 // sentence that is read back into its code, as is a failure saved in an older quote.
 
 import { failure_key, LABEL_KEYS, read_warning, type ReviewWarning } from '../../intake';
-import { errorText } from '../../platform/channel';
+import { rejection_key } from '../../platform/channel';
 
 type Translate = (key: string) => string;
 
 /** The message key of a failure, kept so that it can be shown again in another language. */
 export function error_text(failure: unknown): string {
-  return failure_key(errorText(failure));
+  return failure_key(rejection_key(failure));
 }
 
 function warning_text(warning: ReviewWarning, t: Translate): string {
