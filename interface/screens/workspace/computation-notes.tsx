@@ -3,7 +3,7 @@
 
 import { price_basis, type ComparisonDocument, type OfferEvaluation } from '../../analysis';
 import type { ExtractedQuote } from '../../intake';
-import { displayUnit, type ValueFormat } from './display';
+import { display_unit, type ValueFormat } from './display';
 import { filled } from './filled-text';
 
 export interface ComputationNotes {
@@ -45,7 +45,7 @@ export function computation_notes(
         : null
       : offer.goods !== null && converted !== null
         ? with_rate(
-            `${computed}: ${format.number(options.quantity)} ${displayUnit(options.unit)} × ${format.amount(converted, base, CONVERTED_DIGITS)}`,
+            `${computed}: ${format.number(options.quantity)} ${display_unit(options.unit)} × ${format.amount(converted, base, CONVERTED_DIGITS)}`,
           )
         : null,
     shipping: foreign && offer.shipping !== null && quote.shipping !== null ? with_rate(own(quote.shipping)) : null,

@@ -13,7 +13,7 @@ import {
 } from '../../analysis';
 import { LABEL_KEYS, ROW_MEMBERS, type ExtractedQuote, type RowMember } from '../../intake';
 import { useTranslator } from '../language/language';
-import { base_amount, displayUnit, offer_name, plain_value, quote_amount, type ValueFormat } from './display';
+import { base_amount, display_unit, offer_name, plain_value, quote_amount, type ValueFormat } from './display';
 import { NumberField } from './number-field';
 import { Computation, computation_notes } from './computation-notes';
 import { Figure } from './evidence-figure';
@@ -81,7 +81,7 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
     ...ROW_MEMBERS.map((member) => {
       const label = t(LABEL_KEYS[member]);
       if (member === 'quantity_unit') {
-        const unit = (quote: ExtractedQuote) => (quote.quantity_unit ? displayUnit(quote.quantity_unit) : unknown);
+        const unit = (quote: ExtractedQuote) => (quote.quantity_unit ? display_unit(quote.quantity_unit) : unknown);
         return { label, correct: { field: member, text: unit }, cell: unit };
       }
       const text = (quote: ExtractedQuote) => member_text(quote, member);
@@ -108,7 +108,7 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
       label:
         price_basis(options) === 'total'
           ? `${t('comparison.netTotal')} · ${base}`
-          : `${t('comparison.goods')} · ${format.number(options.quantity)} ${displayUnit(options.unit)}`,
+          : `${t('comparison.goods')} · ${format.number(options.quantity)} ${display_unit(options.unit)}`,
       cell: (quote, offer) => (
         <>
           {base_amount(offer.goods, base, format)}
@@ -163,7 +163,7 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
             >
               {t(reason)}
               {reason === 'risk.moq' &&
-                ` · ${plain_value(quote.minimum_order_quantity, format)} ${displayUnit(quote.quantity_unit ?? '')}`}
+                ` · ${plain_value(quote.minimum_order_quantity, format)} ${display_unit(quote.quantity_unit ?? '')}`}
               {reason === 'risk.specHard' && reference && (
                 <span className="workspace-cell-note">{attribute_differences(offer.spec, reference)}</span>
               )}

@@ -15,7 +15,7 @@ export interface ValueFormat {
 }
 
 /** "m2" and "m3" as "m²" and "m³"; every other code unchanged. */
-export const displayUnit = display_unit;
+export { display_unit };
 
 export function offer_name(quote: Pick<ExtractedQuote, 'supplier' | 'filename'>): string {
   return quote.supplier ?? quote.filename;

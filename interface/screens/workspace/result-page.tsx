@@ -19,7 +19,7 @@ import { useWorkspace, useWorkspaceState } from './context';
 import { DetailTable } from './detail-table';
 import { EnteredValues } from './entered-values';
 import { EvidenceProvider } from './evidence-context';
-import { displayUnit, offer_name, type ValueFormat } from './display';
+import { display_unit, offer_name, type ValueFormat } from './display';
 import { NumberField } from './number-field';
 import {
   currency_choices,
@@ -186,7 +186,7 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
                 >
                   {unit_choices(corrected).map((unit) => (
                     <option key={unit} value={unit}>
-                      {unit === '' ? t('common.unknown') : displayUnit(unit)}
+                      {unit === '' ? t('common.unknown') : display_unit(unit)}
                     </option>
                   ))}
                 </select>
