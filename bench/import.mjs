@@ -90,7 +90,7 @@ try {
       title: 'Quote comparison',
       now: new Date(),
     });
-    wiring.savedForm(document);
+    wiring.saved_form_today(document);
     return document;
   };
 

@@ -15,7 +15,7 @@ import type { ComparisonDocument, SavedComparison } from '../../analysis';
 import { invoke } from '../../platform';
 import { useFrame } from '../frame/frame-state';
 import { WorkspaceSession, type WorkspaceState } from './session';
-import { savedForm } from './wiring';
+import { saved_form_today } from './wiring';
 
 const WorkspaceContext = createContext<WorkspaceSession | null>(null);
 
@@ -27,7 +27,7 @@ export function WorkspaceProvider({ children }: { children: ReactNode }) {
   const [session] = useState(
     () =>
       new WorkspaceSession({
-        savedForm,
+        savedForm: saved_form_today,
         saveComparison: (saved: SavedComparison) =>
           invoke<null>('save_comparison', { data: saved }).then(() => undefined),
         reloadComparisons: () => reload.current(),

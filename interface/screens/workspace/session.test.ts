@@ -3,7 +3,7 @@ import { complete_quote, saved_comparison } from '../../analysis/quote_fixture';
 import type { ComparisonDocument, SavedComparison } from '../../analysis';
 import { WorkspaceSession } from './session';
 import { with_title } from './options';
-import { savedForm } from './wiring';
+import { saved_form_today } from './wiring';
 
 function comparison(): ComparisonDocument {
   return saved_comparison({
@@ -29,14 +29,14 @@ function sorted_members(value: unknown): unknown {
 
 /** A comparison as the saved list returns it: saved earlier, with its stored analysis and `updatedAt`. */
 function listed(document: ComparisonDocument): ComparisonDocument {
-  return sorted_members({ ...savedForm(document), updatedAt: 1767600000000 }) as ComparisonDocument;
+  return sorted_members({ ...saved_form_today(document), updatedAt: 1767600000000 }) as ComparisonDocument;
 }
 
 function setup() {
   const save_comparison = vi.fn(async (_saved: SavedComparison) => {});
   const reload_comparisons = vi.fn(async () => {});
   const session = new WorkspaceSession({
-    savedForm,
+    savedForm: saved_form_today,
     saveComparison: save_comparison,
     reloadComparisons: reload_comparisons,
   });

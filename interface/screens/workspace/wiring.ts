@@ -36,7 +36,8 @@ export function local_today(now: Date = new Date()): string {
   return `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())}`;
 }
 
-export function savedForm(document: ComparisonDocument): SavedComparison {
+/** The document as it is saved today. */
+export function saved_form_today(document: ComparisonDocument): SavedComparison {
   return saved_form(document, local_today());
 }
 
