@@ -15,7 +15,7 @@ import { SharingActions } from './sharing-actions';
 const invoke = vi.hoisted(() => vi.fn<(command: string, args?: Record<string, unknown>) => Promise<unknown>>());
 vi.mock('../../../platform', () => ({ invoke }));
 
-const document_: ComparisonDocument = {
+const comparison: ComparisonDocument = {
   id: '0f8b1a52-6c1e-4a57-9d0b-5b7c1d2e3f40',
   title: 'Oak boards',
   quotes: [
@@ -26,14 +26,14 @@ const document_: ComparisonDocument = {
 };
 
 function render_actions(before_close = vi.fn(async () => {})) {
-  const evaluation = evaluate(document_.quotes, document_.options, local_today());
+  const evaluation = evaluate(comparison.quotes, comparison.options, local_today());
   if (!evaluation.ok) throw new Error(evaluation.error);
   const session = { beforeClose: before_close } as unknown as WorkspaceSession;
   render(
     <SharingActions
-      document={document_}
+      document={comparison}
       analysis={evaluation.analysis}
-      brief={brief_of(document_, evaluation, 'en')}
+      brief={brief_of(comparison, evaluation, 'en')}
       language="en"
       t={translator('en')}
       session={session}

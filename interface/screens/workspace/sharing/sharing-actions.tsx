@@ -104,7 +104,7 @@ export function SharingActions({ document, analysis, brief, language, t, session
 
   const print = () => run(() => with_print_layout(() => invoke<null>('print_page')));
 
-  const exportTable = (chosen: TableFormat) =>
+  const save_table = (chosen: TableFormat) =>
     run(async () => {
       let bytes: Uint8Array;
       if (chosen === 'csv') {
@@ -126,7 +126,7 @@ export function SharingActions({ document, analysis, brief, language, t, session
         <button type="button" className="button-secondary" disabled={busy} onClick={print}>
           {t('sharing.print')}
         </button>
-        <ExportMenu t={t} disabled={busy} onChoose={exportTable} />
+        <ExportMenu t={t} disabled={busy} onChoose={save_table} />
       </div>
       <p
         className={outcome?.kind === 'failed' ? 'sharing-status sharing-status-failed' : 'sharing-status'}
