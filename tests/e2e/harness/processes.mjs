@@ -17,7 +17,7 @@ async function windowManagerRunning(display) {
 }
 
 /** Starts a child and remembers its output, for the error when it fails. */
-export function startProcess(command, args, options = {}) {
+function startProcess(command, args, options = {}) {
   const child = spawn(command, args, { stdio: ['ignore', 'pipe', 'pipe'], ...options });
   child.output = '';
   const keep = (chunk) => {
@@ -94,7 +94,7 @@ export async function stopDisplay(screen) {
   await stopProcess(screen.xvfb);
 }
 
-export function freePort() {
+function freePort() {
   return new Promise((resolve, reject) => {
     const server = createServer();
     server.unref();

@@ -93,12 +93,9 @@ export interface GeneratedQuote {
 
 export const LANGUAGE_CODES: LanguageCode[];
 export const LAYOUT_CHOICES: { [Choice in keyof QuoteLayout]: QuoteLayout[Choice][] };
-export const PAGE_SIZE: { width: number; height: number };
 export function formatAmount(cents: number, numberFormat: NumberFormat): string;
 export function quotePlan(seed: number): QuotePlan;
-export function drawQuotePlan(plan: QuotePlan): Promise<Uint8Array>;
 export function generatedQuote(seed: number): Promise<GeneratedQuote>;
-export function generatedQuotePdfBytes(seed: number): Promise<Uint8Array>;
 export function generatedQuotes(count: number, firstSeed?: number): AsyncGenerator<GeneratedQuote>;
 export function pdfFile(
   bytes: Uint8Array,

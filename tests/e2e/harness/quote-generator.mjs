@@ -40,7 +40,7 @@ export const LAYOUT_CHOICES = {
   pages: [1, 2],
 };
 
-export const PAGE_SIZE = { width: 595, height: 842 };
+const PAGE_SIZE = { width: 595, height: 842 };
 
 const LEFT = 50;
 const RIGHT_COLUMN = 330;
@@ -630,7 +630,7 @@ function withoutShaping(pdfFont) {
 }
 
 /** The PDF bytes of a plan, one A4 page in DM Sans, which carries every letter of the nine languages. */
-export async function drawQuotePlan(plan) {
+async function drawQuotePlan(plan) {
   const document = await PDFDocument.create();
   document.registerFontkit(fontkit);
   document.setProducer('Tendrix quote generator');
@@ -662,14 +662,6 @@ export async function drawQuotePlan(plan) {
 export async function generatedQuote(seed) {
   const plan = quotePlan(seed);
   return { name: plan.name, bytes: await drawQuotePlan(plan), truth: plan.truth };
-}
-
-/**
- * Only the PDF bytes of a generated quote (one A4 page, `PAGE_SIZE` points),
- * for work that renders the page to an image and reads it back.
- */
-export async function generatedQuotePdfBytes(seed) {
-  return drawQuotePlan(quotePlan(seed));
 }
 
 /** `count` generated quotes from `firstSeed` on, made one after another. */

@@ -9,7 +9,6 @@ export interface QuoteLines {
   payment?: string;
 }
 
-export function quoteLines(quote: QuoteLines): string[];
 export const THREE_SUPPLIERS: QuoteLines[];
 export const IMPORT_QUOTES: QuoteLines[];
 export function quotePdfBytes(quoteOrLines: QuoteLines | string[]): Promise<Uint8Array>;

@@ -4,7 +4,7 @@
 import { PDFDocument, StandardFonts } from 'pdf-lib';
 
 /** The text lines of a quote for 500 pcs of oak boards, as a supplier's PDF states it. */
-export function quoteLines(quote) {
+function quoteLines(quote) {
   return [
     `${quote.supplier}    QUOTATION`,
     `Supplier: ${quote.supplier}`,

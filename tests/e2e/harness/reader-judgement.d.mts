@@ -19,17 +19,13 @@ export interface JudgedValues {
 }
 
 export const JUDGED_FIELDS: JudgedField[];
-export function expectedValues(truth: DocumentTruth): JudgedValues;
-export function foundValues(
+export function judgeValue(field: JudgedField, expected: unknown, found: unknown): Verdict;
+export function judgeQuote(
+  truth: DocumentTruth,
   quote: {
     supplier: string | null;
     quote_number: string | null;
     currency: string | null;
     total_price: number | null;
   } | null,
-): JudgedValues;
-export function judgeValue(field: JudgedField, expected: unknown, found: unknown): Verdict;
-export function judgeQuote(
-  truth: DocumentTruth,
-  quote: Parameters<typeof foundValues>[0],
 ): { verdicts: Record<JudgedField, Verdict>; expected: JudgedValues; found: JudgedValues; right: number };

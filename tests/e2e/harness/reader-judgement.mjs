@@ -8,7 +8,7 @@
 export const JUDGED_FIELDS = ['supplier', 'number', 'currency', 'total'];
 
 /** What the reader should give: the net total where one is printed, else the gross total. */
-export function expectedValues(truth) {
+function expectedValues(truth) {
   return {
     supplier: truth.supplier ?? null,
     number: truth.number ?? null,
@@ -18,7 +18,7 @@ export function expectedValues(truth) {
 }
 
 /** The four fields of an extracted quote, under the names of a truth. */
-export function foundValues(quote) {
+function foundValues(quote) {
   return {
     supplier: quote?.supplier ?? null,
     number: quote?.quote_number ?? null,
