@@ -34,6 +34,7 @@ export {
   PASSWORD_PROTECTED,
   INVALID_STRUCTURE,
   READING_CANCELLED,
+  LARGEST_FILE,
 } from './read_pdf_text';
 export type { PageRecognition, ReadDocument, RecognitionProgress } from './read_pdf_text';
 export { page_kind, image_coverage, needs_recognition } from './page_kind';

@@ -6,6 +6,7 @@ import { is_recognised_image, recognised_page, type RecognisedImage } from './re
 import { trim_white_space } from './text';
 import type { FileLike } from './types';
 
+/** The largest PDF read, in bytes; a larger file is refused unread. */
 export const LARGEST_FILE = 15_728_640;
 export const MOST_PAGES = 30;
 export const MOST_CHARACTERS = 24_000;

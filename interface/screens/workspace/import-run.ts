@@ -2,6 +2,7 @@
 // every step, and an error line for every file that yields no quote.
 
 import {
+  LARGEST_FILE,
   READING_CANCELLED,
   type PageRecognition,
   type ExtractedQuote,
@@ -12,9 +13,6 @@ import type { ErrorLine } from '../frame/error-line';
 import { error_text } from '../frame/error-text';
 import { run_pipeline, type PipelineSteps, type Stage } from './pipeline';
 import { not_set_up_notes, reading_method_of, type ReadingMethod } from './reading-method';
-
-/** Files above this size are refused unread by the PDF reader, so they are not hashed either. */
-const LARGEST_FILE = 15_728_640;
 
 export interface ProgressRecord {
   current: number;
@@ -73,6 +71,7 @@ export async function run_import(files: readonly FileLike[], steps: ImportSteps)
     if (steps.cancelled?.()) return { quotes: [], errors: [], cancelled: true };
     try {
       report({ current: index, stage: 'Reading PDF', ...recognition_ended() });
+      // A file the PDF reader refuses unread is not hashed either.
       const digest = file.size <= LARGEST_FILE ? await sha256_hex(await file.arrayBuffer()) : null;
       const earlier = digest === null ? undefined : by_digest.get(digest);
       if (earlier) {
