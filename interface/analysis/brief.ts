@@ -52,7 +52,7 @@ export function offer_name(quote: ComparisonQuote): string {
 }
 
 /** The condition lines of a quote's source, one per line. */
-export function source_conditions(source: string): string[] {
+function source_conditions(source: string): string[] {
   const lines: string[] = [];
   for (const match of source.matchAll(CONDITION_LINE)) {
     const line = trim_white_space(match[1]);

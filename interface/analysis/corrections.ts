@@ -100,7 +100,7 @@ export function normalise_correction(
 }
 
 /** A stored value the analysis may trust: anything else (hand-edited, older or damaged data) is ignored. */
-export function stored_correction_valid(field: CorrectableField, value: unknown): value is CorrectionValue {
+function stored_correction_valid(field: CorrectableField, value: unknown): value is CorrectionValue {
   if (is_numeric_correction(field)) {
     if (typeof value !== 'number' || !Number.isFinite(value) || value < 0 || value >= 1e12) return false;
     return !QUANTITIES.has(field) || value > 0;

@@ -38,7 +38,7 @@ const REPRESENTATION_SLACK = 1e-9;
 export { is_currency_code };
 
 /** The options pass when quantity, currency, unit and reference can be evaluated. */
-export function options_valid(quotes: readonly ComparisonQuote[], options: ComparisonOptions): boolean {
+function options_valid(quotes: readonly ComparisonQuote[], options: ComparisonOptions): boolean {
   if (!Array.isArray(quotes) || !is_record(options)) return false;
   const { quantity, currency, unit, reference } = options;
   if (typeof quantity !== 'number' || !Number.isFinite(quantity) || quantity < 0 || quantity > LARGEST_QUANTITY) {

@@ -22,7 +22,7 @@ const UNRANKABLE = new Set([
   'risk.deliveryTerms',
 ]);
 
-export function is_eligible(offer: OfferEvaluation): boolean {
+function is_eligible(offer: OfferEvaluation): boolean {
   if (offer.comparisonCost === null || offer.duplicateOf !== null) return false;
   if (offer.reasons.some((reason) => UNRANKABLE.has(reason))) return false;
   // Wire must be fully specified to be priced against other wire; other goods may rank with gaps.
@@ -44,7 +44,7 @@ function known_number(value: unknown): number | null {
 }
 
 /** True when offer a is at least as good as offer b on every known criterion and better on one. */
-export function dominates(
+function dominates(
   a: OfferEvaluation,
   b: OfferEvaluation,
   a_quote: ComparisonQuote,

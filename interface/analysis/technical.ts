@@ -46,7 +46,7 @@ function comparable_grade(grade: string | null): string | null {
 }
 
 /** The diameter in millimetres ("2,5 mm", "0.1 in", '0.1"'), or null for any other shape. */
-export function diameter_millimetres(diameter: string | null): string | null {
+function diameter_millimetres(diameter: string | null): string | null {
   if (diameter === null) return null;
   const match = DIAMETER_TEXT.exec(diameter.replace(',', '.'));
   if (match === null) return null;
@@ -75,7 +75,7 @@ function token_set(text: string): Set<string> {
   return new Set(pieces.filter((piece) => piece.length > 2 && !IGNORED_TOKENS.has(piece)));
 }
 
-export function same_product(first: string, second: string): boolean {
+function same_product(first: string, second: string): boolean {
   const first_family = product_family(first);
   const second_family = product_family(second);
   if (first_family !== null && second_family !== null) return first_family === second_family;

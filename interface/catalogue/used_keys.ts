@@ -10,7 +10,7 @@
 
 import ts from 'typescript';
 
-export type KeyUseKind = 'call' | 'literal' | 'prefix';
+type KeyUseKind = 'call' | 'literal' | 'prefix';
 
 export interface KeyUse {
   readonly key: string;

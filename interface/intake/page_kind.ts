@@ -5,11 +5,11 @@
 export type PageKind = 'text' | 'image' | 'mixed' | 'blank';
 
 /** Below this many visible characters a page has almost no text layer. */
-export const ALMOST_NO_TEXT = 20;
+const ALMOST_NO_TEXT = 20;
 /** From this many visible characters the text layer is the page, whatever image lies behind it. */
 export const FULL_TEXT = 200;
 /** The share of the page that images must cover for it to be a picture of a page. */
-export const MOST_OF_PAGE = 0.5;
+const MOST_OF_PAGE = 0.5;
 
 /**
  * The kind of a page from the visible characters of its text layer and the share

@@ -8,9 +8,9 @@ import type { FileLike } from './types';
 
 /** The largest PDF read, in bytes; a larger file is refused unread. */
 export const LARGEST_FILE = 15_728_640;
-export const MOST_PAGES = 30;
-export const MOST_CHARACTERS = 24_000;
-export const FEWEST_CHARACTERS = 20;
+const MOST_PAGES = 30;
+const MOST_CHARACTERS = 24_000;
+const FEWEST_CHARACTERS = 20;
 
 export const FILE_TOO_LARGE = 'intake.fileTooLarge';
 export const TOO_MANY_PAGES = 'intake.tooManyPages';
@@ -80,7 +80,7 @@ interface ViewportLike {
 }
 
 /** A pdf.js text item placed on its page, top-left origin, in points. */
-export function positioned_item(item: TextItemLike, viewport: ViewportLike): PositionedItem {
+function positioned_item(item: TextItemLike, viewport: ViewportLike): PositionedItem {
   const [, , c = 0, d = 0, e = 0, f = 0] = item.transform;
   const [x = e, y = f] = viewport.convertToViewportPoint(e, f);
   return {

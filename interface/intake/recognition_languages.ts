@@ -5,7 +5,7 @@
 /** The languages Tendrix offers for scans, as Tesseract names its data. */
 export const RECOGNITION_LANGUAGES = ['eng', 'ces', 'slk', 'deu', 'ita', 'spa', 'fra', 'nld', 'pol'] as const;
 
-export type RecognitionLanguage = (typeof RECOGNITION_LANGUAGES)[number];
+type RecognitionLanguage = (typeof RECOGNITION_LANGUAGES)[number];
 
 const BY_INTERFACE_LANGUAGE: Readonly<Record<string, RecognitionLanguage>> = {
   en: 'eng',

@@ -9,7 +9,7 @@
 import { is_label } from './labels';
 import type { Line } from './lines';
 
-export type Layout = 'same line' | 'under' | 'stacked' | 'reversed';
+type Layout = 'same line' | 'under' | 'stacked' | 'reversed';
 
 export interface Pair {
   label: string;

@@ -3,7 +3,7 @@
 
 import type { Language } from '../../catalogue';
 
-export interface DesktopUser {
+interface DesktopUser {
   name: string;
   username: string;
 }

@@ -5,7 +5,7 @@
 import { useEffect } from 'react';
 import { invoke } from '../../platform';
 
-export const PING_INTERVAL_MS = 3_600_000;
+const PING_INTERVAL_MS = 3_600_000;
 
 export function useUsagePing(): void {
   useEffect(() => {

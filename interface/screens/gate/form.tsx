@@ -12,7 +12,7 @@ export interface GateFields {
   confirmation: string;
 }
 
-export const FIELD_LIMITS = {
+const FIELD_LIMITS = {
   name: 100,
   username: 200,
   password: 1024,
@@ -20,7 +20,7 @@ export const FIELD_LIMITS = {
 } as const;
 
 /** Whether the form's field rules let the view be submitted. */
-export function fields_allow_submit(view: GateView, fields: GateFields): boolean {
+function fields_allow_submit(view: GateView, fields: GateFields): boolean {
   const password = fields.password.length;
   if (view === 'sign-in') {
     return (

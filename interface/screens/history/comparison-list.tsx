@@ -180,7 +180,7 @@ function quote_name(quote: unknown): string | null {
 }
 
 /** The distinct offer names of a comparison in quote order. */
-export function offer_names(comparison: ListedComparison): string[] {
+function offer_names(comparison: ListedComparison): string[] {
   const quotes: unknown[] = Array.isArray(comparison.quotes) ? comparison.quotes : [];
   return [...new Set(quotes.map(quote_name).filter((name): name is string => name !== null))];
 }

@@ -29,14 +29,14 @@ export interface Revision {
 }
 
 /** A value as stored: numbers and texts unchanged, an absent value as "—". */
-export function stored_value(value: unknown): string {
+function stored_value(value: unknown): string {
   if (value === null || value === undefined) return '—';
   if (typeof value === 'string' || typeof value === 'number') return String(value);
   return JSON.stringify(value);
 }
 
 /** "Requested quantity: 0 → 500", "Manual exchange rates · SGD: — → 0.68" */
-export function setting_line(change: SettingChange, t: Translator): string {
+function setting_line(change: SettingChange, t: Translator): string {
   const values = `${stored_value(change.before)} → ${stored_value(change.after)}`;
   if (change.kind === 'rate') return `${t('comparison.fx')} · ${change.currency}: ${values}`;
   const label =
@@ -51,7 +51,7 @@ export function setting_line(change: SettingChange, t: Translator): string {
 }
 
 /** "Quoted total (entered): — → 6500", "Other costs (original currency): — → 120" */
-export function offer_change_line(change: OfferChange, t: Translator): string {
+function offer_change_line(change: OfferChange, t: Translator): string {
   if (change.kind === 'reviewed') {
     const mark = (reviewed: boolean) => (reviewed ? t('sharing.reviewed') : t('sharing.notReviewed'));
     return `${t('Review required')}: ${mark(change.before)} → ${mark(change.after)}`;
@@ -62,7 +62,7 @@ export function offer_change_line(change: OfferChange, t: Translator): string {
 }
 
 /** "Unit price: 12.4 → 12.5" */
-export function difference_line(difference: FieldDifference, t: Translator): string {
+function difference_line(difference: FieldDifference, t: Translator): string {
   return `${t(LABEL_KEYS[difference.field])}: ${stored_value(difference.before)} → ${stored_value(difference.after)}`;
 }
 

@@ -35,10 +35,7 @@ function present(value: unknown): value is string {
 }
 
 /** The searchable text of a comparison: title, decision notes and each quote's names, folded. */
-export function searchable_text(
-  document: ListedComparison,
-  fold_name: (name: string) => string = fold_letters,
-): string {
+function searchable_text(document: ListedComparison, fold_name: (name: string) => string = fold_letters): string {
   // Folding works letter by letter, so the parts fold apart and join as the whole would fold.
   const parts: string[] = [];
   for (const own of [document.title, document.decisionSummary]) if (present(own)) parts.push(fold_letters(own));

@@ -2,8 +2,8 @@
 // once: never sooner than 720 ms after the page started loading (so it does not flash),
 // and gone at the end of its fade or 350 ms after the reveal, whichever comes first.
 
-export const SPLASH_MINIMUM_MS = 720;
-export const SPLASH_REMOVAL_MS = 350;
+const SPLASH_MINIMUM_MS = 720;
+const SPLASH_REMOVAL_MS = 350;
 
 export interface RevealEnvironment {
   document: Document;

@@ -7,9 +7,9 @@ import type { ErrorLine } from '../frame/error-line';
 import { FILE_TOO_LARGE } from '../../intake/read_pdf_text';
 import { MAXIMUM_FILES, NOT_PDF_MESSAGE, TOO_MANY_MESSAGE } from './picker';
 
-export const MINIMUM_FILES = 2;
+const MINIMUM_FILES = 2;
 
-export interface LaunchedPdf {
+interface LaunchedPdf {
   name: string;
   bytes: Uint8Array<ArrayBuffer>;
 }

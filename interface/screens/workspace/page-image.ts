@@ -3,7 +3,7 @@
 import type { PDFPageProxy } from 'pdfjs-dist';
 
 /** Recognition reads pages drawn at this resolution. */
-export const RECOGNITION_DPI = 300;
+const RECOGNITION_DPI = 300;
 
 function base64(bytes: Uint8Array): string {
   let text = '';

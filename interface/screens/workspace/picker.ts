@@ -11,7 +11,7 @@ export interface NamedFile {
   readonly name: string;
 }
 
-export function is_pdf_name(name: string): boolean {
+function is_pdf_name(name: string): boolean {
   return name.toLowerCase().endsWith('.pdf');
 }
 

@@ -23,14 +23,14 @@ export interface PipelineSteps {
 }
 
 /** The message key a failure is kept by: a core key as it came, an own error by its message. */
-export function failure_text(failure: unknown): string {
+function failure_text(failure: unknown): string {
   if (typeof failure === 'string') return failure;
   if (failure instanceof Error) return failure.message;
   return String(failure);
 }
 
 /** The core's one answer when the session has ended: that failure ends the import, with no fall-back. */
-export function is_sign_in_failure(failure: unknown): boolean {
+function is_sign_in_failure(failure: unknown): boolean {
   return failure === 'error.loginRequired';
 }
 

@@ -9,7 +9,7 @@ export type TableValue =
   | { readonly kind: 'number'; readonly value: number; readonly currency?: string; readonly fractionDigits?: number }
   | { readonly kind: 'text'; readonly text: string };
 
-export interface TableRow {
+interface TableRow {
   readonly label: string;
   readonly values: readonly TableValue[];
   /** The row with each offer's total cost, emphasised in print. */
