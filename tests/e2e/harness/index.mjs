@@ -36,7 +36,7 @@ export function dataFolder(dataHome) {
 }
 
 /** A copy of the program in `folder` (created): one file, it carries its core library. Returns the copy's path. */
-export function copyProgram(folder) {
+function copyProgram(folder) {
   mkdirSync(folder, { recursive: true });
   const program = join(folder, 'tendrix');
   copyFileSync(programPath(), program);
@@ -97,7 +97,7 @@ const windowScript = `
     (value) => done({ ok: true, value: value === undefined ? null : value }),
     (error) => done({ ok: false, error: String(error) }));`;
 
-export class Tendrix {
+class Tendrix {
   constructor({ screen, dataHome, ownsDataHome, workFolder, program, args = [] }) {
     this.args = args;
     this.screen = screen;
