@@ -25,7 +25,7 @@ function naming_rule({ components }) {
       format: null,
       custom: { regex: '^use([A-Z][a-z0-9]*)+$', match: true },
     },
-    // A React context is named as a component, for `<ShellContext.Provider>`.
+    // A React context is named as a component, for `<FrameContext.Provider>`.
     { selector: 'variable', filter: { regex: 'Context$', match: true }, format: ['PascalCase'] },
     { selector: 'typeLike', format: ['PascalCase'] },
     // Imported names keep the library's spelling.
