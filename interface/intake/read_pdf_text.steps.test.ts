@@ -108,7 +108,12 @@ describe('read_pdf_text: order of checks and release', () => {
       'intake.invalidStructure',
       [],
     ],
-    ['a failing page', { pages: [['a'], ['b']], page_failure: new Error('Bad XRef entry') }, 'Bad XRef entry', [1]],
+    [
+      'a failing page',
+      { pages: [['a'], ['b']], page_failure: new Error('Bad XRef entry') },
+      'intake.unreadablePdf',
+      [1],
+    ],
   ])('%s', async (_case, document, message, pages_read) => {
     library.document = document;
     await expect(read_pdf_text(file())).rejects.toThrow(new Error(message));

@@ -19,6 +19,8 @@ export const NO_READABLE_TEXT = 'intake.noReadableText';
 export const PASSWORD_PROTECTED = 'intake.passwordProtected';
 /** pdf.js found no PDF structure in the file. */
 export const INVALID_STRUCTURE = 'intake.invalidStructure';
+/** pdf.js failed in another way, e.g. on a damaged page; its own words are English. */
+const UNREADABLE_PDF = 'intake.unreadablePdf';
 /** The purchaser stopped the import while pages were being recognised. */
 export const READING_CANCELLED = 'import.cancelled';
 
@@ -61,7 +63,7 @@ function reading_error(error: unknown): Error {
   if (error instanceof ReadingError) return new Error(error.message);
   if (error instanceof Error && error.name === 'PasswordException') return new Error(PASSWORD_PROTECTED);
   if (error instanceof Error && error.name === 'InvalidPDFException') return new Error(INVALID_STRUCTURE);
-  return new Error(error instanceof Error ? error.message : String(error));
+  return new Error(UNREADABLE_PDF);
 }
 
 /** The parts of a pdf.js text item and page viewport that placing a run needs. */

@@ -75,6 +75,14 @@ export const PDF_READING_ENTRIES: FeatureEntries = {
     it: 'Struttura PDF non valida.',
     es: 'Estructura de PDF no válida.',
   },
+  'intake.unreadablePdf': {
+    en: 'This PDF could not be read. It may be damaged.',
+    cs: 'Tento soubor PDF nelze přečíst. Může být poškozený.',
+    sk: 'Toto PDF sa nedá prečítať. Môže byť poškodené.',
+    de: 'Diese PDF-Datei kann nicht gelesen werden. Sie ist möglicherweise beschädigt.',
+    it: 'Impossibile leggere questo PDF. Potrebbe essere danneggiato.',
+    es: 'No se puede leer este PDF. Puede estar dañado.',
+  },
   'revision.replaceFailed': {
     en: 'Could not process this PDF. Check the file and local service, then retry.',
     cs: 'Toto PDF nelze zpracovat. Zkontrolujte soubor a místní službu a zkuste to znovu.',
