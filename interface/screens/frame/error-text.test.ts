@@ -89,4 +89,13 @@ describe('reason_text', () => {
       'error.unexpected',
     ]);
   });
+
+  it.each([
+    ['a script error', new TypeError('notes.warnings is not iterable'), 'error.unexpected'],
+    ['a library message', new Error('Bad XRef entry'), 'error.unexpected'],
+    ['an earlier sentence', new Error('Error: PDF is larger than 15 MB.'), 'intake.fileTooLarge'],
+    ['a key with parts', 'update.signature_invalid', 'update.signature_invalid'],
+  ])('never passes on %s as a message key', (_case, failure, key) => {
+    expect(error_text(failure)).toBe(key);
+  });
 });

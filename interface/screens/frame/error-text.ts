@@ -8,9 +8,14 @@ import { rejection_key } from '../../platform/channel';
 
 type Translate = (key: string) => string;
 
+// A message key is dotted and has no spaces; anything else is a program's own words
+// (a script error, a library's English message) and never reaches the purchaser.
+const MESSAGE_KEY = /^[a-z][\w-]*(?:\.[\w-]+)+$/u;
+
 /** The message key of a failure, kept so that it can be shown again in another language. */
 export function error_text(failure: unknown): string {
-  return failure_key(rejection_key(failure));
+  const key = failure_key(rejection_key(failure));
+  return MESSAGE_KEY.test(key) ? key : 'error.unexpected';
 }
 
 function warning_text(warning: ReviewWarning, t: Translate): string {
@@ -48,5 +53,5 @@ function warning_text(warning: ReviewWarning, t: Translate): string {
 export function reason_text(reason: unknown, t: Translate): string {
   const warning = read_warning(reason);
   if (warning !== null) return warning_text(warning, t);
-  return t(error_text(reason));
+  return t(typeof reason === 'string' ? failure_key(reason) : error_text(reason));
 }
