@@ -38,16 +38,16 @@ if ((${#missing[@]})); then
 fi
 
 # The interface's build tools (Vite 7) need Node.js 20.19 or later on the
-# 20 line, or 22.12 or later; Debian 12's own package is 18.
+# 20 line, or 22.13 or later (ESLint 10 too); Debian 12's own package is 18.
 node_version=$(node -p 'process.versions.node' 2>/dev/null || echo none)
 node_supported() {
   local major minor
   IFS=. read -r major minor _ <<<"$1"
   [[ "$major" =~ ^[0-9]+$ && "$minor" =~ ^[0-9]+$ ]] || return 1
-  ((major == 20 && minor >= 19)) || ((major == 22 && minor >= 12)) || ((major >= 23))
+  ((major == 20 && minor >= 19)) || ((major == 22 && minor >= 13)) || ((major >= 23))
 }
 if ! node_supported "$node_version"; then
-  echo "Tendrix needs Node.js 20.19 or later (or 22.12 or later); this machine has: $node_version." >&2
+  echo "Tendrix needs Node.js 20.19 or later (or 22.13 or later); this machine has: $node_version." >&2
   echo "Install a current Node.js LTS with npm (for example from https://deb.nodesource.com or with nvm), then run this again." >&2
   exit 1
 fi
