@@ -79,7 +79,7 @@ try {
   const steps = {
     readDocument: (file) => intake.read_pdf_document(file),
     extract: async (text) => labelledAnswer(text),
-    verify: intake.verify_quote,
+    verify: wiring.pipeline_steps.verify,
     onProgress: () => {},
   };
   const importOnce = async () => {
@@ -146,11 +146,14 @@ try {
     await act(async () => session.edit({ ...current, options: { ...current.options, quantity: 400 + (run % 50) } }));
     editToRender.push(performance.now() - start);
   }
+  // The comparison as the last edit left it, as the result page computes it.
+  const edited = session.snapshot().document;
   const computing = [];
   for (let run = 0; run < runs * 10; run += 1) {
     const start = performance.now();
-    const evaluation = wiring.evaluate_document(document);
-    wiring.brief_of(document, evaluation, 'en');
+    const evaluation = wiring.evaluate_document(edited);
+    if (!evaluation.ok) throw new Error(`the edited comparison did not evaluate: ${evaluation.error}`);
+    wiring.brief_of(edited, evaluation, 'en');
     computing.push(performance.now() - start);
   }
   const rendered = globalThis.document.querySelectorAll('.workspace-table tbody tr').length;
@@ -160,7 +163,7 @@ try {
   describe('edit to re-rendered result page (jsdom)', editToRender);
   describe('  of which evaluation and brief', computing);
   console.log(
-    `ranked ${JSON.stringify(analysis.evaluate(document.quotes, document.options, '2026-06-01').analysis.eligible)}, table rows rendered ${rendered}`,
+    `ranked ${JSON.stringify(analysis.evaluate(edited.quotes, edited.options, '2026-06-01').analysis.eligible)}, table rows rendered ${rendered}`,
   );
   await act(async () => root.unmount());
 } finally {
