@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { translator } from '../../catalogue';
-import { error_text, reason_text } from './error-text';
+import { message_key_of, reason_text } from './error-text';
 
 describe('reason_text', () => {
   const german = translator('de');
@@ -83,11 +83,11 @@ describe('reason_text', () => {
   });
 
   it('keeps the key of a failure so that it can be shown again in another language', () => {
-    expect([error_text('error.loginRequired'), error_text(new Error('error.input')), error_text(undefined)]).toEqual([
-      'error.loginRequired',
-      'error.input',
-      'error.unexpected',
-    ]);
+    expect([
+      message_key_of('error.loginRequired'),
+      message_key_of(new Error('error.input')),
+      message_key_of(undefined),
+    ]).toEqual(['error.loginRequired', 'error.input', 'error.unexpected']);
   });
 
   it.each([
@@ -96,6 +96,6 @@ describe('reason_text', () => {
     ['an earlier sentence', new Error('Error: PDF is larger than 15 MB.'), 'intake.fileTooLarge'],
     ['a key with parts', 'update.signature_invalid', 'update.signature_invalid'],
   ])('never passes on %s as a message key', (_case, failure, key) => {
-    expect(error_text(failure)).toBe(key);
+    expect(message_key_of(failure)).toBe(key);
   });
 });

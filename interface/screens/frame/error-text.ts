@@ -13,7 +13,7 @@ type Translate = (key: string) => string;
 const MESSAGE_KEY = /^[a-z][\w-]*(?:\.[\w-]+)+$/u;
 
 /** The message key of a failure, kept so that it can be shown again in another language. */
-export function error_text(failure: unknown): string {
+export function message_key_of(failure: unknown): string {
   const key = failure_key(rejection_key(failure));
   return MESSAGE_KEY.test(key) ? key : 'error.unexpected';
 }
@@ -53,5 +53,5 @@ function warning_text(warning: ReviewWarning, t: Translate): string {
 export function reason_text(reason: unknown, t: Translate): string {
   const warning = read_warning(reason);
   if (warning !== null) return warning_text(warning, t);
-  return t(typeof reason === 'string' ? failure_key(reason) : error_text(reason));
+  return t(typeof reason === 'string' ? failure_key(reason) : message_key_of(reason));
 }

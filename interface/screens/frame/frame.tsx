@@ -7,7 +7,7 @@ import type { ListedComparison } from '../history/listed-comparison';
 import { invoke, window_controls } from '../../platform';
 import type { DesktopState, RefreshDesktopState } from './desktop-state';
 import { error_line_text, type ErrorLine } from './error-line';
-import { error_text } from './error-text';
+import { message_key_of } from './error-text';
 import { ScreenFault } from './screen-fault';
 import { useLanguage } from '../language/language';
 import { TitleBar } from '../title-bar/title-bar';
@@ -64,7 +64,7 @@ export function Frame({ desktop, refresh }: FrameProps) {
   }, []);
 
   useEffect(() => {
-    reload_comparisons().catch((failure) => set_errors([{ key: error_text(failure) }]));
+    reload_comparisons().catch((failure) => set_errors([{ key: message_key_of(failure) }]));
   }, [reload_comparisons]);
 
   const open_page = useCallback((next: Page) => set_page(next), []);

@@ -7,7 +7,7 @@ import { useCallback, useEffect, useRef, useState, type FormEvent } from 'react'
 import { is_language, type Language } from '../../catalogue';
 import { in_desktop_shell, invoke } from '../../platform';
 import type { DesktopState } from '../frame/desktop-state';
-import { error_text } from '../frame/error-text';
+import { message_key_of } from '../frame/error-text';
 import { useLanguage } from '../language/language';
 import { LanguagePicker } from '../language/picker';
 import { Frame } from '../frame/frame';
@@ -42,7 +42,7 @@ export function Gate() {
 
   const first_load = useCallback(() => {
     set_load_error(undefined);
-    load().catch((failure) => mounted.current && set_load_error(error_text(failure)));
+    load().catch((failure) => mounted.current && set_load_error(message_key_of(failure)));
   }, [load]);
 
   useEffect(() => {
@@ -96,7 +96,7 @@ export function Gate() {
       await action(view);
       await load();
     } catch (failure) {
-      if (mounted.current) set_error(error_text(failure));
+      if (mounted.current) set_error(message_key_of(failure));
     } finally {
       if (mounted.current) {
         set_busy(false);

@@ -5,7 +5,7 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import type { ComparisonDocument, PriceObservation } from '../../analysis';
 import { invoke } from '../../platform';
-import { error_text } from '../frame/error-text';
+import { message_key_of } from '../frame/error-text';
 import { useLanguage } from '../language/language';
 import { useFrame } from '../frame/frame-state';
 import { useOpenComparison } from '../workspace';
@@ -43,7 +43,7 @@ export function HistoryPage() {
         if (current) set_observations(Array.isArray(answer) ? answer : []);
       },
       (failure) => {
-        if (current) set_error(error_text(failure));
+        if (current) set_error(message_key_of(failure));
       },
     );
     return () => {
@@ -99,7 +99,7 @@ export function HistoryPage() {
         });
       },
       (failure) => {
-        if (request === revision_request.current) set_error(error_text(failure));
+        if (request === revision_request.current) set_error(message_key_of(failure));
       },
     );
   }, []);
@@ -128,7 +128,7 @@ export function HistoryPage() {
           else open_in_workspace(document);
         },
         (failure) => {
-          if (request === open_request.current) set_error(error_text(failure));
+          if (request === open_request.current) set_error(message_key_of(failure));
         },
       );
     },

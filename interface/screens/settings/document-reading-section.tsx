@@ -4,7 +4,7 @@
 import { useCallback, useEffect, useId, useRef, useState } from 'react';
 import { format_number } from '../../catalogue';
 import { choose_model_file, invoke } from '../../platform';
-import { error_text } from '../frame/error-text';
+import { message_key_of } from '../frame/error-text';
 import { model_not_set_up } from '../frame/model-setup';
 import { useLanguage } from '../language/language';
 import {
@@ -38,7 +38,7 @@ export function DocumentReadingSection() {
       const next = await invoke<EngineStatus>('engine_status');
       if (mounted.current) set_status(next);
     } catch (reason) {
-      if (mounted.current) set_failure(error_text(reason));
+      if (mounted.current) set_failure(message_key_of(reason));
     }
   }, []);
 
@@ -62,7 +62,7 @@ export function DocumentReadingSection() {
       const path = await choose_model_file(t('reading.chooseTitle'), t('reading.filter'));
       if (path !== null) await store_choice(path);
     } catch (reason) {
-      set_failure(error_text(reason));
+      set_failure(message_key_of(reason));
     }
   };
 
@@ -71,7 +71,7 @@ export function DocumentReadingSection() {
     try {
       await store_choice(null);
     } catch (reason) {
-      set_failure(error_text(reason));
+      set_failure(message_key_of(reason));
     }
   };
 
@@ -89,7 +89,7 @@ export function DocumentReadingSection() {
         (text) => invoke('extract_quote', { text }),
         SAMPLE_QUOTE,
         () => performance.now(),
-        error_text,
+        message_key_of,
       );
       if (mounted.current) set_outcome(result);
     } finally {

@@ -4,7 +4,7 @@
 
 import { useId, useRef, useState, type FormEvent } from 'react';
 import { invoke } from '../../platform';
-import { error_text } from '../frame/error-text';
+import { message_key_of } from '../frame/error-text';
 import { useLanguage } from '../language/language';
 import {
   EMAIL_LONGEST,
@@ -56,7 +56,7 @@ export function FeedbackSection({ configured, openingStatus }: FeedbackSectionPr
       set_message('');
       set_email('');
     } catch (failure) {
-      set_status(error_text(failure));
+      set_status(message_key_of(failure));
     } finally {
       running.current = false;
       set_busy(false);

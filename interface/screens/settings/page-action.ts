@@ -2,7 +2,7 @@
 // error, run the action, refresh the desktop state on success, and keep the failure's
 // text as the page error otherwise.
 
-import { error_text } from '../frame/error-text';
+import { message_key_of } from '../frame/error-text';
 
 export interface PageActionHooks {
   setError: (text: string) => void;
@@ -17,7 +17,7 @@ export async function run_page_action(action: () => Promise<void>, hooks: PageAc
     await hooks.refresh();
     return true;
   } catch (failure) {
-    hooks.setError(error_text(failure));
+    hooks.setError(message_key_of(failure));
     return false;
   }
 }

@@ -10,7 +10,7 @@ import {
   type RecognitionProgress,
 } from '../../intake';
 import type { ErrorLine } from '../frame/error-line';
-import { error_text } from '../frame/error-text';
+import { message_key_of } from '../frame/error-text';
 import { run_pipeline, type PipelineSteps, type Stage } from './pipeline';
 import { not_set_up_notes, reading_method_of, type ReadingMethod } from './reading-method';
 
@@ -97,8 +97,8 @@ export async function run_import(files: readonly FileLike[], steps: ImportSteps)
         report(notes.length > 0 ? { readers, notes } : { readers });
       }
     } catch (failure) {
-      if (error_text(failure) === READING_CANCELLED) return { quotes: [], errors: [], cancelled: true };
-      errors.push({ file: file.name, key: error_text(failure) });
+      if (message_key_of(failure) === READING_CANCELLED) return { quotes: [], errors: [], cancelled: true };
+      errors.push({ file: file.name, key: message_key_of(failure) });
       report({ failed: [...progress.failed, file.name] });
     }
     report({ finished: index + 1 });

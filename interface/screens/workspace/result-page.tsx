@@ -12,7 +12,7 @@ import {
 } from '../../analysis';
 import { formatters } from '../../catalogue';
 import { LABEL_KEYS } from '../../intake';
-import { error_text } from '../frame/error-text';
+import { message_key_of } from '../frame/error-text';
 import { useLanguage } from '../language/language';
 import { Brief } from './brief';
 import { useWorkspace, useWorkspaceState } from './context';
@@ -98,7 +98,7 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
       await session.save();
       set_status('common.saved');
     } catch (failure) {
-      set_status(error_text(failure));
+      set_status(message_key_of(failure));
     } finally {
       set_busy(false);
     }

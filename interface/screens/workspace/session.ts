@@ -6,7 +6,7 @@ import type { ExtractedQuote, FileLike } from '../../intake';
 import type { ErrorLine } from '../frame/error-line';
 import { Autosave, type AutosaveStatus } from './autosave';
 import { run_import, type ImportSteps, type ProgressRecord } from './import-run';
-import { error_text } from '../frame/error-text';
+import { message_key_of } from '../frame/error-text';
 
 export interface WorkspaceState {
   /** The import's progress while one runs, else null. */
@@ -124,7 +124,7 @@ export class WorkspaceSession {
       }
     } catch (failure) {
       // Nothing of the run may fail silently.
-      context.setErrors([...errors, { key: error_text(failure) }]);
+      context.setErrors([...errors, { key: message_key_of(failure) }]);
     } finally {
       this.update({ progress: null });
       context.setBusy(false);

@@ -6,7 +6,7 @@ import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import type { ComparisonDocument, DecisionBrief, Analysis } from '../../../analysis';
 import { formatters, moment_of_seconds, type Language } from '../../../catalogue';
 import { invoke } from '../../../platform';
-import { error_text } from '../../frame/error-text';
+import { message_key_of } from '../../frame/error-text';
 import type { WorkspaceSession } from '../session';
 import { local_today } from '../wiring';
 import { comparison_csv } from './csv';
@@ -78,7 +78,7 @@ export function SharingActions({ document, analysis, brief, language, t, session
       const path = await work();
       set_outcome(path === null ? null : { kind: 'saved', path });
     } catch (failure) {
-      set_outcome({ kind: 'failed', key: error_text(failure) });
+      set_outcome({ kind: 'failed', key: message_key_of(failure) });
     } finally {
       set_sheet(null);
       set_busy(false);
