@@ -16,16 +16,11 @@ import { By, Key, until } from 'selenium-webdriver';
 import {
   autosaveStatus,
   command,
-  compare,
-  dropFiles,
-  fileRows,
+  importQuotes,
   missingForImport,
-  newComparison,
   quotePdf,
   screenshot,
-  signIn,
-  startApplication,
-  waitForResult,
+  startSignedIn,
 } from './harness/workspace.mjs';
 import { CORRECTION_QUOTES } from './harness/quote-pdf.mjs';
 
@@ -73,20 +68,15 @@ describe(
     before(async () => {
       exportFolder = mkdtempSync(join(tmpdir(), 'tendrix-corrections-'));
       process.env.TENDRIX_EXPORT_DIR = exportFolder;
-      application = await startApplication({ model: false });
+      application = await startSignedIn({ model: false });
       driver = application.driver;
       await driver.manage().window().setRect({ width: 1216, height: 820 });
-      await signIn(driver);
-      await newComparison(driver);
-      await dropFiles(
+      await importQuotes(
         driver,
         await Promise.all(
           CORRECTION_QUOTES.map(async (quote) => ({ name: quote.name, data: await quotePdf(quote.lines) })),
         ),
       );
-      await fileRows(driver, 3);
-      await compare(driver);
-      await waitForResult(driver);
       await openTable();
     });
 

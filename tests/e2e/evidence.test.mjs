@@ -9,18 +9,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { By, Key, until } from 'selenium-webdriver';
-import {
-  compare,
-  dropFiles,
-  fileRows,
-  missingForImport,
-  newComparison,
-  quotePdf,
-  screenshot,
-  signIn,
-  startApplication,
-  waitForResult,
-} from './harness/workspace.mjs';
+import { importQuotes, missingForImport, quotePdf, screenshot, startSignedIn } from './harness/workspace.mjs';
 import { IMPORT_QUOTES } from './harness/quote-pdf.mjs';
 
 // Alpha s.r.o. at EUR 2.00 and Beta GmbH at EUR 2.40 a piece, 500 pcs each, EUR 50.00 freight.
@@ -58,18 +47,13 @@ describe(
   () => {
     let application;
     before(async () => {
-      application = await startApplication({ answer: 'quote' });
-      await signIn(application.driver);
+      application = await startSignedIn({ answer: 'quote' });
     });
     after(async () => application?.stop());
 
     it('marks a supplier’s unit price in its document, in view, until Escape', async () => {
       const { driver } = application;
-      await newComparison(driver);
-      await dropFiles(driver, quoteFiles);
-      await fileRows(driver, 2);
-      await compare(driver);
-      await waitForResult(driver);
+      await importQuotes(driver, quoteFiles);
 
       const table = await driver.findElement(
         By.xpath(`//details[summary[normalize-space()='Detailed comparison & adjustments']]`),

@@ -17,20 +17,14 @@ import { parse } from 'csv-parse/sync';
 import { By, until } from 'selenium-webdriver';
 import {
   command,
-  compare,
-  comparisonIds,
-  dropFiles,
-  fileRows,
   importedComparison,
+  importQuotes,
   missingForImport,
-  newComparison,
   openDisclosures,
   quotePdf,
   screenshot,
   scrollPageTo,
-  signIn,
-  startApplication,
-  waitForResult,
+  startSignedIn,
 } from './harness/workspace.mjs';
 import { artifactsFolder } from './harness/index.mjs';
 import { PROJECT_QUOTES, projectQuoteLines } from './harness/quote-pdf.mjs';
@@ -74,11 +68,8 @@ describe(
     before(async () => {
       exportFolder = mkdtempSync(join(tmpdir(), 'tendrix-exports-'));
       process.env.TENDRIX_EXPORT_DIR = exportFolder;
-      application = await startApplication({ model: false });
-      await signIn(driver());
-      await newComparison(driver());
-      known = await comparisonIds(driver());
-      await dropFiles(
+      application = await startSignedIn({ model: false });
+      known = await importQuotes(
         driver(),
         await Promise.all(
           PROJECT_QUOTES.map(async (quote) => ({
@@ -87,9 +78,6 @@ describe(
           })),
         ),
       );
-      await fileRows(driver(), 3);
-      await compare(driver());
-      await waitForResult(driver());
     });
 
     after(async () => {

@@ -9,20 +9,14 @@ import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { By } from 'selenium-webdriver';
 import {
-  compare,
-  comparisonIds,
-  dropFiles,
-  fileRows,
   importedComparison,
+  importQuotes,
   missingForImport,
-  newComparison,
   openDisclosures,
   quotePdf,
   screenshot,
   scrollPageTo,
-  signIn,
-  startApplication,
-  waitForResult,
+  startSignedIn,
 } from './harness/workspace.mjs';
 import { positionedQuotePdfBytes, TWO_COLUMN_QUOTE } from './harness/quote-pdf.mjs';
 
@@ -69,22 +63,16 @@ describe(
   () => {
     let application;
     before(async () => {
-      application = await startApplication({ model: false });
-      await signIn(application.driver);
+      application = await startSignedIn({ model: false });
     });
     after(async () => application?.stop());
 
     it('shows the supplier, currency and total that the reader found in each quote', async () => {
       const { driver } = application;
-      await newComparison(driver);
-      const known = await comparisonIds(driver);
-      await dropFiles(driver, [
+      const known = await importQuotes(driver, [
         { name: 'angebot-mueller.pdf', data: await quotePdf(GERMAN) },
         { name: 'quotation-nordic.pdf', data: await quotePdf(ENGLISH) },
       ]);
-      await fileRows(driver, 2);
-      await compare(driver);
-      await waitForResult(driver);
 
       const saved = await importedComparison(driver, known);
       const [german, english] = saved.quotes;
@@ -130,16 +118,11 @@ describe(
 
     it('reads a two-column quote whose customer block comes first by the places of its text', async () => {
       const { driver } = application;
-      await newComparison(driver);
-      const known = await comparisonIds(driver);
       const bytes = await positionedQuotePdfBytes(TWO_COLUMN_QUOTE);
-      await dropFiles(driver, [
+      const known = await importQuotes(driver, [
         { name: 'angebot-alpen.pdf', data: Buffer.from(bytes).toString('base64') },
         { name: 'quotation-nordic.pdf', data: await quotePdf(ENGLISH) },
       ]);
-      await fileRows(driver, 2);
-      await compare(driver);
-      await waitForResult(driver);
 
       const saved = await importedComparison(driver, known);
       const [alpen] = saved.quotes;

@@ -20,8 +20,7 @@ import {
   newComparison,
   quotePdf,
   screenshot,
-  signIn,
-  startApplication,
+  startSignedIn,
   waitForResult,
 } from './harness/workspace.mjs';
 
@@ -33,8 +32,7 @@ const REVIEW_NOTE = 'Read from a scan: check against the document';
 describe('a scanned quote', { skip: missing.length ? `missing ${missing.join(', ')}` : false }, () => {
   let application;
   before(async () => {
-    application = await startApplication({ answer: 'quote' });
-    await signIn(application.driver);
+    application = await startSignedIn({ answer: 'quote' });
   });
   after(async () => application?.stop());
 

@@ -16,19 +16,7 @@ import { parse } from 'csv-parse/sync';
 import readXlsxFile from 'read-excel-file/node';
 import { By, Key, until } from 'selenium-webdriver';
 import { artifactsFolder } from './harness/index.mjs';
-import {
-  command,
-  compare,
-  dropFiles,
-  fileRows,
-  missingForImport,
-  newComparison,
-  quotePdf,
-  screenshot,
-  signIn,
-  startApplication,
-  waitForResult,
-} from './harness/workspace.mjs';
+import { command, importQuotes, missingForImport, quotePdf, screenshot, startSignedIn } from './harness/workspace.mjs';
 import { IMPORT_QUOTES } from './harness/quote-pdf.mjs';
 
 const popplerMissing = ['pdftotext', 'pdfinfo', 'pdftoppm'].filter((tool) => {
@@ -87,19 +75,14 @@ describe('sharing the decision', { skip: missing.length ? `missing ${missing.joi
     exportFolder = mkdtempSync(join(tmpdir(), 'tendrix-exports-'));
     // The program passes its environment on; in automation it writes here without a dialog.
     process.env.TENDRIX_EXPORT_DIR = exportFolder;
-    application = await startApplication({ answer: 'quote' });
+    application = await startSignedIn({ answer: 'quote' });
     const { driver } = application;
-    await signIn(driver);
-    await newComparison(driver);
-    await dropFiles(
+    await importQuotes(
       driver,
       await Promise.all(
         SUPPLIERS.map(async (quote, index) => ({ name: `quote-${index + 1}.pdf`, data: await quotePdf(quote) })),
       ),
     );
-    await fileRows(driver, 3);
-    await compare(driver);
-    await waitForResult(driver);
     const title = await driver.findElement(By.css('.workspace-title-field input'));
     await driver.executeScript('arguments[0].select()', title);
     await title.sendKeys(TITLE);

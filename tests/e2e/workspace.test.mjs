@@ -21,6 +21,7 @@ import {
   dropFiles,
   fileRows,
   importedComparison,
+  importQuotes,
   missingForImport,
   newComparison,
   openDisclosures,
@@ -29,6 +30,7 @@ import {
   scrollPageTo,
   signIn,
   startApplication,
+  startSignedIn,
   waitForResult,
 } from './harness/workspace.mjs';
 import { programExited } from './harness/waits.mjs';
@@ -58,8 +60,7 @@ describe(
   () => {
     let application;
     before(async () => {
-      application = await startApplication({ answer: 'quote', delay: 900 });
-      await signIn(application.driver);
+      application = await startSignedIn({ answer: 'quote', delay: 900 });
     });
     after(async () => application?.stop());
 
@@ -255,19 +256,13 @@ describe(
   () => {
     let application;
     before(async () => {
-      application = await startApplication({ answer: 'status-500' });
-      await signIn(application.driver);
+      application = await startSignedIn({ answer: 'status-500' });
     });
     after(async () => application?.stop());
 
     it('keeps what the document text yields and records the error', async () => {
       const { driver } = application;
-      await newComparison(driver);
-      const before = await comparisonIds(driver);
-      await dropFiles(driver, quoteFiles.slice(0, 2));
-      await fileRows(driver, 2);
-      await compare(driver);
-      await waitForResult(driver);
+      const before = await importQuotes(driver, quoteFiles.slice(0, 2));
       const warnings = await driver.findElements(
         By.xpath(
           `//*[normalize-space()='Only directly verified document fields are shown. Review the source for additional information.']`,
@@ -289,8 +284,7 @@ describe(
   () => {
     let application;
     before(async () => {
-      application = await startApplication({ answer: 'quote-cut-total' });
-      await signIn(application.driver);
+      application = await startSignedIn({ answer: 'quote-cut-total' });
     });
     after(async () => application?.stop());
 
@@ -316,12 +310,7 @@ describe(
 
     it('ranks the offer on its own figures: no total of 21, no total of 6.2', async () => {
       const { driver } = application;
-      await newComparison(driver);
-      const before = await comparisonIds(driver);
-      await dropFiles(driver, [quoteFiles[0], { name: 'nordic.pdf', data: await quotePdf(nordic) }]);
-      await fileRows(driver, 2);
-      await compare(driver);
-      await waitForResult(driver);
+      const before = await importQuotes(driver, [quoteFiles[0], { name: 'nordic.pdf', data: await quotePdf(nordic) }]);
 
       const saved = await importedComparison(driver, before);
       const quote = saved.quotes[1];
@@ -362,11 +351,7 @@ describe('closing the window', { skip: missing.length ? `missing ${missing.join(
       const first = await startApplication({ dataHome, recordExit: true });
       try {
         await signIn(first.driver);
-        await newComparison(first.driver);
-        await dropFiles(first.driver, quoteFiles.slice(0, 2));
-        await fileRows(first.driver, 2);
-        await compare(first.driver);
-        await waitForResult(first.driver);
+        await importQuotes(first.driver, quoteFiles.slice(0, 2));
         // The edit and the press of Close in one go, so that the autosave's 250 ms cannot pass in between.
         const elapsed = await first.driver.executeScript(`
           const title = document.querySelector('.workspace-title-field input');

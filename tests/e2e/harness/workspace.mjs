@@ -81,6 +81,13 @@ export async function startApplication({
   return { app, driver: app.driver, stop, recordFile };
 }
 
+/** Starts the program as startApplication does and signs in; the application to drive and stop. */
+export async function startSignedIn(options) {
+  const application = await startApplication(options);
+  await signIn(application.driver);
+  return application;
+}
+
 export async function command(driver, name, args = {}) {
   const outcome = await driver.executeAsyncScript(
     `const done = arguments[arguments.length - 1];
@@ -198,6 +205,21 @@ export async function compare(driver) {
 export async function waitForResult(driver) {
   await driver.wait(until.elementLocated(By.css('.workspace-brief')), 60_000);
   await driver.wait(async () => (await autosaveStatus(driver)) === 'Automatically saved', 10_000);
+}
+
+/**
+ * Imports quote files as a purchaser does: a new comparison, the files dropped and listed,
+ * Compare pressed, and the saved result page. Gives the ids of the comparisons there were
+ * before, for importedComparison.
+ */
+export async function importQuotes(driver, files) {
+  await newComparison(driver);
+  const before = await comparisonIds(driver);
+  await dropFiles(driver, files);
+  await fileRows(driver, files.length);
+  await compare(driver);
+  await waitForResult(driver);
+  return before;
 }
 
 export async function autosaveStatus(driver) {
