@@ -26,20 +26,12 @@ import {
   scrollPageTo,
   startSignedIn,
 } from './harness/workspace.mjs';
-import { artifactsFolder } from './harness/index.mjs';
+import { artifactsFolder, missingTools } from './harness/index.mjs';
 import { PROJECT_QUOTES, projectQuoteLines } from './harness/quote-pdf.mjs';
 
 const [ALPHA, BETA, GAMMA] = PROJECT_QUOTES.map((quote) => quote.supplier);
 const flat = (value) => value.replace(/\s+/g, ' ').trim();
-const popplerMissing = ['pdftotext', 'pdftoppm'].filter((tool) => {
-  try {
-    execFileSync('which', [tool], { stdio: 'ignore' });
-    return false;
-  } catch {
-    return true;
-  }
-});
-const missing = [...missingForImport, ...popplerMissing];
+const missing = [...missingForImport, ...missingTools(['pdftotext', 'pdftoppm'])];
 
 describe(
   'comparing project quotes by their quoted totals',

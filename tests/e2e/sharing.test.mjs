@@ -15,19 +15,11 @@ import { join } from 'node:path';
 import { parse } from 'csv-parse/sync';
 import readXlsxFile from 'read-excel-file/node';
 import { By, Key, until } from 'selenium-webdriver';
-import { artifactsFolder } from './harness/index.mjs';
+import { artifactsFolder, missingTools } from './harness/index.mjs';
 import { command, importQuotes, missingForImport, quotePdf, screenshot, startSignedIn } from './harness/workspace.mjs';
 import { IMPORT_QUOTES } from './harness/quote-pdf.mjs';
 
-const popplerMissing = ['pdftotext', 'pdfinfo', 'pdftoppm'].filter((tool) => {
-  try {
-    execFileSync('which', [tool], { stdio: 'ignore' });
-    return false;
-  } catch {
-    return true;
-  }
-});
-const missing = [...missingForImport, ...popplerMissing];
+const missing = [...missingForImport, ...missingTools(['pdftotext', 'pdfinfo', 'pdftoppm'])];
 
 const SUPPLIERS = IMPORT_QUOTES.slice(0, 3);
 const TITLE = 'Oak boards Q4';

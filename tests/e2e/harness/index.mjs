@@ -8,7 +8,7 @@
 //   await app.restart();                        // same data folder, new process
 //   await app.stop();
 
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { copyFileSync, mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -24,6 +24,18 @@ export const artifactsFolder = join(repositoryRoot, 'tests/e2e/artifacts');
 /** The program under test: $TENDRIX_PROGRAM, else build/tendrix. */
 export function programPath() {
   return process.env.TENDRIX_PROGRAM ? resolve(process.env.TENDRIX_PROGRAM) : join(repositoryRoot, 'build/tendrix');
+}
+
+/** The tools of these names that are not on the PATH. */
+export function missingTools(names) {
+  return names.filter((tool) => {
+    try {
+      execFileSync('which', [tool], { stdio: 'ignore' });
+      return false;
+    } catch {
+      return true;
+    }
+  });
 }
 
 /** A fresh, empty XDG_DATA_HOME; the data folder is <it>/com.tendrix.desktop. */
