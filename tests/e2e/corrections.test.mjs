@@ -22,6 +22,7 @@ import {
   screenshot,
   startSignedIn,
 } from './harness/workspace.mjs';
+import { reloadOnHistory } from './harness/page.mjs';
 import { CORRECTION_QUOTES } from './harness/quote-pdf.mjs';
 
 const text = async (element) => (await element.getAttribute('textContent')).replace(/\s+/g, ' ').trim();
@@ -156,15 +157,7 @@ describe(
     });
 
     it('shows the entered values marked, with the read ones beside them, after reopening from the history', async () => {
-      await driver.navigate().refresh();
-      await driver.wait(until.elementLocated(By.css('.shell')), 20_000);
-      await driver.wait(
-        () => driver.executeScript('return !document.getElementById("splash") && document.body.className === ""'),
-        10_000,
-      );
-      await driver
-        .findElement(By.xpath(`//section[contains(@class,'dashboard')]//button[normalize-space()='History']`))
-        .click();
+      await reloadOnHistory(driver);
       const open = await driver.wait(until.elementLocated(By.css('li.history-entry .history-open')), 20_000);
       await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', open);
       await open.click();

@@ -12,6 +12,7 @@ import { By, Key, until } from 'selenium-webdriver';
 
 import { launchTendrix, programPath } from './harness/index.mjs';
 import { saved_comparison, storedQuote } from './harness/interface-fixtures.mjs';
+import { reloadOnHistory } from './harness/page.mjs';
 import { animationsFinished, nextSecond, positionSettled, programExited } from './harness/waits.mjs';
 
 const account = { name: 'Hana Purchaser', username: 'hana', password: 'correct horse battery' };
@@ -40,20 +41,6 @@ const wire = (unitPrice) =>
   );
 
 const missing = existsSync(programPath()) ? false : `missing ${programPath()}`;
-
-/** Reloads the interface, so the shell lists the saved comparisons anew, and opens History. */
-async function restartOnHistory(driver) {
-  await driver.navigate().refresh();
-  await driver.wait(until.elementLocated(By.css('.shell')), 20_000);
-  await driver.wait(
-    () => driver.executeScript('return !document.getElementById("splash") && document.body.className === ""'),
-    10_000,
-  );
-  await driver
-    .findElement(By.xpath(`//section[contains(@class,'dashboard')]//button[normalize-space()='History']`))
-    .click();
-  await driver.wait(until.elementLocated(By.css('.history-entry')), 20_000);
-}
 
 describe('history page', { skip: missing, timeout: 240_000 }, () => {
   let app;
@@ -98,7 +85,7 @@ describe('history page', { skip: missing, timeout: 240_000 }, () => {
     for (const price of [2, 2.1, 2.2]) await app.invoke('save_comparison', { data: wire(price) });
 
     // The shell loads the list when it starts.
-    await restartOnHistory(driver);
+    await reloadOnHistory(driver);
   });
 
   after(async () => {
@@ -236,7 +223,7 @@ describe('a long history', { skip: missing, timeout: 300_000 }, () => {
     );
     assert.equal(failure, null);
     order = (await app.invoke('comparison_summaries')).map((listed) => listed.title);
-    await restartOnHistory(driver);
+    await reloadOnHistory(driver);
   });
 
   after(async () => {

@@ -123,3 +123,17 @@ export async function picture(app, name) {
   await animationsFinished(app.driver);
   return app.screenshot(name);
 }
+
+/** Reloads the interface, so the shell lists the saved comparisons anew, and opens History from the dashboard. */
+export async function reloadOnHistory(driver) {
+  await driver.navigate().refresh();
+  await driver.wait(until.elementLocated(By.css('.shell')), 20_000);
+  await driver.wait(
+    () => driver.executeScript('return !document.getElementById("splash") && document.body.className === ""'),
+    10_000,
+  );
+  await driver
+    .findElement(By.xpath(`//section[contains(@class,'dashboard')]//button[normalize-space()='History']`))
+    .click();
+  await driver.wait(until.elementLocated(By.css('.history-entry')), 20_000);
+}
