@@ -42,15 +42,12 @@ const comparison = saved_comparison({
 /** A certificate authority and a server certificate for 127.0.0.1, made with openssl. */
 function makeAuthority(folder) {
   const run = (args) => execFileSync('openssl', args, { cwd: folder, stdio: 'ignore' });
+  // Both keys: a new P-256 key, unencrypted, written to the file that follows.
+  const newKey = ['-newkey', 'ec', '-pkeyopt', 'ec_paramgen_curve:prime256v1', '-nodes', '-keyout'];
   run([
     'req',
     '-x509',
-    '-newkey',
-    'ec',
-    '-pkeyopt',
-    'ec_paramgen_curve:prime256v1',
-    '-nodes',
-    '-keyout',
+    ...newKey,
     'authority.key',
     '-out',
     'authority.pem',
@@ -59,20 +56,7 @@ function makeAuthority(folder) {
     '-subj',
     '/CN=Tendrix test authority',
   ]);
-  run([
-    'req',
-    '-newkey',
-    'ec',
-    '-pkeyopt',
-    'ec_paramgen_curve:prime256v1',
-    '-nodes',
-    '-keyout',
-    'server.key',
-    '-out',
-    'server.csr',
-    '-subj',
-    '/CN=127.0.0.1',
-  ]);
+  run(['req', ...newKey, 'server.key', '-out', 'server.csr', '-subj', '/CN=127.0.0.1']);
   writeFileSync(join(folder, 'server.ext'), 'subjectAltName=IP:127.0.0.1,DNS:localhost\n');
   run([
     'x509',
