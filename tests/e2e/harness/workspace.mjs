@@ -25,7 +25,7 @@ export async function quotePdf(quoteOrLines) {
 // ---- The program in a virtual display ----
 
 /** A resource folder holding the stand-in model server and, unless told otherwise, an empty model file. */
-function resourceFolder({ model = true } = {}) {
+export function resourceFolder({ model = true } = {}) {
   const folder = mkdtempSync(join(tmpdir(), 'tendrix-workspace-resources-'));
   mkdirSync(join(folder, 'runtime'), { recursive: true });
   copyFileSync(modelServer, join(folder, 'runtime', 'llama-server'));
