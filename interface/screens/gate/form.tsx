@@ -81,6 +81,23 @@ export function GateForm({ view, fields, onFields, database, error, busy, onSubm
         ? t('onboard.start')
         : t('common.continue');
 
+  // Both the new account and the sign-in ask for the same user name and password; only the
+  // password's rules and the browser's autofill hint differ.
+  const username_field = {
+    label: t('auth.username'),
+    value: fields.username,
+    onChange: set('username'),
+    maxLength: FIELD_LIMITS.username,
+    autoComplete: 'username',
+  };
+  const password_field = {
+    label: t('auth.password'),
+    type: 'password',
+    value: fields.password,
+    onChange: set('password'),
+    maxLength: FIELD_LIMITS.password,
+  } as const;
+
   const submit = (event: FormEvent<HTMLFormElement>) => {
     if (!fields_allow_submit(view, fields)) {
       event.preventDefault();
@@ -106,22 +123,8 @@ export function GateForm({ view, fields, onFields, database, error, busy, onSubm
             autoComplete="name"
             autoFocus
           />
-          <TextField
-            label={t('auth.username')}
-            value={fields.username}
-            onChange={set('username')}
-            maxLength={FIELD_LIMITS.username}
-            autoComplete="username"
-          />
-          <TextField
-            label={t('auth.password')}
-            type="password"
-            value={fields.password}
-            onChange={set('password')}
-            minLength={FIELD_LIMITS.newPasswordMinimum}
-            maxLength={FIELD_LIMITS.password}
-            autoComplete="new-password"
-          />
+          <TextField {...username_field} />
+          <TextField {...password_field} minLength={FIELD_LIMITS.newPasswordMinimum} autoComplete="new-password" />
           <TextField
             label={t('auth.confirm')}
             type="password"
@@ -145,24 +148,8 @@ export function GateForm({ view, fields, onFields, database, error, busy, onSubm
 
       {view === 'sign-in' && (
         <div className="gate-fields">
-          <TextField
-            label={t('auth.username')}
-            value={fields.username}
-            onChange={set('username')}
-            maxLength={FIELD_LIMITS.username}
-            autoComplete="username"
-            autoFocus={!fields.username}
-          />
-          <TextField
-            label={t('auth.password')}
-            type="password"
-            value={fields.password}
-            onChange={set('password')}
-            minLength={1}
-            maxLength={FIELD_LIMITS.password}
-            autoComplete="current-password"
-            autoFocus={!!fields.username}
-          />
+          <TextField {...username_field} autoFocus={!fields.username} />
+          <TextField {...password_field} minLength={1} autoComplete="current-password" autoFocus={!!fields.username} />
           <p className="gate-hint">{t('auth.forgot')}</p>
         </div>
       )}

@@ -169,7 +169,7 @@ export function HistoryPage() {
       )}
       <PriceTrends observations={observations} language={language} hidden={!is_blank_query(searchQuery)} />
       {error !== null && (
-        <p className="history-error" role="alert">
+        <p className="error-panel history-error" role="alert">
           {t(error)}
         </p>
       )}

@@ -100,7 +100,7 @@ export function LanguagePicker({ onChoose, className }: LanguagePickerProps) {
                 lang={choice.code}
                 aria-selected={selected}
                 tabIndex={-1}
-                className="language-picker-option"
+                className="menu-option language-picker-option"
                 onClick={() => choose(choice.code)}
               >
                 <span className="language-picker-check" aria-hidden="true">

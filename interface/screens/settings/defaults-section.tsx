@@ -4,6 +4,7 @@
 import { useId, useState } from 'react';
 import { invoke } from '../../platform';
 import { useLanguage } from '../language/language';
+import { SettingsField } from './settings-field';
 import {
   OFFERED_CURRENCIES,
   rate_currencies,
@@ -54,10 +55,7 @@ export function DefaultsSection({ initial, runAction }: DefaultsSectionProps) {
   return (
     <section className="pane settings-section" aria-labelledby={heading_id}>
       <h2 id={heading_id}>{t('settings.comparison')}</h2>
-      <div className="field">
-        <label className="field-label" htmlFor={currency_id}>
-          {t('comparison.currency')}
-        </label>
+      <SettingsField label={t('comparison.currency')} controlId={currency_id}>
         <select
           id={currency_id}
           className="select-field settings-currency"
@@ -74,7 +72,7 @@ export function DefaultsSection({ initial, runAction }: DefaultsSectionProps) {
             </option>
           ))}
         </select>
-      </div>
+      </SettingsField>
       <p id={hint_id} className="small-print">
         {t('comparison.fxHint')}
       </p>
@@ -100,10 +98,7 @@ export function DefaultsSection({ initial, runAction }: DefaultsSectionProps) {
 function RateField({ label, text, onType }: { label: string; text: string; onType: (text: string) => void }) {
   const id = useId();
   return (
-    <div className="field">
-      <label className="field-label" htmlFor={id}>
-        {label}
-      </label>
+    <SettingsField label={label} controlId={id}>
       <input
         id={id}
         className="text-field"
@@ -114,6 +109,6 @@ function RateField({ label, text, onType }: { label: string; text: string; onTyp
         value={text}
         onChange={(event) => onType(event.target.value)}
       />
-    </div>
+    </SettingsField>
   );
 }

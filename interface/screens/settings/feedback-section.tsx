@@ -6,6 +6,7 @@ import { useId, useRef, useState, type FormEvent } from 'react';
 import { invoke } from '../../platform';
 import { message_key_of } from '../frame/error-text';
 import { useLanguage } from '../language/language';
+import { SettingsField } from './settings-field';
 import {
   EMAIL_LONGEST,
   FEEDBACK_CATEGORIES,
@@ -67,10 +68,7 @@ export function FeedbackSection({ configured, openingStatus }: FeedbackSectionPr
     <section className="pane settings-section" aria-labelledby={heading_id}>
       <h2 id={heading_id}>{t('pilot.feedback')}</h2>
       <form className="settings-feedback" onSubmit={send} aria-labelledby={heading_id}>
-        <div className="field">
-          <label className="field-label" htmlFor={category_id}>
-            {t('pilot.category')}
-          </label>
+        <SettingsField label={t('pilot.category')} controlId={category_id}>
           <select
             id={category_id}
             className="select-field settings-category"
@@ -83,11 +81,8 @@ export function FeedbackSection({ configured, openingStatus }: FeedbackSectionPr
               </option>
             ))}
           </select>
-        </div>
-        <div className="field">
-          <label className="field-label" htmlFor={message_id}>
-            {t('pilot.message')}
-          </label>
+        </SettingsField>
+        <SettingsField label={t('pilot.message')} controlId={message_id}>
           <textarea
             id={message_id}
             className="text-field"
@@ -98,11 +93,8 @@ export function FeedbackSection({ configured, openingStatus }: FeedbackSectionPr
             value={message}
             onChange={(event) => set_message(event.target.value)}
           />
-        </div>
-        <div className="field">
-          <label className="field-label" htmlFor={email_id}>
-            {t('pilot.contact')}
-          </label>
+        </SettingsField>
+        <SettingsField label={t('pilot.contact')} controlId={email_id}>
           <input
             id={email_id}
             className="text-field settings-email"
@@ -114,7 +106,7 @@ export function FeedbackSection({ configured, openingStatus }: FeedbackSectionPr
             aria-invalid={!email_acceptable(email)}
             onChange={(event) => set_email(event.target.value)}
           />
-        </div>
+        </SettingsField>
         <p id={notice_id} className="small-print">
           {t('pilot.feedbackNotice')}
         </p>

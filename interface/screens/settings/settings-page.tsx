@@ -133,7 +133,7 @@ export function SettingsPage() {
       </section>
 
       {page_error !== '' && (
-        <p role="alert" className="settings-error">
+        <p role="alert" className="error-panel settings-error">
           {t(page_error)}
         </p>
       )}

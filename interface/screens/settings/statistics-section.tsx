@@ -62,28 +62,20 @@ export function StatisticsSection({ controls, setPilot, busy, setBusy }: Statist
     <section className="pane settings-section" aria-labelledby={heading_id}>
       <h2 id={heading_id}>{t('pilot.statistics')}</h2>
       <p id={notice_id}>{t('pilot.statisticsNotice')}</p>
-      <label className="settings-check">
-        <input
-          type="checkbox"
-          className="check-box"
-          checked={controls.statisticsTicked}
-          disabled={controls.statisticsDisabled}
-          aria-describedby={notice_id}
-          onChange={(event) => change('pilot_consent', event.target.checked)}
-        />
-        <span>{t('pilot.consent')}</span>
-      </label>
-      <label className="settings-check">
-        <input
-          type="checkbox"
-          className="check-box"
-          checked={controls.countryTicked}
-          disabled={controls.countryDisabled}
-          aria-describedby={country_notice_id}
-          onChange={(event) => change('pilot_country_consent', event.target.checked)}
-        />
-        <span>{t('pilot.countryConsent')}</span>
-      </label>
+      <ConsentBox
+        label={t('pilot.consent')}
+        ticked={controls.statisticsTicked}
+        disabled={controls.statisticsDisabled}
+        noticeId={notice_id}
+        onTick={(ticked) => change('pilot_consent', ticked)}
+      />
+      <ConsentBox
+        label={t('pilot.countryConsent')}
+        ticked={controls.countryTicked}
+        disabled={controls.countryDisabled}
+        noticeId={country_notice_id}
+        onTick={(ticked) => change('pilot_country_consent', ticked)}
+      />
       <p id={country_notice_id} className="small-print">
         {t('pilot.countryNotice')}
       </p>
@@ -94,5 +86,30 @@ export function StatisticsSection({ controls, setPilot, busy, setBusy }: Statist
       )}
       {!controls.configured && <p className="small-print settings-unconfigured">{t('pilot.unconfigured')}</p>}
     </section>
+  );
+}
+
+interface ConsentBoxProps {
+  label: string;
+  ticked: boolean;
+  disabled: boolean;
+  /** The id of the notice that explains what the consent allows. */
+  noticeId: string;
+  onTick: (ticked: boolean) => void;
+}
+
+function ConsentBox({ label, ticked, disabled, noticeId, onTick }: ConsentBoxProps) {
+  return (
+    <label className="settings-check">
+      <input
+        type="checkbox"
+        className="check-box"
+        checked={ticked}
+        disabled={disabled}
+        aria-describedby={noticeId}
+        onChange={(event) => onTick(event.target.checked)}
+      />
+      <span>{label}</span>
+    </label>
   );
 }

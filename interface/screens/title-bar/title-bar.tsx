@@ -72,46 +72,44 @@ export function TitleBar({ beforeClose }: TitleBarProps) {
         </p>
       )}
       <div className="title-bar-buttons">
-        <button
-          type="button"
-          className="window-button"
-          aria-label={t('window.minimize')}
-          title={t('window.minimize')}
+        <WindowButton
+          label={t('window.minimize')}
+          drawing="M2 7.5h10"
           onClick={() => run(() => window_controls.minimise())}
-        >
-          <svg viewBox="0 0 14 14" aria-hidden="true">
-            <path d="M2 7.5h10" />
-          </svg>
-        </button>
-        <button
-          type="button"
-          className="window-button"
-          aria-label={maximised ? t('window.restore') : t('window.maximize')}
-          title={maximised ? t('window.restore') : t('window.maximize')}
+        />
+        <WindowButton
+          label={maximised ? t('window.restore') : t('window.maximize')}
+          drawing={maximised ? 'M2.5 4.5h7v7h-7z M4.5 4.5v-2h7v7h-2' : 'M2.5 2.5h9v9h-9z'}
           onClick={() => run(() => window_controls.toggleMaximise())}
-        >
-          {maximised ? (
-            <svg viewBox="0 0 14 14" aria-hidden="true">
-              <path d="M2.5 4.5h7v7h-7z M4.5 4.5v-2h7v7h-2" />
-            </svg>
-          ) : (
-            <svg viewBox="0 0 14 14" aria-hidden="true">
-              <path d="M2.5 2.5h9v9h-9z" />
-            </svg>
-          )}
-        </button>
-        <button
-          type="button"
-          className="window-button window-button-close"
-          aria-label={t('window.close')}
-          title={t('window.close')}
-          onClick={close}
-        >
-          <svg viewBox="0 0 14 14" aria-hidden="true">
-            <path d="M2.5 2.5l9 9 M11.5 2.5l-9 9" />
-          </svg>
-        </button>
+        />
+        <WindowButton label={t('window.close')} drawing="M2.5 2.5l9 9 M11.5 2.5l-9 9" closes onClick={close} />
       </div>
     </header>
+  );
+}
+
+interface WindowButtonProps {
+  /** Read out and shown as the tooltip. */
+  label: string;
+  /** The icon's SVG path on a 14 by 14 grid. */
+  drawing: string;
+  /** The close button has its own hover colour. */
+  closes?: boolean;
+  onClick: () => void;
+}
+
+function WindowButton({ label, drawing, closes = false, onClick }: WindowButtonProps) {
+  return (
+    <button
+      type="button"
+      className={closes ? 'window-button window-button-close' : 'window-button'}
+      aria-label={label}
+      title={label}
+      onClick={onClick}
+    >
+      <svg viewBox="0 0 14 14" aria-hidden="true">
+        <path d={drawing} />
+      </svg>
+    </button>
   );
 }

@@ -1,6 +1,7 @@
 // The decision brief at the top of the result page. Its texts arrive translated
 // and formatted from the comparison analysis; this only lays them out.
 
+import type { ReactNode } from 'react';
 import type { BriefBadge, BriefLine, BriefOfferSummary, DecisionBrief } from '../../analysis';
 import { Figure } from './evidence-figure';
 import { QuoteLines } from './quote-lines';
@@ -26,6 +27,16 @@ function Warning({ text }: { text: string }) {
   return <p className="workspace-warning">{text}</p>;
 }
 
+// One of the four panes of an offer's card: a small heading over its figures.
+function OfferPane({ label, children }: { label: string; children: ReactNode }) {
+  return (
+    <section className="workspace-offer-pane">
+      <h4 className="eyebrow">{label}</h4>
+      {children}
+    </section>
+  );
+}
+
 function OfferSummary({ offer }: { offer: BriefOfferSummary }) {
   return (
     <article
@@ -42,8 +53,7 @@ function OfferSummary({ offer }: { offer: BriefOfferSummary }) {
         <Badge badge={offer.badge} />
       </header>
       <div className="workspace-offer-panes">
-        <section className="workspace-offer-pane">
-          <h4 className="eyebrow">{offer.price.label}</h4>
+        <OfferPane label={offer.price.label}>
           <p className="workspace-offer-price">
             {offer.price.field ? (
               <Figure index={offer.index} field={offer.price.field} text={offer.price.value} />
@@ -53,31 +63,28 @@ function OfferSummary({ offer }: { offer: BriefOfferSummary }) {
           </p>
           {offer.price.difference && <p className="workspace-attention">{offer.price.difference}</p>}
           <Lines lines={offer.price.lines} index={offer.index} />
-        </section>
-        <section className="workspace-offer-pane">
-          <h4 className="eyebrow">{offer.product.label}</h4>
+        </OfferPane>
+        <OfferPane label={offer.product.label}>
           <p>
             <Figure index={offer.index} field="item" text={offer.product.item} />
           </p>
           {offer.product.details && <p className="workspace-details selectable">{offer.product.details}</p>}
           <Badge badge={offer.product.badge} />
           {offer.product.warning && <Warning text={offer.product.warning} />}
-        </section>
-        <section className="workspace-offer-pane">
-          <h4 className="eyebrow">{offer.delivery.label}</h4>
+        </OfferPane>
+        <OfferPane label={offer.delivery.label}>
           <p>
             <Figure index={offer.index} field="lead_time" text={offer.delivery.leadTime} />
           </p>
           <p className="small-print">{offer.delivery.trigger}</p>
           <p className="small-print">{offer.delivery.terms}</p>
-        </section>
-        <section className="workspace-offer-pane">
-          <h4 className="eyebrow">{offer.payment.label}</h4>
+        </OfferPane>
+        <OfferPane label={offer.payment.label}>
           <p>
             <Figure index={offer.index} field="payment_terms" text={offer.payment.terms} />
           </p>
           {offer.payment.advance && <Badge badge={offer.payment.advance} />}
-        </section>
+        </OfferPane>
       </div>
       <details className="workspace-disclosure">
         <summary aria-label={`${offer.conditions.label} · ${offer.name}`}>{offer.conditions.label}</summary>

@@ -107,7 +107,7 @@ export function ProgressView({ names, progress, onCancel }: ProgressViewProps) {
         })}
       </ol>
       {(progress.notes ?? []).map((note) => (
-        <p key={note} className="workspace-progress-note" data-testid="progress-note">
+        <p key={note} className="workspace-setup-note workspace-progress-note" data-testid="progress-note">
           {t(note)}
         </p>
       ))}

@@ -38,7 +38,7 @@ export function ReaderList({ quotes, t }: ReaderListProps) {
         })}
       </ul>
       {not_set_up_notes(quotes.map((quote) => quote.processingIssue)).map((note) => (
-        <p key={note} className="workspace-reader-note" data-testid="readers-note">
+        <p key={note} className="workspace-setup-note workspace-reader-note" data-testid="readers-note">
           {t(note)}
         </p>
       ))}

@@ -15,6 +15,7 @@ import { LABEL_KEYS } from '../../intake';
 import { message_key_of } from '../frame/error-text';
 import { useLanguage } from '../language/language';
 import { Brief } from './brief';
+import { ChoiceField } from './choice-field';
 import { useWorkspace, useWorkspaceState } from './context';
 import { DetailTable } from './detail-table';
 import { EnteredValues } from './entered-values';
@@ -177,34 +178,19 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
                   onTyped={(typed) => edit(with_quantity(document, typed))}
                 />
               </label>
-              <label className="field">
-                <span className="field-label">{t('comparison.unit')}</span>
-                <select
-                  className="select-field"
-                  value={options.unit}
-                  onChange={(event) => edit(with_unit(document, event.currentTarget.value))}
-                >
-                  {unit_choices(corrected).map((unit) => (
-                    <option key={unit} value={unit}>
-                      {unit === '' ? t('common.unknown') : display_unit(unit)}
-                    </option>
-                  ))}
-                </select>
-              </label>
-              <label className="field">
-                <span className="field-label">{t('comparison.currency')}</span>
-                <select
-                  className="select-field"
-                  value={options.currency}
-                  onChange={(event) => edit(with_currency(document, event.currentTarget.value, new Date()))}
-                >
-                  {currency_choices(corrected).map((code) => (
-                    <option key={code} value={code}>
-                      {code}
-                    </option>
-                  ))}
-                </select>
-              </label>
+              <ChoiceField
+                label={t('comparison.unit')}
+                value={options.unit}
+                choices={unit_choices(corrected)}
+                choiceText={(unit) => (unit === '' ? t('common.unknown') : display_unit(unit))}
+                onChoose={(unit) => edit(with_unit(document, unit))}
+              />
+              <ChoiceField
+                label={t('comparison.currency')}
+                value={options.currency}
+                choices={currency_choices(corrected)}
+                onChoose={(code) => edit(with_currency(document, code, new Date()))}
+              />
               <PriceBasisControl document={document} t={t} onChange={edit} />
               <button
                 type="button"

@@ -94,7 +94,7 @@ export function ExportMenu({ t, disabled, onChoose }: ExportMenuProps) {
               }}
               type="button"
               role="menuitem"
-              className="sharing-menu-item"
+              className="menu-option sharing-menu-item"
               data-format={format}
               onClick={() => {
                 close_and_focus();
