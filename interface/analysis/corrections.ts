@@ -8,6 +8,7 @@ import { calculated_subtotal, read_one_number } from '../intake/numbers';
 import { canonical_unit } from '../intake/units';
 import type { ComparisonDocument, ComparisonOptions, ComparisonQuote } from './types';
 import { parse_lead_time, parse_net_days, parse_payment_shares, parse_validity } from './terms';
+import { is_record } from './values';
 
 /** The quote fields a purchaser can enter or correct: the supplier and every row of the detailed table, in its order. */
 export const CORRECTABLE_FIELDS = ['supplier', ...ROW_MEMBERS] as const;
@@ -41,10 +42,6 @@ const LONGEST_TEXT = 500;
 const INDEX = /^(?:0|[1-9]\d?)$/;
 const UNIT_CODE = /^[\p{L}][\p{L}\d²³.-]{0,15}$/u;
 const SPACE_RUNS = /\s+/gu;
-
-function is_record(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
-}
 
 export function is_correctable(field: string): field is CorrectableField {
   return (CORRECTABLE_FIELDS as readonly string[]).includes(field);

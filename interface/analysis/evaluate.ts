@@ -26,7 +26,8 @@ import { summarise } from './ranking';
 import { price_basis } from './price_basis';
 import { priced_by_total } from './evaluate_total';
 import { offer_status } from './offer_status';
-import { converted_cost, is_record, known, own_entry, price_scope } from './offer_costs';
+import { converted_cost, own_entry, price_scope } from './offer_costs';
+import { is_record, known } from './values';
 
 const LARGEST_QUANTITY = 1_000_000_000;
 const UNIT_CODE = /^[\p{L}][\p{L}\d²³.-]{0,15}$/u;

@@ -5,7 +5,8 @@
 import type { ComparisonOptions, ComparisonQuote, OfferEvaluation } from './types';
 import { cent_amount } from './rounding';
 import { offer_status } from './offer_status';
-import { converted_cost, known, own_entry, price_scope } from './offer_costs';
+import { converted_cost, own_entry, price_scope } from './offer_costs';
+import { known } from './values';
 import { extra_placements, type Placement } from './total_parts';
 
 /** Findings about the quantity, the unit and the unit price, which say nothing about a total. */

@@ -1,16 +1,9 @@
 // The pieces both evaluations of an offer price it with, by the unit price or by the
-// quoted total: a figure that counts, the purchaser's entry, a cost in the base
+// quoted total: the purchaser's entry, a cost in the base
 // currency and how complete the offer's cost is.
 import type { PriceScope } from './types';
 import { cent_amount } from './rounding';
-
-export function is_record(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
-}
-
-export function known(value: unknown): value is number {
-  return typeof value === 'number' && Number.isFinite(value);
-}
+import { is_record, known } from './values';
 
 /** The value stored under a key of a plain object, if the object has that key. */
 export function own_entry(container: unknown, key: string): { found: boolean; value: unknown } {

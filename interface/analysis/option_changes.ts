@@ -3,6 +3,7 @@
 // and entered values.
 import { CORRECTABLE_FIELDS, corrections_of, type CorrectableField } from './corrections';
 import type { ComparisonDocument, FieldValue } from './types';
+import { is_record } from './values';
 
 export type SettingName = 'quantity' | 'unit' | 'currency' | 'reference';
 
@@ -16,10 +17,6 @@ export type OfferChange =
   | { kind: 'reviewed'; before: boolean; after: boolean };
 
 type Stored = Partial<Pick<ComparisonDocument, 'options'>> | null | undefined;
-
-function is_record(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
-}
 
 function options_of(document: Stored): Record<string, unknown> {
   return document && is_record(document.options) ? (document.options as unknown as Record<string, unknown>) : {};

@@ -3,14 +3,11 @@
 // lines, services and projects have no single unit price, only a total.
 import type { ComparisonOptions, ComparisonQuote, PriceBasis } from './types';
 import { has_warning } from '../intake/warnings';
+import { known } from './values';
 
 /** The stored choice; anything but "total" (absent, misspelt, another type) reads as the unit basis. */
 export function price_basis(options: Partial<ComparisonOptions> | null | undefined): PriceBasis {
   return options !== null && typeof options === 'object' && options.priceBasis === 'total' ? 'total' : 'unit';
-}
-
-function known(value: unknown): value is number {
-  return typeof value === 'number' && Number.isFinite(value);
 }
 
 /** True when the quote states a total but no single priced line that the unit basis could use. */

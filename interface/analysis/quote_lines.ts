@@ -2,10 +2,7 @@
 // the scopes of offers compared by their totals can be read side by side.
 import { display_unit } from '../intake';
 import type { BriefQuoteLine, ComparisonQuote, CurrencyFormatter, NumberFormatter } from './types';
-
-function known(value: unknown): value is number {
-  return typeof value === 'number' && Number.isFinite(value);
-}
+import { known } from './values';
 
 /**
  * The quote's lines with every value formatted: amounts in the quote's own currency

@@ -2,6 +2,7 @@
 // come on top of it. Decided by arithmetic only: the priced lines (or the goods
 // subtotal) with or without each cost must give the total; anything else is unclear.
 import type { ComparisonQuote } from './types';
+import { known } from './values';
 
 /** "included": already in the total; "apart": stated beside it, to be added; "unclear": cannot tell. */
 export type Placement = 'included' | 'apart' | 'unclear';
@@ -18,10 +19,6 @@ type Extra = keyof ExtraPlacements;
 const TOLERANCE = 0.02;
 /** Floating-point slack far below a cent, so that an exact 0.02 gap is not lost to representation. */
 const REPRESENTATION_SLACK = 1e-9;
-
-function known(value: unknown): value is number {
-  return typeof value === 'number' && Number.isFinite(value);
-}
 
 function agrees(first: number, second: number): boolean {
   return Math.abs(first - second) <= TOLERANCE + REPRESENTATION_SLACK;

@@ -2,10 +2,7 @@
 import type { PriceObservation, Trend } from './types';
 import { cent_amount } from './rounding';
 import { attributes_key, like_for_like_key } from './technical';
-
-function is_record(value: unknown): value is Record<string, unknown> {
-  return value !== null && typeof value === 'object' && !Array.isArray(value);
-}
+import { is_record } from './values';
 
 // A price comes with the attributes kept at its save, or (saved by an earlier version)
 // with its whole quote, from which they are read again.
