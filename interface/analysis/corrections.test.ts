@@ -255,6 +255,7 @@ describe('currency proposals', () => {
     ['Total € 1.250,00 and $ 40', 'EUR'],
     ['Total € 1.250,00 or £ 1,100.00', null],
     ['Total € 1.250,00 (USD 1,350.00)', null],
+    ['Total € 1.250,00 (THB 46,000.00)', null],
     ['Total 1,250.00', null],
     ['', null],
   ])('"%s" proposes %s', (source, code) => {

@@ -3,12 +3,8 @@
 // alone names many dollars and "¥" both yen and yuan, so neither is proposed; a document
 // whose signs or codes name two currencies gets no proposal. Only a click sets it.
 
-import { CURRENCY_SIGNS } from '../intake/currency';
+import { CURRENCY_SIGNS, TRADED_CURRENCIES } from '../intake/currency';
 
-// Codes that quotes are priced in; a rarer code in capitals is more often a word.
-const TRADED = new Set(
-  'EUR USD GBP CHF CZK PLN HUF SEK NOK DKK RON BGN JPY CNY INR CAD AUD NZD TRY UAH ZAR SGD HKD KRW AED'.split(' '),
-);
 const CODE = /(?<!\p{L})[A-Z]{3}(?!\p{L})/gu;
 
 /** The one currency that a document's signs name, or null. */
@@ -19,7 +15,7 @@ export function currency_proposal(source: string): string | null {
   if (signed.size !== 1) return null;
   const [code] = signed;
   for (const match of source.matchAll(CODE)) {
-    if (TRADED.has(match[0]) && match[0] !== code) return null;
+    if (TRADED_CURRENCIES.has(match[0]) && match[0] !== code) return null;
   }
   return code;
 }

@@ -18,6 +18,16 @@ export function is_currency_code(code: unknown): boolean {
   return typeof code === 'string' && CURRENCY_CODES.has(code);
 }
 
+/**
+ * The codes that quotes are priced in. A code in capitals counts as a currency in a
+ * document's text only when it is one of these; a rarer code is more often a word ("ALL", "TOP").
+ */
+export const TRADED_CURRENCIES: ReadonlySet<string> = new Set(
+  'EUR USD GBP CHF CZK PLN HUF SEK NOK DKK RON BGN ISK JPY CNY INR CAD AUD NZD TRY UAH ZAR BRL MXN SGD HKD KRW AED SAR ILS THB'.split(
+    ' ',
+  ),
+);
+
 /** A currency sign that names one currency, with how it stands in a document's text. */
 export interface CurrencySign {
   readonly code: string;

@@ -6,16 +6,10 @@
 // in running text ("CAD drawings") not at all. Two different currencies give none;
 // "$" counts as US dollars only when no other dollar is written.
 
-import { CURRENCY_SIGNS, is_currency_code } from '../currency';
+import { CURRENCY_SIGNS, is_currency_code, TRADED_CURRENCIES } from '../currency';
 import { CURRENCY_LABELS } from './labels';
 import { values_of, type Pair } from './layouts';
 
-// The codes that quotes are priced in; a rarer code in capitals is more often a word ("ALL", "TOP").
-const TRADED = new Set(
-  'EUR USD GBP CHF CZK PLN HUF SEK NOK DKK RON BGN ISK JPY CNY INR CAD AUD NZD TRY UAH ZAR BRL MXN SGD HKD KRW AED SAR ILS THB'.split(
-    ' ',
-  ),
-);
 // The signs a quote's currency is read from: those the verification accepts.
 const SIGNS = CURRENCY_SIGNS.filter((sign) => sign.read_as !== undefined);
 const OTHER_DOLLARS = /(?<![\p{L}])(?:C|CA|A|AU|NZ|HK|S|SG|MX|R)\$/u;
@@ -32,7 +26,7 @@ export function read_currency(text: string, pairs: readonly Pair[]): string | un
   const named = new Map<string, string>();
   const banked = new Set<string>();
   for (const match of text.matchAll(CODE)) {
-    if (!TRADED.has(match[0])) continue;
+    if (!TRADED_CURRENCIES.has(match[0])) continue;
     const place = code_place(text, match.index, match[0].length);
     if (place === 'figures') named.set(match[0], match[0]);
     else if (place === 'bank') banked.add(match[0]);
