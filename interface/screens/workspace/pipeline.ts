@@ -11,6 +11,7 @@ import {
   type PositionedPage,
   type ReadDocument,
 } from '../../intake';
+import { rejection_key } from '../../platform/channel';
 
 export type Stage = 'Reading PDF' | 'Processing quote' | 'Validating';
 
@@ -20,13 +21,6 @@ export interface PipelineSteps {
   extract(text: string): Promise<unknown>;
   verify(answer: unknown, text: string, filename: string, pages: readonly PositionedPage[]): ExtractedQuote;
   readWithoutModel(text: string, filename: string, pages: readonly PositionedPage[]): ExtractedQuote;
-}
-
-/** The message key a failure is kept by: a core key as it came, an own error by its message. */
-function failure_text(failure: unknown): string {
-  if (typeof failure === 'string') return failure;
-  if (failure instanceof Error) return failure.message;
-  return String(failure);
 }
 
 /** The core's one answer when the session has ended: that failure ends the import, with no fall-back. */
@@ -63,5 +57,5 @@ export async function run_pipeline(
   } catch {
     throw first_failure;
   }
-  return scanned({ ...quote, processingIssue: failure_text(first_failure) });
+  return scanned({ ...quote, processingIssue: rejection_key(first_failure) });
 }
