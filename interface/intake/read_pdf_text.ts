@@ -99,7 +99,7 @@ function positioned_item(item: TextItemLike, viewport: ViewportLike): Positioned
 
 /**
  * The document text of a PDF: each line of the document on its own line and a
- * line break after each page. Rejects with a message fit to show the user.
+ * line break after each page. Rejects with a message key (see the constants above).
  */
 export async function read_pdf_text(file: FileLike): Promise<string> {
   return (await read_pdf_document(file)).text;
