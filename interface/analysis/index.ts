@@ -49,6 +49,7 @@ export { evaluate, evaluate_offers, is_currency_code } from './evaluate';
 export { summarise } from './ranking';
 export { decision_brief, offer_name } from './brief';
 export { purchaser_selection } from './selection';
+export { comparison_title } from './title';
 export type { PurchaserSelection } from './selection';
 export { clarification_request } from './clarification';
 export { price_basis, price_basis_change } from './price_basis';
