@@ -26,9 +26,7 @@ export function comparison_title(quotes: readonly ComparisonQuote[], fallback: s
     ...new Set(quotes.map((quote) => trim_white_space(quote.supplier ?? '')).filter((name) => name !== '')),
   ];
   const named =
-    suppliers.length > NAMED_SUPPLIERS
-      ? `${suppliers.slice(0, NAMED_SUPPLIERS).join(' · ')} …`
-      : suppliers.join(' · ');
+    suppliers.length > NAMED_SUPPLIERS ? `${suppliers.slice(0, NAMED_SUPPLIERS).join(' · ')} …` : suppliers.join(' · ');
   const subject = product ?? (named !== '' ? named : fallback);
   return `${shortened(subject, LONGEST_SUBJECT)} · ${day}`;
 }
