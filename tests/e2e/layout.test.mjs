@@ -114,6 +114,7 @@ describe('five offers side by side', { skip: missing, timeout: 300_000 }, () => 
         await showTable();
         const found = await layout();
         await picture(app, `layout-five-offers-${language}-${width}`);
+        assert.deepEqual(found.spilled, [], `${language} ${width}: cut or spilling text`);
         assert.equal(found.scrolls, false, `${language} ${width}: the table scrolls sideways`);
         assert.equal(found.page, 0, `${language} ${width}: the page scrolls sideways`);
         assert.equal(found.frame, 0, `${language} ${width}: the table is wider than its frame`);
@@ -123,7 +124,6 @@ describe('five offers side by side', { skip: missing, timeout: 300_000 }, () => 
           found.columns.slice(1).every((column) => Math.abs(column - found.columns[1]) <= 1),
           JSON.stringify(found.columns),
         );
-        assert.deepEqual(found.spilled, [], `${language} ${width}: cut or spilling text`);
       }
     });
   }

@@ -12,19 +12,21 @@ export function ScrollingTable({ offers, children }: { offers: number; children:
   const frame = useRef<HTMLDivElement>(null);
   const bar = useRef<HTMLDivElement>(null);
   const [scrolls, set_scrolls] = useState(false);
-  const [content_width, set_content_width] = useState(0);
+  // How much wider the table is than the frame's view: the bar above scrolls as far.
+  const [overflow, set_overflow] = useState(0);
 
   useLayoutEffect(() => {
     const element = frame.current;
     if (!element) return;
     const measure = () => {
       set_scrolls(element.clientWidth < LABEL_COLUMN + offers * LEAST_OFFER_COLUMN);
-      set_content_width(element.scrollWidth);
+      set_overflow(element.scrollWidth - element.clientWidth);
     };
     measure();
     if (typeof ResizeObserver === 'undefined') return;
     const observer = new ResizeObserver(measure);
     observer.observe(element);
+    if (element.firstElementChild) observer.observe(element.firstElementChild);
     return () => observer.disconnect();
   }, [offers, scrolls]);
 
@@ -42,7 +44,7 @@ export function ScrollingTable({ offers, children }: { offers: number; children:
           aria-hidden="true"
           onScroll={() => follow(bar.current, frame.current)}
         >
-          <div style={{ width: content_width }} />
+          <div style={{ width: `calc(100% + ${overflow}px)` }} />
         </div>
       )}
       <div
