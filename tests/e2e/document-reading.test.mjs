@@ -25,7 +25,6 @@ import {
   missingForImport,
   modelServer,
   openDisclosures,
-  openFromRail,
   quotePdf,
   screenshot,
   signIn,
@@ -169,7 +168,7 @@ describe('document reading with the stand-in model server', { skip, timeout: 300
       await screenshot(app, 'reading-not-set-up-de');
 
       const lines = { unitPrice: '2.00', total: '1,050.00', lead: '10 working days' };
-      await openFromRail(driver, 2);
+      await driver.findElement(By.css('button.shell-new-comparison')).click();
       await driver.wait(until.elementLocated(By.css('[data-testid=drop-area]')), 10_000);
       await dropFiles(driver, [
         { name: 'gamma.pdf', data: await quotePdf({ ...lines, supplier: 'Gamma s.r.o.', number: 'G-1' }) },

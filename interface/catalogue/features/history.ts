@@ -107,6 +107,14 @@ export const HISTORY_ENTRIES: FeatureEntries = {
     it: 'Storico prezzi del fornitore',
     es: 'Historial de precios del proveedor',
   },
+  'supplier.empty': {
+    en: "No supplier prices yet. Each saved comparison adds the unit prices of its offers here, so a supplier's trend shows from its second quote for the same product. Offers compared by their quoted totals add none.",
+    cs: 'Zatím žádné ceny dodavatelů. Každé uložené srovnání sem přidá jednotkové ceny svých nabídek, takže vývoj ceny dodavatele se ukáže od jeho druhé nabídky na stejný produkt. Nabídky srovnávané podle celkových částek nepřidávají nic.',
+    sk: 'Zatiaľ žiadne ceny dodávateľov. Každé uložené porovnanie sem pridá jednotkové ceny svojich ponúk, takže vývoj ceny dodávateľa sa ukáže od jeho druhej ponuky na rovnaký produkt. Ponuky porovnávané podľa celkových súm nepridávajú nič.',
+    de: 'Noch keine Lieferantenpreise. Jeder gespeicherte Vergleich fügt hier die Stückpreise seiner Angebote hinzu, sodass der Verlauf eines Lieferanten ab seinem zweiten Angebot für dasselbe Produkt erscheint. Nach Gesamtbeträgen verglichene Angebote fügen keine hinzu.',
+    it: "Ancora nessun prezzo dei fornitori. Ogni confronto salvato aggiunge qui i prezzi unitari delle sue offerte, così l'andamento di un fornitore appare dalla sua seconda offerta per lo stesso prodotto. Le offerte confrontate per importo totale non ne aggiungono.",
+    es: 'Aún no hay precios de proveedores. Cada comparación guardada añade aquí los precios unitarios de sus ofertas, así que la evolución de un proveedor aparece desde su segunda oferta del mismo producto. Las ofertas comparadas por su importe total no añaden ninguno.',
+  },
   'supplier.priceTrend': {
     en: 'Change since first recorded offer',
     cs: 'Změna od první zaznamenané nabídky',

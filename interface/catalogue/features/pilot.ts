@@ -36,12 +36,12 @@ export const PILOT_ENTRIES: FeatureEntries = {
     es: 'Edición piloto de prueba. Revisa las ofertas originales antes de comprar. Los resultados pueden estar incompletos; Tendrix no realiza pedidos.',
   },
   'pilot.limits': {
-    en: 'Text-based PDFs only · 2–5 offers · maximum 15 MB and 30 pages per PDF. Processing and history stay on this computer.',
-    cs: 'Pouze textová PDF · 2–5 nabídek · nejvýše 15 MB a 30 stran na PDF. Zpracování i historie zůstávají v tomto počítači.',
-    sk: 'Iba textové PDF · 2–5 ponúk · najviac 15 MB a 30 strán na PDF. Spracovanie aj história zostávajú v tomto počítači.',
-    de: 'Nur textbasierte PDFs · 2–5 Angebote · höchstens 15 MB und 30 Seiten pro PDF. Verarbeitung und Verlauf bleiben auf diesem Computer.',
-    it: 'Solo PDF con testo · 2–5 offerte · massimo 15 MB e 30 pagine per PDF. Elaborazione e cronologia restano su questo computer.',
-    es: 'Solo PDF con texto · 2–5 ofertas · máximo 15 MB y 30 páginas por PDF. El procesamiento y el historial permanecen en este equipo.',
+    en: 'PDFs with text and scanned PDFs · 2–5 offers · maximum 15 MB and 30 pages per PDF. Processing and history stay on this computer.',
+    cs: 'PDF s textem i skenovaná PDF · 2–5 nabídek · nejvýše 15 MB a 30 stran na PDF. Zpracování i historie zůstávají v tomto počítači.',
+    sk: 'PDF s textom aj skenované PDF · 2–5 ponúk · najviac 15 MB a 30 strán na PDF. Spracovanie aj história zostávajú v tomto počítači.',
+    de: 'PDFs mit Text und gescannte PDFs · 2–5 Angebote · höchstens 15 MB und 30 Seiten pro PDF. Verarbeitung und Verlauf bleiben auf diesem Computer.',
+    it: 'PDF con testo e PDF scansionati · 2–5 offerte · massimo 15 MB e 30 pagine per PDF. Elaborazione e cronologia restano su questo computer.',
+    es: 'PDF con texto y PDF escaneados · 2–5 ofertas · máximo 15 MB y 30 páginas por PDF. El procesamiento y el historial permanecen en este equipo.',
   },
   'pilot.statistics': {
     en: 'Anonymous usage statistics',

@@ -221,20 +221,18 @@ describe('navigation', () => {
     expect(items[0].getAttribute('aria-current')).toBe('page');
   });
 
-  it('marks Comparisons current on both comparison pages and opens the new-comparison page from a result', async () => {
+  it('marks Comparisons current on a result and opens the list of saved comparisons from it', async () => {
     const user = userEvent.setup();
     show_frame();
     await user.click(screen.getByRole('button', { name: 'Navigation' }));
     await user.click(screen.getByRole('button', { name: 'Comparisons' }));
-    expect(title()).toBe('New comparison');
-    expect(screen.getByRole('button', { name: 'Comparisons' }).getAttribute('aria-current')).toBe('page');
+    expect(title()).toBe('History');
     await user.click(screen.getByRole('button', { name: 'show result' }));
     expect(title()).toBe('Comparison result');
     expect(screen.getByRole('button', { name: 'Comparisons' }).getAttribute('aria-current')).toBe('page');
     expect(screen.getByRole('button', { name: '＋ New comparison' })).toBeTruthy();
     await user.click(screen.getByRole('button', { name: 'Comparisons' }));
-    expect(title()).toBe('New comparison');
-    expect(screen.queryByRole('button', { name: '＋ New comparison' })).toBeNull();
+    expect(title()).toBe('History');
   });
 
   it('shows errors in the panel above the page until a navigation item is pressed', async () => {

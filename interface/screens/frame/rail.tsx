@@ -26,10 +26,11 @@ export function NavigationRail({ id, expanded, page, busy, onOpen }: NavigationR
   const t = useTranslator();
   const items: RailItem[] = [
     { label: t('Dashboard'), icon: <DashboardIcon />, opens: 'Dashboard', currentOn: ['Dashboard'] },
+    // The saved comparisons are listed on History; a new one starts from its own button there and on the dashboard.
     {
       label: t('Comparisons'),
       icon: <ComparisonsIcon />,
-      opens: 'New comparison',
+      opens: 'History',
       currentOn: ['New comparison', 'Result'],
     },
     { label: t('History'), icon: <HistoryIcon />, opens: 'History', currentOn: ['History'] },
@@ -44,7 +45,7 @@ export function NavigationRail({ id, expanded, page, busy, onOpen }: NavigationR
           {items.map((item) => {
             const current = item.currentOn.includes(page);
             return (
-              <li key={item.opens}>
+              <li key={item.label}>
                 <button
                   type="button"
                   className={current ? 'rail-item rail-item-current' : 'rail-item'}

@@ -178,6 +178,14 @@ describe('HistoryPage list', () => {
     await waitFor(() => expect(calls('supplier_history')).toHaveLength(1));
   });
 
+  it('says why the price history is empty and how it fills', async () => {
+    history_answer = async () => [];
+    render_page();
+    await waitFor(() => expect(calls('supplier_history')).toHaveLength(1));
+    expect(trend_heading()).toBeTruthy();
+    expect(await screen.findByText(/^No supplier prices yet\. Each saved comparison adds/)).toBeTruthy();
+  });
+
   it('lists every comparison in order with date, suppliers, title and value', () => {
     render_page();
     expect(entries().map((entry) => entry.getAttribute('aria-label'))).toEqual([

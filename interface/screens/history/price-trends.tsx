@@ -22,6 +22,7 @@ export const PriceTrends = memo(function PriceTrends({ observations, language, h
   return (
     <section className="history-trends" aria-labelledby="history-trends-heading" hidden={hidden}>
       <h2 id="history-trends-heading">{t('supplier.history')}</h2>
+      {series.length === 0 && <p className="small-print history-trends-empty">{t('supplier.empty')}</p>}
       {series.map((members, position) => (
         <TrendCard key={position} series={members} language={language} />
       ))}

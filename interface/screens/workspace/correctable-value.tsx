@@ -76,28 +76,26 @@ export function CorrectableValue(props: CorrectableValueProps) {
 
   return (
     <div className={entered ? 'correction correction-entered' : 'correction'}>
-      {editing ? (
-        <CorrectionEditor {...props} name={name} onClose={close} />
-      ) : (
-        <div className="correction-line">
-          <span className="correction-value">
-            {entered ? text : (children ?? text)}
-            {entered && (
-              <span className="correction-mark" title={t('correction.enteredHint')}>
-                {t('correction.entered')}
-              </span>
-            )}
-          </span>
-          <button
-            ref={opener}
-            type="button"
-            className="correction-open"
-            aria-label={name}
-            title={name}
-            onClick={() => set_editing(true)}
-          />
-        </div>
-      )}
+      {/* The value keeps its place while the editor opens over it, so no row changes height. */}
+      {editing && <CorrectionEditor {...props} name={name} onClose={close} />}
+      <div className="correction-line" inert={editing}>
+        <span className="correction-value">
+          {entered ? text : (children ?? text)}
+          {entered && (
+            <span className="correction-mark" title={t('correction.enteredHint')}>
+              {t('correction.entered')}
+            </span>
+          )}
+        </span>
+        <button
+          ref={opener}
+          type="button"
+          className="correction-open"
+          aria-label={name}
+          title={name}
+          onClick={() => set_editing(true)}
+        />
+      </div>
       {entered && !editing && (
         <span className="correction-read">
           {filled(t('correction.read'), { value: readText })}{' '}

@@ -19,6 +19,7 @@ import { Computation, computation_notes } from './computation-notes';
 import { Figure } from './evidence-figure';
 import { CorrectableValue } from './correctable-value';
 import { FileName } from './file-name';
+import { ScrollingTable } from './scrolling-table';
 
 const STATUS_KEYS = {
   comparable: 'comparison.complete',
@@ -132,12 +133,16 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
         <>
           <NumberField
             min={0}
-            placeholder={unknown}
             aria-label={`${t('comparison.fees')} ${offer_name(quote)}`}
             value={options.fees[String(index)] ?? quote.other_costs}
             onTyped={(typed) => on.onFee(index, typed)}
           />
-          <span className="workspace-cell-note">{quote.currency ?? ''}</span>
+          {/* Said beside the field, not inside it: a narrow field would cut the words. */}
+          <span className="workspace-cell-note">
+            {(options.fees[String(index)] ?? quote.other_costs) === null
+              ? [unknown, quote.currency].filter(Boolean).join(' · ')
+              : (quote.currency ?? '')}
+          </span>
         </>
       ),
     },
@@ -238,8 +243,14 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
         </label>
         <p className="small-print">{t('Review against source before deciding')}</p>
       </div>
-      <div className="table-frame selectable">
+      <ScrollingTable offers={quotes.length}>
         <table className="workspace-table">
+          <colgroup>
+            <col className="workspace-table-labels" />
+            {quotes.map((_quote, index) => (
+              <col key={index} />
+            ))}
+          </colgroup>
           <thead>
             <tr>
               <th scope="col">{t('Quote details')}</th>
@@ -264,7 +275,9 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
                         readText={plain_value(read[index].supplier, format)}
                         onCorrect={on.onCorrect}
                       >
-                        <Figure index={index} field="supplier" text={offer_name(quote)} />
+                        <Figure index={index} field="supplier" text={offer_name(quote)}>
+                          {quote.supplier ? quote.supplier : <FileName name={quote.filename} />}
+                        </Figure>
                       </CorrectableValue>
                     </span>
                     <span className="workspace-cell-note">
@@ -303,7 +316,7 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
             ))}
           </tbody>
         </table>
-      </div>
+      </ScrollingTable>
     </details>
   );
 }

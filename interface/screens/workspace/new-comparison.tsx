@@ -1,6 +1,8 @@
 // The new-comparison page: pick two to five quote PDFs and run the import.
 
 import { useEffect } from 'react';
+import { comparison_title } from '../../analysis';
+import { formatters } from '../../catalogue';
 import { useLanguage } from '../language/language';
 import { useFrame } from '../frame/frame-state';
 import { useWorkspace, useWorkspaceState } from './context';
@@ -28,7 +30,11 @@ export function NewComparisonPage() {
       setBusy: frame.setBusy,
       setErrors: frame.setErrors,
       createDocument: (quotes) =>
-        create_document(quotes, comparisonDefaults(frame.desktop.defaults), t('Quote comparison')),
+        create_document(
+          quotes,
+          comparisonDefaults(frame.desktop.defaults),
+          comparison_title(quotes, t('Quote comparison'), formatters(language).date(new Date())),
+        ),
       showResult: () => frame.openPage('Result'),
     });
   };

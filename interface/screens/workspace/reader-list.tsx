@@ -26,12 +26,12 @@ export function ReaderList({ quotes, t }: ReaderListProps) {
               <span className="workspace-reader-file">
                 <FileName name={quote.filename} />
               </span>
-              <span className="workspace-reader-by">{t(reading_method_key(reader))}</span>
+              {/* One line says how: a scan is read from its page images, whichever reader took the text. */}
+              <span className="workspace-reader-by">
+                {quote.scanned === true ? t('scan.quoteScanned') : t(reading_method_key(reader))}
+              </span>
               {reader === 'document' && quote.processingIssue && (
                 <span className="small-print">{reason_text(quote.processingIssue, t)}</span>
-              )}
-              {quote.scanned === true && (
-                <span className="small-print workspace-reader-scanned">{t('scan.quoteScanned')}</span>
               )}
             </li>
           );
