@@ -38,21 +38,18 @@ Result<Json> status_answer(CommandContext& context) {
 void add_model_commands(CommandTable& table) {
   // The offers of models.json, the free room where they would land, and the
   // download's state.
-  table.push_back({"model_offers",
-                   {},
-                   Runs::immediate,
-                   SignIn::required,
-                   [](CommandContext& context, const Json&) -> Result<Json> {
-                     Json offers = Json::array();
-                     for (const auto& offer : models::read_model_list(context.resource_folder)) {
-                       offers.push_back(models::offer_json(offer));
-                     }
-                     auto& all = downloads(context);
-                     const auto room = models::free_bytes(all.folder().parent_path());
-                     return Json{{"offers", std::move(offers)},
-                                 {"folder", all.folder().string()},
-                                 {"freeBytes", room ? Json(*room) : Json(nullptr)}};
-                   }});
+  table.push_back(
+      {"model_offers", {}, Runs::immediate, SignIn::required, [](CommandContext& context, const Json&) -> Result<Json> {
+         Json offers = Json::array();
+         for (const auto& offer : models::read_model_list(context.resource_folder)) {
+           offers.push_back(models::offer_json(offer));
+         }
+         auto& all = downloads(context);
+         const auto room = models::free_bytes(all.folder().parent_path());
+         return Json{{"offers", std::move(offers)},
+                     {"folder", all.folder().string()},
+                     {"freeBytes", room ? Json(*room) : Json(nullptr)}};
+       }});
   // Only an address of the list is fetched: the page cannot name another.
   table.push_back({"download_model",
                    {{"url", ArgumentType::string}},
@@ -67,11 +64,10 @@ void add_model_commands(CommandTable& table) {
                      }
                      return failure(error_keys::input, "not an offered model");
                    }});
-  table.push_back({"model_download_status",
-                   {},
-                   Runs::immediate,
-                   SignIn::required,
-                   [](CommandContext& context, const Json&) { return status_answer(context); }});
+  table.push_back(
+      {"model_download_status", {}, Runs::immediate, SignIn::required, [](CommandContext& context, const Json&) {
+         return status_answer(context);
+       }});
   // Stopping waits for the transfer to notice (within a second): not on the
   // window's thread.
   table.push_back({"pause_model_download",

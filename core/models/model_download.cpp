@@ -10,8 +10,8 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 
 #include "base/try.hpp"
@@ -114,7 +114,7 @@ bool is_digest(const std::string& text) {
 }  // namespace
 
 std::optional<std::uint64_t> free_bytes(const std::filesystem::path& folder) {
-  struct statvfs details{};
+  struct statvfs details {};
   if (::statvfs(folder.c_str(), &details) != 0) return std::nullopt;
   return static_cast<std::uint64_t>(details.f_bavail) * details.f_frsize;
 }
@@ -161,7 +161,7 @@ struct ModelDownloads::Transfer {
   Record record;
   int descriptor = -1;
   crypto_hash_sha256_state hash{};
-  std::uint64_t offset = 0;  // bytes already in the file when this request began
+  std::uint64_t offset = 0;   // bytes already in the file when this request began
   std::uint64_t written = 0;  // bytes this request added
   std::optional<std::string> stated;
   long status = 0;
@@ -251,7 +251,8 @@ struct ModelDownloads::Transfer {
     }
     std::scoped_lock lock(transfer.owner.mutex_);
     transfer.owner.status_.received = transfer.offset + static_cast<std::uint64_t>(now > 0 ? now : 0);
-    if (total > 0 && transfer.started) transfer.owner.status_.total = transfer.offset + static_cast<std::uint64_t>(total);
+    if (total > 0 && transfer.started)
+      transfer.owner.status_.total = transfer.offset + static_cast<std::uint64_t>(total);
     transfer.owner.status_.bytes_per_second = transfer.speed;
     return 0;
   }
@@ -306,7 +307,8 @@ Result<void> ModelDownloads::start(const ModelOffer& offer) {
   const std::uint64_t still_to_come = offer.size_bytes > kept ? offer.size_bytes - kept : 0;
   if (auto room = free_bytes(folder_); room && *room < still_to_come + spare_bytes) {
     std::scoped_lock lock(mutex_);
-    status_ = DownloadStatus{DownloadState::failed, offer.name, offer.url, kept, offer.size_bytes, 0, keys::disk_full, {}};
+    status_ =
+        DownloadStatus{DownloadState::failed, offer.name, offer.url, kept, offer.size_bytes, 0, keys::disk_full, {}};
     return failure(keys::disk_full, std::to_string(*room) + " bytes free");
   }
   {
@@ -412,7 +414,8 @@ void ModelDownloads::run(std::stop_token stop, ModelOffer offer) {
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 30L);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, nullptr);
-    if (transfer.offset > 0) curl_easy_setopt(curl, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(transfer.offset));
+    if (transfer.offset > 0)
+      curl_easy_setopt(curl, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(transfer.offset));
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &Transfer::on_header);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::on_body);

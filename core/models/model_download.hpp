@@ -25,8 +25,8 @@ struct DownloadStatus {
   std::uint64_t received = 0;
   std::uint64_t total = 0;  // 0 while unknown
   double bytes_per_second = 0;
-  std::string failure;                  // a message key while failed
-  std::filesystem::path file;           // the finished model, once done
+  std::string failure;         // a message key while failed
+  std::filesystem::path file;  // the finished model, once done
 };
 
 nlohmann::ordered_json status_json(const DownloadStatus& status);

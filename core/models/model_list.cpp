@@ -102,8 +102,8 @@ std::optional<std::string> file_name_of(const std::string& url) {
   const std::string name = path.substr(path.find_last_of('/') + 1);
   if (name.size() < 6 || name.size() > 200 || !name.ends_with(".gguf") || name.front() == '.') return std::nullopt;
   for (char c : name) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                       c == '-' || c == '_';
+    const bool plain =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
     if (!plain) return std::nullopt;
   }
   return name;
