@@ -146,7 +146,7 @@ describe('downloading a reading model from Settings', { skip, timeout: 600_000 }
     await download(driver, 0);
     const during = await downloadReaches(driver, 0, 'downloading', 20_000);
     await driver.wait(
-      async () => /\d.*\/.*\d/.test((await downloadReaches(driver, 0, 'downloading', 20_000)).line),
+      async () => /: [1-9][\d.,]* \S+ \/ /.test((await downloadReaches(driver, 0, 'downloading', 20_000)).line),
       20_000,
       'no bytes shown',
     );
