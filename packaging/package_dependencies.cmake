@@ -1,12 +1,12 @@
 # Read by cpack: adds to the package's dependencies the packages of the
-# libraries the program and its core library link, as dpkg-shlibdeps finds
+# libraries the program, its core library and the model server link, as dpkg-shlibdeps finds
 # them from their symbol files. The program carries the core library inside
 # itself, so the installed program's own links name GTK alone.
 
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
-foreach(built IN ITEMS "${TENDRIX_PROGRAM}" "${TENDRIX_CORE_LIBRARY}")
+foreach(built IN ITEMS "${TENDRIX_PROGRAM}" "${TENDRIX_CORE_LIBRARY}" "${TENDRIX_LLAMA_SERVER}")
   if(NOT EXISTS "${built}")
     message(FATAL_ERROR "${built} is missing: build the program first")
   endif()
@@ -17,7 +17,7 @@ set(work "${CPACK_TOPLEVEL_DIRECTORY}/core-dependencies")
 file(MAKE_DIRECTORY "${work}/debian")
 file(WRITE "${work}/debian/control" "Source: tendrix\n\nPackage: tendrix\nArchitecture: any\n")
 execute_process(
-  COMMAND dpkg-shlibdeps -O "${TENDRIX_PROGRAM}" "${TENDRIX_CORE_LIBRARY}"
+  COMMAND dpkg-shlibdeps -O "${TENDRIX_PROGRAM}" "${TENDRIX_CORE_LIBRARY}" "${TENDRIX_LLAMA_SERVER}"
   WORKING_DIRECTORY "${work}"
   OUTPUT_VARIABLE found
   ERROR_VARIABLE problems

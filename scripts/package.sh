@@ -7,7 +7,7 @@ cd "$top"
 
 "$top/scripts/install-deps.sh"
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$top/build" -j "$(nproc)" --target tendrix tendrix_icons
+cmake --build "$top/build" -j "$(nproc)" --target tendrix tendrix_icons llama_server
 (cd "$top/build" && cpack -G DEB)
 package=$(ls -t "$top"/build/tendrix_*.deb | head -n1)
 cp "$package" "$top/"

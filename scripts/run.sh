@@ -7,7 +7,7 @@ cd "$top"
 
 "$top/scripts/install-deps.sh"
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$top/build" -j "$(nproc)" --target tendrix
+cmake --build "$top/build" -j "$(nproc)" --target tendrix llama_server
 
 if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
   exec "$top/build/tendrix" "$@"

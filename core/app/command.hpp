@@ -67,6 +67,7 @@ void add_update_commands(CommandTable& table);
 void add_export_commands(CommandTable& table);
 void add_launch_commands(CommandTable& table);
 void add_recognition_commands(CommandTable& table);
+void add_model_commands(CommandTable& table);
 
 CommandTable command_table();
 

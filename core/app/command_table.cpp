@@ -13,6 +13,7 @@ CommandTable command_table() {
   add_export_commands(table);
   add_launch_commands(table);
   add_recognition_commands(table);
+  add_model_commands(table);
   return table;
 }
 

@@ -46,9 +46,7 @@ await modules.close();
 
 /** Presses "Test reading" (the section's third button, in any language) and waits for its outcome. */
 async function testReading(driver) {
-  const button = await driver.findElement(
-    By.css('[data-testid=document-reading] .settings-actions button:nth-child(3)'),
-  );
+  const button = await driver.findElement(By.css('[data-testid=test-reading]'));
   await button.click();
   return driver.wait(async () => {
     const text = await driver.findElement(By.css('[data-testid=reading-outcome]')).getText();
@@ -120,11 +118,12 @@ describe('document reading with the stand-in model server', { skip, timeout: 300
       const noModel = ERROR_ENTRIES['error.engineNotSetUp'];
       await openSettings(driver);
       const shown = await readingState(driver);
-      assert.equal(shown.server, 'Not found. See “Setting up a model” below.');
-      assert.equal(shown.model.split('\n').at(-1), 'The model file was not found. Choose a GGUF model file.');
+      assert.equal(shown.server, 'Not found: the model server that comes with Tendrix is missing. Reinstall Tendrix.');
+      assert.equal(shown.model.split('\n').at(-1), 'No model yet: download one above, or choose a model file.');
       assert.equal(shown.state, NOT_SET_UP);
       // The places looked at are this running program's, not the build folder's.
       const programFolder = join(app.workFolder, 'program');
+      await driver.findElement(By.css('[data-testid=reading-details] summary')).click();
       const looked = await driver.findElement(By.css('[data-testid=reading-looked]')).getText();
       assert.ok(looked.includes(join(programFolder, 'resources', 'runtime', 'llama-server')), looked);
       assert.ok(looked.includes(join(programFolder, 'resources', 'workspace.gguf')), looked);
@@ -135,7 +134,7 @@ describe('document reading with the stand-in model server', { skip, timeout: 300
       await showReadingSection(driver);
       await screenshot(app, 'reading-not-set-up');
       await driver.executeScript(
-        `document.querySelector('[data-testid=reading-models]').scrollIntoView({ block: 'start' })`,
+        `document.querySelector('[data-testid=reading-details]').scrollIntoView({ block: 'start' })`,
       );
       await screenshot(app, 'reading-setting-up');
 

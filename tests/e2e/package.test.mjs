@@ -6,7 +6,7 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -86,7 +86,8 @@ describe('the Debian package', { skip: missingBuild }, () => {
       'usr/bin/tendrix',
       'usr/share/tendrix/cloud-config.json',
       'usr/share/tendrix/package-managed',
-      'usr/share/tendrix/runtime',
+      'usr/share/tendrix/runtime/llama-server',
+      'usr/share/tendrix/models.json',
       'usr/share/applications/tendrix.desktop',
       'usr/share/metainfo/com.tendrix.desktop.metainfo.xml',
       'usr/share/icons/hicolor/scalable/apps/tendrix.svg',
@@ -108,9 +109,17 @@ describe('the Debian package', { skip: missingBuild }, () => {
       'libcurl4',
       ...(tesseractLinked ? ['libtesseract5'] : []),
       'xdg-utils',
+      // The model server this build made.
+      'libgomp1',
     ]) {
       assert.match(control, new RegExp(`\\b${dependency.replaceAll('.', '\\.')}\\b`), `Depends lacks ${dependency}`);
     }
+    // The model server ships as a program of its own that tells its version.
+    const server = join(root, 'usr/share/tendrix/runtime/llama-server');
+    assert.equal(statSync(server).mode & 0o111, 0o111, 'the model server is not executable');
+    const version = run(server, ['--version']);
+    assert.equal(version.status, 0, version.output);
+    assert.match(version.output, /version: \S+/);
     // Only the tests drive the window through WebDriver.
     assert.doesNotMatch(control, /webkit2gtk-driver/);
     // The program shows its window before it loads WebKit, SQLite and the rest from the core library it

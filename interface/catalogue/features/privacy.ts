@@ -68,11 +68,11 @@ export const PRIVACY_ENTRIES: FeatureEntries = {
     es: 'Abrir carpeta de datos',
   },
   'privacy.service': {
-    en: 'Document processing is included in the application and runs locally on this device.',
-    cs: 'Zpracování dokumentů je součástí aplikace a probíhá místně v tomto zařízení.',
-    sk: 'Spracovanie dokumentov je súčasťou aplikácie a prebieha lokálne v tomto zariadení.',
-    de: 'Die Dokumentverarbeitung ist in der Anwendung enthalten und läuft lokal auf diesem Gerät.',
-    it: "L'elaborazione dei documenti è inclusa nell'applicazione e avviene in locale su questo dispositivo.",
-    es: 'El procesamiento de documentos está incluido en la aplicación y se ejecuta localmente en este dispositivo.',
+    en: 'Documents are read on this device by a reader that comes with Tendrix. A reading model, which reads more of each quote, is one download away under Settings → Document reading.',
+    cs: 'Dokumenty čte v tomto zařízení čtečka, která je součástí aplikace Tendrix. Model pro čtení, který z každé nabídky přečte víc, stačí stáhnout v Nastavení → Čtení dokumentů.',
+    sk: 'Dokumenty číta v tomto zariadení čítačka, ktorá je súčasťou aplikácie Tendrix. Model na čítanie, ktorý z každej ponuky prečíta viac, stačí stiahnuť v Nastaveniach → Čítanie dokumentov.',
+    de: 'Dokumente werden auf diesem Gerät von einem Leser gelesen, der mit Tendrix geliefert wird. Ein Lesemodell, das mehr aus jedem Angebot liest, ist unter Einstellungen → Dokumente lesen nur einen Download entfernt.',
+    it: 'I documenti vengono letti su questo dispositivo da un lettore incluso in Tendrix. Un modello di lettura, che legge di più da ogni offerta, si scarica in Impostazioni → Lettura dei documenti.',
+    es: 'Los documentos se leen en este dispositivo con un lector que viene con Tendrix. Un modelo de lectura, que lee más de cada oferta, está a una descarga en Ajustes → Lectura de documentos.',
   },
 };

@@ -31,45 +31,6 @@ export function reading_state_key(status: EngineStatus): string {
   return 'reading.notReady';
 }
 
-/** Models that suit, by size: download and memory in bytes, one quote's reading in seconds. */
-export interface ModelSize {
-  billions: readonly [number, number];
-  download: readonly [number, number];
-  memory: readonly [number, number];
-  seconds: readonly [number, number];
-}
-
-// Q4_K_M files; memory for the file, an 8,192-token context and the server itself.
-export const MODEL_SIZES: readonly ModelSize[] = [
-  { billions: [1.5, 1.5], download: [1.0e9, 1.0e9], memory: [2e9, 2e9], seconds: [15, 30] },
-  { billions: [3, 3], download: [2.0e9, 2.0e9], memory: [4e9, 4e9], seconds: [30, 60] },
-  { billions: [7, 8], download: [4.7e9, 4.9e9], memory: [6e9, 8e9], seconds: [60, 180] },
-];
-
-/** "15–30 s", "1–3 min": a range of seconds in the language's conventions. */
-export function duration_range_text(seconds: readonly [number, number], language: Language): string {
-  const minutes = seconds[0] >= 60;
-  const unit = minutes ? 'minute' : 'second';
-  const scale = minutes ? 60 : 1;
-  const format = new Intl.NumberFormat(language, { style: 'unit', unit, unitDisplay: 'short' });
-  const plain = new Intl.NumberFormat(language, { maximumFractionDigits: 1 });
-  return `${plain.format(seconds[0] / scale)}–${format.format(seconds[1] / scale)}`;
-}
-
-/** "4.7–4.9 GB", or one size when both ends agree. */
-export function size_range_text(bytes: readonly [number, number], language: Language): string {
-  if (bytes[0] === bytes[1]) return file_size_text(bytes[0], language);
-  const plain = new Intl.NumberFormat(language, { maximumFractionDigits: 1 });
-  return `${plain.format(bytes[0] / 1e9)}–${file_size_text(bytes[1], language)}`;
-}
-
-/** "1.5 B", "7–8 B": billions of parameters, as model names give them. */
-export function parameters_text(billions: readonly [number, number], language: Language): string {
-  const plain = new Intl.NumberFormat(language, { maximumFractionDigits: 1 });
-  const low = plain.format(billions[0]);
-  return billions[0] === billions[1] ? `${low} B` : `${low}–${plain.format(billions[1])} B`;
-}
-
 const SIZE_UNITS = [
   { unit: 'gigabyte', bytes: 1e9 },
   { unit: 'megabyte', bytes: 1e6 },

@@ -1,5 +1,7 @@
-// Document reading: which model server and model file the local reading uses, whether it
-// is ready, choosing another model file, and a test reading of a built-in sample quote.
+// Document reading in a purchaser's words: what a reading model does, the models to download
+// with one button, whether reading is ready, and a test reading of a built-in sample quote.
+// The model server, the model file, choosing a file by hand and the places looked at are
+// under "Details".
 
 import { useCallback, useEffect, useId, useRef, useState } from 'react';
 import { format_number } from '../../catalogue';
@@ -8,18 +10,15 @@ import { message_key_of } from '../frame/error-text';
 import { model_not_set_up } from '../frame/model-setup';
 import { useLanguage } from '../language/language';
 import {
-  duration_range_text,
   file_size_text,
-  MODEL_SIZES,
-  parameters_text,
   reading_ready,
   reading_state_key,
   SAMPLE_QUOTE,
-  size_range_text,
   test_reading,
   type EngineStatus,
   type TestOutcome,
 } from './document-reading-rules';
+import { ModelOffersPart } from './model-offers';
 import './document-reading.css';
 
 export function DocumentReadingSection() {
@@ -48,6 +47,12 @@ export function DocumentReadingSection() {
     return () => {
       mounted.current = false;
     };
+  }, [load]);
+
+  // A finished download is the model in use: the status shows it at once.
+  const finished = useCallback(() => {
+    set_outcome(null);
+    void load();
   }, [load]);
 
   const store_choice = async (value: string | null) => {
@@ -117,48 +122,53 @@ export function DocumentReadingSection() {
   const outcome_tone =
     outcome === null || not_set_up ? '' : 'failure' in outcome ? ' settings-status-failed' : ' settings-status-done';
 
+  const server_term = (
+    <div>
+      <dt>{t('reading.server')}</dt>
+      <dd data-testid="reading-server">
+        {status?.server ? (
+          <>
+            <span className="selectable settings-path">{status.server.path}</span>
+            <span className="reading-origin">
+              {t(status.server.onSearchPath ? 'reading.serverOnPath' : 'reading.installed')}
+            </span>
+          </>
+        ) : (
+          status && <span className="reading-missing">{t('reading.serverMissing')}</span>
+        )}
+      </dd>
+    </div>
+  );
+  const model_term = (
+    <div>
+      <dt>{t('reading.model')}</dt>
+      <dd data-testid="reading-model">
+        {status?.model ? (
+          <>
+            <span className="reading-model-name">
+              {status.model.name}
+              {status.model.bytes !== null ? ` · ${file_size_text(status.model.bytes, language)}` : ''}
+            </span>
+            <span className="selectable settings-path">{status.model.path}</span>
+            <span className={status.model.bytes === null ? 'reading-missing' : 'reading-origin'}>
+              {status.model.bytes === null
+                ? t('reading.modelMissing')
+                : t(status.model.chosen ? 'reading.modelChosen' : 'reading.installed')}
+            </span>
+          </>
+        ) : (
+          status && <span className="reading-missing">{t('reading.modelMissing')}</span>
+        )}
+      </dd>
+    </div>
+  );
+
   return (
     <section className="pane settings-section" aria-labelledby={heading_id} data-testid="document-reading">
       <h2 id={heading_id}>{t('reading.title')}</h2>
       <p>{t('reading.whatFor')}</p>
       <p>{t('reading.private')}</p>
       <dl className="settings-terms">
-        <div>
-          <dt>{t('reading.server')}</dt>
-          <dd data-testid="reading-server">
-            {status?.server ? (
-              <>
-                <span className="selectable settings-path">{status.server.path}</span>
-                <span className="reading-origin">
-                  {t(status.server.onSearchPath ? 'reading.serverOnPath' : 'reading.installed')}
-                </span>
-              </>
-            ) : (
-              status && <span className="reading-missing">{t('reading.serverMissing')}</span>
-            )}
-          </dd>
-        </div>
-        <div>
-          <dt>{t('reading.model')}</dt>
-          <dd data-testid="reading-model">
-            {status?.model ? (
-              <>
-                <span className="reading-model-name">
-                  {status.model.name}
-                  {status.model.bytes !== null ? ` · ${file_size_text(status.model.bytes, language)}` : ''}
-                </span>
-                <span className="selectable settings-path">{status.model.path}</span>
-                <span className={status.model.bytes === null ? 'reading-missing' : 'reading-origin'}>
-                  {status.model.bytes === null
-                    ? t('reading.modelMissing')
-                    : t(status.model.chosen ? 'reading.modelChosen' : 'reading.installed')}
-                </span>
-              </>
-            ) : (
-              status && <span className="reading-missing">{t('reading.modelMissing')}</span>
-            )}
-          </dd>
-        </div>
         <div>
           <dt>{t('reading.state')}</dt>
           <dd
@@ -169,19 +179,16 @@ export function DocumentReadingSection() {
           </dd>
         </div>
       </dl>
+      <ModelOffersPart on_finished={finished} />
       <div className="settings-actions">
-        <button type="button" className="button-secondary" onClick={choose} disabled={testing}>
-          {t('reading.choose')}
-        </button>
         <button
           type="button"
           className="button-secondary"
-          onClick={useInstalled}
-          disabled={testing || !status?.model?.chosen}
+          onClick={test}
+          disabled={testing}
+          aria-busy={testing}
+          data-testid="test-reading"
         >
-          {t('reading.useInstalled')}
-        </button>
-        <button type="button" className="button-secondary" onClick={test} disabled={testing} aria-busy={testing}>
           {testing ? `${t('reading.testing')} ${seconds(elapsed)}` : t('reading.test')}
         </button>
       </div>
@@ -198,59 +205,55 @@ export function DocumentReadingSection() {
           {t(failure)}
         </p>
       )}
-      <h3>{t('reading.setUpTitle')}</h3>
-      <ol className="reading-steps">
-        <li>{t('reading.stepServer')}</li>
-        <li>{t('reading.stepModel')}</li>
-      </ol>
-      <table className="reading-models" data-testid="reading-models">
-        <thead>
-          <tr>
-            <th scope="col">{t('reading.parameters')}</th>
-            <th scope="col">{t('reading.download')}</th>
-            <th scope="col">{t('reading.memory')}</th>
-            <th scope="col">{t('reading.perQuote')}</th>
-          </tr>
-        </thead>
-        <tbody>
-          {MODEL_SIZES.map((size) => (
-            <tr key={size.billions.join('-')}>
-              <th scope="row">{parameters_text(size.billions, language)}</th>
-              <td>{size_range_text(size.download, language)}</td>
-              <td>{size_range_text(size.memory, language)}</td>
-              <td>{duration_range_text(size.seconds, language)}</td>
-            </tr>
-          ))}
-        </tbody>
-      </table>
-      <p className="small-print">{t('reading.loadNote')}</p>
-      {status?.looked && (
-        <>
-          <h3>{t('reading.looked')}</h3>
-          <dl className="settings-terms reading-looked" data-testid="reading-looked">
-            <div>
-              <dt>{t('reading.lookedServer')}</dt>
-              <dd className="selectable settings-path">{status.looked.server ?? t('common.none')}</dd>
-            </div>
-            <div>
-              <dt>{t('reading.lookedPath')}</dt>
-              <dd>
-                {status.looked.searchPath.length === 0
-                  ? t('common.none')
-                  : status.looked.searchPath.map((folder, index) => (
-                      <span key={`${index}-${folder}`} className="selectable settings-path reading-folder">
-                        {folder}
-                      </span>
-                    ))}
-              </dd>
-            </div>
-            <div>
-              <dt>{t('reading.lookedModel')}</dt>
-              <dd className="selectable settings-path">{status.looked.model ?? t('common.none')}</dd>
-            </div>
-          </dl>
-        </>
-      )}
+      <details className="reading-details" data-testid="reading-details">
+        <summary>{t('reading.details')}</summary>
+        <dl className="settings-terms">
+          {server_term}
+          {model_term}
+        </dl>
+        <div className="settings-actions">
+          <button type="button" className="button-secondary" onClick={choose} disabled={testing}>
+            {t('reading.choose')}
+          </button>
+          <button
+            type="button"
+            className="button-secondary"
+            onClick={useInstalled}
+            disabled={testing || !status?.model?.chosen}
+          >
+            {t('reading.useInstalled')}
+          </button>
+        </div>
+        <p className="small-print">{t('reading.detailsText')}</p>
+        <p className="small-print">{t('reading.loadNote')}</p>
+        {status?.looked && (
+          <>
+            <h3>{t('reading.looked')}</h3>
+            <dl className="settings-terms reading-looked" data-testid="reading-looked">
+              <div>
+                <dt>{t('reading.lookedServer')}</dt>
+                <dd className="selectable settings-path">{status.looked.server ?? t('common.none')}</dd>
+              </div>
+              <div>
+                <dt>{t('reading.lookedPath')}</dt>
+                <dd>
+                  {status.looked.searchPath.length === 0
+                    ? t('common.none')
+                    : status.looked.searchPath.map((folder, index) => (
+                        <span key={`${index}-${folder}`} className="selectable settings-path reading-folder">
+                          {folder}
+                        </span>
+                      ))}
+                </dd>
+              </div>
+              <div>
+                <dt>{t('reading.lookedModel')}</dt>
+                <dd className="selectable settings-path">{status.looked.model ?? t('common.none')}</dd>
+              </div>
+            </dl>
+          </>
+        )}
+      </details>
     </section>
   );
 }

@@ -78,6 +78,21 @@ beforeEach(() => {
   platform.reset_platform();
   handlers.set('pilot_state', () => pilot(true));
   handlers.set('engine_status', () => ({ server: null, model: null }));
+  handlers.set('model_offers', () => ({
+    offers: [],
+    folder: '/home/jana/.local/share/com.tendrix.desktop/models',
+    freeBytes: null,
+  }));
+  handlers.set('model_download_status', () => ({
+    state: 'idle',
+    name: '',
+    url: '',
+    received: 0,
+    total: 0,
+    bytesPerSecond: 0,
+    failure: null,
+    file: null,
+  }));
   handlers.set('pilot_ping', () => null);
   handlers.set('set_preference', () => null);
 });
@@ -286,7 +301,8 @@ describe('usage statistics', () => {
     await waitFor(() => expect(statistics_box()).toHaveProperty('checked', false));
     expect(country_box()).toHaveProperty('checked', false);
     expect(country_box()).toHaveProperty('disabled', true);
-    expect(commands().filter((name) => name !== 'engine_status' && name !== 'update_installation')).toEqual([
+    const reading = ['engine_status', 'model_offers', 'model_download_status', 'update_installation'];
+    expect(commands().filter((name) => !reading.includes(name))).toEqual([
       'pilot_state',
       'pilot_consent',
       'pilot_state',
