@@ -12,6 +12,9 @@ describe('article numbers', () => {
     ['Hex bolt AB-100', null],
     ['AB-100', null],
     ['A1 bracket', null],
+    ['AB 100 Hex bolt', 'AB 100'],
+    ['DN 50 ball valve', null],
+    ['Box 100 pcs', null],
   ])('%s opens with %s', (description, article) => {
     expect(article_in(description)).toBe(article);
   });

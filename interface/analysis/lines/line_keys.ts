@@ -10,12 +10,25 @@ const DIMENSION = /^\p{L}?\d+(?:[.,]\d+)?(?:[x×*]\d|\p{L}{1,3}$)/iu;
 const TOKEN = /\p{L}+|\d+(?:[.,]\d+)?/gu;
 const CODE_PUNCTUATION = /[\s./-]+/gu;
 
-/** The article or part number that opens a description, or null when it opens with a word. */
-export function article_in(description: string): string | null {
-  const [first, ...rest] = description.trim().split(/\s+/u);
-  if (first === undefined || rest.length === 0) return null;
-  const code = first.replace(/[:,;]+$/u, '');
+function code_of(token: string): string | null {
+  const code = token.replace(/[:,;]+$/u, '');
   return CODE.test(code) && !DIMENSION.test(code) ? code : null;
+}
+
+/**
+ * The article or part number that opens a description, or null when it opens with a
+ * word. A short letter prefix printed apart ("AB 100") belongs to the number when the
+ * number has three digits or more.
+ */
+export function article_in(description: string): string | null {
+  const [first, second, ...rest] = description.trim().split(/\s+/u);
+  if (first === undefined || second === undefined) return null;
+  if (/^\p{Lu}{1,4}$/u.test(first) && /^\d{3}/u.test(second) && rest.length > 0) {
+    return code_of(`${first} ${second}`.replace(' ', '')) === null
+      ? null
+      : `${first} ${second.replace(/[:,;]+$/u, '')}`;
+  }
+  return code_of(first);
 }
 
 /** An article number compared without spaces, dashes, dots, slashes or case: "AB-100" = "ab 100" = "AB100". */

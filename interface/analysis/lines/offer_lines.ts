@@ -110,7 +110,7 @@ export function all_offer_lines(document: Pick<ComparisonDocument, 'quotes' | 'o
 }
 
 function with_entries(document: ComparisonDocument, entries: EnteredLines): ComparisonDocument {
-  const options = { ...document.options, enteredLines: entries };
+  const options: ComparisonOptions = { ...document.options, enteredLines: entries };
   if (Object.keys(entries).length === 0) delete options.enteredLines;
   return { ...document, options };
 }

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { make_options } from '../quote_fixture';
 import { line_pairs, paired, proposed_pairs, unpaired } from './pairing';
-import type { OfferLine, OfferLines } from './types';
+import type { LinePair, OfferLine, OfferLines } from './types';
 
 function line(item: string, members: Partial<OfferLine> = {}): OfferLine {
   return {
@@ -53,7 +53,10 @@ describe('the proposed pairing', () => {
     ],
     [
       'a quantity or unit that differs does not stop a pairing',
-      [[line('Cable NYM 3x1.5', { unit: 'm', quantity: 100 })], [line('Cable NYM 3x1,5', { unit: 'pcs', quantity: 1 })]],
+      [
+        [line('Cable NYM 3x1.5', { unit: 'm', quantity: 100 })],
+        [line('Cable NYM 3x1,5', { unit: 'pcs', quantity: 1 })],
+      ],
       [{ 0: 0, 1: 0 }],
     ],
     [
@@ -92,18 +95,33 @@ describe("the purchaser's pairing", () => {
   });
 
   it('keeps a line in the first item that names it', () => {
-    const options = make_options({ linePairs: [{ 0: 0, 1: 0 }, { 0: 0, 1: 1 }] });
-    expect(line_pairs(options, lines).slice(0, 2)).toEqual([{ 0: 0, 1: 0 }, { 1: 1, 0: 1 }]);
+    const options = make_options({
+      linePairs: [
+        { 0: 0, 1: 0 },
+        { 0: 0, 1: 1 },
+      ],
+    });
+    expect(line_pairs(options, lines).slice(0, 2)).toEqual([
+      { 0: 0, 1: 0 },
+      { 1: 1, 0: 1 },
+    ]);
   });
 });
 
 describe('changing the pairing', () => {
-  const pairs = [{ 0: 0, 1: 0, 2: 1 }, { 0: 1 }, { 1: 1 }];
+  const pairs: LinePair[] = [{ 0: 0, 1: 0, 2: 1 }, { 0: 1 }, { 1: 1 }];
 
   it.each<[string, Record<string, number>[], Record<string, number>[]]>([
     ['unpairs a line into an item of its own', unpaired(pairs, 0, 1), [{ 0: 0, 2: 1 }, { 0: 1 }, { 1: 1 }, { 1: 0 }]],
     ['leaves a line that is alone', unpaired(pairs, 1, 0), pairs],
-    ['pairs a line into another item', paired(pairs, 2, 1, 1), [{ 0: 0, 1: 0, 2: 1 }, { 0: 1, 1: 1 }]],
+    [
+      'pairs a line into another item',
+      paired(pairs, 2, 1, 1),
+      [
+        { 0: 0, 1: 0, 2: 1 },
+        { 0: 1, 1: 1 },
+      ],
+    ],
     [
       'moves out the line of the same offer it displaces',
       paired(pairs, 2, 1, 0),

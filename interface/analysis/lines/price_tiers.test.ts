@@ -41,7 +41,15 @@ describe('the next tier up', () => {
   });
 
   it('says nothing when the larger quantity costs exactly the same', () => {
-    expect(cheaper_next_tier([{ quantity: 10, unit_price: 5 }, { quantity: 20, unit_price: 4 }], 16)).toBeNull();
+    expect(
+      cheaper_next_tier(
+        [
+          { quantity: 10, unit_price: 5 },
+          { quantity: 20, unit_price: 4 },
+        ],
+        16,
+      ),
+    ).toBeNull();
   });
 });
 

@@ -41,7 +41,8 @@ export type OfferLines = (OfferLine | null)[];
 export type LinePair = Record<string, number>;
 
 /** Why a line of an item is not set against the others, or is set against them with care. */
-export type LineFlag = 'lines.unitDiffers' | 'lines.quantityDiffers' | 'lines.belowTiers' | 'lines.noRate' | 'lines.noPrice';
+export type LineFlag =
+  'lines.unitDiffers' | 'lines.quantityDiffers' | 'lines.belowTiers' | 'lines.noRate' | 'lines.noPrice';
 
 /** A quantity break above the one that applies whose larger quantity costs less in total. */
 export interface NextTier {
