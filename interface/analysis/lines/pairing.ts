@@ -2,7 +2,7 @@
 // then by description; the purchaser's pairing, kept in the options' `linePairs`,
 // overrides it, and a line it does not name (one entered later) is paired by the
 // proposal's rules against the items that lack its offer.
-import type { ComparisonOptions } from '../types';
+import type { ComparisonDocument, ComparisonOptions } from '../types';
 import { is_record } from '../values';
 import { article_key, description_key } from './line_keys';
 import type { LinePair, OfferLine, OfferLines } from './types';
@@ -119,4 +119,9 @@ export function paired(pairs: readonly LinePair[], from: number, quote: number, 
   (next[to] as LinePair)[key] = moved;
   if (displaced !== undefined) next.push({ [key]: displaced });
   return without_empty(next);
+}
+
+/** The document with the purchaser's pairing stored. */
+export function with_line_pairs<T extends Pick<ComparisonDocument, 'options'>>(document: T, pairs: LinePair[]): T {
+  return { ...document, options: { ...document.options, linePairs: pairs.map((pair) => ({ ...pair })) } };
 }
