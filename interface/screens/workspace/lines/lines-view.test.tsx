@@ -46,13 +46,13 @@ function Shown({ document, onChange }: { document: ComparisonDocument; onChange:
 }
 
 function show(document = comparison()) {
-  const onChange = vi.fn<(next: ComparisonDocument) => void>();
+  const on_change = vi.fn<(next: ComparisonDocument) => void>();
   render(
     <LanguageProvider initial="en">
-      <Shown document={document} onChange={onChange} />
+      <Shown document={document} onChange={on_change} />
     </LanguageProvider>,
   );
-  return onChange;
+  return on_change;
 }
 
 const rows = () =>
@@ -77,11 +77,11 @@ describe('the lines view', () => {
   });
 
   it('unpairs a line by keyboard and stores the pairing', async () => {
-    const onChange = show();
+    const on_change = show();
     const unpair = screen.getByRole('button', { name: 'Unpair · Beta · 1. AB-100 Hex bolt' });
     unpair.focus();
     await userEvent.keyboard('{Enter}');
-    expect(onChange.mock.calls[0]?.[0].options.linePairs).toEqual([
+    expect(on_change.mock.calls[0]?.[0].options.linePairs).toEqual([
       { 0: 0, 2: 1 },
       { 0: 1, 1: 1, 2: 0 },
       { 0: 2 },
@@ -90,9 +90,9 @@ describe('the lines view', () => {
   });
 
   it('pairs a line into another item through its item menu', async () => {
-    const onChange = show();
+    const on_change = show();
     await userEvent.selectOptions(screen.getByRole('combobox', { name: 'Item of this line · Beta · 2. Nut M8' }), '2');
-    expect(onChange.mock.calls[0]?.[0].options.linePairs).toEqual([
+    expect(on_change.mock.calls[0]?.[0].options.linePairs).toEqual([
       { 0: 0, 1: 0, 2: 1 },
       { 0: 1, 2: 0 },
       { 0: 2, 1: 1 },
