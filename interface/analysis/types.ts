@@ -206,6 +206,8 @@ export interface BriefConclusion {
   deliveryScope: string | null;
   /** set when the offers were compared by their quoted totals: the purchaser must confirm the scopes */
   totalScope: string | null;
+  /** the split award when it costs less than the best single offer, and quantity breaks worth taking; translated */
+  lineNotes?: string[];
 }
 
 /** One priced line of a quote as shown under its offer; every value formatted, a missing one as "Not specified". */

@@ -21,3 +21,4 @@ export {
   without_line,
 } from './offer_lines';
 export { line_pairs, paired, unpaired, with_line_pairs } from './pairing';
+export { line_changes } from './line_changes';
