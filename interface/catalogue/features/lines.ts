@@ -4,6 +4,14 @@
 import type { FeatureEntries } from './entry';
 
 export const LINES_ENTRIES: FeatureEntries = {
+  'lines.sheet': {
+    en: 'Lines',
+    cs: 'Položky',
+    sk: 'Položky',
+    de: 'Positionen',
+    it: 'Righe',
+    es: 'Líneas',
+  },
   'lines.title': {
     en: 'Lines compared',
     cs: 'Porovnání položek',
