@@ -17,6 +17,7 @@ import {
 import { useTranslator } from '../../language/language';
 import { display_unit, offer_name, type ValueFormat } from '../display';
 import { LineTotals } from './line-totals';
+import { OfferLinesEditor } from './offer-lines-editor';
 import { SplitAwardPane } from './split-award';
 import './lines.css';
 
@@ -110,6 +111,7 @@ export function LinesView({ document, corrected, format, onChange }: LinesViewPr
         </table>
       </div>
       <SplitAwardPane comparison={comparison} names={names} base={corrected.options.currency} format={format} />
+      <OfferLinesEditor document={document} onChange={onChange} />
     </section>
   );
 }
