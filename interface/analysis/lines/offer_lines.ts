@@ -91,7 +91,7 @@ export function read_lines(quote: ComparisonQuote): OfferLines {
 }
 
 /** A quote's lines with the purchaser's entries laid over; entries past the read lines are added lines. */
-export function offer_lines(quote: ComparisonQuote, entries: Record<string, EnteredLine | null> = {}): OfferLines {
+function offer_lines(quote: ComparisonQuote, entries: Record<string, EnteredLine | null> = {}): OfferLines {
   const lines = read_lines(quote);
   const indices = Object.keys(entries).map(Number);
   const length = Math.max(lines.length, ...indices.map((index) => index + 1));

@@ -63,7 +63,7 @@ export function proposed_pairs(lines: readonly OfferLines[]): LinePair[] {
 }
 
 /** The purchaser's stored pairing, read defensively: existing lines only, each line in one item at most. */
-export function stored_pairs(options: Partial<ComparisonOptions> | null | undefined, lines: readonly OfferLines[]) {
+function stored_pairs(options: Partial<ComparisonOptions> | null | undefined, lines: readonly OfferLines[]) {
   const stored: unknown = is_record(options) ? (options as Record<string, unknown>).linePairs : undefined;
   if (!Array.isArray(stored)) return null;
   const taken = new Set<string>();

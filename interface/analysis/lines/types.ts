@@ -45,7 +45,7 @@ export type LineFlag =
   'lines.unitDiffers' | 'lines.quantityDiffers' | 'lines.belowTiers' | 'lines.noRate' | 'lines.noPrice';
 
 /** A quantity break above the one that applies whose larger quantity costs less in total. */
-export interface NextTier {
+interface NextTier {
   /** the larger quantity to buy */
   quantity: number;
   /** the saving in the offer's own currency */
