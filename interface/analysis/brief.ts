@@ -1,5 +1,6 @@
 // The decision brief as ready-to-show data: every text translated, every figure
 // formatted, so the screen only lays it out.
+import { line_notes } from './lines/line_notes';
 import { display_unit, LABEL_KEYS } from '../intake';
 import type {
   Analysis,
@@ -363,7 +364,10 @@ export function decision_brief(
     badge,
     status: { text: t(`brief.status.${analysis.status}`), tone: STATUS_TONES[analysis.status] },
     cards,
-    conclusion,
+    conclusion: {
+      ...conclusion,
+      lineNotes: line_notes(document, quotes.map(offer_name), t, format_number, format_amount),
+    },
     offers: distinct.map((index) => offer_summary(index, document, analysis, language, selection)),
     duplicates: duplicate_names.length > 0 ? `${t('brief.duplicates')} ${duplicate_names.join(', ')}` : null,
   };

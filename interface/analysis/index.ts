@@ -82,3 +82,4 @@ export { currency_proposal } from './currency_proposal';
 export { offer_changes, setting_changes } from './option_changes';
 export type { OfferChange, SettingChange, SettingName } from './option_changes';
 export { price_series, trend } from './trends';
+export * from './lines';

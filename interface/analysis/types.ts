@@ -1,6 +1,7 @@
 // Plain data shared by the comparison analysis and the screens that show it.
 import type { ExtractedQuote, FieldName } from '../intake/types';
 import type { Corrections } from './corrections';
+import type { EnteredLines, LinePair } from './lines/types';
 
 /** A quote as the comparison holds it (the import's `processingIssue` and `duplicateFiles` included). */
 export type ComparisonQuote = ExtractedQuote;
@@ -28,6 +29,10 @@ export interface ComparisonOptions {
   priceBasis?: PriceBasis;
   /** values the purchaser entered in place of those read, per quote index (decimal text) and field */
   corrections?: Corrections;
+  /** the purchaser's pairing of offers' lines into items, one object per item (quote index → line index) */
+  linePairs?: LinePair[];
+  /** lines the purchaser entered, changed (a line) or deleted (null), per quote index and line index */
+  enteredLines?: EnteredLines;
 }
 
 /** "unit": unit price × requested quantity + shipping; "total": each quote's stated total. */
@@ -210,6 +215,8 @@ export interface BriefConclusion {
   nextStep: string | null;
   /** the offer the purchaser chose and when, or null */
   selection: { name: string; text: string } | null;
+  /** the split award when it costs less than the best single offer, and quantity breaks worth taking; translated */
+  lineNotes?: string[];
 }
 
 /** One priced line of a quote as shown under its offer; every value formatted, a missing one as "Not specified". */

@@ -15,6 +15,7 @@ import { HISTORY_ENTRIES } from './history';
 import { IMPORT_ENTRIES } from './import';
 import { INTAKE_WARNINGS_ENTRIES } from './intake_warnings';
 import { LAUNCH_ENTRIES } from './launch';
+import { LINES_ENTRIES } from './lines';
 import { MISSING_INFORMATION_ENTRIES } from './missing_information';
 import { PDF_READING_ENTRIES } from './pdf_reading';
 import { PILOT_ENTRIES } from './pilot';
@@ -48,6 +49,7 @@ export const FEATURE_FILES: Readonly<Record<string, FeatureEntries>> = {
   import: IMPORT_ENTRIES,
   intake_warnings: INTAKE_WARNINGS_ENTRIES,
   launch: LAUNCH_ENTRIES,
+  lines: LINES_ENTRIES,
   missing_information: MISSING_INFORMATION_ENTRIES,
   pdf_reading: PDF_READING_ENTRIES,
   pilot: PILOT_ENTRIES,

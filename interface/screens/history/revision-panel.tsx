@@ -4,6 +4,7 @@
 import { forwardRef } from 'react';
 import {
   corrected_quote,
+  line_changes,
   offer_changes,
   offer_name,
   price_basis_change,
@@ -118,6 +119,13 @@ export const RevisionPanel = forwardRef<HTMLHeadingElement, RevisionPanelProps>(
                 {basis_label(basis_change.after, t)}
               </p>
             )}
+            {older?.data &&
+              revision.data &&
+              line_changes(older.data, revision.data).map((key) => (
+                <p key={key} className="history-basis-change history-line-change">
+                  {t(key)}
+                </p>
+              ))}
             {older?.data && revision.data && (
               <SettingChanges changes={setting_changes(older.data, revision.data)} t={t} />
             )}

@@ -174,6 +174,11 @@ export function Brief({ brief, ranked }: { brief: DecisionBrief; ranked: boolean
         {conclusion.quotedScope && <p className="small-print">{conclusion.quotedScope}</p>}
         {conclusion.deliveryScope && <p className="small-print">{conclusion.deliveryScope}</p>}
         {conclusion.totalScope && <Warning text={conclusion.totalScope} />}
+        {conclusion.lineNotes?.map((note) => (
+          <p key={note} className="workspace-line-note" data-testid="line-note">
+            {note}
+          </p>
+        ))}
       </section>
       <div className="workspace-offers">
         {brief.offers.map((offer) => (

@@ -20,6 +20,7 @@ import { useWorkspace, useWorkspaceState } from './context';
 import { DetailTable } from './detail-table';
 import { EnteredValues } from './entered-values';
 import { EvidenceProvider } from './evidence-context';
+import { LinesView } from './lines/lines-view';
 import { display_unit, offer_name, type ValueFormat } from './display';
 import { NumberField } from './number-field';
 import {
@@ -270,6 +271,7 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
                     )
                   }
                 />
+                <LinesView document={document} corrected={corrected} format={format} onChange={edit} />
               </>
             )}
 

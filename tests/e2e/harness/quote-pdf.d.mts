@@ -40,3 +40,16 @@ export const PROJECT_QUOTES: ProjectQuote[];
 export type PositionedRun = [x: number, y: number, text: string, size?: number];
 export function positionedQuotePdfBytes(runs: readonly PositionedRun[]): Promise<Uint8Array>;
 export const TWO_COLUMN_QUOTE: PositionedRun[];
+
+export interface ItemQuote {
+  supplier: string;
+  number: string;
+  currency: string;
+  /** item, quantity with unit, unit price and amount as printed */
+  lines: [string, string, string, string][];
+  net: string;
+  shipping: string;
+}
+
+export const ITEM_QUOTES: ItemQuote[];
+export function itemQuoteLines(quote: ItemQuote): string[];

@@ -245,3 +245,77 @@ export const CORRECTION_QUOTES = [
     lines: quoteLines({ ...THREE_SUPPLIERS[1], payment: 'Net 60' }).filter((line) => !line.startsWith('Total')),
   },
 ];
+
+/** The text lines of a quote of several priced items with its own shipping figure. */
+export function itemQuoteLines(quote) {
+  return [
+    `${quote.supplier}    QUOTATION`,
+    `Supplier: ${quote.supplier}`,
+    `Quote number: ${quote.number}`,
+    `Currency: ${quote.currency}`,
+    'Pos   Description   Quantity   Unit price   Amount',
+    ...quote.lines.map(
+      ([item, quantity, price, amount], index) =>
+        `${index + 1}   ${item}   ${quantity}   ${quote.currency} ${price}   ${quote.currency} ${amount}`,
+    ),
+    `Net total   ${quote.currency} ${quote.net}`,
+    `Shipping: ${quote.currency} ${quote.shipping}`,
+    `Other costs: ${quote.currency} 0.00`,
+    'Delivery: 10 working days after order confirmation',
+    'Payment terms: Net 30',
+    'Valid until: 2099-12-31',
+    'Incoterm: DAP Brno',
+  ];
+}
+
+/**
+ * Three quotes of fasteners with 5, 4 and 5 priced lines. Bolt, nut and washer are
+ * quoted by all three, the bolt's part number printed "AB-100" and "AB100"; Alpha and
+ * Gamma both quote an "Installation" the purchaser finds not alike. At 1 CZK = 0.04 EUR:
+ * over bolt, nut and washer Alpha costs €350, Beta €320 and Gamma €340; bolt and washer
+ * from Beta (€200) and the nut from Gamma (€90) with both suppliers' shipping (€40 + €25)
+ * come to €355, €5 below Beta alone (€320 + €40).
+ */
+export const ITEM_QUOTES = [
+  {
+    supplier: 'Alpha Fasteners s.r.o.',
+    number: 'AF-501',
+    currency: 'EUR',
+    lines: [
+      ['AB-100 Hex bolt M8x40', '100 pcs', '2.00', '200.00'],
+      ['Nut M8 DIN 934', '200 pcs', '0.50', '100.00'],
+      ['Washer 8.4 mm', '500 pcs', '0.10', '50.00'],
+      ['Drill bit 8 mm', '10 pcs', '5.00', '50.00'],
+      ['Installation', '4 h', '45.00', '180.00'],
+    ],
+    net: '580.00',
+    shipping: '40.00',
+  },
+  {
+    supplier: 'Beta Spojovací a.s.',
+    number: 'BS-2207',
+    currency: 'CZK',
+    lines: [
+      ['AB100 Bolt hexagon M8 x 40 zinc', '100 pcs', '40.00', '4,000.00'],
+      ['Nut M8 DIN 934', '200 pcs', '15.00', '3,000.00'],
+      ['Washer 8,4 mm', '500 pcs', '2.00', '1,000.00'],
+      ['Thread locker', '2 pcs', '150.00', '300.00'],
+    ],
+    net: '8,300.00',
+    shipping: '1,000.00',
+  },
+  {
+    supplier: 'Gamma Befestigung GmbH',
+    number: 'GB-0077',
+    currency: 'EUR',
+    lines: [
+      ['AB-100 Hex bolt M8x40', '100 pcs', '1.90', '190.00'],
+      ['Nut M8 DIN 934', '200 pcs', '0.45', '90.00'],
+      ['Washer 8.4 mm', '500 pcs', '0.12', '60.00'],
+      ['Installation', '4 h', '40.00', '160.00'],
+      ['Spring washer 8 mm', '500 pcs', '0.05', '25.00'],
+    ],
+    net: '525.00',
+    shipping: '25.00',
+  },
+];

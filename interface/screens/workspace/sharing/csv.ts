@@ -29,10 +29,15 @@ function cell(value: TableValue): string {
   return value.kind === 'number' ? plain_number(value.value) : field(value.text);
 }
 
-export function comparison_csv(table: ExportTable): string {
-  const lines = [
+function table_lines(table: ExportTable): string[] {
+  return [
     [field(table.heading), ...table.offers.map(field)].join(','),
     ...table.rows.map((row) => [field(row.label), ...row.values.map(cell)].join(',')),
   ];
+}
+
+/** The comparison table and, after an empty line, any further table (the lines compared). */
+export function comparison_csv(table: ExportTable, ...more: ExportTable[]): string {
+  const lines = [table, ...more].map(table_lines).reduce((all, next) => [...all, '', ...next]);
   return `${BYTE_ORDER_MARK}${lines.join('\r\n')}\r\n`;
 }

@@ -24,6 +24,8 @@ interface PrintSheetProps {
   document: ComparisonDocument;
   brief: DecisionBrief;
   table: ExportTable;
+  /** the lines compared, when the offers list lines */
+  lines?: ExportTable | null;
   facts: PrintFacts;
   format: LocaleFormatters;
   t: (key: string) => string;
@@ -161,7 +163,7 @@ function OfferCard({
   );
 }
 
-export function PrintSheet({ document, brief, table, facts, format, t, onReady }: PrintSheetProps) {
+export function PrintSheet({ document, brief, table, lines, facts, format, t, onReady }: PrintSheetProps) {
   const measure = useRef<HTMLDivElement>(null);
   const [pages, set_pages] = useState<PagePiece[][] | null>(null);
   const { options } = document;
@@ -226,6 +228,40 @@ export function PrintSheet({ document, brief, table, facts, format, t, onReady }
       ),
     },
     { key: 'table' },
+    ...(lines
+      ? [
+          {
+            key: 'lines',
+            node: (
+              <div className="print-block print-lines">
+                <h2>{t('lines.title')}</h2>
+                <table className="print-table">
+                  <thead>
+                    <tr>
+                      <th scope="col">{lines.heading}</th>
+                      {lines.offers.map((name, index) => (
+                        <th scope="col" key={index}>
+                          {name}
+                        </th>
+                      ))}
+                    </tr>
+                  </thead>
+                  <tbody>
+                    {lines.rows.map((row) => (
+                      <tr key={row.label} className={row.total ? 'print-total' : undefined}>
+                        <th scope="row">{row.label}</th>
+                        {row.values.map((value, index) => (
+                          <td key={index}>{table_value(value, format)}</td>
+                        ))}
+                      </tr>
+                    ))}
+                  </tbody>
+                </table>
+              </div>
+            ),
+          },
+        ]
+      : []),
     ...(document.decisionSummary?.trim()
       ? [
           {

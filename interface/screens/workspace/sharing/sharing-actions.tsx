@@ -10,6 +10,7 @@ import { message_key_of } from '../../frame/error-text';
 import type { WorkspaceSession } from '../session';
 import { local_today } from '../wiring';
 import { comparison_csv } from './csv';
+import { lines_export_table } from './lines-table';
 import { ExportMenu, type TableFormat } from './export-menu';
 import { export_table } from './export-table';
 import { export_file_name } from './file-name';
@@ -58,6 +59,7 @@ export function SharingActions({ document, analysis, brief, language, t, session
   const ready = useRef<(() => void) | null>(null);
   const format = useMemo(() => formatters(language), [language]);
   const table = useMemo(() => export_table(document, analysis, t, format.date), [document, analysis, t, format]);
+  const lines = useMemo(() => lines_export_table(document, t), [document, t]);
   const on_ready = useCallback(() => ready.current?.(), []);
   // The buttons are disabled while a file is made, which takes the focus away;
   // a keyboard user gets it back where it was.
@@ -108,11 +110,15 @@ export function SharingActions({ document, analysis, brief, language, t, session
     run(async () => {
       let bytes: Uint8Array;
       if (chosen === 'csv') {
-        bytes = new TextEncoder().encode(comparison_csv(table));
+        bytes = new TextEncoder().encode(comparison_csv(table, ...(lines ? [lines] : [])));
       } else {
         // The workbook library is loaded only when a workbook is asked for.
         const { comparison_workbook } = await import('./workbook');
-        bytes = await comparison_workbook(table, t('sharing.sheet'));
+        bytes = await comparison_workbook(
+          table,
+          t('sharing.sheet'),
+          lines && { table: lines, sheet: t('lines.sheet') },
+        );
       }
       return invoke<string | null>('save_export', { format: chosen, name: name(chosen), content: base64(bytes) });
     });
@@ -146,6 +152,7 @@ export function SharingActions({ document, analysis, brief, language, t, session
           document={document}
           brief={brief}
           table={table}
+          lines={lines}
           facts={sheet}
           format={format}
           t={t}

@@ -21,7 +21,7 @@ function cell(value: TableValue): Cell {
   return { value: value.value, type: Number, format };
 }
 
-export async function comparison_workbook(table: ExportTable, sheet: string): Promise<Uint8Array> {
+function sheet_data(table: ExportTable): Row[] {
   const header: Row = [table.heading, ...table.offers].map((text) => ({
     value: text,
     type: String,
@@ -31,10 +31,21 @@ export async function comparison_workbook(table: ExportTable, sheet: string): Pr
     { value: row.label, type: String, fontWeight: 'bold' },
     ...row.values.map(cell),
   ]);
-  const blob = await writeXlsxFile([header, ...rows], {
-    sheet: sheet_name(sheet),
-    columns: [{ width: 38 }, ...table.offers.map(() => ({ width: 30 }))],
+  return [header, ...rows];
+}
+
+/** The comparison table on its sheet and, when the offers list lines, the lines table on a sheet of its own. */
+export async function comparison_workbook(
+  table: ExportTable,
+  sheet: string,
+  lines: { table: ExportTable; sheet: string } | null = null,
+): Promise<Uint8Array> {
+  const sheets = [{ table, sheet }, ...(lines ? [lines] : [])].map((each) => ({
+    data: sheet_data(each.table),
+    sheet: sheet_name(each.sheet),
+    columns: [{ width: 38 }, ...each.table.offers.map(() => ({ width: 30 }))],
     stickyRowsCount: 1,
-  }).toBlob();
+  }));
+  const blob = await writeXlsxFile(sheets).toBlob();
   return new Uint8Array(await blob.arrayBuffer());
 }
