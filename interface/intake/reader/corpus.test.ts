@@ -1,7 +1,7 @@
-// The reader over the real documents beside the repository (../shared/corpus):
-// what it proposes is never a wrong value, and what verification keeps of it
-// does not fall behind what it reads today. Skipped, with a note, where the
-// documents are not there.
+// The reader over the real documents beside the repository (../shared/corpus, or
+// the folder TENDRIX_CORPUS names), each read under a neutral file name: what it
+// proposes is never a wrong value, and what verification keeps of it does not fall
+// behind what it reads today. Skipped, with a note, where the documents are not there.
 import { existsSync, readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -11,7 +11,12 @@ import { read_one_number, read_pdf_document, read_quote_without_model } from '..
 import type { PdfDocumentText } from '../positioned_text';
 import { reader_answer } from './read_quote_without_model';
 
-const corpus = resolve(fileURLToPath(new URL('../../../', import.meta.url)), '../shared/corpus');
+const corpus = resolve(
+  fileURLToPath(new URL('../../../', import.meta.url)),
+  process.env.TENDRIX_CORPUS ?? '../shared/corpus',
+);
+// The file name never decides a value: every document is read under this one.
+const NEUTRAL_NAME = 'document.pdf';
 const present = existsSync(join(corpus, 'truth.json'));
 if (!present) console.warn(`Real-document tests skipped: no corpus at ${corpus}`);
 
@@ -43,9 +48,8 @@ describe.skipIf(!present)('reader on real documents', () => {
     const wrong: string[] = [];
     for (const [name, expected] of Object.entries(truth)) {
       const { text, pages } = await read_document(name);
-      const answer = reader_answer(text, name, pages);
-      // A sign is proposed as printed; verification leaves it for the purchaser to confirm, so it is judged
-      // by the one currency it names ("$" names none).
+      const answer = reader_answer(text, NEUTRAL_NAME, pages);
+      // A sign is proposed as printed and judged by the one currency it names ("$" names none).
       const proposed = answer.currency_code;
       const currency =
         proposed === null ? null : (currency_of_sign(proposed) ?? (/^[A-Z]{3}$/u.test(proposed) ? proposed : null));
@@ -74,7 +78,7 @@ describe.skipIf(!present)('reader on real documents', () => {
     const right = { supplier: 0, number: 0, currency: 0, total: 0 };
     for (const [name, expected] of Object.entries(truth)) {
       const { text, pages } = await read_document(name);
-      const quote = read_quote_without_model(text, name, pages);
+      const quote = read_quote_without_model(text, NEUTRAL_NAME, pages);
       if (quote.currency !== null && quote.currency === expected.currency) right.currency += 1;
       if (quote.supplier !== null && expected.supplier !== null && key(quote.supplier) === key(expected.supplier))
         right.supplier += 1;

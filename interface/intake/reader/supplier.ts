@@ -263,9 +263,33 @@ function letterhead(lines: readonly ColumnLine[], customer: ReadonlySet<number>)
   return undefined;
 }
 
+/**
+ * The company name with its legal form that opens the document: its first line, beside
+ * nothing but the document's title, with no other block level with it (two address
+ * blocks side by side say nothing of which one is the issuer's), and not the customer's.
+ */
+function opening_name(lines: readonly ColumnLine[], customer: ReadonlySet<number>): string | undefined {
+  const first = lines.find((line) => line.cells.length > 0);
+  if (first === undefined || customer.has(first.index)) return undefined;
+  if (!first.cells.slice(1).every((cell) => TITLE.test(cell))) return undefined;
+  const place = first.place;
+  if (
+    place !== undefined &&
+    lines.some(
+      (line) =>
+        line !== first &&
+        line.place?.page === place.page &&
+        line.cells.length > 0 &&
+        Math.abs(line.place.baseline - place.baseline) < place.size,
+    )
+  )
+    return undefined;
+  return cell_names(first.cells[0]!)[0];
+}
+
 const first_word = (name: string) => choice_key(name).split(/[^\p{L}\d]+/u)[0];
 
-export function read_supplier(lines: readonly Line[], filename: string): string | undefined {
+export function read_supplier(lines: readonly ColumnLine[], filename: string): string | undefined {
   const customer = customer_lines(lines);
   // The issuer's own statements: a seller's label and the legal notice.
   const stated = [labelled_supplier(lines), notice_name(lines, customer)].filter(
@@ -278,6 +302,9 @@ export function read_supplier(lines: readonly Line[], filename: string): string 
 
   const { chosen, tied, repeated } = named_with_legal_form(lines, customer, filename);
   if (chosen !== undefined) return chosen;
+  // The only company the document names, outside the customer's block, opening the document: its letterhead.
+  const opening = opening_name(lines, customer);
+  if (opening !== undefined && tied.length === 1 && tied[0] === choice_key(opening)) return opening;
   const top = letterhead(lines, customer);
   // Names that tie (or a name printed only once) are settled by the letterhead when it is one of them.
   if (top !== undefined && tied.includes(choice_key(top))) return top;
