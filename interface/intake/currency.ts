@@ -80,8 +80,15 @@ export function currency_of_sign(sign: string): string | undefined {
   return READ_SIGNS.get(sign.trim().toLowerCase());
 }
 
-// A sign that names no one currency: beside a figure it still says that the amounts may be in another.
-const UNNAMED_SIGN = /[$¥]|\d[ \u00a0]?(?:[kK]r|Fr)\.?(?!\p{L})|(?<!\p{L})(?:[kK]r|Fr)\.?[ \u00a0]?\d/u;
+/**
+ * A sign or name beside a figure that names no one currency: the crowns' "kr", a bare franc
+ * "Fr.", the CFA francs (West or Central African) and "¥" (yen or yuan). Amounts written so
+ * may be in a currency no code names, so no other sign or code is read as theirs.
+ */
+export const UNREAD_CURRENCY_BESIDE_FIGURE =
+  /\d[ \u00a0]?(?:[kK]r\.?|Fr\.?|F?[ \u00a0]?CFA|¥)(?!\p{L})|(?<!\p{L})(?:[kK]r\.?|Fr\.?|F?CFA|¥)[ \u00a0]?\d/u;
+// "$" and "¥" name several currencies wherever they stand.
+const UNNAMED_SIGN = /[$¥]/u;
 const CODE_BESIDE_FIGURE = /(?<!\p{L})([A-Z]{3})[ \u00a0]?[-−]?\d|\d[ \u00a0]?([A-Z]{3})(?!\p{L})/gu;
 
 /**
@@ -93,7 +100,7 @@ export function currency_of_signed_amounts(sign: string, document_text: string):
   const code = currency_of_sign(sign);
   if (code === undefined) return undefined;
   if (CURRENCY_SIGNS.some((other) => other.code !== code && other.written.test(document_text))) return undefined;
-  if (UNNAMED_SIGN.test(document_text)) return undefined;
+  if (UNNAMED_SIGN.test(document_text) || UNREAD_CURRENCY_BESIDE_FIGURE.test(document_text)) return undefined;
   for (const match of document_text.matchAll(CODE_BESIDE_FIGURE)) {
     const other = match[1] ?? match[2];
     if (other !== code && TRADED_CURRENCIES.has(other)) return undefined;

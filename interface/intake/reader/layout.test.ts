@@ -626,6 +626,18 @@ describe('reading by layout: the supplier', () => {
       null,
     ],
     [
+      'two unlabelled blocks and a site under a top-level name kept for examples',
+      [
+        [40, 60, 'Adatum Corporation'],
+        [40, 74, 'Station Road 21'],
+        [340, 60, 'Cronus'],
+        [340, 74, 'Hofstraße 12'],
+        [40, 760, 'Site   https://cronus.example'],
+      ],
+      'columns',
+      null,
+    ],
+    [
       'a block beside the customer’s label that is a grid of labels, not a company',
       [
         [40, 60, 'Klant:'],

@@ -45,6 +45,8 @@ describe('document number: label families and layouts', () => {
     ['a number broken by spaces', text('Invoice   # RE-20 201121 /50 8   issued at')],
     ['a customer number and an order number only', text('Kundennummer: K0100077603', 'Bestellung Nr. 2018-471331')],
     ['two different numbers', text('Quotation no. Q-1001', 'Quotation no. Q-1002')],
+    ['an amount after the document word', text('Honorar nach Angebot 2240,00 € ohne Auslagen')],
+    ['an amount with a decimal point after the document word', text('Total as per quotation 2240.00 EUR')],
   ])('reads none from %s', (_case, document) => {
     expect(reader_answer(document, 'quote.pdf').quote_number).toBeNull();
   });
@@ -182,6 +184,8 @@ describe('currency', () => {
     ['no code or sign', text('TOTAL PARCIAL   1419.00')],
     ['a code that is a word of the text', text('Drawings supplied as CAD files', 'Total   1,419.00')],
     ['a bank account in another currency than the sign', text('Netto   87,39 €', 'USD account: IBAN DE12 5001 0517')],
+    ['CFA francs beside a euro equivalent', text('Net à payer   708 000 CFA', '1 079 EUR')],
+    ['crowns that may be Swedish, Danish or Norwegian', text('Summa   1 250,00 kr', 'Frakt   EUR 20,00')],
   ])('reads none from %s', (_case, document) => {
     expect(reader_answer(document, 'quote.pdf').currency_code).toBeNull();
   });

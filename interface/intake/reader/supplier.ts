@@ -116,7 +116,9 @@ function payee(lines: readonly Line[], customer: ReadonlySet<number>): string | 
 // Mail services and placeholders name no company.
 const SHARED_DOMAINS =
   /^(?:gmail|googlemail|yahoo|outlook|hotmail|live|icloud|gmx|web|t-online|aol|proton|protonmail|seznam|email|centrum|wp|onet|orange|free|example|localhost|fake|mail)$/iu;
-const DOMAIN = /(?:www\.|@|https?:\/\/(?:www\.)?)([a-z0-9-]+)\.[a-z]{2,}/giu;
+const DOMAIN = /(?:www\.|@|https?:\/\/(?:www\.)?)([a-z0-9-]+)((?:\.[a-z0-9-]+)+)/giu;
+// Top-level names reserved for examples and tests name no one's site.
+const RESERVED_TOP_LEVEL = /^(?:example|test|invalid|localhost)$/iu;
 const letters = (text: string) => text.toLowerCase().replace(/[^\p{L}\d]/gu, '');
 
 /** A line that is just a name spelled like the web or mail domain printed outside the customer's block. */
@@ -125,7 +127,11 @@ function name_of_domain(lines: readonly Line[], customer: ReadonlySet<number>): 
   const domains = new Set(
     outside.flatMap((line) =>
       [...line.text.matchAll(DOMAIN)]
-        .map((match) => match[1])
+        .filter((match) => {
+          const top = match[2]!.split('.').pop()!;
+          return /^[a-z]{2,}$/iu.test(top) && !RESERVED_TOP_LEVEL.test(top);
+        })
+        .map((match) => match[1]!)
         .filter((name) => !SHARED_DOMAINS.test(name))
         .map(letters),
     ),
