@@ -292,6 +292,38 @@ describe('reading by layout: line-item tables', () => {
     expect(quote.total_includes_tax).toBe(false);
   });
 
+  // Five columns: a location repeated on every line beside the item's description.
+  const five = (header: readonly string[], table_rows: ReadonlyArray<readonly string[]>): Run[] => [
+    ...[header, ...table_rows].flatMap((row, line) =>
+      row.map((cell, at): Run => [[40, 130, 300, 380, 460][at]!, 400 + 20 * line, cell]),
+    ),
+    [380, 500, 'Subtotal'],
+    [460, 500, 'EUR 80.00'],
+  ];
+  it.each<[string, string[], string[][]]>([
+    [
+      'the column its header names, not the warehouse before it',
+      ['Bodega', 'Descripción', 'Cantidad', 'Precio', 'Importe'],
+      [
+        ['Almacén Central', 'Tornillos M10 inox', '100', '0.50', '50.00'],
+        ['Almacén Central', 'Arandelas M10', '100', '0.30', '30.00'],
+      ],
+    ],
+    [
+      'the widest text that changes from line to line, where no header names it',
+      ['Lager', 'Code', 'Menge', 'Preis', 'Betrag'],
+      [
+        ['Hauptlager Nord', 'Tornillos M10 inox', '100', '0.50', '50.00'],
+        ['Hauptlager Nord', 'Arandelas M10', '100', '0.30', '30.00'],
+      ],
+    ],
+  ])('describes each line by %s', (_case, header_cells, table_rows) => {
+    expect(read(five(header_cells, table_rows)).lines?.map((line) => line.item)).toEqual([
+      'Tornillos M10 inox',
+      'Arandelas M10',
+    ]);
+  });
+
   it('reads quantity, unit and unit price from one priced line, with its unit', () => {
     const quote = read([
       ...table(
