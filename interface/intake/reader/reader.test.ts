@@ -65,6 +65,16 @@ describe('supplier', () => {
       'Gandi SAS',
     ],
     [
+      'the whole name under the seller label, though it goes on after its legal form',
+      text('Verkäufer', 'Nordhafen AG Bremen', 'Hafenstraße 3', 'Käufer', 'Kunden GmbH'),
+      'Nordhafen AG Bremen',
+    ],
+    [
+      'the full legal name where the domain spells only its first word',
+      text('Invoice no. 1001', 'Lumora', 'Lumora Systems GmbH', 'Hafenweg 4', 'office@lumora.de'),
+      'Lumora Systems GmbH',
+    ],
+    [
       'a seller block with a name line',
       text('Verkäufer', 'Nummer: 549910', 'Name:   Lieferant GmbH', 'Käufer', 'Name:   Kunden AG'),
       'Lieferant GmbH',
@@ -139,6 +149,10 @@ describe('supplier', () => {
       text('Bill to:', 'Taylor Store', 'www.taylorstore.com', 'Invoice no. 1001'),
     ],
     ['a mail service for a domain', text('Sammy Maystone', 'sammymaystone@gmail.com', 'Invoice no. 1001')],
+    [
+      'a trade name stacked on the legal name, the domain spelling only its first word',
+      text('Invoice no. 1001', 'Vendor Trade Name', 'The Supplier', '12 Quay Street', 'me@vendor.com'),
+    ],
     [
       'two companies tied, with a payee beside them',
       text('Alpha Trading GmbH', 'Beta Handel GmbH', 'Account holder: Gamma'),

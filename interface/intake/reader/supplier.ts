@@ -86,8 +86,13 @@ function labelled_supplier(lines: readonly Line[]): string | undefined {
     const following = filled.slice(position + 1, position + 1 + BLOCK_LINES).map((line) => line.cells.join(' '));
     for (const candidate of [same_line, ...following]) {
       if (candidate === undefined) continue;
-      const name = /^name\s*:/iu.test(candidate) ? candidate.replace(/^name\s*:\s*/iu, '') : candidate;
+      const labelled_name = /^name\s*:/iu.test(candidate);
+      const name = labelled_name ? candidate.replace(/^name\s*:\s*/iu, '') : candidate;
+      // A value labelled as the name is the whole name, though it goes on after its legal form.
+      if (labelled_name && plain_name(name)) return name;
       const names = cell_names(name);
+      // A line under the seller's label that is a name alone is the whole name ("Nordhafen AG Bremen").
+      if (names.length > 0 && plain_name(name) && name.startsWith(names[0]!)) return name;
       if (names.length > 0) return names[0];
     }
     const first = following[0];
@@ -121,6 +126,14 @@ const DOMAIN = /(?:www\.|@|https?:\/\/(?:www\.)?)([a-z0-9-]+)((?:\.[a-z0-9-]+)+)
 const RESERVED_TOP_LEVEL = /^(?:example|test|invalid|localhost)$/iu;
 const letters = (text: string) => text.toLowerCase().replace(/[^\p{L}\d]/gu, '');
 
+/** A plain name with another plain name right above or below it: a trade name and a legal name, say. */
+function stacked_names(lines: readonly Line[], at: number): boolean {
+  return [lines[at - 1], lines[at + 1]].some(
+    (other) =>
+      other !== undefined && other.cells.length === 1 && plain_name(other.text) && cell_names(other.text).length === 0,
+  );
+}
+
 /** A line that is just a name spelled like the web or mail domain printed outside the customer's block. */
 function name_of_domain(lines: readonly Line[], customer: ReadonlySet<number>): string | undefined {
   const outside = lines.filter((line) => !customer.has(line.index));
@@ -138,11 +151,26 @@ function name_of_domain(lines: readonly Line[], customer: ReadonlySet<number>): 
   );
   // The whole name, or its first word when that is the domain ("CRONUS DE" beside "info@cronus.com").
   const first = (name: string) => letters(name.split(/\s+/u)[0]);
-  const names = outside
-    .filter((line) => line.cells.length === 1 && plain_name(line.text) && line.text.split(/\s+/u).length <= 5)
-    .map((line) => line.text)
-    .filter((name) => domains.has(letters(name)) || (first(name).length >= 4 && domains.has(first(name))));
-  return unique_choice(names, '');
+  // A name that only begins like the domain must not stand stacked on another plain name.
+  const names = lines
+    .filter(
+      (line, at) =>
+        !customer.has(line.index) &&
+        line.cells.length === 1 &&
+        plain_name(line.text) &&
+        line.text.split(/\s+/u).length <= 5 &&
+        (domains.has(letters(line.text)) ||
+          (first(line.text).length >= 4 && domains.has(first(line.text)) && !stacked_names(lines, at))),
+    )
+    .map((line) => line.text);
+  const name = unique_choice(names, '');
+  if (name === undefined) return undefined;
+  // The name as a logo spells it, where the document prints it in full with its legal form too.
+  const full = unique_choice(
+    outside.flatMap((line) => line.cells.flatMap(cell_names)).filter((legal) => first(legal) === letters(name)),
+    '',
+  );
+  return full ?? name;
 }
 
 // Words of the legal notice that European documents print about their issuer.
@@ -255,7 +283,9 @@ function letterhead(lines: readonly ColumnLine[], customer: ReadonlySet<number>)
       if (beside) continue;
       return undefined;
     }
-    const name = cell_names(head.text)[0] ?? (!beside && plain_name(head.text) ? head.text : undefined);
+    // Two plain names stacked (a trade name over the legal one) leave it open which one is the issuer's.
+    const stacked = stacked_names(lines, at);
+    const name = cell_names(head.text)[0] ?? (!beside && !stacked && plain_name(head.text) ? head.text : undefined);
     if (name === undefined) {
       if (beside) continue;
       return undefined;
