@@ -22,6 +22,8 @@ if (!present) console.warn(`Real-document tests skipped: no corpus at ${corpus}`
 
 interface Truth {
   supplier: string | null;
+  /** Other printed forms of the issuer's name, read as right. */
+  supplier_alternates?: string[];
   number: string | null;
   currency: string | null;
   net_total: number | null;
@@ -35,6 +37,11 @@ const key = (value: string) =>
     .trim()
     .toLowerCase()
     .replace(/[.,;:]+$/, '');
+
+const is_supplier = (expected: Truth, name: string) =>
+  [expected.supplier, ...(expected.supplier_alternates ?? [])].some(
+    (printed) => printed !== null && key(printed) === key(name),
+  );
 
 async function read_document(name: string): Promise<PdfDocumentText> {
   const bytes = new Uint8Array(readFileSync(join(corpus, name)));
@@ -55,11 +62,7 @@ describe.skipIf(!present)('reader on real documents', () => {
         proposed === null ? null : (currency_of_sign(proposed) ?? (/^[A-Z]{3}$/u.test(proposed) ? proposed : null));
       const total = answer.quoted_total_or_order_value;
       const checks: Array<[string, string | null, boolean]> = [
-        [
-          'supplier',
-          answer.supplier_legal_name,
-          expected.supplier !== null && key(answer.supplier_legal_name ?? '') === key(expected.supplier),
-        ],
+        ['supplier', answer.supplier_legal_name, is_supplier(expected, answer.supplier_legal_name ?? '')],
         [
           'number',
           answer.quote_number,
@@ -78,19 +81,24 @@ describe.skipIf(!present)('reader on real documents', () => {
     const right = { supplier: 0, number: 0, currency: 0, total: 0 };
     for (const [name, expected] of Object.entries(truth)) {
       const { text, pages } = await read_document(name);
-      const quote = read_quote_without_model(text, NEUTRAL_NAME, pages);
+      let quote;
+      try {
+        quote = read_quote_without_model(text, NEUTRAL_NAME, pages);
+      } catch (error) {
+        // Nothing verifiable is a reading that found nothing; any other failure is a fault.
+        expect((error as Error).message).toBe('intake.noVerifiableFields');
+        continue;
+      }
       if (quote.currency !== null && quote.currency === expected.currency) right.currency += 1;
-      if (quote.supplier !== null && expected.supplier !== null && key(quote.supplier) === key(expected.supplier))
-        right.supplier += 1;
+      if (quote.supplier !== null && is_supplier(expected, quote.supplier)) right.supplier += 1;
       if (quote.quote_number !== null && expected.number !== null && key(quote.quote_number) === key(expected.number))
         right.number += 1;
       if (quote.total_price !== null && quote.total_price === (expected.net_total ?? expected.gross_total))
         right.total += 1;
     }
-    expect(right.supplier).toBeGreaterThanOrEqual(19);
-    expect(right.number).toBeGreaterThanOrEqual(20);
-    // A currency printed only as its sign is left for the purchaser to confirm.
-    expect(right.currency).toBeGreaterThanOrEqual(5);
-    expect(right.total).toBeGreaterThanOrEqual(19);
+    expect(right.supplier).toBeGreaterThanOrEqual(34);
+    expect(right.number).toBeGreaterThanOrEqual(36);
+    expect(right.currency).toBeGreaterThanOrEqual(42);
+    expect(right.total).toBeGreaterThanOrEqual(33);
   }, 60_000);
 });
