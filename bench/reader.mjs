@@ -2,8 +2,10 @@
 // the reader gets right, wrong or leaves empty, after verification, over the
 // real documents in ../shared/corpus/ and over generated quotes of known truth
 // (nine languages, varied layouts, number formats and currencies). Each file
-// is read as an import reads it: the application's PDF reader, then the reader
-// with the document text and the text by position.
+// is read as an import reads it, under a neutral file name (the name never
+// decides a value): the application's PDF reader, then the reader with the
+// document text and the text by position. A document that gave no verifiable
+// value counts as empty; a reader that throws anything else counts as failed.
 //
 // Run from the repository root:  node bench/reader.mjs [generated count, 300] [first seed, 1]
 // (TENDRIX_CORPUS=folder reads the real documents from another folder.)
@@ -30,8 +32,11 @@ if (!Number.isInteger(generatedCount) || generatedCount < 0 || !Number.isInteger
 /** Verdicts counted per field and per document, with the wrong values kept. */
 function tally() {
   return {
-    fields: Object.fromEntries(JUDGED_FIELDS.map((field) => [field, { right: 0, wrong: 0, empty: 0 }])),
+    // `unprinted`: right because the document does not print the field and none was read.
+    fields: Object.fromEntries(JUDGED_FIELDS.map((field) => [field, { right: 0, wrong: 0, empty: 0, unprinted: 0 }])),
     documents: 0,
+    // Documents whose reading threw something other than "nothing verifiable".
+    failed: [],
     right: 0,
     wrong: [],
     // Currencies left empty that the page offers right, or wrongly, for one click.
@@ -40,8 +45,9 @@ function tally() {
   };
 }
 
-function count(into, name, judged, milliseconds, proposal) {
+function count(into, name, judged, milliseconds, proposal, failure) {
   into.documents += 1;
+  if (failure !== null) into.failed.push({ name, failure });
   into.right += judged.right;
   if (judged.verdicts.currency === 'empty' && proposal !== null)
     into.proposed[judgeValue('currency', judged.expected.currency, proposal)] += 1;
@@ -49,6 +55,7 @@ function count(into, name, judged, milliseconds, proposal) {
   for (const field of JUDGED_FIELDS) {
     const verdict = judged.verdicts[field];
     into.fields[field][verdict] += 1;
+    if (verdict === 'right' && judged.expected[field] === null) into.fields[field].unprinted += 1;
     if (verdict === 'wrong')
       into.wrong.push({ name, field, expected: judged.expected[field], found: judged.found[field] });
   }
@@ -67,8 +74,18 @@ function printTotals(title, counted) {
     );
   }
   console.log(
-    `  ${counted.documents} documents: ${perDocument(counted)} of 4 right per document, ${counted.wrong.length} wrong values`,
+    `  ${counted.documents} documents: ${perDocument(counted)} of 4 right per document, ${counted.wrong.length} wrong values, ${counted.failed.length} failed`,
   );
+  const printed = JUDGED_FIELDS.reduce(
+    (sum, field) => sum + counted.fields[field].right + counted.fields[field].wrong + counted.fields[field].empty,
+    0,
+  );
+  const unprinted = JUDGED_FIELDS.reduce((sum, field) => sum + counted.fields[field].unprinted, 0);
+  const rightPrinted = JUDGED_FIELDS.reduce((sum, field) => sum + counted.fields[field].right, 0) - unprinted;
+  console.log(
+    `  printed values read right: ${rightPrinted} of ${printed - unprinted} (${(printed - unprinted ? (100 * rightPrinted) / (printed - unprinted) : 0).toFixed(1)} %)`,
+  );
+  for (const { name, failure } of counted.failed) console.log(`  failed: ${name}: ${failure}`);
   // A currency shown only by its sign is never read: the page proposes it and the purchaser confirms.
   const { empty } = counted.fields.currency;
   console.log(
@@ -94,17 +111,23 @@ try {
   /** What the page offers for an unread currency, as it computes it from the document text. */
   const proposalFor = (quote) => (quote && !quote.currency ? currency_proposal(quote.source ?? '') : null);
 
-  /** The quote an import without the model makes of these bytes; null when the file cannot be read. */
-  async function readQuote(name, bytes) {
+  /**
+   * The quote an import without the model makes of these bytes, read under a neutral name;
+   * null with the failure's message when the reading threw (nothing verifiable is no failure).
+   */
+  async function readQuote(bytes) {
     const start = performance.now();
+    const name = 'document.pdf';
     let quote = null;
+    let failure = null;
     try {
       const document = await intake.read_pdf_document(pdfFile(bytes, name));
       quote = intake.read_quote_without_model(document.text, name, document.pages);
-    } catch {
-      quote = null;
+    } catch (error) {
+      const message = error instanceof Error ? error.message : String(error);
+      if (message !== 'intake.noVerifiableFields') failure = message;
     }
-    return { quote, milliseconds: performance.now() - start };
+    return { quote, failure, milliseconds: performance.now() - start };
   }
 
   // The real documents, one row each.
@@ -114,9 +137,9 @@ try {
     console.log(`Real documents (${corpus})\n`);
     console.log(`${'document'.padEnd(42)} ${JUDGED_FIELDS.map((field) => field.padEnd(9)).join(' ')} right`);
     for (const name of Object.keys(truth).sort()) {
-      const { quote, milliseconds } = await readQuote(name, new Uint8Array(readFileSync(join(corpus, name))));
+      const { quote, failure, milliseconds } = await readQuote(new Uint8Array(readFileSync(join(corpus, name))));
       const judged = judgeQuote(truth[name], quote);
-      count(real, name, judged, milliseconds, proposalFor(quote));
+      count(real, name, judged, milliseconds, proposalFor(quote), failure);
       const proposal = proposalFor(quote);
       const cells = JUDGED_FIELDS.map((field) => {
         const verdict = judged.verdicts[field];
@@ -126,7 +149,7 @@ try {
           return (judgeValue(field, judged.expected.currency, proposal) === 'right' ? 'proposed' : 'PROP.WRONG').padEnd(
             9,
           );
-        return verdict.padEnd(9);
+        return (failure === null ? verdict : 'FAILED').padEnd(9);
       });
       console.log(`${name.padEnd(42)} ${cells.join(' ')} ${judged.right}/4`);
     }
@@ -156,13 +179,13 @@ try {
       generationTime += performance.now() - start;
       if (next.done) break;
       const { name, bytes, truth } = next.value;
-      const { quote, milliseconds } = await readQuote(name, bytes);
+      const { quote, failure, milliseconds } = await readQuote(bytes);
       const judged = judgeQuote(truth, quote);
       const proposal = proposalFor(quote);
-      count(generated, name, judged, milliseconds, proposal);
-      count(group(`language ${truth.language}`), name, judged, milliseconds, proposal);
+      count(generated, name, judged, milliseconds, proposal, failure);
+      count(group(`language ${truth.language}`), name, judged, milliseconds, proposal, failure);
       for (const [choice, value] of Object.entries(truth.layout))
-        count(group(`${choice} ${value}`), name, judged, milliseconds, proposal);
+        count(group(`${choice} ${value}`), name, judged, milliseconds, proposal, failure);
     }
     printTotals(
       `Generated quotes (${generatedCount}, seeds ${firstSeed}–${firstSeed + generatedCount - 1})`,

@@ -29,7 +29,6 @@ export {
   read_pdf_document,
   FILE_TOO_LARGE,
   TOO_MANY_PAGES,
-  TOO_MUCH_TEXT,
   NO_READABLE_TEXT,
   PASSWORD_PROTECTED,
   INVALID_STRUCTURE,
@@ -47,6 +46,7 @@ export { recognise_in_document_language, type RecogniseWith } from './recognise_
 export { mark_scanned } from './scanned_quote';
 export { read_quote_without_model } from './reader/read_quote_without_model';
 export { read_quote_with_model } from './reader/read_quote_with_model';
+export { model_text, MODEL_CHARACTERS } from './reader/model_text';
 export { page_text } from './positioned_text';
 export type { PdfDocumentText, PositionedItem, PositionedPage } from './positioned_text';
 export { evidence_place, grounding_places, mapped_grounding_form, verification_accepts } from './evidence_place';

@@ -5,7 +5,7 @@ function global(pattern: RegExp): RegExp {
 }
 
 /** Every match of a pattern over the whole text. */
-export function all_matches(text: string, pattern: RegExp): RegExpExecArray[] {
+function all_matches(text: string, pattern: RegExp): RegExpExecArray[] {
   return [...text.matchAll(global(pattern))];
 }
 

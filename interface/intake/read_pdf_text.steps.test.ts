@@ -83,18 +83,6 @@ describe('read_pdf_text: order of checks and release', () => {
       'intake.tooManyPages',
       [],
     ],
-    [
-      'too much text, stops after that page',
-      { pages: [['x'.repeat(24_000)], ['more'], ['more']] },
-      'intake.tooMuchText',
-      [1],
-    ],
-    [
-      'too much text on the last page',
-      { pages: [['x'.repeat(20_000)], ['y'.repeat(3_999)]] },
-      'intake.tooMuchText',
-      [1, 2],
-    ],
     ['too little text, after every page', { pages: [['  short  '], [' text ']] }, 'intake.noReadableText', [1, 2]],
     [
       'a password',
@@ -128,9 +116,10 @@ describe('read_pdf_text: order of checks and release', () => {
     expect(library.options[0]).toMatchObject({ isEvalSupported: false });
   });
 
-  it('accepts exactly 24,000 characters', async () => {
-    library.document = { pages: [['x'.repeat(23_998)]] };
-    await expect(read_pdf_text(file())).resolves.toHaveLength(24_000);
+  it('reads every page of a long text', async () => {
+    library.document = { pages: [['x'.repeat(24_000)], ['y'.repeat(20_000)], ['Total']] };
+    await expect(read_pdf_text(file())).resolves.toMatch(/^x{24000}\n+y{20000}\n+Total\n+$/u);
+    expect(library.pages_read).toEqual([1, 2, 3]);
   });
 
   it('never opens a file over the size limit', async () => {

@@ -5,7 +5,6 @@ import {
   NO_READABLE_TEXT,
   PASSWORD_PROTECTED,
   TOO_MANY_PAGES,
-  TOO_MUCH_TEXT,
   page_text,
   read_pdf_document,
   read_pdf_text,
@@ -47,17 +46,11 @@ describe('read_pdf_text: pages and text length', () => {
     await expect(read_pdf_text(await pdf_file(pages))).rejects.toThrow(TOO_MANY_PAGES);
   });
 
-  it.each([
-    ['on the first page', [long_page, ['Second page']]],
-    ['on a later page', [long_page.slice(0, 150), long_page.slice(0, 150)]],
-  ])('refuses more than 24,000 characters %s', async (_case, pages) => {
-    await expect(read_pdf_text(await pdf_file(pages))).rejects.toThrow(TOO_MUCH_TEXT);
-  });
-
-  it('accepts a long page that stays within 24,000 characters', async () => {
-    const text = await read_pdf_text(await pdf_file([long_page.slice(0, 230)]));
-    expect(text.length).toBeLessThanOrEqual(24_000);
-    expect(text.length).toBeGreaterThan(23_000);
+  it('reads a long document whole, however much text its pages hold', async () => {
+    const pages = [long_page, long_page.slice(0, 150), ['Total EUR 1,250.00']];
+    const text = await read_pdf_text(await pdf_file(pages));
+    expect(text.length).toBeGreaterThan(40_000);
+    expect(text.endsWith('Total EUR 1,250.00 \n')).toBe(true);
   });
 });
 

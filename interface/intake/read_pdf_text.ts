@@ -8,13 +8,13 @@ import type { FileLike } from './types';
 
 /** The largest PDF read, in bytes; a larger file is refused unread. */
 export const LARGEST_FILE = 15_728_640;
+// A document of up to this many pages is read whole, however long its text: only what the
+// model is sent is limited (see model_text).
 const MOST_PAGES = 30;
-const MOST_CHARACTERS = 24_000;
 const FEWEST_CHARACTERS = 20;
 
 export const FILE_TOO_LARGE = 'intake.fileTooLarge';
 export const TOO_MANY_PAGES = 'intake.tooManyPages';
-export const TOO_MUCH_TEXT = 'intake.tooMuchText';
 export const NO_READABLE_TEXT = 'intake.noReadableText';
 export const PASSWORD_PROTECTED = 'intake.passwordProtected';
 /** pdf.js found no PDF structure in the file. */
@@ -155,8 +155,6 @@ export async function read_pdf_document(file: FileLike, recognition?: PageRecogn
       page.cleanup();
       pages.push({ number, width: viewport.width, height: viewport.height, items });
       text += page_text(items);
-      // Checked per page so that a long document is refused without reading the rest.
-      if (text.length > MOST_CHARACTERS) throw new ReadingError(TOO_MUCH_TEXT);
     }
     if (trim_white_space(text).length < FEWEST_CHARACTERS) throw new ReadingError(NO_READABLE_TEXT);
     return { text, pages, recognisedPages: recognised_pages, unreadPages: unread_pages };

@@ -9,9 +9,6 @@ export const WHITE_SPACE = '\\t-\\r \\x85\\xa0\\u1680\\u2000-\\u200a\\u2028\\u20
 /** A single white-space character, as a pattern fragment. */
 export const SPACE = `[${WHITE_SPACE}]`;
 
-/** A single character that is not white space, as a pattern fragment. */
-export const NOT_SPACE = `[^${WHITE_SPACE}]`;
-
 /** The same without the plain space. */
 const OTHER_WHITE_SPACE = '\\t-\\r\\x85\\xa0\\u1680\\u2000-\\u200a\\u2028\\u2029\\u202f\\u205f\\u3000';
 

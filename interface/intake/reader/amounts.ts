@@ -16,7 +16,7 @@ const CURRENCY = '(?:[A-Z]{3}|€|\\$|£|₹|Kč|zł|Fr\\.)';
 const WITH_CENTS = "\\d{1,3}(?:[ \\u00a0\\u202f.,'’]\\d{3})*[.,]\\d{2}|\\d+[.,]\\d{2}";
 const WHOLE = "\\d{1,3}(?:[ \\u00a0\\u202f.,'’]\\d{3})+|\\d+";
 const AMOUNT = new RegExp(
-  `(?<![\\d.,'’\\-−])(?:(${CURRENCY})[ \\u00a0]?)?(${WITH_CENTS}|${WHOLE})(?![\\d]|[.,'’]\\d|[ \\u00a0]?%)(?:[ \\u00a0]?(${CURRENCY})(?![\\p{L}]))?`,
+  `(?<![\\d.,'’\\-−])(?:(?<![\\p{L}])(${CURRENCY})[ \\u00a0]?)?(${WITH_CENTS}|${WHOLE})(?![\\d]|[.,'’]\\d|[ \\u00a0]?%)(?:[ \\u00a0]?(${CURRENCY})(?![\\p{L}]))?`,
   'gu',
 );
 

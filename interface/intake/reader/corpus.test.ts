@@ -1,7 +1,7 @@
-// The reader over the real documents beside the repository (../shared/corpus):
-// what it proposes is never a wrong value, and what verification keeps of it
-// does not fall behind what it reads today. Skipped, with a note, where the
-// documents are not there.
+// The reader over the real documents beside the repository (../shared/corpus, or
+// the folder TENDRIX_CORPUS names), each read under a neutral file name: what it
+// proposes is never a wrong value, and what verification keeps of it does not fall
+// behind what it reads today. Skipped, with a note, where the documents are not there.
 import { existsSync, readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -11,12 +11,19 @@ import { read_one_number, read_pdf_document, read_quote_without_model } from '..
 import type { PdfDocumentText } from '../positioned_text';
 import { reader_answer } from './read_quote_without_model';
 
-const corpus = resolve(fileURLToPath(new URL('../../../', import.meta.url)), '../shared/corpus');
+const corpus = resolve(
+  fileURLToPath(new URL('../../../', import.meta.url)),
+  process.env.TENDRIX_CORPUS ?? '../shared/corpus',
+);
+// The file name never decides a value: every document is read under this one.
+const NEUTRAL_NAME = 'document.pdf';
 const present = existsSync(join(corpus, 'truth.json'));
 if (!present) console.warn(`Real-document tests skipped: no corpus at ${corpus}`);
 
 interface Truth {
   supplier: string | null;
+  /** Other printed forms of the issuer's name, read as right. */
+  supplier_alternates?: string[];
   number: string | null;
   currency: string | null;
   net_total: number | null;
@@ -31,6 +38,11 @@ const key = (value: string) =>
     .toLowerCase()
     .replace(/[.,;:]+$/, '');
 
+const is_supplier = (expected: Truth, name: string) =>
+  [expected.supplier, ...(expected.supplier_alternates ?? [])].some(
+    (printed) => printed !== null && key(printed) === key(name),
+  );
+
 async function read_document(name: string): Promise<PdfDocumentText> {
   const bytes = new Uint8Array(readFileSync(join(corpus, name)));
   return read_pdf_document({ name, size: bytes.byteLength, arrayBuffer: async () => bytes.slice().buffer });
@@ -43,19 +55,14 @@ describe.skipIf(!present)('reader on real documents', () => {
     const wrong: string[] = [];
     for (const [name, expected] of Object.entries(truth)) {
       const { text, pages } = await read_document(name);
-      const answer = reader_answer(text, name, pages);
-      // A sign is proposed as printed; verification leaves it for the purchaser to confirm, so it is judged
-      // by the one currency it names ("$" names none).
+      const answer = reader_answer(text, NEUTRAL_NAME, pages);
+      // A sign is proposed as printed and judged by the one currency it names ("$" names none).
       const proposed = answer.currency_code;
       const currency =
         proposed === null ? null : (currency_of_sign(proposed) ?? (/^[A-Z]{3}$/u.test(proposed) ? proposed : null));
       const total = answer.quoted_total_or_order_value;
       const checks: Array<[string, string | null, boolean]> = [
-        [
-          'supplier',
-          answer.supplier_legal_name,
-          expected.supplier !== null && key(answer.supplier_legal_name ?? '') === key(expected.supplier),
-        ],
+        ['supplier', answer.supplier_legal_name, is_supplier(expected, answer.supplier_legal_name ?? '')],
         [
           'number',
           answer.quote_number,
@@ -74,19 +81,24 @@ describe.skipIf(!present)('reader on real documents', () => {
     const right = { supplier: 0, number: 0, currency: 0, total: 0 };
     for (const [name, expected] of Object.entries(truth)) {
       const { text, pages } = await read_document(name);
-      const quote = read_quote_without_model(text, name, pages);
+      let quote;
+      try {
+        quote = read_quote_without_model(text, NEUTRAL_NAME, pages);
+      } catch (error) {
+        // Nothing verifiable is a reading that found nothing; any other failure is a fault.
+        expect((error as Error).message).toBe('intake.noVerifiableFields');
+        continue;
+      }
       if (quote.currency !== null && quote.currency === expected.currency) right.currency += 1;
-      if (quote.supplier !== null && expected.supplier !== null && key(quote.supplier) === key(expected.supplier))
-        right.supplier += 1;
+      if (quote.supplier !== null && is_supplier(expected, quote.supplier)) right.supplier += 1;
       if (quote.quote_number !== null && expected.number !== null && key(quote.quote_number) === key(expected.number))
         right.number += 1;
       if (quote.total_price !== null && quote.total_price === (expected.net_total ?? expected.gross_total))
         right.total += 1;
     }
-    expect(right.supplier).toBeGreaterThanOrEqual(19);
-    expect(right.number).toBeGreaterThanOrEqual(20);
-    // A currency printed only as its sign is left for the purchaser to confirm.
-    expect(right.currency).toBeGreaterThanOrEqual(5);
-    expect(right.total).toBeGreaterThanOrEqual(19);
+    expect(right.supplier).toBeGreaterThanOrEqual(34);
+    expect(right.number).toBeGreaterThanOrEqual(36);
+    expect(right.currency).toBeGreaterThanOrEqual(42);
+    expect(right.total).toBeGreaterThanOrEqual(33);
   }, 60_000);
 });

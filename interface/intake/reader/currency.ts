@@ -3,10 +3,11 @@
 // figures: beside an amount, as or at the end of a column header ("Betrag EUR",
 // "Price (EUR)"), or after "in" ("All prices in EUR"). A code only in the bank
 // details ("EUR account") counts when nothing else names a currency, and a code
-// in running text ("CAD drawings") not at all. Two different currencies give none;
+// in running text ("CAD drawings") not at all. Two different currencies give none, and
+// so does a sign that names no one currency ("kr", "Fr.", "CFA", "¥") beside a figure;
 // "$" counts as US dollars only when no other dollar is written.
 
-import { CURRENCY_SIGNS, is_currency_code, TRADED_CURRENCIES } from '../currency';
+import { CURRENCY_SIGNS, is_currency_code, TRADED_CURRENCIES, UNREAD_CURRENCY_BESIDE_FIGURE } from '../currency';
 import { CURRENCY_LABELS } from './labels';
 import { values_of, type Pair } from './layouts';
 
@@ -21,6 +22,8 @@ export function read_currency(text: string, pairs: readonly Pair[]): string | un
     .map((pair) => pair.value.trim())
     .filter((value) => is_currency_code(value.toUpperCase()));
   if (new Set(labelled.map((value) => value.toUpperCase())).size === 1) return labelled[0];
+  // Amounts in a currency that no code names ("708 000 CFA") leave any other code unread.
+  if (UNREAD_CURRENCY_BESIDE_FIGURE.test(text)) return undefined;
 
   // Each currency named, with how the document writes it: its code, else the sign.
   const named = new Map<string, string>();

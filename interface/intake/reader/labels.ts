@@ -337,6 +337,13 @@ export const GROSS_TOTAL_LABELS = family(
   'totale complessivo',
   '(?:gesamt|end)betrag brutto',
   'total',
+  // The total of an offer, named as such: "Total offer", "Total / landed offer", "Quotation total".
+  'total(?: ?/ ?| )(?:landed )?(?:offer|quot(?:e|ation|ed))(?: (?:price|value|amount))?',
+  '(?:offer|quot(?:e|ation)) (?:total|value|amount)',
+  'order value',
+  'angebotssumme',
+  "total (?:de l'offre|du devis)",
+  'offertebedrag',
   'grand total',
   'total amount',
   'total due',
@@ -565,6 +572,74 @@ export const SHIPPING_LABELS = family(
   'porte',
   'koszt dostawy',
   'wysyłka',
+);
+
+/** The one product a quote offers, where it names it by a label rather than in a table. */
+export const ITEM_LABELS = family(
+  '(?:requested |offered )?(?:product|material|service|item|article)',
+  'produkt',
+  'artikel',
+  'ware',
+  'leistung',
+  'produit',
+  'désignation',
+  'výrobek',
+  'zboží',
+  'tovar',
+  'prodotto',
+  'articolo',
+  'producto',
+  'artículo',
+  'towar',
+);
+
+/** The quantity quoted for, labelled on a line of its own. */
+export const QUANTITY_LABELS = family(
+  '(?:requested |ordered |offered )?(?:quantity|qty)',
+  'menge',
+  'bestellmenge',
+  'anzahl',
+  'quantité',
+  'hoeveelheid',
+  'aantal',
+  'množství',
+  'množstvo',
+  'quantità',
+  'cantidad',
+  'ilość',
+);
+
+export const UNIT_PRICE_LABELS = family(
+  'unit price',
+  'price per (?:unit|piece|pc)',
+  'einzelpreis',
+  'stückpreis',
+  'prix unitaire',
+  'stukprijs',
+  'eenheidsprijs',
+  'jednotková cena',
+  'cena za (?:kus|jednotku|ks|mj)',
+  'prezzo unitario',
+  'precio unitario',
+  'cena jednostkowa',
+);
+
+/** Costs beside the goods and the freight. */
+export const OTHER_COSTS_LABELS = family(
+  'other costs',
+  'additional costs',
+  'surcharges?',
+  'zusatzkosten',
+  'nebenkosten',
+  'autres frais',
+  'frais annexes',
+  'overige kosten',
+  'ostatní náklady',
+  'příplatky',
+  'ostatné náklady',
+  'altri costi',
+  'otros (?:costes|costos|gastos)',
+  'inne koszty',
 );
 
 export const MINIMUM_ORDER_LABELS = family(

@@ -63,7 +63,7 @@ describe('reading by layout: layout families and languages', () => {
         [40, 780, 'Nordlicht Werkzeuge GmbH · Sitz der Gesellschaft: Hamburg · Amtsgericht Hamburg HRB 12345'],
       ],
       'columns',
-      { supplier: 'Nordlicht Werkzeuge GmbH', quote_number: 'AN-7781', currency: null, total_price: 480 },
+      { supplier: 'Nordlicht Werkzeuge GmbH', quote_number: 'AN-7781', currency: 'EUR', total_price: 480 },
     ],
     [
       'French, the seller named only in its legal notice',
@@ -80,7 +80,7 @@ describe('reading by layout: layout families and languages', () => {
         [40, 780, 'OUTILLAGE MARTIN - SAS au capital de 50 000 € - RCS Lyon 123 456 789'],
       ],
       'rows',
-      { supplier: 'OUTILLAGE MARTIN', quote_number: 'DV-2026-031', currency: null, total_price: 80 },
+      { supplier: 'OUTILLAGE MARTIN', quote_number: 'DV-2026-031', currency: 'EUR', total_price: 80 },
     ],
     [
       'Czech, the net and the gross total side by side',
@@ -97,7 +97,7 @@ describe('reading by layout: layout families and languages', () => {
         [450, 460, '14 520,00 Kč'],
       ],
       'rows',
-      { supplier: 'Kovo Plus s.r.o.', quote_number: 'NB-2026-77', currency: null, total_price: 12000 },
+      { supplier: 'Kovo Plus s.r.o.', quote_number: 'NB-2026-77', currency: 'CZK', total_price: 12000 },
     ],
     [
       'Dutch, a tax number under its label beside the quote number under its own',
@@ -114,7 +114,7 @@ describe('reading by layout: layout families and languages', () => {
         [40, 780, 'Van Dijk Techniek B.V. - KvK 24330087'],
       ],
       'rows',
-      { supplier: 'Van Dijk Techniek B.V.', quote_number: 'OF-2026-118', currency: null, total_price: 620 },
+      { supplier: 'Van Dijk Techniek B.V.', quote_number: 'OF-2026-118', currency: 'EUR', total_price: 620 },
     ],
     [
       'Spanish, a letterhead without a legal form above the labelled customer blocks',
@@ -136,7 +136,7 @@ describe('reading by layout: layout families and languages', () => {
         [450, 488, '181,50 €'],
       ],
       'columns',
-      { supplier: 'TALLERES IBARRA', quote_number: 'P-2026-9', currency: null, total_price: 150 },
+      { supplier: 'TALLERES IBARRA', quote_number: 'P-2026-9', currency: 'EUR', total_price: 150 },
     ],
     [
       'Dutch, prices with VAT and a tax summary whose header stands over its columns',
@@ -290,6 +290,38 @@ describe('reading by layout: line-item tables', () => {
     const quote = read([...table(header, table_rows), [340, 500, 'Subtotal'], [450, 500, `EUR ${stated}`]]);
     expect(quote.lines).toEqual(expected);
     expect(quote.total_includes_tax).toBe(false);
+  });
+
+  // Five columns: a location repeated on every line beside the item's description.
+  const five = (header: readonly string[], table_rows: ReadonlyArray<readonly string[]>): Run[] => [
+    ...[header, ...table_rows].flatMap((row, line) =>
+      row.map((cell, at): Run => [[40, 130, 300, 380, 460][at]!, 400 + 20 * line, cell]),
+    ),
+    [380, 500, 'Subtotal'],
+    [460, 500, 'EUR 80.00'],
+  ];
+  it.each<[string, string[], string[][]]>([
+    [
+      'the column its header names, not the warehouse before it',
+      ['Bodega', 'Descripción', 'Cantidad', 'Precio', 'Importe'],
+      [
+        ['Almacén Central', 'Tornillos M10 inox', '100', '0.50', '50.00'],
+        ['Almacén Central', 'Arandelas M10', '100', '0.30', '30.00'],
+      ],
+    ],
+    [
+      'the widest text that changes from line to line, where no header names it',
+      ['Lager', 'Code', 'Menge', 'Preis', 'Betrag'],
+      [
+        ['Hauptlager Nord', 'Tornillos M10 inox', '100', '0.50', '50.00'],
+        ['Hauptlager Nord', 'Arandelas M10', '100', '0.30', '30.00'],
+      ],
+    ],
+  ])('describes each line by %s', (_case, header_cells, table_rows) => {
+    expect(read(five(header_cells, table_rows)).lines?.map((line) => line.item)).toEqual([
+      'Tornillos M10 inox',
+      'Arandelas M10',
+    ]);
   });
 
   it('reads quantity, unit and unit price from one priced line, with its unit', () => {
@@ -621,6 +653,18 @@ describe('reading by layout: the supplier', () => {
         [340, 60, 'Gmail Trading'],
         [340, 74, 'Hofstraße 12'],
         [40, 760, 'Email   orders@gmail.com'],
+      ],
+      'columns',
+      null,
+    ],
+    [
+      'two unlabelled blocks and a site under a top-level name kept for examples',
+      [
+        [40, 60, 'Adatum Corporation'],
+        [40, 74, 'Station Road 21'],
+        [340, 60, 'Cronus'],
+        [340, 74, 'Hofstraße 12'],
+        [40, 760, 'Site   https://cronus.example'],
       ],
       'columns',
       null,

@@ -21,6 +21,7 @@ export interface Pair {
 
 const COLON_LABEL = /^([^:\d]{2,60}?)\s*:\s*(.+)$/u;
 const LABEL_ONLY = /^[^:\d]{2,60}?\s*:$/u;
+const CURRENCY_CELL = /^(?:[A-Z]{3}|€|£|\$|Kč|zł)$/u;
 
 function same_line_pairs(line: Line): Pair[] {
   const pairs: Pair[] = [];
@@ -28,8 +29,13 @@ function same_line_pairs(line: Line): Pair[] {
     const next = line.cells[column + 1];
     const colon = COLON_LABEL.exec(cell);
     if (colon !== null) pairs.push({ label: colon[1], value: colon[2], line: line.index, layout: 'same line' });
-    else if (LABEL_ONLY.test(cell) && next !== undefined)
-      pairs.push({ label: cell, value: next, line: line.index, layout: 'same line' });
+    else if (LABEL_ONLY.test(cell) && next !== undefined) {
+      // A currency set apart from its figure ("Unit price:   EUR  2.40") belongs to the value.
+      const figure = line.cells[column + 2];
+      const value =
+        CURRENCY_CELL.test(next) && figure !== undefined && /^\d/u.test(figure) ? `${next} ${figure}` : next;
+      pairs.push({ label: cell, value, line: line.index, layout: 'same line' });
+    }
     // Two cells and no colon: "Netto   87,39 €". A row of three or more such cells is a table's header.
     else if (column === 0 && line.cells.length === 2 && !/\d/.test(cell))
       pairs.push({ label: cell, value: line.cells[1], line: line.index, layout: 'same line' });

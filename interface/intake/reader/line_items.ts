@@ -1,6 +1,6 @@
 // The line-item table: found by its header (a quantity word and a price word on
-// one line), every priced row under it read as description, quantity with its
-// unit, unit price and amount. The table is taken only when each row's quantity
+// one line), every priced row under it read as description (see description_column),
+// quantity with its unit, unit price and amount. The table is taken only when each row's quantity
 // × unit price gives its amount and the amounts add up to a total the document
 // states; anything else leaves the lines unread.
 
@@ -11,6 +11,7 @@ import { amounts_in, same_amount, type Amount } from './amounts';
 import { TABLE_HEADER, TOTAL_ROW } from './priced_line';
 import { stated_totals } from './total';
 import type { Line } from './lines';
+import { row_descriptions } from './description_column';
 
 const QUANTITY = /^(\d+(?:[.,'’ ]\d+)*)(?:\s*([\p{L}][\p{L}\d²³.()-]{0,15}))?$/u;
 
@@ -34,6 +35,7 @@ const close = (product: number, amount: number) => Math.abs(product - amount) <=
 interface Row {
   line: QuoteLine;
   amount: number;
+  source: Line;
 }
 
 /** One priced row, when exactly one choice of quantity and unit price gives its amount. */
@@ -61,6 +63,7 @@ function read_row(line: Line): Row | 'unpriced' | 'doubtful' {
         choices.push({
           line: { item, quantity, unit, unit_price: price.value, amount: amount.value },
           amount: amount.value,
+          source: line,
         });
       }
     }
@@ -91,5 +94,10 @@ export function read_line_items(lines: readonly Line[]): QuoteLine[] | undefined
   const sum = rows.reduce((total, row) => total + row.amount, 0);
   const totals = stated_totals(filled.slice(end));
   if (!totals.some((total) => same_amount(total, Math.round(sum * 100) / 100))) return undefined;
-  return rows.map((row) => row.line);
+  const descriptions = row_descriptions(
+    filled[header]!,
+    rows.map((row) => row.source),
+  );
+  if (descriptions === undefined) return undefined;
+  return rows.map((row, index) => ({ ...row.line, item: descriptions[index]! }));
 }

@@ -8,7 +8,8 @@ import type { PlacedLine } from './page_lines';
 import { unique_choice } from './choice';
 
 // The whole token, and not one cut out of a number broken by spaces ("RE-20 201121 /50 8").
-const VALUE = '#?[ \\t]*([\\p{L}\\d][\\p{L}\\d/_.\\-]*)(?![\\p{L}\\d/_.\\-])(?![ \\t]+[\\d/])';
+// A figure with decimals after it ("Angebot 2240,00 €") is an amount, not a number.
+const VALUE = '#?[ \\t]*([\\p{L}\\d][\\p{L}\\d/_.\\-]*)(?![\\p{L}\\d/_.\\-])(?![ \\t]+[\\d/])(?!,\\d)';
 const AFTER_WORD = new RegExp(
   `(?:^|[^\\p{L}])(?:${DOCUMENT_WORDS})(?![\\p{L}])(?:[ \\t]*\\([^)\\n]{0,12}\\))?(?:[ \\t]*|-)(?:(${NUMBER_MARKS})[ \\t]*)?:?[ \\t]*${VALUE}`,
   'giu',
@@ -24,7 +25,7 @@ const UNDER_VALUE = new RegExp(`^${VALUE}$`, 'u');
 const GROUPED_VALUE = /^#?[ \t]*([\p{L}\d][\p{L}\d/_.\-]*(?: \d[\d/_.\-]*)*)$/u;
 
 const DATE = /^\d{1,4}[./-]\d{1,2}[./-]\d{1,4}$/;
-const AMOUNT = /^\d{1,3}(?:[.,]\d{3})*[.,]\d{2}$/;
+const AMOUNT = /^\d+(?:[.,]\d{3})*[.,]\d{2}$/;
 
 function clean(value: string): string | undefined {
   const text = value.replace(/[.,:;\-/]+$/u, '');

@@ -2,6 +2,7 @@
 // price, when quantity × unit price comes to the line's total. Several priced
 // lines give nothing here: the total still stands for the whole quote.
 
+import { row_descriptions } from './description_column';
 import { amounts_in, same_amount } from './amounts';
 import { read_one_number } from '../numbers';
 import { GROSS_TOTAL_LABELS, NET_TOTAL_LABELS, PAID_LABELS, SUBTOTAL_LABELS, TAX_LABELS } from './labels';
@@ -54,5 +55,7 @@ export function read_priced_line(lines: readonly Line[]): PricedLine | undefined
   const quantity = read_one_number(QUANTITY.exec(cells[at])![1], { comma_thousands: true });
   const [unit_price, line_total] = [prices[0], prices[prices.length - 1]];
   if (quantity === null || !same_amount(quantity * unit_price.value, line_total.value)) return undefined;
-  return { item: cells[0], quantity: cells[at], unit_price: unit_price.text };
+  // The description column the header names, else the widest text: never a repeated location or unit.
+  const item = row_descriptions(filled[header]!, rows)?.[0] ?? cells[0];
+  return { item, quantity: cells[at], unit_price: unit_price.text };
 }

@@ -5,10 +5,8 @@
 
 import type { PositionedPage } from '../positioned_text';
 import type { RawFieldSet } from '../types';
-import { FIELD_NAMES } from '../fields';
 import { map_fields } from '../map_fields';
 import { verify_quote } from '../verify_quote';
-import { apply_document_rules, type Working } from './document_rules';
 import { read_line_items } from './line_items';
 import { total_includes_tax } from './total';
 import type { ExtractedQuote } from '../types';
@@ -41,12 +39,15 @@ export function reader_answer(text: string, filename: string, pages: readonly Po
       marked_number(lines) ??
       null,
     currency_code: read_currency(text, pairs) ?? null,
-    product_description: line?.item ?? null,
-    ordered_quantity_not_minimum_order: line?.quantity ?? null,
-    price_per_unit: line?.unit_price ?? null,
-    quoted_total_or_order_value: read_total(lines) ?? null,
+    // The priced line of a table first; else a product stated on labelled lines.
+    product_description: line?.item ?? terms.item ?? null,
+    ordered_quantity_not_minimum_order: line?.quantity ?? terms.quantity ?? null,
+    price_per_unit: line?.unit_price ?? terms.unit_price ?? null,
+    // The text's own line order keeps a label beside its amount where their places part them.
+    quoted_total_or_order_value:
+      read_total(lines) ?? (placed.length > 0 ? read_total(document_lines(text)) : undefined) ?? null,
     shipping_cost_or_free_or_not_specified: terms.shipping ?? null,
-    other_costs: null,
+    other_costs: terms.other_costs ?? null,
     minimum_order_quantity: terms.minimum_order_quantity ?? null,
     delivery_lead_time: terms.lead_time ?? null,
     payment_terms: terms.payment_terms ?? null,
@@ -56,23 +57,14 @@ export function reader_answer(text: string, filename: string, pages: readonly Po
 
 /**
  * The extracted quote from the document alone; fails as verification fails.
- * `pages` holds the same text by position, for reading by layout. The rules for
- * recognised lines of the text fill only what the layout reading left open.
+ * `pages` holds the same text by position, for reading by layout.
  */
 export function read_quote_without_model(
   text: string,
   filename: string,
   pages: readonly PositionedPage[] = [],
 ): ExtractedQuote {
-  const answer = map_fields(reader_answer(text, filename, pages));
-  const working: Working = { raw: { ...answer }, quantity_unit: null, technical_details: null, warnings: [] };
-  apply_document_rules(text, working);
-  const raw = { ...answer };
-  for (const field of FIELD_NAMES) if (raw[field] === null) raw[field] = working.raw[field];
-  // Other costs come only from a labelled line.
-  raw.other_costs = working.raw.other_costs;
-  const { raw: _rules, ...notes } = working;
-  const quote = verify_quote(raw, text, filename, notes);
+  const quote = verify_quote(map_fields(reader_answer(text, filename, pages)), text, filename);
   return with_layout_findings(quote, text, filename, pages);
 }
 

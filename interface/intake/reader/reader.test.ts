@@ -45,6 +45,8 @@ describe('document number: label families and layouts', () => {
     ['a number broken by spaces', text('Invoice   # RE-20 201121 /50 8   issued at')],
     ['a customer number and an order number only', text('Kundennummer: K0100077603', 'Bestellung Nr. 2018-471331')],
     ['two different numbers', text('Quotation no. Q-1001', 'Quotation no. Q-1002')],
+    ['an amount after the document word', text('Honorar nach Angebot 2240,00 € ohne Auslagen')],
+    ['an amount with a decimal point after the document word', text('Total as per quotation 2240.00 EUR')],
   ])('reads none from %s', (_case, document) => {
     expect(reader_answer(document, 'quote.pdf').quote_number).toBeNull();
   });
@@ -61,6 +63,16 @@ describe('supplier', () => {
       'a labelled seller on the next line',
       text('De :', 'Gandi SAS', '63 Boulevard Massena', 'Pour :', 'Squilik SARL'),
       'Gandi SAS',
+    ],
+    [
+      'the whole name under the seller label, though it goes on after its legal form',
+      text('Verkäufer', 'Nordhafen AG Bremen', 'Hafenstraße 3', 'Käufer', 'Kunden GmbH'),
+      'Nordhafen AG Bremen',
+    ],
+    [
+      'the full legal name where the domain spells only its first word',
+      text('Invoice no. 1001', 'Lumora', 'Lumora Systems GmbH', 'Hafenweg 4', 'office@lumora.de'),
+      'Lumora Systems GmbH',
     ],
     [
       'a seller block with a name line',
@@ -138,6 +150,10 @@ describe('supplier', () => {
     ],
     ['a mail service for a domain', text('Sammy Maystone', 'sammymaystone@gmail.com', 'Invoice no. 1001')],
     [
+      'a trade name stacked on the legal name, the domain spelling only its first word',
+      text('Invoice no. 1001', 'Vendor Trade Name', 'The Supplier', '12 Quay Street', 'me@vendor.com'),
+    ],
+    [
       'two companies tied, with a payee beside them',
       text('Alpha Trading GmbH', 'Beta Handel GmbH', 'Account holder: Gamma'),
     ],
@@ -182,6 +198,8 @@ describe('currency', () => {
     ['no code or sign', text('TOTAL PARCIAL   1419.00')],
     ['a code that is a word of the text', text('Drawings supplied as CAD files', 'Total   1,419.00')],
     ['a bank account in another currency than the sign', text('Netto   87,39 €', 'USD account: IBAN DE12 5001 0517')],
+    ['CFA francs beside a euro equivalent', text('Net à payer   708 000 CFA', '1 079 EUR')],
+    ['crowns that may be Swedish, Danish or Norwegian', text('Summa   1 250,00 kr', 'Frakt   EUR 20,00')],
   ])('reads none from %s', (_case, document) => {
     expect(reader_answer(document, 'quote.pdf').currency_code).toBeNull();
   });
@@ -337,11 +355,18 @@ describe('read_quote_without_model', () => {
   });
 
   it.each([
-    ['the euro sign names the euro, for the purchaser to confirm', text('Rechnung Nr. 42', 'Netto   87,39 €'), null],
-    ['a dollar sign names no one dollar', text('Invoice no. 42', 'Net total   $ 87.39'), null],
-  ])('never takes a currency from its sign alone: %s', (_case, document, currency) => {
+    ['the euro sign names the euro', text('Rechnung Nr. 42', 'Netto   87,39 €'), 'EUR', '€'],
+    ['a dollar sign names no one dollar', text('Invoice no. 42', 'Net total   $ 87.39'), null, '$'],
+    [
+      'a code beside an amount names another currency',
+      text('Invoice no. 42', 'Net total   87,39 €', 'Paid   USD 95.00'),
+      null,
+      undefined,
+    ],
+  ])('takes a currency from its sign only where it names one: %s', (_case, document, currency, evidence) => {
     const quote = read(document);
     expect(quote).toMatchObject({ currency, total_price: 87.39 });
+    expect(quote.evidence.currency).toBe(evidence);
   });
 });
 

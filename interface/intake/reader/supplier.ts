@@ -86,8 +86,13 @@ function labelled_supplier(lines: readonly Line[]): string | undefined {
     const following = filled.slice(position + 1, position + 1 + BLOCK_LINES).map((line) => line.cells.join(' '));
     for (const candidate of [same_line, ...following]) {
       if (candidate === undefined) continue;
-      const name = /^name\s*:/iu.test(candidate) ? candidate.replace(/^name\s*:\s*/iu, '') : candidate;
+      const labelled_name = /^name\s*:/iu.test(candidate);
+      const name = labelled_name ? candidate.replace(/^name\s*:\s*/iu, '') : candidate;
+      // A value labelled as the name is the whole name, though it goes on after its legal form.
+      if (labelled_name && plain_name(name)) return name;
       const names = cell_names(name);
+      // A line under the seller's label that is a name alone is the whole name ("Nordhafen AG Bremen").
+      if (names.length > 0 && plain_name(name) && name.startsWith(names[0]!)) return name;
       if (names.length > 0) return names[0];
     }
     const first = following[0];
@@ -116,8 +121,18 @@ function payee(lines: readonly Line[], customer: ReadonlySet<number>): string | 
 // Mail services and placeholders name no company.
 const SHARED_DOMAINS =
   /^(?:gmail|googlemail|yahoo|outlook|hotmail|live|icloud|gmx|web|t-online|aol|proton|protonmail|seznam|email|centrum|wp|onet|orange|free|example|localhost|fake|mail)$/iu;
-const DOMAIN = /(?:www\.|@|https?:\/\/(?:www\.)?)([a-z0-9-]+)\.[a-z]{2,}/giu;
+const DOMAIN = /(?:www\.|@|https?:\/\/(?:www\.)?)([a-z0-9-]+)((?:\.[a-z0-9-]+)+)/giu;
+// Top-level names reserved for examples and tests name no one's site.
+const RESERVED_TOP_LEVEL = /^(?:example|test|invalid|localhost)$/iu;
 const letters = (text: string) => text.toLowerCase().replace(/[^\p{L}\d]/gu, '');
+
+/** A plain name with another plain name right above or below it: a trade name and a legal name, say. */
+function stacked_names(lines: readonly Line[], at: number): boolean {
+  return [lines[at - 1], lines[at + 1]].some(
+    (other) =>
+      other !== undefined && other.cells.length === 1 && plain_name(other.text) && cell_names(other.text).length === 0,
+  );
+}
 
 /** A line that is just a name spelled like the web or mail domain printed outside the customer's block. */
 function name_of_domain(lines: readonly Line[], customer: ReadonlySet<number>): string | undefined {
@@ -125,18 +140,37 @@ function name_of_domain(lines: readonly Line[], customer: ReadonlySet<number>): 
   const domains = new Set(
     outside.flatMap((line) =>
       [...line.text.matchAll(DOMAIN)]
-        .map((match) => match[1])
+        .filter((match) => {
+          const top = match[2]!.split('.').pop()!;
+          return /^[a-z]{2,}$/iu.test(top) && !RESERVED_TOP_LEVEL.test(top);
+        })
+        .map((match) => match[1]!)
         .filter((name) => !SHARED_DOMAINS.test(name))
         .map(letters),
     ),
   );
   // The whole name, or its first word when that is the domain ("CRONUS DE" beside "info@cronus.com").
   const first = (name: string) => letters(name.split(/\s+/u)[0]);
-  const names = outside
-    .filter((line) => line.cells.length === 1 && plain_name(line.text) && line.text.split(/\s+/u).length <= 5)
-    .map((line) => line.text)
-    .filter((name) => domains.has(letters(name)) || (first(name).length >= 4 && domains.has(first(name))));
-  return unique_choice(names, '');
+  // A name that only begins like the domain must not stand stacked on another plain name.
+  const names = lines
+    .filter(
+      (line, at) =>
+        !customer.has(line.index) &&
+        line.cells.length === 1 &&
+        plain_name(line.text) &&
+        line.text.split(/\s+/u).length <= 5 &&
+        (domains.has(letters(line.text)) ||
+          (first(line.text).length >= 4 && domains.has(first(line.text)) && !stacked_names(lines, at))),
+    )
+    .map((line) => line.text);
+  const name = unique_choice(names, '');
+  if (name === undefined) return undefined;
+  // The name as a logo spells it, where the document prints it in full with its legal form too.
+  const full = unique_choice(
+    outside.flatMap((line) => line.cells.flatMap(cell_names)).filter((legal) => first(legal) === letters(name)),
+    '',
+  );
+  return full ?? name;
 }
 
 // Words of the legal notice that European documents print about their issuer.
@@ -249,7 +283,9 @@ function letterhead(lines: readonly ColumnLine[], customer: ReadonlySet<number>)
       if (beside) continue;
       return undefined;
     }
-    const name = cell_names(head.text)[0] ?? (!beside && plain_name(head.text) ? head.text : undefined);
+    // Two plain names stacked (a trade name over the legal one) leave it open which one is the issuer's.
+    const stacked = stacked_names(lines, at);
+    const name = cell_names(head.text)[0] ?? (!beside && !stacked && plain_name(head.text) ? head.text : undefined);
     if (name === undefined) {
       if (beside) continue;
       return undefined;
@@ -263,9 +299,33 @@ function letterhead(lines: readonly ColumnLine[], customer: ReadonlySet<number>)
   return undefined;
 }
 
+/**
+ * The company name with its legal form that opens the document: its first line, beside
+ * nothing but the document's title, with no other block level with it (two address
+ * blocks side by side say nothing of which one is the issuer's), and not the customer's.
+ */
+function opening_name(lines: readonly ColumnLine[], customer: ReadonlySet<number>): string | undefined {
+  const first = lines.find((line) => line.cells.length > 0);
+  if (first === undefined || customer.has(first.index)) return undefined;
+  if (!first.cells.slice(1).every((cell) => TITLE.test(cell))) return undefined;
+  const place = first.place;
+  if (
+    place !== undefined &&
+    lines.some(
+      (line) =>
+        line !== first &&
+        line.place?.page === place.page &&
+        line.cells.length > 0 &&
+        Math.abs(line.place.baseline - place.baseline) < place.size,
+    )
+  )
+    return undefined;
+  return cell_names(first.cells[0]!)[0];
+}
+
 const first_word = (name: string) => choice_key(name).split(/[^\p{L}\d]+/u)[0];
 
-export function read_supplier(lines: readonly Line[], filename: string): string | undefined {
+export function read_supplier(lines: readonly ColumnLine[], filename: string): string | undefined {
   const customer = customer_lines(lines);
   // The issuer's own statements: a seller's label and the legal notice.
   const stated = [labelled_supplier(lines), notice_name(lines, customer)].filter(
@@ -278,6 +338,9 @@ export function read_supplier(lines: readonly Line[], filename: string): string 
 
   const { chosen, tied, repeated } = named_with_legal_form(lines, customer, filename);
   if (chosen !== undefined) return chosen;
+  // The only company the document names, outside the customer's block, opening the document: its letterhead.
+  const opening = opening_name(lines, customer);
+  if (opening !== undefined && tied.length === 1 && tied[0] === choice_key(opening)) return opening;
   const top = letterhead(lines, customer);
   // Names that tie (or a name printed only once) are settled by the letterhead when it is one of them.
   if (top !== undefined && tied.includes(choice_key(top))) return top;

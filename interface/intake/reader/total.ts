@@ -138,7 +138,7 @@ const TAX_WORD = new RegExp(`\\b${TAX_WORDS}\\b`, 'iu');
 const NON_ZERO_RATE = /(?<![\d.,])(?!0+(?:[.,]0+)?\s*%)\d{1,2}(?:[.,]\d{1,2})?\s*%/u;
 
 /** True when the document states a net total, a tax amount, or a tax word beside a rate. */
-export function states_net_or_tax(lines: readonly Line[]): boolean {
+function states_net_or_tax(lines: readonly Line[]): boolean {
   const figures = all_figures(lines);
   if (of_family(figures, NET_TOTAL_LABELS).length > 0 || of_family(figures, TAX_LABELS).length > 0) return true;
   const text = lines.map((line) => line.text).join('\n');

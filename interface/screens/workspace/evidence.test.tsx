@@ -192,8 +192,8 @@ describe('figures shown in their document', () => {
       .filter((name) => name.includes('Alpha s.r.o.'));
     const expected = text_of(language, 'evidence.show').replace('{supplier}', 'Alpha s.r.o.');
     const [before, after] = expected.split('{value}');
-    // Supplier, item, currency, quantity, unit price, shipping, MOQ, delivery and payment terms were read.
-    expect(names.filter((name) => name.startsWith(before) && name.includes(after))).toHaveLength(9);
+    // Supplier, quote number, item, currency, quantity, unit price, shipping, MOQ, delivery and payment terms were read.
+    expect(names.filter((name) => name.startsWith(before) && name.includes(after))).toHaveLength(10);
     expect(new Set(names).size).toBe(names.length);
     expect(names.join('\n')).not.toMatch(/\{\w+\}/);
   });

@@ -38,6 +38,17 @@ describe('runPipeline', () => {
     expect(quote.processingIssue).toBeUndefined();
   });
 
+  it('sends the model at most its share of a long text and verifies the answer against all of it', async () => {
+    const long_text = `Quotation Q-1\n${'x'.repeat(30_000)}\nTotal EUR 10.00\n`;
+    const extract = vi.fn(async (_text: string) => ({ supplier_legal_name: 'Acme' }));
+    const verify = vi.fn((_answer: unknown, text: string, filename: string) => make_quote({ filename, source: text }));
+    await run_pipeline(file_of('long.pdf', long_text), steps(extract, verify));
+    const sent = extract.mock.calls[0]![0];
+    expect([...sent].length).toBe(24_000);
+    expect(sent.startsWith('Quotation Q-1')).toBe(true);
+    expect(verify.mock.calls[0]![1]).toBe(long_text);
+  });
+
   it.each([
     { case: 'a core error key', failure: 'error.engineTimeout', issue: 'error.engineTimeout' },
     { case: 'the core text-length refusal', failure: 'error.textLength', issue: 'error.textLength' },

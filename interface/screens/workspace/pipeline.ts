@@ -1,9 +1,11 @@
 // One file's way to a quote: read the PDF text, have the local model extract the
-// fields, verify them against the text. When the model step fails for a reason other
-// than sign-in, the quote keeps what the reader finds in the document text without the model.
+// fields from its first and totals pages, verify them against the whole text. When the
+// model step fails for a reason other than sign-in, the quote keeps what the reader finds
+// in the document text without the model.
 
 import {
   mark_scanned,
+  model_text,
   type ExtractedQuote,
   type FileLike,
   type PageRecognition,
@@ -43,7 +45,8 @@ export async function run_pipeline(
   let first_failure: unknown;
   try {
     on_stage('Processing quote');
-    const answer = await steps.extract(text);
+    // The model is sent its share of a long document; the answer is verified against all of it.
+    const answer = await steps.extract(model_text(text, pages));
     on_stage('Validating');
     return scanned(steps.verify(answer, text, file.name, pages));
   } catch (failure) {

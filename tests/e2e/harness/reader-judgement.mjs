@@ -2,7 +2,8 @@
 // in one place for the reader benchmark and any test that measures the reader.
 // A truth holds `supplier`, `number`, `currency`, `net_total` and `gross_total`,
 // null where the document does not print it (the corpus's truth.json and the
-// generated quotes both have this form).
+// generated quotes both have this form), and may list `supplier_alternates`:
+// other printed forms of the issuer's name, read as right.
 
 /** The four fields the reader is measured on, by their names in a truth. */
 export const JUDGED_FIELDS = ['supplier', 'number', 'currency', 'total'];
@@ -55,6 +56,11 @@ export function judgeQuote(truth, quote) {
   const verdicts = Object.fromEntries(
     JUDGED_FIELDS.map((field) => [field, judgeValue(field, expected[field], found[field])]),
   );
+  if (
+    verdicts.supplier === 'wrong' &&
+    (truth.supplier_alternates ?? []).some((name) => textKey(name) === textKey(found.supplier))
+  )
+    verdicts.supplier = 'right';
   const right = JUDGED_FIELDS.filter((field) => verdicts[field] === 'right').length;
   return { verdicts, expected, found, right };
 }
