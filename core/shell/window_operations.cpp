@@ -1,5 +1,7 @@
 #include "shell/window_operations.hpp"
 
+#include "base/error_keys.hpp"
+
 #include <string>
 #include <string_view>
 
@@ -87,7 +89,7 @@ gboolean on_operation(WebKitUserContentManager*, JSCValue* message, WebKitScript
     answer_value(reply, context, jsc_value_new_boolean(context, start_drag(state.window)));
     return TRUE;
   } else {
-    webkit_script_message_reply_return_error_message(reply, "Unknown window operation.");
+    webkit_script_message_reply_return_error_message(reply, error_keys::unknown_command);
     return TRUE;
   }
   answer_value(reply, context, jsc_value_new_null(context));

@@ -50,7 +50,7 @@ TEST_F(CommandTableTest, ANameInAnotherCaseIsNotFound) {
   for (const char* name : {"Login", "LOGIN", "Desktop_state", "desktop_state "}) {
     Answer answer = call(name, Json{{"username", "dana"}, {"password", "correct horse battery"}});
     ASSERT_FALSE(answer.has_value()) << name;
-    EXPECT_NE(answer.error().find("Unknown command"), std::string::npos) << answer.error();
+    EXPECT_EQ(answer.error(), "error.unknownCommand");
   }
 }
 
