@@ -51,6 +51,11 @@ void show_page(Shell& shell) {
 
   attach_page_paint(content, view, shell.handover);
   attach_command_channel(content, shell.handler, shell.answers);
+  // Long answers not yet fetched belonged to the page that was replaced.
+  g_signal_connect(view, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer answers) {
+                     if (event == WEBKIT_LOAD_COMMITTED) static_cast<AnswerShelf*>(answers)->clear();
+                   }),
+                   &shell.answers);
   attach_window_operations(content, shell.window, view);
   attach_export_desk(shell.window, view, shell.options.automation);
   attach_open_dialog(content, shell.window);
