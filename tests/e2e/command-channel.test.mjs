@@ -163,6 +163,28 @@ describe('the command channel', { skip, timeout: 120000 }, () => {
     for (const refusal of refusals) assert.equal(refusal, 'error.malformedCall');
   });
 
+  test('a call of 200,000 members is refused at once, and the window answers meanwhile', async () => {
+    const timings = await app.driver.executeAsyncScript(
+      `const done = arguments[0];
+       const post = (message) => window.webkit.messageHandlers.tendrix.postMessage(message).then(
+         (value) => 'answered', (error) => (error instanceof Error ? error.message : String(error)));
+       const members = Array.from({ length: 200000 }, (_, index) => '"' + index + '":' + index).join(',');
+       const call = '{"command":"save_comparison","args":{"data":{"corrections":{' + members + '}}}}';
+       const timed = async (message) => {
+         const start = performance.now();
+         const answer = await post(message);
+         return [answer, performance.now() - start];
+       };
+       Promise.all([timed(call), timed(JSON.stringify({ command: 'desktop_state', args: {} }))]).then(done);`,
+    );
+    const [[refusal, refusedIn], [state, answeredIn]] = timings;
+    assert.equal(refusal, 'error.input');
+    assert.equal(state, 'answered');
+    // Generous bounds: the quadratic parse took 36 s here.
+    assert.ok(refusedIn < 100, `refused in ${refusedIn} ms`);
+    assert.ok(answeredIn < 100, `answered in ${answeredIn} ms`);
+  });
+
   test('a call nested 50,000 levels deep is refused with error.input, and the program answers the next call', async () => {
     const answers = await app.driver.executeAsyncScript(
       `const done = arguments[0];
