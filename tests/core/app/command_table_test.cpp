@@ -76,7 +76,8 @@ TEST_F(CommandTableTest, ALoginWithoutItsPasswordIsRefusedAndNotCountedByTheThro
     for (int attempt = 0; attempt < 3; ++attempt) {
       Answer answer = call("login", arguments);
       ASSERT_FALSE(answer.has_value());
-      EXPECT_FALSE(answer.error().starts_with("error.")) << answer.error();
+      EXPECT_TRUE(answer.error() == "error.argumentMissing" || answer.error() == "error.argumentType")
+          << answer.error();
     }
   }
   EXPECT_EQ(call("login", Json{{"username", "dana"}, {"password", "correct horse battery"}}), Answer(Json(nullptr)));

@@ -153,7 +153,7 @@ TEST_F(ExportCommandTest, BadFormatNameOrContentIsRefusedBeforeAnyDialogOrFile) 
 TEST_F(ExportCommandTest, MissingArgumentsAreRefusedByTheShellAndSignInIsRequired) {
   Answer without_name = call("save_export", Json{{"format", "csv"}, {"content", base64("a")}});
   ASSERT_FALSE(without_name.has_value());
-  EXPECT_FALSE(without_name.error().starts_with("error.")) << without_name.error();
+  EXPECT_EQ(without_name.error(), "error.argumentMissing");
 
   ASSERT_TRUE(call("logout").has_value());
   desk.folder = folder;
