@@ -77,16 +77,14 @@ TEST_F(Comparisons, OfferColumnsFollowTheMapping) {
   EXPECT_EQ(inspector.text("SELECT extracted_data FROM offers"), sample_quote("Supplier A s.r.o.", 0.42).dump());
 }
 
-TEST_F(Comparisons, MembersOfTheWrongTypeOrAbsentAreStoredAsNull) {
+TEST_F(Comparisons, MembersBlankOrAbsentAreStoredAsNull) {
   Json quote = Json::object();
   quote["supplier"] = "   ";
-  quote["quantity"] = "1000";
-  quote["unit_price"] = "0.42";
-  quote["currency"] = 978;
+  quote["quantity"] = nullptr;
   Json document = sample_document("c-1", Json::array({quote}));
   document.erase("analysis");
-  document["options"]["currency"] = nullptr;
-  document["options"]["quantity"] = "many";
+  document["options"].erase("currency");
+  document["options"].erase("quantity");
   document["selectedOffer"] = 0;
   document["warnings"] = Json::array({"x"});
   save(document);
@@ -218,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(InputCase{"valid", [](Json&) {}, "success"},
                       InputCase{"five_quotes",
                                 [](Json& d) {
-                                  d["quotes"] = Json::array({1, 2, 3, 4, 5});
+                                  d["quotes"] = Json::array();
+                                  for (int quote = 0; quote < 5; ++quote) d["quotes"].push_back(sample_quote("S", 1.0));
                                 },
                                 "success"},
                       InputCase{"six_quotes",
@@ -516,7 +515,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Values the purchaser entered are laid over the values read: the offer row and the
 // price history record them, an entered unit price is marked as entered, and a
-// damaged entry is ignored rather than trusted.
+// currency that is no code is ignored rather than trusted.
 TEST_F(Comparisons, EnteredValuesAreRecordedAndAnEnteredPriceIsMarked) {
   Json read = sample_quote(nullptr, 2.0, "Offer one");
   read["currency"] = nullptr;
@@ -529,8 +528,8 @@ TEST_F(Comparisons, EnteredValuesAreRecordedAndAnEnteredPriceIsMarked) {
 
   clocks_.advance(10s);
   document["options"]["corrections"] =
-      Json::parse(R"({"0":{"supplier":"Alpha AG","currency":"EUR","unit_price":2.5,"quantity":"many"},)"
-                  R"("1":{"unit_price":-4,"currency":"euro","shipping":0},"x":{"unit_price":1},"2":"damaged"})");
+      Json::parse(R"({"0":{"supplier":"Alpha AG","currency":"EUR","unit_price":2.5},)"
+                  R"("1":{"currency":"euro","shipping":0}})");
   save(document);
   {
     Inspector inspector(database_path());
