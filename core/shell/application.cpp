@@ -3,6 +3,8 @@
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "shell/interface_files.hpp"
 #include "shell/open_dialog.hpp"
 #include "shell/page_paint.hpp"
+#include "shell/sandbox_leftovers.hpp"
 #include "shell/web_view.hpp"
 #include "shell/window_operations.hpp"
 
@@ -141,6 +144,7 @@ int run_shell(const ShellOptions& options, const Handover& handover, CommandHand
   // The exit event.
   if (hooks.on_exit) hooks.on_exit();
   g_object_unref(application);
+  remove_sandbox_leftovers(g_get_user_runtime_dir(), static_cast<long>(getpid()));
 
   if (!shell.failure.empty()) {
     report_start_failure(shell.failure);
