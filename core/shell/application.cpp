@@ -2,7 +2,6 @@
 
 #include <glib-unix.h>
 #include <gtk/gtk.h>
-
 #include <unistd.h>
 
 #include <cstdio>

@@ -1,9 +1,9 @@
 #include "shell/window_operations.hpp"
 
-#include "base/error_keys.hpp"
-
 #include <string>
 #include <string_view>
+
+#include "base/error_keys.hpp"
 
 namespace tendrix::shell {
 

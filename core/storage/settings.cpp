@@ -83,8 +83,8 @@ Result<Json> Store::desktop_state() {
       state["database"] = valid_utf8(database_path_.native());
       // Defaults stored before they were checked are handed back only in their shape.
       auto defaults = get_setting(connection_, "comparison");
-      state["defaults"] = defaults && comparison_defaults_shape(*defaults) ? std::move(*defaults)
-                                                                          : default_comparison_settings();
+      state["defaults"] =
+          defaults && comparison_defaults_shape(*defaults) ? std::move(*defaults) : default_comparison_settings();
       state["version"] = std::string(config::version);
       state["build"] = std::string(config::build_label);
       return state;

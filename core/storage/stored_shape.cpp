@@ -23,10 +23,11 @@ constexpr std::size_t longest_value_characters = 1000;
 constexpr std::size_t longest_entry_characters = 500;
 constexpr std::size_t most_quotes = 5;
 
-constexpr std::array number_members = {"quantity",      "unit_price", "total_price",        "shipping",
-                                       "other_costs",   "minimum_order_quantity",           "calculated_subtotal"};
-constexpr std::array text_members = {"supplier",     "quote_number",  "currency", "item",
-                                     "lead_time",    "payment_terms", "validity", "quantity_unit"};
+constexpr std::array number_members = {"quantity",           "unit_price",  "total_price",
+                                       "shipping",           "other_costs", "minimum_order_quantity",
+                                       "calculated_subtotal"};
+constexpr std::array text_members = {"supplier",  "quote_number",  "currency", "item",
+                                     "lead_time", "payment_terms", "validity", "quantity_unit"};
 
 const Json* member(const Json& object, const char* name) {
   const auto found = object.find(name);
@@ -103,7 +104,8 @@ bool corrections_shape(const Json& corrections, const Json& quotes) {
       if (!entry_shape(name, value)) return false;
     }
     const Json& quote = quotes[std::stoul(index)];
-    const auto quantity = number_of(member(entries, "quantity")).or_else([&] { return number_of(member(quote, "quantity")); });
+    const auto quantity =
+        number_of(member(entries, "quantity")).or_else([&] { return number_of(member(quote, "quantity")); });
     const auto unit_price =
         number_of(member(entries, "unit_price")).or_else([&] { return number_of(member(quote, "unit_price")); });
     if (quantity && unit_price && !(*quantity * *unit_price < largest_figure)) return false;

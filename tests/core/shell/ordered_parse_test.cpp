@@ -62,11 +62,8 @@ TEST(OrderedParse, CountsMembersWithoutParsingColonsInStringsAside) {
     bool more_than_two;
   };
   const Case cases[] = {
-      {R"({"a":1,"b":2})", false},
-      {R"({"a":1,"b":{"c":2}})", true},
-      {R"({"a":"x:y:z","b":"\":"})", false},
-      {R"(["a:","b:",":",":"])", false},
-      {R"({"a\\":1,"b":2,"c":3})", true},
+      {R"({"a":1,"b":2})", false},       {R"({"a":1,"b":{"c":2}})", true},   {R"({"a":"x:y:z","b":"\":"})", false},
+      {R"(["a:","b:",":",":"])", false}, {R"({"a\\":1,"b":2,"c":3})", true},
   };
   for (const Case& c : cases) EXPECT_EQ(more_members_than(c.text, 2), c.more_than_two) << c.text;
   EXPECT_TRUE(more_members_than(object_of(200'000), most_call_members));

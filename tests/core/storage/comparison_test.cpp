@@ -527,9 +527,8 @@ TEST_F(Comparisons, EnteredValuesAreRecordedAndAnEnteredPriceIsMarked) {
   }
 
   clocks_.advance(10s);
-  document["options"]["corrections"] =
-      Json::parse(R"({"0":{"supplier":"Alpha AG","currency":"EUR","unit_price":2.5},)"
-                  R"("1":{"currency":"euro","shipping":0}})");
+  document["options"]["corrections"] = Json::parse(R"({"0":{"supplier":"Alpha AG","currency":"EUR","unit_price":2.5},)"
+                                                   R"("1":{"currency":"euro","shipping":0}})");
   save(document);
   {
     Inspector inspector(database_path());

@@ -144,7 +144,8 @@ TEST_F(Settings, DefaultsStoredInAnotherShapeAreNotHandedBack) {
   create_signed_in_account();
   Inspector inspector(database_path());
   for (const std::string text : {"42", R"({"currency":"EUR","rates":{"USD":-5}})", R"({"x":1})", "null"}) {
-    inspector.run("INSERT INTO settings VALUES('comparison','" + text + "') ON CONFLICT(key) DO UPDATE SET value=excluded.value");
+    inspector.run("INSERT INTO settings VALUES('comparison','" + text +
+                  "') ON CONFLICT(key) DO UPDATE SET value=excluded.value");
     EXPECT_EQ(state()["defaults"].dump(), R"({"currency":"EUR","rates":{}})") << text;
   }
 }

@@ -22,10 +22,9 @@ class StoredShapes : public ComparisonTest {
   std::string database_text() {
     Inspector inspector(database_path());
     std::string text = row_counts();
-    for (const char* query : {"SELECT group_concat(id||title||data,'|') FROM comparisons",
-                              "SELECT group_concat(name,'|') FROM suppliers",
-                              "SELECT group_concat(price,'|') FROM supplier_prices",
-                              "SELECT group_concat(value,'|') FROM settings"}) {
+    for (const char* query :
+         {"SELECT group_concat(id||title||data,'|') FROM comparisons", "SELECT group_concat(name,'|') FROM suppliers",
+          "SELECT group_concat(price,'|') FROM supplier_prices", "SELECT group_concat(value,'|') FROM settings"}) {
       text += inspector.text(query) + "\n";
     }
     return text;
@@ -49,9 +48,15 @@ std::vector<ShapeCase> refused_cases() {
       {"quantity_negative", [](Json& d) { d["options"]["quantity"] = -1; }},
       {"quantity_huge", [](Json& d) { d["options"]["quantity"] = 1e308; }},
       {"base_currency_no_code", [](Json& d) { d["options"]["currency"] = "euro"; }},
-      {"rates_not_numbers", [](Json& d) { d["options"]["rates"] = Json{{"USD", "1.1"}}; }},
+      {"rates_not_numbers",
+       [](Json& d) {
+         d["options"]["rates"] = Json{{"USD", "1.1"}};
+       }},
       {"confirmed_not_indices", [](Json& d) { d["options"]["confirmed"] = Json::array({-1}); }},
-      {"fees_not_figures", [](Json& d) { d["options"]["fees"] = Json{{"0", -3}}; }},
+      {"fees_not_figures",
+       [](Json& d) {
+         d["options"]["fees"] = Json{{"0", -3}};
+       }},
       {"id_white_space_only", [](Json& d) { d["id"] = " \t "; }},
       {"id_with_nul", [](Json& d) { d["id"] = std::string("c-1\0x", 5); }},
       {"id_with_right_to_left_override", [](Json& d) { d["id"] = "c-\u202e1"; }},
@@ -73,14 +78,18 @@ std::vector<ShapeCase> refused_cases() {
       {"supplier_with_embedding", [](Json& d) { d["quotes"][0]["supplier"] = "\u202bAcme"; }},
       {"supplier_as_number", [](Json& d) { d["quotes"][0]["supplier"] = 7; }},
       {"corrections_not_an_object", [](Json& d) { d["options"]["corrections"] = Json::array(); }},
-      {"correction_entry_not_an_object", [](Json& d) { d["options"]["corrections"] = corrections(R"({"0":"damaged"})"); }},
-      {"correction_of_an_unknown_member", [](Json& d) { d["options"]["corrections"] = corrections(R"({"0":{"x":1}})"); }},
+      {"correction_entry_not_an_object",
+       [](Json& d) { d["options"]["corrections"] = corrections(R"({"0":"damaged"})"); }},
+      {"correction_of_an_unknown_member",
+       [](Json& d) { d["options"]["corrections"] = corrections(R"({"0":{"x":1}})"); }},
       {"correction_price_negative",
        [](Json& d) { d["options"]["corrections"] = corrections(R"({"0":{"unit_price":-4}})"); }},
       {"correction_quantity_as_text",
        [](Json& d) { d["options"]["corrections"] = corrections(R"({"0":{"quantity":"many"}})"); }},
       {"correction_supplier_with_nul",
-       [](Json& d) { d["options"]["corrections"] = Json{{"0", Json{{"supplier", std::string("A\0B", 3)}}}}; }},
+       [](Json& d) {
+         d["options"]["corrections"] = Json{{"0", Json{{"supplier", std::string("A\0B", 3)}}}};
+       }},
       // Two entries under the limit whose product is about 10^24.
       {"correction_subtotal_too_large",
        [](Json& d) {
@@ -117,22 +126,25 @@ TEST_F(StoredShapes, WhatThePageWritesIsTaken) {
     std::function<void(Json&)> change;
   };
   const std::vector<Case> taken = {
-      {"right_to_left_letters", [](Json& d) {
+      {"right_to_left_letters",
+       [](Json& d) {
          d["title"] = "עסקה שורה 3";
          d["quotes"][0]["supplier"] = "شركة الأمل";
        }},
       {"options_absent", [](Json& d) { d.erase("options"); }},
       {"numbers_null", [](Json& d) { d["quotes"][0]["unit_price"] = nullptr; }},
-      {"price_just_below_the_limit", [](Json& d) {
+      {"price_just_below_the_limit",
+       [](Json& d) {
          d["quotes"][0]["unit_price"] = 999999999999.99;
          d["quotes"][0]["quantity"] = 1;
        }},
       {"supplier_of_500_characters", [](Json& d) { d["quotes"][0]["supplier"] = std::string(500, 's'); }},
-      {"corrections_of_every_quote", [](Json& d) {
+      {"corrections_of_every_quote",
+       [](Json& d) {
          d["quotes"].push_back(sample_quote("Beta SE", 3.0));
-         d["options"]["corrections"] = Json::parse(
-             R"({"0":{"supplier":"Alpha AG","currency":"EUR","unit_price":2.5,"quantity":10},)"
-             R"("1":{"shipping":0,"lead_time":"3 weeks","validity":"2026-12-31"}})");
+         d["options"]["corrections"] =
+             Json::parse(R"({"0":{"supplier":"Alpha AG","currency":"EUR","unit_price":2.5,"quantity":10},)"
+                         R"("1":{"shipping":0,"lead_time":"3 weeks","validity":"2026-12-31"}})");
          d["options"]["fees"] = Json{{"1", 12.5}};
          d["options"]["confirmed"] = Json::array({0, 1});
          d["options"]["priceBasis"] = "total";
