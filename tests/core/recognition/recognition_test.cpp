@@ -115,7 +115,9 @@ TEST(PageImage, AnImageLargerThanAPageIsRefusedByItsHeaderBeforeItIsDecoded) {
   for (const Case& each : cases) {
     auto image = recognition::decoded_image(base64(each.bytes));
     EXPECT_EQ(image.has_value(), each.taken) << each.bytes.size();
-    if (!image) EXPECT_EQ(image.error().key, "error.recognitionImage");
+    if (!image) {
+      EXPECT_EQ(image.error().key, "error.recognitionImage");
+    }
   }
   EXPECT_TRUE(recognition::decoded_image(base64(page)));
 }
