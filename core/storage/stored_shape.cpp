@@ -119,10 +119,12 @@ bool currency_code(const Json& value) {
   return code.size() == 3 && std::ranges::all_of(code, [](char letter) { return letter >= 'A' && letter <= 'Z'; });
 }
 
-bool rates_shape(const Json& rates) {
+// A rate typed as no number reaches the page as NaN and is written as null:
+// it is no rate, and the analysis says so.
+bool rates_shape(const Json& rates, bool unread_allowed) {
   if (!rates.is_object()) return false;
   for (const auto& [code, rate] : rates.items()) {
-    if (!currency_code(Json(code)) || !figure(rate)) return false;
+    if (!currency_code(Json(code)) || !(figure(rate) || (unread_allowed && rate.is_null()))) return false;
   }
   return true;
 }
@@ -132,17 +134,20 @@ bool options_shape(const Json& options, const Json& quotes) {
   if (!options.is_object()) return false;
   for (const auto& [name, value] : options.items()) {
     bool fits = true;
-    if (name == "quantity" || name == "reference") {
+    if (name == "quantity") {
+      // A quantity typed as no number is written as null, as a rate is.
+      fits = figure(value) || value.is_null();
+    } else if (name == "reference") {
       fits = figure(value);
     } else if (name == "unit" || name == "rateSource" || name == "rateTimestamp" || name == "priceBasis") {
       fits = text_within(value, 100) && plain_text(value.get_ref<const std::string&>());
     } else if (name == "currency") {
       fits = currency_code(value);
     } else if (name == "rates") {
-      fits = rates_shape(value);
+      fits = rates_shape(value, true);
     } else if (name == "fees") {
       fits = value.is_object() && std::ranges::all_of(value.items(), [&](const auto& fee) {
-               return quote_index(fee.key(), quotes.size()) && figure(fee.value());
+               return quote_index(fee.key(), quotes.size()) && (figure(fee.value()) || fee.value().is_null());
              });
     } else if (name == "confirmed") {
       fits = value.is_array() && std::ranges::all_of(value, [&](const Json& index) {
@@ -177,7 +182,7 @@ bool comparison_defaults_shape(const Json& defaults) {
   if (!defaults.is_object() || defaults.size() != 2) return false;
   const Json* currency = member(defaults, "currency");
   const Json* rates = member(defaults, "rates");
-  return currency != nullptr && currency_code(*currency) && rates != nullptr && rates_shape(*rates);
+  return currency != nullptr && currency_code(*currency) && rates != nullptr && rates_shape(*rates, false);
 }
 
 }  // namespace tendrix::storage

@@ -148,7 +148,9 @@ TEST_F(StoredShapes, WhatThePageWritesIsTaken) {
          d["options"]["fees"] = Json{{"1", 12.5}};
          d["options"]["confirmed"] = Json::array({0, 1});
          d["options"]["priceBasis"] = "total";
-         d["options"]["rates"] = Json{{"USD", 0.92}};
+         // What the page writes for a rate or a quantity typed as no number.
+         d["options"]["rates"] = Json{{"USD", 0.92}, {"CZK", nullptr}};
+         d["options"]["quantity"] = nullptr;
        }},
   };
   for (const Case& shape : taken) {
