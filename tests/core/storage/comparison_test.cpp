@@ -246,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Comparisons, SignedOutCannotSaveOrRead) {
   ASSERT_TRUE(store().logout().has_value());
-  EXPECT_EQ(error_of(store().save_comparison(sample_document("c-1", Json::array({1})))), "error.loginRequired");
+  EXPECT_EQ(error_of(store().save_comparison(sample_document("c-1", Json::array({Json::object()})))),
+            "error.loginRequired");
   EXPECT_EQ(error_of(store().list_comparisons()), "error.loginRequired");
   EXPECT_EQ(error_of(store().comparison_revisions("c-1")), "error.loginRequired");
   EXPECT_EQ(error_of(store().supplier_history()), "error.loginRequired");
@@ -305,9 +306,9 @@ TEST_F(Ownership, AnotherAccountsComparisonIsNeitherWrittenNorShown) {
 }
 
 TEST_F(Comparisons, ListIsNewestFirstWithTheSaveTime) {
-  save(sample_document("older", Json::array({1})));
+  save(sample_document("older", Json::array({Json::object()})));
   clocks_.advance(10s);
-  Json newer = sample_document("newer", Json::array({1}));
+  Json newer = sample_document("newer", Json::array({Json::object()}));
   newer["updatedAt"] = "stale";
   save(newer);
 
@@ -322,7 +323,7 @@ TEST_F(Comparisons, ListIsNewestFirstWithTheSaveTime) {
 }
 
 TEST_F(Comparisons, ListTurnsANullDocumentIntoAnEmptyObjectAndFailsOnDamage) {
-  save(sample_document("c-1", Json::array({1})));
+  save(sample_document("c-1", Json::array({Json::object()})));
   {
     Inspector inspector(database_path());
     inspector.run("UPDATE comparisons SET data='null'");
@@ -338,7 +339,7 @@ TEST_F(Comparisons, ListTurnsANullDocumentIntoAnEmptyObjectAndFailsOnDamage) {
 }
 
 TEST_F(Comparisons, RevisionsAreNewestFirstAndUnreadableOnesAreNull) {
-  Json document = sample_document("c-1", Json::array({1}));
+  Json document = sample_document("c-1", Json::array({Json::object()}));
   save(document);
   clocks_.advance(5s);
   document["title"] = "Second";
@@ -431,7 +432,7 @@ TEST_F(Comparisons, SupplierHistorySendsTheSavedAttributesInsteadOfTheQuote) {
 // Only the exact text "total" means the offers were compared by their quoted totals.
 TEST_F(Comparisons, OffersComparedByTheirTotalsRecordNoUnitPrice) {
   const std::vector<std::pair<Json, std::size_t>> cases = {
-      {"total", 0}, {"unit", 1}, {"Total", 1}, {1, 1}, {nullptr, 1}};
+      {"total", 0}, {"unit", 1}, {"Total", 1}, {"", 1}, {" total", 1}};
   int number = 0;
   for (const auto& [basis, prices] : cases) {
     const std::string id = "c-" + std::to_string(++number);

@@ -41,14 +41,14 @@ TEST_F(Settings, DesktopStateShowsTheSignedInUser) {
   EXPECT_TRUE(current["user"].is_null());
 }
 
-TEST_F(Settings, StoredValuesAreReturnedUnchecked) {
+TEST_F(Settings, StoredValuesAreReturnedUncheckedButTheDefaultsByTheirShape) {
   write_raw_setting("language", "5");
   write_raw_setting("onboarded", R"("yes")");
   write_raw_setting("comparison", R"([1,2])");
   const Json current = state();
   EXPECT_EQ(current["language"], 5);
   EXPECT_EQ(current["onboarded"], "yes");
-  EXPECT_EQ(current["defaults"].dump(), "[1,2]");
+  EXPECT_EQ(current["defaults"].dump(), R"({"currency":"EUR","rates":{}})");
 }
 
 TEST_F(Settings, DamagedRowReadsAsItsDefaultAndIsReplacedByTheNextWrite) {
