@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "base/error_keys.hpp"
 #include "base/try.hpp"
 #include "platform/diagnostic_log.hpp"
 #include "storage/store.hpp"
@@ -27,20 +28,6 @@ bool has_type(const Json& value, ArgumentType type) {
   return false;
 }
 
-std::string_view type_name(ArgumentType type) {
-  switch (type) {
-    case ArgumentType::string:
-      return "a string";
-    case ArgumentType::boolean:
-      return "a boolean";
-    case ArgumentType::object:
-      return "an object";
-    case ArgumentType::any:
-      return "a JSON value";
-  }
-  return "a JSON value";
-}
-
 // Store failures are the only ones a command cannot describe itself; an
 // escaping fault is reported as one.
 constexpr const char* internal_failure_key = error_keys::storage;
@@ -54,19 +41,15 @@ Result<Json> run_signed_in(const Command& command, CommandContext& context, cons
 
 }  // namespace
 
-std::optional<std::string> refusal(const Command* command, std::string_view name, const Json& arguments) {
-  const std::string quoted_name = "\"" + std::string(name) + "\"";
-  if (!command) return "Unknown command " + quoted_name + ".";
-  if (!arguments.is_object()) return "The arguments of command " + quoted_name + " must be an object.";
+std::optional<std::string> refusal(const Command* command, const Json& arguments) {
+  // Keys only: the caller's text (a name of any length, control characters
+  // included) is never repeated back.
+  if (!command) return std::string(error_keys::unknown_command);
+  if (!arguments.is_object()) return std::string(error_keys::argument_type);
   for (const Argument& argument : command->arguments) {
     auto found = arguments.find(argument.name);
-    if (found == arguments.end()) {
-      return "Command " + quoted_name + " is missing its argument \"" + argument.name + "\".";
-    }
-    if (!has_type(*found, argument.type)) {
-      return "Argument \"" + argument.name + "\" of command " + quoted_name + " must be " +
-             std::string(type_name(argument.type)) + ".";
-    }
+    if (found == arguments.end()) return std::string(error_keys::argument_missing);
+    if (!has_type(*found, argument.type)) return std::string(error_keys::argument_type);
   }
   return std::nullopt;
 }
@@ -120,7 +103,7 @@ void CommandHandler::finish_setup(CommandContext context) {
 void CommandHandler::dispatch(Call call) {
   auto found = by_name_.find(call.name);
   const Command* command = found == by_name_.end() ? nullptr : found->second;
-  if (auto refused = refusal(command, call.name, call.arguments)) {
+  if (auto refused = refusal(command, call.arguments)) {
     call.reply(std::unexpected(std::move(*refused)));
     return;
   }

@@ -13,7 +13,7 @@
 namespace tendrix {
 
 // What the page receives for one call: a JSON result, or one error string
-// (an error key, or the shell's own text for a refused call).
+// (an error key).
 struct Answer : std::expected<Json, std::string> {
   using std::expected<Json, std::string>::expected;
   // The result is a JSON string holding the answer's own JSON text, written by a
@@ -32,8 +32,9 @@ using Reply = std::function<void(Answer)>;
 // thread.
 using BackgroundRunner = std::function<void(std::function<Answer()> work, Reply reply)>;
 
-// The shell's own refusal of a call, or nothing when the call may run.
-std::optional<std::string> refusal(const Command* command, std::string_view name, const Json& arguments);
+// The key of the shell's own refusal of a call (an unknown command, or an
+// argument missing or of another type), or nothing when the call may run.
+std::optional<std::string> refusal(const Command* command, const Json& arguments);
 
 // Runs one command and turns anything that escapes it into an error key, so
 // that no exception or system text crosses the command boundary.

@@ -17,6 +17,11 @@ inline constexpr const char* unexpected = "error.unexpected";
 inline constexpr const char* child_process = "error.childProcess";
 // A call that is not the JSON text of an object with a command name.
 inline constexpr const char* malformed_call = "error.malformedCall";
+// A call the command table refuses: no such command, an argument missing or of
+// another type.
+inline constexpr const char* unknown_command = "error.unknownCommand";
+inline constexpr const char* argument_missing = "error.argumentMissing";
+inline constexpr const char* argument_type = "error.argumentType";
 
 // The local model server.
 inline constexpr const char* engine_start = "error.engineStart";

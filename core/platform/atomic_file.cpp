@@ -25,8 +25,8 @@ Result<std::filesystem::path> reserve_temporary(const std::filesystem::path& tar
   for (int attempt = 0; attempt < 8; ++attempt) {
     auto suffix = TRY(random_hex_32());
     std::filesystem::path temporary = target.parent_path() / (".tendrix-" + suffix.substr(0, 16) + ".part");
-    // 0666 before the umask: the finished file gets the user's usual mode.
-    int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // 0644 before the umask: a new file is the user's to write, others' to read.
+    int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (descriptor >= 0) {
       ::close(descriptor);
       return temporary;
@@ -36,13 +36,15 @@ Result<std::filesystem::path> reserve_temporary(const std::filesystem::path& tar
   return failure(error_keys::storage, "no free temporary name");
 }
 
-// The replaced file's permissions pass to its successor: an export the user
-// made private stays private.
+// The replaced file's permission bits pass to its successor: an export the
+// user made private stays private. Never the set-user-ID, set-group-ID or
+// sticky bits, and never the mode of a link's target: the link itself is
+// replaced by a new file of the usual mode.
 bool keep_mode(const std::filesystem::path& target, const std::filesystem::path& temporary) {
   struct stat existing {};
-  if (::stat(target.c_str(), &existing) != 0) return errno == ENOENT;
+  if (::lstat(target.c_str(), &existing) != 0) return errno == ENOENT;
   if (!S_ISREG(existing.st_mode)) return true;
-  return ::chmod(temporary.c_str(), existing.st_mode & 07777) == 0;
+  return ::chmod(temporary.c_str(), existing.st_mode & 0777) == 0;
 }
 
 bool sync_file(const std::filesystem::path& path, int flags) {

@@ -1,5 +1,8 @@
 #include <sodium.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "recognition/recognition.hpp"
 
 namespace tendrix::recognition {
@@ -17,6 +20,24 @@ Result<std::vector<unsigned char>> decoded_image(std::string_view base64) {
   if (bytes.size() < sizeof png_signature ||
       !std::equal(std::begin(png_signature), std::end(png_signature), bytes.begin())) {
     return failure(std::string(keys::bad_image), "not a PNG image");
+  }
+  // Measured from the header chunk, which PNG puts first, before anything is
+  // decoded: a small file may unpack into gigabytes.
+  static constexpr unsigned char header_chunk[] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  constexpr std::size_t header_end = sizeof png_signature + sizeof header_chunk + 8;
+  if (bytes.size() < header_end ||
+      !std::equal(std::begin(header_chunk), std::end(header_chunk), bytes.begin() + sizeof png_signature)) {
+    return failure(std::string(keys::bad_image), "no PNG header chunk");
+  }
+  const auto side = [&](std::size_t at) {
+    return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 | std::uint32_t{bytes[at + 2]} << 8 |
+           std::uint32_t{bytes[at + 3]};
+  };
+  const std::uint32_t width = side(16);
+  const std::uint32_t height = side(20);
+  if (width == 0 || height == 0 || width > longest_side || height > longest_side ||
+      std::uint64_t{width} * height > most_pixels) {
+    return failure(std::string(keys::bad_image), "image dimensions");
   }
   return bytes;
 }

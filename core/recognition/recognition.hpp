@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ namespace keys = error_keys::recognition;
 inline constexpr std::size_t largest_image_text = 48 * 1024 * 1024;
 // The largest decoded image: an A3 page at 300 dpi, with room to spare.
 inline constexpr std::size_t most_pixels = 40'000'000;
+// The longest side of an image taken: an A3 page at 300 dpi is 4,961 pixels.
+inline constexpr std::uint32_t longest_side = 12'000;
 
 // A word in pixels of the page image, origin at its top-left corner.
 struct Word {

@@ -7,11 +7,9 @@
 namespace tendrix::shell {
 
 std::optional<std::string> AnswerShelf::put(std::string text) {
-  if (capacity_ == 0) return std::nullopt;
   auto name = platform::random_hex_32();
   if (!name) return std::nullopt;
   std::string path = std::string(answer_path_prefix) + *name;
-  while (answers_.size() >= capacity_) answers_.pop_front();
   answers_.emplace_back(path, std::move(text));
   return path;
 }

@@ -20,12 +20,12 @@ inline constexpr std::size_t long_answer_bytes = 64 * 1024;
 
 // Long answers waiting for the page to fetch them. Each is named by 32 random
 // bytes, so the page alone, which was told the name, can find it, and is
-// handed out once. A page that never fetches (it was reloaded meanwhile)
-// leaves at most `capacity` answers behind. Used on the main thread only.
+// handed out once. Every answer waits until it is fetched, however many are in
+// flight: dropping one would fail its call. A page that is replaced (a reload)
+// can fetch none of them, so a new page clears the shelf. Used on the main
+// thread only.
 class AnswerShelf {
  public:
-  explicit AnswerShelf(std::size_t capacity = 8) : capacity_(capacity) {}
-
   // Keeps the text; returns the path the page fetches it from, or nothing
   // when no random name could be drawn.
   std::optional<std::string> put(std::string text);
@@ -33,10 +33,12 @@ class AnswerShelf {
   // The text kept under that path, taken off the shelf.
   std::optional<std::string> take(std::string_view path);
 
+  // Forgets every answer: the page they were meant for is gone.
+  void clear() { answers_.clear(); }
+
   std::size_t size() const { return answers_.size(); }
 
  private:
-  std::size_t capacity_;
   std::deque<std::pair<std::string, std::string>> answers_;  // path, text; oldest first
 };
 

@@ -2,6 +2,7 @@
 
 #include <glib-unix.h>
 #include <gtk/gtk.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -12,6 +13,7 @@
 #include "shell/interface_files.hpp"
 #include "shell/open_dialog.hpp"
 #include "shell/page_paint.hpp"
+#include "shell/sandbox_leftovers.hpp"
 #include "shell/web_view.hpp"
 #include "shell/window_operations.hpp"
 
@@ -51,6 +53,11 @@ void show_page(Shell& shell) {
 
   attach_page_paint(content, view, shell.handover);
   attach_command_channel(content, shell.handler, shell.answers);
+  // Long answers not yet fetched belonged to the page that was replaced.
+  g_signal_connect(view, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer answers) {
+                     if (event == WEBKIT_LOAD_COMMITTED) static_cast<AnswerShelf*>(answers)->clear();
+                   }),
+                   &shell.answers);
   attach_window_operations(content, shell.window, view);
   attach_export_desk(shell.window, view, shell.options.automation);
   attach_open_dialog(content, shell.window);
@@ -136,6 +143,7 @@ int run_shell(const ShellOptions& options, const Handover& handover, CommandHand
   // The exit event.
   if (hooks.on_exit) hooks.on_exit();
   g_object_unref(application);
+  remove_sandbox_leftovers(g_get_user_runtime_dir(), static_cast<long>(getpid()));
 
   if (!shell.failure.empty()) {
     report_start_failure(shell.failure);

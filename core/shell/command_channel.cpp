@@ -5,6 +5,7 @@
 
 #include "base/error_keys.hpp"
 #include "base/json_nesting.hpp"
+#include "base/ordered_parse.hpp"
 
 namespace tendrix::shell {
 
@@ -69,17 +70,23 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
   Json call;
   if (jsc_value_is_string(message)) {
     char* text = jsc_value_to_string(message);
-    // Refused before anything is parsed or copied, for every command: the
-    // call object is one level, its arguments may use the rest.
-    const bool too_deep = text && json_nesting::deeper_than(text, json_nesting::deepest_call + 1);
-    if (!too_deep) call = text ? Json::parse(text, nullptr, false) : Json();
+    const std::string_view call_text = text ? std::string_view(text) : std::string_view();
+    // Refused before anything is parsed, for every command: a call longer
+    // than any document, or nested deeper than one (the call object is one
+    // level, its arguments may use the rest), or with more members than one.
+    const bool too_large = call_text.size() > ordered_parse::largest_call_bytes ||
+                           json_nesting::deeper_than(call_text, json_nesting::deepest_call + 1) ||
+                           ordered_parse::more_members_than(call_text, ordered_parse::most_call_members);
+    std::expected<Json, ordered_parse::Refusal> parsed = std::unexpected(ordered_parse::Refusal::too_large);
+    if (!too_large) parsed = ordered_parse::parse(call_text);
     g_free(text);
-    if (too_deep) {
+    if (!parsed && parsed.error() == ordered_parse::Refusal::too_large) {
       send(*pending, std::unexpected(std::string(error_keys::input)));
       return TRUE;
     }
+    if (parsed) call = std::move(*parsed);
   }
-  if (call.is_discarded() || !call.is_object() || !call.contains("command") || !call["command"].is_string()) {
+  if (!call.is_object() || !call.contains("command") || !call["command"].is_string()) {
     send(*pending, std::unexpected(std::string(error_keys::malformed_call)));
     return TRUE;
   }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/error_keys.hpp"
+
 namespace tendrix::shell {
 
 namespace {
@@ -87,7 +89,7 @@ gboolean on_operation(WebKitUserContentManager*, JSCValue* message, WebKitScript
     answer_value(reply, context, jsc_value_new_boolean(context, start_drag(state.window)));
     return TRUE;
   } else {
-    webkit_script_message_reply_return_error_message(reply, "Unknown window operation.");
+    webkit_script_message_reply_return_error_message(reply, error_keys::unknown_command);
     return TRUE;
   }
   answer_value(reply, context, jsc_value_new_null(context));

@@ -19,8 +19,8 @@ constexpr std::chrono::seconds throttle_period{30};
 
 // Lengths are measured on the text as received, before trimming.
 bool account_input_acceptable(std::string_view name, std::string_view username, std::string_view password) {
-  return name.size() <= largest_name_bytes && !trim_white_space(name).empty() &&
-         username.size() <= largest_username_bytes && !trim_white_space(username).empty() &&
+  return name.size() <= largest_name_bytes && !trim_white_space(name).empty() && plain_text(name) &&
+         plain_text(username) && username.size() <= largest_username_bytes && !trim_white_space(username).empty() &&
          password.size() <= largest_password_bytes && count_characters(password) >= shortest_password_characters;
 }
 

@@ -10,14 +10,12 @@
 #include "storage/statement.hpp"
 #include "storage/store.hpp"
 #include "storage/stored_document.hpp"
+#include "storage/stored_shape.hpp"
 #include "storage/unicode_text.hpp"
 
 namespace tendrix::storage {
 namespace {
 
-constexpr std::size_t largest_id_bytes = 99;
-constexpr std::size_t largest_title_bytes = 199;
-constexpr std::size_t largest_quote_count = 5;
 constexpr std::size_t largest_document_bytes = 2'000'000;
 
 constexpr const char* upsert_comparison_sql =
@@ -141,19 +139,11 @@ struct CheckedDocument {
 };
 
 Result<CheckedDocument> check_document(const Json& document) {
-  if (!document.is_object()) return failure(error_keys::input);
-  const auto id = as_text(member(&document, "id"));
-  if (!id || id->empty() || id->size() > largest_id_bytes) return failure(error_keys::input);
-  const auto title = as_text(member(&document, "title"));
-  if (!title || title->size() > largest_title_bytes || trim_white_space(*title).empty())
-    return failure(error_keys::input);
-  const Json* quotes = member(&document, "quotes");
-  if (quotes == nullptr || !quotes->is_array() || quotes->empty() || quotes->size() > largest_quote_count) {
-    return failure(error_keys::input);
-  }
+  TRY(check_comparison_shape(document));
   auto text = compact_text(document);
   if (!text || text->size() > largest_document_bytes) return failure(error_keys::input);
-  return CheckedDocument{*id, *title, std::move(*text)};
+  return CheckedDocument{document.at("id").get<std::string>(), document.at("title").get<std::string>(),
+                         std::move(*text)};
 }
 
 // Runs one statement that is expected to yield a single row.

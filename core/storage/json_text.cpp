@@ -1,5 +1,9 @@
 #include "storage/json_text.hpp"
 
+#include <limits>
+
+#include "base/ordered_parse.hpp"
+
 namespace tendrix::storage {
 
 std::optional<std::string> compact_text(const Json& value) {
@@ -11,9 +15,10 @@ std::optional<std::string> compact_text(const Json& value) {
 }
 
 std::optional<Json> parse_text(std::string_view text) {
-  Json value = Json::parse(text.begin(), text.end(), nullptr, false);
-  if (value.is_discarded()) return std::nullopt;
-  return value;
+  // Stored text was checked when it was saved: no limit on its members.
+  auto value = ordered_parse::parse(text, std::numeric_limits<std::size_t>::max());
+  if (!value) return std::nullopt;
+  return std::move(*value);
 }
 
 }  // namespace tendrix::storage

@@ -1,5 +1,7 @@
 #include "storage/model_preference.hpp"
 
+#include <fstream>
+#include <string_view>
 #include <system_error>
 
 namespace tendrix::storage {
@@ -9,7 +11,13 @@ Result<void> check_model_preference(const Json& value) {
   if (!value.is_string()) return failure(error_keys::input);
   const std::filesystem::path path(value.get_ref<const std::string&>());
   std::error_code error;
-  if (!path.is_absolute() || !std::filesystem::is_regular_file(path, error)) return failure(error_keys::input);
+  if (!path.is_absolute() || path.extension() != ".gguf" || !std::filesystem::is_regular_file(path, error))
+    return failure(error_keys::input);
+  // A model file starts with the GGUF magic: any other file is not read, nor measured.
+  std::ifstream file(path, std::ios::binary);
+  char magic[4] = {};
+  if (!file.read(magic, sizeof magic) || std::string_view(magic, sizeof magic) != "GGUF")
+    return failure(error_keys::input);
   return {};
 }
 
@@ -18,7 +26,8 @@ std::optional<std::filesystem::path> chosen_model(Store& store) {
       [](sqlite3* connection) -> Result<std::optional<Json>> { return get_setting(connection, model_preference_key); });
   if (!stored || !*stored || !(*stored)->is_string()) return std::nullopt;
   std::filesystem::path path((*stored)->get_ref<const std::string&>());
-  if (!path.is_absolute()) return std::nullopt;
+  // A preference stored before it was checked names a model file or nothing.
+  if (!path.is_absolute() || path.extension() != ".gguf") return std::nullopt;
   return path;
 }
 

@@ -9,6 +9,7 @@
 #include "storage/model_preference.hpp"
 #include "storage/statement.hpp"
 #include "storage/store.hpp"
+#include "storage/stored_shape.hpp"
 #include "storage/unicode_text.hpp"
 
 namespace tendrix::storage {
@@ -80,7 +81,10 @@ Result<Json> Store::desktop_state() {
       state["onboarded"] = get_setting(connection_, "onboarded").value_or(Json(false));
       state["user"] = std::move(user);
       state["database"] = valid_utf8(database_path_.native());
-      state["defaults"] = get_setting(connection_, "comparison").value_or(default_comparison_settings());
+      // Defaults stored before they were checked are handed back only in their shape.
+      auto defaults = get_setting(connection_, "comparison");
+      state["defaults"] =
+          defaults && comparison_defaults_shape(*defaults) ? std::move(*defaults) : default_comparison_settings();
       state["version"] = std::string(config::version);
       state["build"] = std::string(config::build_label);
       return state;
@@ -100,6 +104,7 @@ Result<void> Store::set_preference(std::string_view key, const Json& value) {
     const auto& code = value.get_ref<const std::string&>();
     if (std::find(languages.begin(), languages.end(), code) == languages.end()) return failure(error_keys::input);
   }
+  if (key == "comparison" && !comparison_defaults_shape(value)) return failure(error_keys::input);
   if (key == model_preference_key) TRY(check_model_preference(value));
   return with_connection([&](sqlite3* connection) { return write_setting(connection, key, *text); });
 }

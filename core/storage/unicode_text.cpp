@@ -3,6 +3,7 @@
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 namespace tendrix::storage {
 namespace {
@@ -43,6 +44,23 @@ std::string to_lower_case(std::string_view text) {
 std::size_t count_characters(std::string_view text) {
   const icu::UnicodeString wide = from_utf8(text);
   return static_cast<std::size_t>(wide.countChar32());
+}
+
+bool plain_text(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  const auto length = static_cast<std::int32_t>(text.size());
+  if (static_cast<std::size_t>(length) != text.size()) return false;
+  for (std::int32_t at = 0; at < length;) {
+    UChar32 character = 0;
+    U8_NEXT(bytes, at, length, character);
+    if (character < 0x20 || (character >= 0x7f && character <= 0x9f)) return false;  // malformed is negative
+    if (character == 0x2028 || character == 0x2029 || character == 0x061c || character == 0x200e ||
+        character == 0x200f || (character >= 0x202a && character <= 0x202e) ||
+        (character >= 0x2066 && character <= 0x2069)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 std::string valid_utf8(std::string_view text) { return to_utf8(from_utf8(text)); }

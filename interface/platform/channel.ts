@@ -23,12 +23,18 @@ export function window_handler(): ShellHandler | undefined {
   return handlers()?.tendrixWindow;
 }
 
+// A message key is dotted and has no spaces: "error.storage", "pilot.offline".
+const MESSAGE_KEY = /^[a-z][\w-]*(?:\.[\w-]+)+$/u;
+
 /**
- * The message key of a failure. The shell rejects with its error text: keep exactly that
- * string; an interface error carries its key as message; anything else has no text of its own.
+ * The message key of a failure. The shell rejects with its error key: keep exactly that
+ * string; an interface error carries its key as message. Anything else (the engine's own
+ * words, such as a script error's message) is no text for the purchaser: it goes to the
+ * log and the failure becomes "error.unexpected".
  */
 export function rejection_key(reason: unknown): string {
-  if (typeof reason === 'string') return reason;
-  if (reason instanceof Error) return reason.message;
+  const text = typeof reason === 'string' ? reason : reason instanceof Error ? reason.message : null;
+  if (text !== null && MESSAGE_KEY.test(text)) return text;
+  console.error('A call failed without a message key', reason);
   return 'error.unexpected';
 }

@@ -52,6 +52,27 @@ describe('invoke', () => {
     }
   });
 
+  it("turns the engine's own words into error.unexpected and logs them, never showing them", async () => {
+    const logged = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const engine_texts = [
+      new RangeError('Maximum call stack size exceeded.'),
+      'Unknown command "X".',
+      'TypeError: Load failed',
+      '',
+      42,
+      null,
+    ];
+    for (const rejection of engine_texts) {
+      install_shell(async () => {
+        throw rejection;
+      });
+      const { invoke } = await platform();
+      await expect(invoke('login', { username: 'dana', password: 'x' })).rejects.toBe('error.unexpected');
+    }
+    expect(logged).toHaveBeenCalledTimes(engine_texts.length);
+    logged.mockRestore();
+  });
+
   it('outside the desktop window rejects with error.desktop', async () => {
     const { invoke, in_desktop_shell } = await platform();
     expect(in_desktop_shell()).toBe(false);
@@ -141,11 +162,11 @@ describe('windowControls', () => {
     install_shell(
       async () => null,
       async () => {
-        throw 'Unknown window operation.';
+        throw 'error.unknownCommand';
       },
     );
     const { window_controls } = await platform();
-    await expect(window_controls.minimise()).rejects.toBe('Unknown window operation.');
+    await expect(window_controls.minimise()).rejects.toBe('error.unknownCommand');
   });
 
   it('does nothing outside the desktop window', async () => {

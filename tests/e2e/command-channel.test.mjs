@@ -117,6 +117,28 @@ describe('the command channel', { skip, timeout: 120000 }, () => {
     assert.deepEqual(again, ['object', 200, 404]);
   });
 
+  test('fifty long answers in flight at once all reach their calls, whole', async () => {
+    const heavy = JSON.parse(documentText);
+    heavy.id = '3c9e1d27-5a4b-4f60-8e21-7b0c9d8e6f51';
+    heavy.title = 'Heavy document';
+    heavy.quotes[0].source = 'Zeta s.r.o. Unit price EUR 2.40\n'.repeat(3300);
+    const heavyText = JSON.stringify(heavy);
+    assert.ok(heavyText.length > 100 * 1024);
+    const outcomes = await app.driver.executeAsyncScript(
+      `const [text, id, done] = arguments;
+       window.tendrix
+         .invoke('save_comparison', { data: JSON.parse(text) })
+         .then(() => Promise.allSettled(
+           Array.from({ length: 50 }, () => window.tendrix.invoke('load_comparison', { id }))))
+         .then((settled) => done(settled.map((outcome) => outcome.status === 'fulfilled'
+           ? outcome.value.quotes[0].source.length : 'failed: ' + outcome.reason)),
+           (error) => done(['failed: ' + error]));`,
+      heavyText,
+      heavy.id,
+    );
+    assert.deepEqual(outcomes, Array(50).fill(heavy.quotes[0].source.length));
+  });
+
   test('a failed command leaves its cause in tendrix.log, never what was typed', async () => {
     const typed = 'wrong horse battery staple';
     assert.deepEqual(await app.call('login', { username: 'jana', password: typed }), {
@@ -139,6 +161,28 @@ describe('the command channel', { skip, timeout: 120000 }, () => {
        Promise.all([post({ command: 'desktop_state', args: {} }), post('{"command":'), post('[1]')]).then(done);`,
     );
     for (const refusal of refusals) assert.equal(refusal, 'error.malformedCall');
+  });
+
+  test('a call of 200,000 members is refused at once, and the window answers meanwhile', async () => {
+    const timings = await app.driver.executeAsyncScript(
+      `const done = arguments[0];
+       const post = (message) => window.webkit.messageHandlers.tendrix.postMessage(message).then(
+         (value) => 'answered', (error) => (error instanceof Error ? error.message : String(error)));
+       const members = Array.from({ length: 200000 }, (_, index) => '"' + index + '":' + index).join(',');
+       const call = '{"command":"save_comparison","args":{"data":{"corrections":{' + members + '}}}}';
+       const timed = async (message) => {
+         const start = performance.now();
+         const answer = await post(message);
+         return [answer, performance.now() - start];
+       };
+       Promise.all([timed(call), timed(JSON.stringify({ command: 'desktop_state', args: {} }))]).then(done);`,
+    );
+    const [[refusal, refusedIn], [state, answeredIn]] = timings;
+    assert.equal(refusal, 'error.input');
+    assert.equal(state, 'answered');
+    // Generous bounds: the quadratic parse took 36 s here.
+    assert.ok(refusedIn < 100, `refused in ${refusedIn} ms`);
+    assert.ok(answeredIn < 100, `answered in ${answeredIn} ms`);
   });
 
   test('a call nested 50,000 levels deep is refused with error.input, and the program answers the next call', async () => {

@@ -38,10 +38,10 @@ describe('a first start on a clean machine, then a day of use', { timeout: 24000
   test('refuses an unknown name and a missing argument before anything runs', async () => {
     const unknown = await app.call('Login', { username: 'dana.buyer', password: account.password });
     assert.equal(unknown.ok, false);
-    assert.match(unknown.error, /Unknown command "Login"/);
+    assert.equal(unknown.error, 'error.unknownCommand');
     const missing = await app.call('create_account', { name: account.name, username: account.username });
     assert.equal(missing.ok, false);
-    assert.match(missing.error, /password/);
+    assert.equal(missing.error, 'error.argumentMissing');
     assert.equal((await app.invoke('desktop_state')).hasAccount, false);
   });
 

@@ -8,14 +8,12 @@ import { rejection_key } from '../../platform/channel';
 
 type Translate = (key: string) => string;
 
-// A message key is dotted and has no spaces; anything else is a program's own words
-// (a script error, a library's English message) and never reaches the purchaser.
-const MESSAGE_KEY = /^[a-z][\w-]*(?:\.[\w-]+)+$/u;
-
 /** The message key of a failure, kept so that it can be shown again in another language. */
 export function message_key_of(failure: unknown): string {
-  const key = failure_key(rejection_key(failure));
-  return MESSAGE_KEY.test(key) ? key : 'error.unexpected';
+  // A failure saved by an older version may be an English sentence: it is read back into its key.
+  const text = typeof failure === 'string' ? failure : failure instanceof Error ? failure.message : null;
+  if (text !== null && failure_key(text) !== text) return failure_key(text);
+  return rejection_key(failure);
 }
 
 function warning_text(warning: ReviewWarning, t: Translate): string {

@@ -50,7 +50,7 @@ TEST_F(CommandTableTest, ANameInAnotherCaseIsNotFound) {
   for (const char* name : {"Login", "LOGIN", "Desktop_state", "desktop_state "}) {
     Answer answer = call(name, Json{{"username", "dana"}, {"password", "correct horse battery"}});
     ASSERT_FALSE(answer.has_value()) << name;
-    EXPECT_NE(answer.error().find("Unknown command"), std::string::npos) << answer.error();
+    EXPECT_EQ(answer.error(), "error.unknownCommand");
   }
 }
 
@@ -76,7 +76,8 @@ TEST_F(CommandTableTest, ALoginWithoutItsPasswordIsRefusedAndNotCountedByTheThro
     for (int attempt = 0; attempt < 3; ++attempt) {
       Answer answer = call("login", arguments);
       ASSERT_FALSE(answer.has_value());
-      EXPECT_FALSE(answer.error().starts_with("error.")) << answer.error();
+      EXPECT_TRUE(answer.error() == "error.argumentMissing" || answer.error() == "error.argumentType")
+          << answer.error();
     }
   }
   EXPECT_EQ(call("login", Json{{"username", "dana"}, {"password", "correct horse battery"}}), Answer(Json(nullptr)));

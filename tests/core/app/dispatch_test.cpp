@@ -120,38 +120,39 @@ class DispatchTest : public ::testing::Test {
   void ready() { handler.finish_setup(states.context()); }
 };
 
-TEST_F(DispatchTest, RefusesBadCallsWithItsOwnTextBeforeTheCommandRuns) {
+TEST_F(DispatchTest, RefusesBadCallsWithAKeyThatNeverRepeatsTheCallersTextBeforeTheCommandRuns) {
   ready();
   struct Case {
     std::string name;
     Json arguments;
-    std::string refusal_mentions;
+    std::string key;
   };
+  const std::string long_name(1 << 20, 'X');
   const std::vector<Case> cases = {
-      {"Login", Json{{"username", "dana"}, {"password", "x"}}, "Unknown command \"Login\""},
-      {"log in", Json::object(), "Unknown command"},
-      {"", Json::object(), "Unknown command"},
-      {"login", Json{{"username", "dana"}}, "\"password\""},
-      {"login", Json{{"password", "correct horse battery"}}, "\"username\""},
-      {"login", Json{{"username", "dana"}, {"password", 12}}, "must be a string"},
-      {"login", Json{{"username", nullptr}, {"password", "x"}}, "must be a string"},
-      {"login", Json::array({"dana", "x"}), "must be an object"},
-      {"login", Json("dana"), "must be an object"},
-      {"pilot_consent", Json{{"enabled", "true"}}, "must be a boolean"},
-      {"pilot_consent", Json{{"enabled", 1}}, "must be a boolean"},
-      {"save_comparison", Json{{"data", Json::array()}}, "must be an object"},
-      {"save_comparison", Json{{"data", "{}"}}, "must be an object"},
-      {"set_preference", Json{{"key", "language"}}, "\"value\""},
+      {"Login", Json{{"username", "dana"}, {"password", "x"}}, "error.unknownCommand"},
+      {"log in", Json::object(), "error.unknownCommand"},
+      {"", Json::object(), "error.unknownCommand"},
+      {long_name, Json::object(), "error.unknownCommand"},
+      {std::string("login\0\u202e", 9), Json::object(), "error.unknownCommand"},
+      {"login", Json{{"username", "dana"}}, "error.argumentMissing"},
+      {"login", Json{{"password", "correct horse battery"}}, "error.argumentMissing"},
+      {"login", Json{{"username", "dana"}, {"password", 12}}, "error.argumentType"},
+      {"login", Json{{"username", nullptr}, {"password", "x"}}, "error.argumentType"},
+      {"login", Json::array({"dana", "x"}), "error.argumentType"},
+      {"login", Json("dana"), "error.argumentType"},
+      {"pilot_consent", Json{{"enabled", "true"}}, "error.argumentType"},
+      {"pilot_consent", Json{{"enabled", 1}}, "error.argumentType"},
+      {"save_comparison", Json{{"data", Json::array()}}, "error.argumentType"},
+      {"save_comparison", Json{{"data", "{}"}}, "error.argumentType"},
+      {"set_preference", Json{{"key", "language"}}, "error.argumentMissing"},
   };
   for (const Case& call : cases) {
     answers.received.clear();
     handler.handle(call.name, call.arguments, answers.reply());
-    ASSERT_EQ(answers.received.size(), 1u) << call.name << " " << call.arguments.dump();
-    ASSERT_FALSE(answers.received[0].has_value()) << call.name << " " << call.arguments.dump();
-    EXPECT_NE(answers.received[0].error().find(call.refusal_mentions), std::string::npos)
-        << call.name << " " << call.arguments.dump() << " -> " << answers.received[0].error();
-    // The shell's own text, not an error key of a command.
-    EXPECT_FALSE(answers.received[0].error().starts_with("error."));
+    const std::string shown = call.name.substr(0, 20) + " " + call.arguments.dump();
+    ASSERT_EQ(answers.received.size(), 1u) << shown;
+    ASSERT_FALSE(answers.received[0].has_value()) << shown;
+    EXPECT_EQ(answers.received[0].error(), call.key) << shown;
   }
   EXPECT_TRUE(recorder.ran.empty());
   EXPECT_TRUE(background.jobs.empty());

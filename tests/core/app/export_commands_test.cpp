@@ -153,7 +153,7 @@ TEST_F(ExportCommandTest, BadFormatNameOrContentIsRefusedBeforeAnyDialogOrFile) 
 TEST_F(ExportCommandTest, MissingArgumentsAreRefusedByTheShellAndSignInIsRequired) {
   Answer without_name = call("save_export", Json{{"format", "csv"}, {"content", base64("a")}});
   ASSERT_FALSE(without_name.has_value());
-  EXPECT_FALSE(without_name.error().starts_with("error.")) << without_name.error();
+  EXPECT_EQ(without_name.error(), "error.argumentMissing");
 
   ASSERT_TRUE(call("logout").has_value());
   desk.folder = folder;
@@ -259,7 +259,35 @@ TEST_F(ExportCommandTest, AReplacedFileKeepsItsModeAndANewOneGetsTheUsualMode) {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   ASSERT_TRUE(call("save_export", Json{{"format", "csv"}, {"name", "New.csv"}, {"content", base64("x")}}));
-  EXPECT_EQ(static_cast<mode_t>(mode_of(folder / "New.csv")), 0666 & ~mask);
+  EXPECT_EQ(static_cast<mode_t>(mode_of(folder / "New.csv")), 0644 & ~mask);
+}
+
+TEST_F(ExportCommandTest, AnExportNeverTakesSpecialBitsNorTheModeOfALinksTarget) {
+  desk.folder = folder;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  const auto mode_of = [](const fs::path& file) {
+    struct stat status {};
+    ::lstat(file.c_str(), &status);
+    return status.st_mode;
+  };
+  const fs::path elsewhere = folder / "elsewhere";
+  fs::create_directory(elsewhere);
+  write(elsewhere / "program", "#!/bin/sh");
+  ASSERT_EQ(::chmod((elsewhere / "program").c_str(), 06755), 0);
+  fs::create_symlink(elsewhere / "program", folder / "suid.csv");
+  ASSERT_TRUE(call("save_export", Json{{"format", "csv"}, {"name", "suid.csv"}, {"content", base64("a,b")}}));
+  EXPECT_EQ(mode_of(folder / "suid.csv"), S_IFREG | (0644 & ~mask));
+  EXPECT_EQ(read(folder / "suid.csv"), "a,b");
+  // The link's target is left as it was.
+  EXPECT_EQ(mode_of(elsewhere / "program") & 07777, 06755u);
+  EXPECT_EQ(read(elsewhere / "program"), "#!/bin/sh");
+
+  // A replaced regular file keeps its permission bits only.
+  write(folder / "sticky.csv", "old");
+  ASSERT_EQ(::chmod((folder / "sticky.csv").c_str(), 07750), 0);
+  ASSERT_TRUE(call("save_export", Json{{"format", "csv"}, {"name", "sticky.csv"}, {"content", base64("new")}}));
+  EXPECT_EQ(mode_of(folder / "sticky.csv"), S_IFREG | 0750u);
 }
 
 TEST_F(ExportCommandTest, AFolderThatCannotBeWrittenIsAStorageFailure) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -81,7 +82,44 @@ TEST_F(RecognitionCommandTest, RefusesLanguagesAndImagesItCannotUse) {
   // The image argument is checked by the shell before the command runs.
   Answer without_image = call("recognise_page", Json{{"languages", Json::array({"eng"})}});
   ASSERT_FALSE(without_image.has_value());
-  EXPECT_NE(without_image.error().find("image"), std::string::npos);
+  EXPECT_EQ(without_image.error(), "error.argumentMissing");
+}
+
+// A PNG of the signature and its header chunk only: enough to be measured.
+std::vector<unsigned char> png_header(std::uint32_t width, std::uint32_t height) {
+  std::vector<unsigned char> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  for (std::uint32_t side : {width, height}) {
+    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<unsigned char>(side >> shift));
+  }
+  bytes.insert(bytes.end(), {8, 0, 0, 0, 0, 0, 0, 0, 0});
+  return bytes;
+}
+
+TEST(PageImage, AnImageLargerThanAPageIsRefusedByItsHeaderBeforeItIsDecoded) {
+  const std::vector<unsigned char> page = fixture("three-lines.png");
+  struct Case {
+    std::vector<unsigned char> bytes;
+    bool taken;
+  };
+  const Case cases[] = {
+      {png_header(30'000, 30'000), false},
+      {png_header(12'001, 10), false},
+      {png_header(10, 12'001), false},
+      {png_header(0, 100), false},
+      {png_header(7'000, 7'000), false},
+      {png_header(4'961, 7'016), true},
+      {png_header(2'480, 3'508), true},
+      // The header chunk must come first, as PNG requires.
+      {std::vector<unsigned char>(page.begin(), page.begin() + 8), false},
+  };
+  for (const Case& each : cases) {
+    auto image = recognition::decoded_image(base64(each.bytes));
+    EXPECT_EQ(image.has_value(), each.taken) << each.bytes.size();
+    if (!image) {
+      EXPECT_EQ(image.error().key, "error.recognitionImage");
+    }
+  }
+  EXPECT_TRUE(recognition::decoded_image(base64(page)));
 }
 
 TEST_F(RecognitionCommandTest, ABrokenImageIsNamedAsSuch) {

@@ -4,6 +4,7 @@
 
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace tendrix::shell {
 namespace {
@@ -34,16 +35,26 @@ TEST(AnswerShelf, FindsNothingUnderAPathItDidNotName) {
   EXPECT_EQ(shelf.take(*kept), "[1]");
 }
 
-TEST(AnswerShelf, AnswersNeverFetchedMakeRoomForNewOnesOldestFirst) {
-  AnswerShelf shelf(2);
-  auto oldest = shelf.put("[1]");
-  auto middle = shelf.put("[2]");
-  auto newest = shelf.put("[3]");
-  ASSERT_TRUE(oldest && middle && newest);
-  EXPECT_EQ(shelf.size(), 2u);
-  EXPECT_EQ(shelf.take(*oldest), std::nullopt);
-  EXPECT_EQ(shelf.take(*middle), "[2]");
-  EXPECT_EQ(shelf.take(*newest), "[3]");
+TEST(AnswerShelf, KeepsEveryAnswerInFlightUntilFetchedAndForgetsThemForANewPage) {
+  AnswerShelf shelf;
+  std::vector<std::string> paths;
+  for (int answer = 0; answer < 50; ++answer) {
+    auto path = shelf.put(std::string(100 * 1024, 'a') + std::to_string(answer));
+    ASSERT_TRUE(path);
+    paths.push_back(*path);
+  }
+  EXPECT_EQ(shelf.size(), 50u);
+  // Fetched in any order, each arrives whole.
+  for (int answer = 49; answer >= 0; --answer) {
+    auto text = shelf.take(paths[static_cast<std::size_t>(answer)]);
+    ASSERT_TRUE(text) << answer;
+    EXPECT_TRUE(text->ends_with("a" + std::to_string(answer))) << answer;
+  }
+  auto left = shelf.put("[1]");
+  ASSERT_TRUE(left);
+  shelf.clear();
+  EXPECT_EQ(shelf.take(*left), std::nullopt);
+  EXPECT_EQ(shelf.size(), 0u);
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ inline Json sample_document(const std::string& id, const Json& quotes) {
   document["title"] = "Bolts for line 3";
   document["quotes"] = quotes;
   document["options"] = Json::parse(
-      R"({"quantity":1000,"unit":"pcs","currency":"EUR","rates":{},"reference":0,"fees":0,"confirmed":false,)"
-      R"("rateSource":null,"rateTimestamp":null})");
+      R"({"quantity":1000,"unit":"pcs","currency":"EUR","rates":{},"rateSource":"manual","reference":0,"fees":{},)"
+      R"("confirmed":[],"rateTimestamp":"2026-03-02T09:00:00.000Z"})");
   Json offers = Json::array();
   for (std::size_t i = 0; i < quotes.size(); ++i) {
     offers.push_back(

@@ -77,16 +77,14 @@ TEST_F(Comparisons, OfferColumnsFollowTheMapping) {
   EXPECT_EQ(inspector.text("SELECT extracted_data FROM offers"), sample_quote("Supplier A s.r.o.", 0.42).dump());
 }
 
-TEST_F(Comparisons, MembersOfTheWrongTypeOrAbsentAreStoredAsNull) {
+TEST_F(Comparisons, MembersBlankOrAbsentAreStoredAsNull) {
   Json quote = Json::object();
   quote["supplier"] = "   ";
-  quote["quantity"] = "1000";
-  quote["unit_price"] = "0.42";
-  quote["currency"] = 978;
+  quote["quantity"] = nullptr;
   Json document = sample_document("c-1", Json::array({quote}));
   document.erase("analysis");
-  document["options"]["currency"] = nullptr;
-  document["options"]["quantity"] = "many";
+  document["options"].erase("currency");
+  document["options"].erase("quantity");
   document["selectedOffer"] = 0;
   document["warnings"] = Json::array({"x"});
   save(document);
@@ -218,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(InputCase{"valid", [](Json&) {}, "success"},
                       InputCase{"five_quotes",
                                 [](Json& d) {
-                                  d["quotes"] = Json::array({1, 2, 3, 4, 5});
+                                  d["quotes"] = Json::array();
+                                  for (int quote = 0; quote < 5; ++quote) d["quotes"].push_back(sample_quote("S", 1.0));
                                 },
                                 "success"},
                       InputCase{"six_quotes",
@@ -247,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Comparisons, SignedOutCannotSaveOrRead) {
   ASSERT_TRUE(store().logout().has_value());
-  EXPECT_EQ(error_of(store().save_comparison(sample_document("c-1", Json::array({1})))), "error.loginRequired");
+  EXPECT_EQ(error_of(store().save_comparison(sample_document("c-1", Json::array({Json::object()})))),
+            "error.loginRequired");
   EXPECT_EQ(error_of(store().list_comparisons()), "error.loginRequired");
   EXPECT_EQ(error_of(store().comparison_revisions("c-1")), "error.loginRequired");
   EXPECT_EQ(error_of(store().supplier_history()), "error.loginRequired");
@@ -306,9 +306,9 @@ TEST_F(Ownership, AnotherAccountsComparisonIsNeitherWrittenNorShown) {
 }
 
 TEST_F(Comparisons, ListIsNewestFirstWithTheSaveTime) {
-  save(sample_document("older", Json::array({1})));
+  save(sample_document("older", Json::array({Json::object()})));
   clocks_.advance(10s);
-  Json newer = sample_document("newer", Json::array({1}));
+  Json newer = sample_document("newer", Json::array({Json::object()}));
   newer["updatedAt"] = "stale";
   save(newer);
 
@@ -323,7 +323,7 @@ TEST_F(Comparisons, ListIsNewestFirstWithTheSaveTime) {
 }
 
 TEST_F(Comparisons, ListTurnsANullDocumentIntoAnEmptyObjectAndFailsOnDamage) {
-  save(sample_document("c-1", Json::array({1})));
+  save(sample_document("c-1", Json::array({Json::object()})));
   {
     Inspector inspector(database_path());
     inspector.run("UPDATE comparisons SET data='null'");
@@ -339,7 +339,7 @@ TEST_F(Comparisons, ListTurnsANullDocumentIntoAnEmptyObjectAndFailsOnDamage) {
 }
 
 TEST_F(Comparisons, RevisionsAreNewestFirstAndUnreadableOnesAreNull) {
-  Json document = sample_document("c-1", Json::array({1}));
+  Json document = sample_document("c-1", Json::array({Json::object()}));
   save(document);
   clocks_.advance(5s);
   document["title"] = "Second";
@@ -432,7 +432,7 @@ TEST_F(Comparisons, SupplierHistorySendsTheSavedAttributesInsteadOfTheQuote) {
 // Only the exact text "total" means the offers were compared by their quoted totals.
 TEST_F(Comparisons, OffersComparedByTheirTotalsRecordNoUnitPrice) {
   const std::vector<std::pair<Json, std::size_t>> cases = {
-      {"total", 0}, {"unit", 1}, {"Total", 1}, {1, 1}, {nullptr, 1}};
+      {"total", 0}, {"unit", 1}, {"Total", 1}, {"", 1}, {" total", 1}};
   int number = 0;
   for (const auto& [basis, prices] : cases) {
     const std::string id = "c-" + std::to_string(++number);
@@ -516,7 +516,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Values the purchaser entered are laid over the values read: the offer row and the
 // price history record them, an entered unit price is marked as entered, and a
-// damaged entry is ignored rather than trusted.
+// currency that is no code is ignored rather than trusted.
 TEST_F(Comparisons, EnteredValuesAreRecordedAndAnEnteredPriceIsMarked) {
   Json read = sample_quote(nullptr, 2.0, "Offer one");
   read["currency"] = nullptr;
@@ -528,9 +528,8 @@ TEST_F(Comparisons, EnteredValuesAreRecordedAndAnEnteredPriceIsMarked) {
   }
 
   clocks_.advance(10s);
-  document["options"]["corrections"] =
-      Json::parse(R"({"0":{"supplier":"Alpha AG","currency":"EUR","unit_price":2.5,"quantity":"many"},)"
-                  R"("1":{"unit_price":-4,"currency":"euro","shipping":0},"x":{"unit_price":1},"2":"damaged"})");
+  document["options"]["corrections"] = Json::parse(R"({"0":{"supplier":"Alpha AG","currency":"EUR","unit_price":2.5},)"
+                                                   R"("1":{"currency":"euro","shipping":0}})");
   save(document);
   {
     Inspector inspector(database_path());

@@ -1,4 +1,4 @@
-// The chosen model file: only an absolute path to an existing regular file,
+// The chosen model file: only an absolute path to an existing regular GGUF file,
 // or null to go back to the model beside the program.
 #include "storage/model_preference.hpp"
 
@@ -16,6 +16,9 @@ class ModelPreference : public StoreTest {
     files = folder_.path() / "models";
     std::filesystem::create_directories(files / "folder.gguf");
     std::ofstream(files / "tiny.gguf") << "GGUF";
+    std::ofstream(files / "model.bin") << "GGUF";
+    std::ofstream(files / "text.gguf") << "secret: 1";
+    std::ofstream(files / "short.gguf") << "GG";
     std::filesystem::create_symlink(files / "tiny.gguf", files / "linked.gguf");
     std::filesystem::create_symlink(files / "gone.gguf", files / "dangling.gguf");
   }
@@ -44,6 +47,11 @@ TEST_F(ModelPreference, RefusesAnythingButAnAbsolutePathToAFile) {
       {"missing file", (files / "missing.gguf").string()},
       {"link to nothing", (files / "dangling.gguf").string()},
       {"number", 5},
+      // Only a model file: a name ending in .gguf and the GGUF magic at its start.
+      {"system file", "/etc/passwd"},
+      {"other name", (files / "model.bin").string()},
+      {"no model inside", (files / "text.gguf").string()},
+      {"shorter than the magic", (files / "short.gguf").string()},
       {"object", Json{{"path", (files / "tiny.gguf").string()}}},
   };
   for (const auto& [label, value] : refused) {
@@ -80,7 +88,7 @@ TEST_F(ModelPreference, ChoiceOutlivesItsFileButNotADamagedRow) {
   std::filesystem::remove(file);
   EXPECT_EQ(chosen_model(store()), std::filesystem::path(file));
 
-  for (const std::string text : {R"("relative.gguf")", "{not json", "42"}) {
+  for (const std::string text : {R"("relative.gguf")", "{not json", "42", R"("/etc/shadow")"}) {
     Inspector inspector(database_path());
     inspector.run("UPDATE settings SET value='" + text + "' WHERE key='engine.model'");
     EXPECT_EQ(chosen_model(store()), std::nullopt) << text;

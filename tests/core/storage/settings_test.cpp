@@ -41,14 +41,14 @@ TEST_F(Settings, DesktopStateShowsTheSignedInUser) {
   EXPECT_TRUE(current["user"].is_null());
 }
 
-TEST_F(Settings, StoredValuesAreReturnedUnchecked) {
+TEST_F(Settings, StoredValuesAreReturnedUncheckedButTheDefaultsByTheirShape) {
   write_raw_setting("language", "5");
   write_raw_setting("onboarded", R"("yes")");
   write_raw_setting("comparison", R"([1,2])");
   const Json current = state();
   EXPECT_EQ(current["language"], 5);
   EXPECT_EQ(current["onboarded"], "yes");
-  EXPECT_EQ(current["defaults"].dump(), "[1,2]");
+  EXPECT_EQ(current["defaults"].dump(), R"({"currency":"EUR","rates":{}})");
 }
 
 TEST_F(Settings, DamagedRowReadsAsItsDefaultAndIsReplacedByTheNextWrite) {
@@ -112,18 +112,43 @@ INSTANTIATE_TEST_SUITE_P(
                                      Json::parse(R"({"currency":"USD","rates":{}})"), "error.loginRequired"},
                       PreferenceCase{"comparison_signed_in", true, "comparison",
                                      Json::parse(R"({"currency":"CZK","rates":{"EUR":25.2,"USD":23}})"), "success"},
-                      PreferenceCase{"comparison_any_value", true, "comparison", 42, "success"},
-                      PreferenceCase{"comparison_of_4096_bytes", true, "comparison",
-                                     comparison_defaults_of_length(4096), "success"},
+                      // The defaults are kept only in the shape the settings page writes.
+                      PreferenceCase{"comparison_number", true, "comparison", 42, "error.input"},
+                      PreferenceCase{"comparison_null", true, "comparison", nullptr, "error.input"},
+                      PreferenceCase{"comparison_array", true, "comparison", Json::array(), "error.input"},
+                      PreferenceCase{"comparison_text", true, "comparison", text_of_length(100), "error.input"},
+                      PreferenceCase{"comparison_another_member", true, "comparison",
+                                     comparison_defaults_of_length(100), "error.input"},
                       PreferenceCase{"comparison_of_4097_bytes", true, "comparison",
                                      comparison_defaults_of_length(4097), "error.input"},
-                      PreferenceCase{"string_of_4096_bytes", true, "comparison", text_of_length(4096), "success"},
+                      PreferenceCase{"comparison_without_rates", true, "comparison",
+                                     Json::parse(R"({"currency":"EUR"})"), "error.input"},
+                      PreferenceCase{"comparison_lower_case_currency", true, "comparison",
+                                     Json::parse(R"({"currency":"eur","rates":{}})"), "error.input"},
+                      PreferenceCase{"comparison_negative_rate", true, "comparison",
+                                     Json::parse(R"({"currency":"EUR","rates":{"USD":-1}})"), "error.input"},
+                      PreferenceCase{"comparison_huge_rate", true, "comparison",
+                                     Json::parse(R"({"currency":"EUR","rates":{"USD":1e308}})"), "error.input"},
+                      PreferenceCase{"comparison_rate_as_text", true, "comparison",
+                                     Json::parse(R"({"currency":"EUR","rates":{"USD":"1.1"}})"), "error.input"},
+                      PreferenceCase{"comparison_rate_of_no_code", true, "comparison",
+                                     Json::parse(R"({"currency":"EUR","rates":{"\u202eDSU":1.1}})"), "error.input"},
                       PreferenceCase{"other_key_signed_out", false, "onboarded", true, "error.loginRequired"},
                       PreferenceCase{"other_key_signed_in", true, "onboarded", true, "error.input"},
                       PreferenceCase{"last_user_signed_in", true, "auth.lastUser", 7, "error.input"},
                       PreferenceCase{"key_in_other_case", true, "Language", "de", "error.input"},
                       PreferenceCase{"key_in_other_case_signed_out", false, "LANGUAGE", "de", "error.loginRequired"}),
     [](const auto& info) { return info.param.label; });
+
+TEST_F(Settings, DefaultsStoredInAnotherShapeAreNotHandedBack) {
+  create_signed_in_account();
+  Inspector inspector(database_path());
+  for (const std::string text : {"42", R"({"currency":"EUR","rates":{"USD":-5}})", R"({"x":1})", "null"}) {
+    inspector.run("INSERT INTO settings VALUES('comparison','" + text +
+                  "') ON CONFLICT(key) DO UPDATE SET value=excluded.value");
+    EXPECT_EQ(state()["defaults"].dump(), R"({"currency":"EUR","rates":{}})") << text;
+  }
+}
 
 TEST_F(Settings, OnboardingStaysFinished) {
   EXPECT_EQ(state()["onboarded"], false);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "base/error.hpp"
+
+namespace tendrix::storage {
+
+using Json = nlohmann::ordered_json;
+
+// The one check of what a comparison document may hold before anything of it
+// is written: its id and title, its quotes and their figures, its options and
+// the purchaser's corrections. What fails is refused with "error.input".
+Result<void> check_comparison_shape(const Json& document);
+
+// The comparison defaults as the settings page writes them: a base currency
+// and a rate per other currency.
+bool comparison_defaults_shape(const Json& defaults);
+
+}  // namespace tendrix::storage
