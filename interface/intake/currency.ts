@@ -45,7 +45,8 @@ const beside_figure = (sign: string) =>
   new RegExp(`\\d[ \\u00a0]?${sign}(?!\\p{L})|(?<!\\p{L})${sign}[ \\u00a0]?\\d`, 'u');
 
 // Signs that stand for exactly one currency. "$", "¥", "kr" and a bare "Fr." name several
-// and stay unread; "Fr." beside a figure is taken for the Swiss franc only in a proposal.
+// (dollars, yuan and yen, the crowns, the Swiss and the CFA francs) and stay unread;
+// "SFr." is the Swiss franc's alone. A sign without `read_as` is only proposed for a click.
 export const CURRENCY_SIGNS: readonly CurrencySign[] = [
   { code: 'EUR', written: /€/u, read_as: '€' },
   { code: 'GBP', written: /£/u, read_as: '£' },
@@ -57,8 +58,9 @@ export const CURRENCY_SIGNS: readonly CurrencySign[] = [
   { code: 'ILS', written: /₪/u, read_as: '₪' },
   { code: 'CZK', written: beside_figure('Kč'), read_as: 'Kč' },
   { code: 'PLN', written: beside_figure('zł'), read_as: 'zł' },
+  { code: 'CHF', written: beside_figure('SFr\\.'), read_as: 'SFr.' },
   { code: 'HUF', written: /\d[ \u00a0]?Ft(?!\p{L})/u },
-  { code: 'CHF', written: /(?<!\p{L})(?:CHF|SFr\.|Fr\.)[ \u00a0]?\d|\d[ \u00a0]?(?:CHF|Fr\.)(?!\p{L})/u },
+  { code: 'CHF', written: /(?<!\p{L})(?:CHF|Fr\.)[ \u00a0]?\d|\d[ \u00a0]?(?:CHF|Fr\.)(?!\p{L})/u },
   { code: 'SGD', written: /(?<!\p{L})(?:S|SG)\$/u },
   { code: 'AUD', written: /(?<!\p{L})(?:A|AU)\$/u },
   { code: 'CAD', written: /(?<!\p{L})(?:C|CA)\$/u },
@@ -76,4 +78,25 @@ const READ_SIGNS: ReadonlyMap<string, string> = new Map(
 /** The code of a currency sign that names one currency only, else undefined. */
 export function currency_of_sign(sign: string): string | undefined {
   return READ_SIGNS.get(sign.trim().toLowerCase());
+}
+
+// A sign that names no one currency: beside a figure it still says that the amounts may be in another.
+const UNNAMED_SIGN = /[$¥]|\d[ \u00a0]?(?:[kK]r|Fr)\.?(?!\p{L})|(?<!\p{L})(?:[kK]r|Fr)\.?[ \u00a0]?\d/u;
+const CODE_BESIDE_FIGURE = /(?<!\p{L})([A-Z]{3})[ \u00a0]?[-−]?\d|\d[ \u00a0]?([A-Z]{3})(?!\p{L})/gu;
+
+/**
+ * The currency that a sign names, when the document's amounts name no other: a sign that
+ * stands for one currency, in a text where no other currency's sign is written and no other
+ * traded currency's code stands beside a figure. Else undefined: the purchaser says which.
+ */
+export function currency_of_signed_amounts(sign: string, document_text: string): string | undefined {
+  const code = currency_of_sign(sign);
+  if (code === undefined) return undefined;
+  if (CURRENCY_SIGNS.some((other) => other.code !== code && other.written.test(document_text))) return undefined;
+  if (UNNAMED_SIGN.test(document_text)) return undefined;
+  for (const match of document_text.matchAll(CODE_BESIDE_FIGURE)) {
+    const other = match[1] ?? match[2];
+    if (other !== code && TRADED_CURRENCIES.has(other)) return undefined;
+  }
+  return code;
 }

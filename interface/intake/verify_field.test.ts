@@ -60,7 +60,7 @@ describe('verify_field', () => {
     ['shipping', 'Freight free', null, null, true, ['review.notNumeric:shipping']],
     ['currency', 'eur', null, 'EUR', true, []],
     ['currency', ' eur ', null, 'EUR', true, []],
-    // A sign is never taken as the currency: the page proposes it and the purchaser decides.
+    // This document writes "$" and several signs: no sign in it names the currency.
     ['currency', '€', null, null, true, ['review.currencyAmbiguous']],
     ['currency', ' Kč', null, null, true, ['review.currencyAmbiguous']],
     ['currency', '$', null, null, true, ['review.currencyAmbiguous']],
@@ -74,6 +74,34 @@ describe('verify_field', () => {
     expect(result.evidence).toBe(evidence);
     expect(result.warnings).toEqual(warnings);
     expect(result.learned_unit).toBe(learned);
+  });
+
+  // raw, document, currency read
+  it.each<[string, string, string | null]>([
+    ['€', 'Total: 1.250,00 €\nNet 1.000,00 €', 'EUR'],
+    ['£', 'Total £1,250.00', 'GBP'],
+    [' Kč', 'Celkem 12 500 Kč', 'CZK'],
+    ['zł', 'Razem 1 250,00 zł', 'PLN'],
+    ['₹', 'Grand total ₹ 1,250.00', 'INR'],
+    ['SFr.', 'Total SFr. 1250.00', 'CHF'],
+    // A code that names no figure says nothing about the amounts.
+    ['€', 'Total € 1.250,00\nPaid into our EUR account', 'EUR'],
+    ['€', 'Total € 1.250,00\nCAD drawings attached', 'EUR'],
+    // Another currency beside an amount: the purchaser says which.
+    ['€', 'Total € 1.250,00\nUSD 1,400.00', null],
+    ['€', 'Total € 1.250,00 (£1,100.00)', null],
+    ['€', 'Total 1.250,00 €\nZaplaceno 5 000 Kč', null],
+    ['€', 'Total € 1.250,00 / $1,400.00', null],
+    // Signs of several currencies name none.
+    ['$', 'Total $1,250.00', null],
+    ['¥', 'Total ¥125,000', null],
+    ['Fr.', 'Total Fr. 1250.00', null],
+    ['kr', 'Total 1 250,00 kr', null],
+  ])('reads the sign %j as its currency in %j', (raw, document, code) => {
+    const result = verify_field('currency', raw, document, null);
+    expect(result.value).toBe(code);
+    expect(result.evidence).toBe(true);
+    expect(result.warnings).toEqual(code === null ? ['review.currencyAmbiguous'] : []);
   });
 
   it('grounds values written with full-width digits and non-breaking spaces', () => {

@@ -1,5 +1,5 @@
 // Finishing a comparison from the page in the real window: three quotes read without
-// a model, one whose amounts carry only "€" and one without a total. The purchaser
+// a model, one whose amounts carry "€" and one "$" and one without a total. The purchaser
 // enters both through the controls named by row and offer, by keyboard; the offers
 // are then price-ranked, the entries are saved as `corrections`, shown marked with
 // the read values beside them after reopening from the history, and exported.

@@ -63,7 +63,7 @@ describe('reading by layout: layout families and languages', () => {
         [40, 780, 'Nordlicht Werkzeuge GmbH · Sitz der Gesellschaft: Hamburg · Amtsgericht Hamburg HRB 12345'],
       ],
       'columns',
-      { supplier: 'Nordlicht Werkzeuge GmbH', quote_number: 'AN-7781', currency: null, total_price: 480 },
+      { supplier: 'Nordlicht Werkzeuge GmbH', quote_number: 'AN-7781', currency: 'EUR', total_price: 480 },
     ],
     [
       'French, the seller named only in its legal notice',
@@ -80,7 +80,7 @@ describe('reading by layout: layout families and languages', () => {
         [40, 780, 'OUTILLAGE MARTIN - SAS au capital de 50 000 € - RCS Lyon 123 456 789'],
       ],
       'rows',
-      { supplier: 'OUTILLAGE MARTIN', quote_number: 'DV-2026-031', currency: null, total_price: 80 },
+      { supplier: 'OUTILLAGE MARTIN', quote_number: 'DV-2026-031', currency: 'EUR', total_price: 80 },
     ],
     [
       'Czech, the net and the gross total side by side',
@@ -97,7 +97,7 @@ describe('reading by layout: layout families and languages', () => {
         [450, 460, '14 520,00 Kč'],
       ],
       'rows',
-      { supplier: 'Kovo Plus s.r.o.', quote_number: 'NB-2026-77', currency: null, total_price: 12000 },
+      { supplier: 'Kovo Plus s.r.o.', quote_number: 'NB-2026-77', currency: 'CZK', total_price: 12000 },
     ],
     [
       'Dutch, a tax number under its label beside the quote number under its own',
@@ -114,7 +114,7 @@ describe('reading by layout: layout families and languages', () => {
         [40, 780, 'Van Dijk Techniek B.V. - KvK 24330087'],
       ],
       'rows',
-      { supplier: 'Van Dijk Techniek B.V.', quote_number: 'OF-2026-118', currency: null, total_price: 620 },
+      { supplier: 'Van Dijk Techniek B.V.', quote_number: 'OF-2026-118', currency: 'EUR', total_price: 620 },
     ],
     [
       'Spanish, a letterhead without a legal form above the labelled customer blocks',
@@ -136,7 +136,7 @@ describe('reading by layout: layout families and languages', () => {
         [450, 488, '181,50 €'],
       ],
       'columns',
-      { supplier: 'TALLERES IBARRA', quote_number: 'P-2026-9', currency: null, total_price: 150 },
+      { supplier: 'TALLERES IBARRA', quote_number: 'P-2026-9', currency: 'EUR', total_price: 150 },
     ],
     [
       'Dutch, prices with VAT and a tax summary whose header stands over its columns',

@@ -337,11 +337,18 @@ describe('read_quote_without_model', () => {
   });
 
   it.each([
-    ['the euro sign names the euro, for the purchaser to confirm', text('Rechnung Nr. 42', 'Netto   87,39 €'), null],
-    ['a dollar sign names no one dollar', text('Invoice no. 42', 'Net total   $ 87.39'), null],
-  ])('never takes a currency from its sign alone: %s', (_case, document, currency) => {
+    ['the euro sign names the euro', text('Rechnung Nr. 42', 'Netto   87,39 €'), 'EUR', '€'],
+    ['a dollar sign names no one dollar', text('Invoice no. 42', 'Net total   $ 87.39'), null, '$'],
+    [
+      'a code beside an amount names another currency',
+      text('Invoice no. 42', 'Net total   87,39 €', 'Paid   USD 95.00'),
+      null,
+      undefined,
+    ],
+  ])('takes a currency from its sign only where it names one: %s', (_case, document, currency, evidence) => {
     const quote = read(document);
     expect(quote).toMatchObject({ currency, total_price: 87.39 });
+    expect(quote.evidence.currency).toBe(evidence);
   });
 });
 

@@ -225,7 +225,7 @@ export const TWO_COLUMN_QUOTE = [
 
 /**
  * Three quotes read without a model, two of them incompletely: Gamma writes its
- * amounts only with "€" (so no currency is read), Beta states no total.
+ * amounts with "€" and one with "$" (so no currency is read), Beta states no total.
  */
 export const CORRECTION_QUOTES = [
   { name: 'alpha-quotation.pdf', lines: quoteLines({ ...THREE_SUPPLIERS[0], payment: 'Net 30' }) },
@@ -239,7 +239,7 @@ export const CORRECTION_QUOTES = [
       'Requested quantity: 500 pcs',
       'Unit price: € 1.80 / pcs',
       'Freight: € 50.00',
-      'Other costs: € 0.00',
+      'Other costs: $ 0.00',
       'MOQ: 100 pcs',
       'Delivery: 8 working days after order confirmation',
       'Payment terms: Net 30',
