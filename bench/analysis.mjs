@@ -100,13 +100,13 @@ try {
   };
   const translate = catalogue.translator('en');
   const counted = catalogue.count_translator('en');
-  const { number, amount } = catalogue.formatters('en');
+  const { number, amount, date } = catalogue.formatters('en');
   const today = '2026-06-01';
 
   const once = () => {
     const result = analysis.evaluate(document.quotes, document.options, today);
     if (!result.ok) throw new Error(result.error);
-    return analysis.decision_brief(document, result.analysis, translate, number, amount, counted);
+    return analysis.decision_brief(document, result.analysis, translate, number, amount, counted, date);
   };
   for (let run = 0; run < 50; run += 1) once();
 
@@ -118,7 +118,7 @@ try {
     const start = performance.now();
     const result = analysis.evaluate(document.quotes, document.options, today);
     const evaluated = performance.now();
-    analysis.decision_brief(document, result.analysis, translate, number, amount, counted);
+    analysis.decision_brief(document, result.analysis, translate, number, amount, counted, date);
     const done = performance.now();
     whole.push(done - start);
     evaluation.push(evaluated - start);

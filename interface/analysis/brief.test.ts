@@ -10,7 +10,7 @@ import type { Analysis, ComparisonDocument, ComparisonOptions, ComparisonQuote, 
 const TODAY = '2026-06-01';
 const english = translator('en');
 const english_counts = count_translator('en');
-const { number, amount } = formatters('en');
+const { number, amount, date } = formatters('en');
 
 function document_of(quotes: ComparisonQuote[], options: Partial<ComparisonOptions> = {}): ComparisonDocument {
   return {
@@ -29,7 +29,7 @@ function analysis_of(document: ComparisonDocument): Analysis {
 
 function brief_of(quotes: ComparisonQuote[], options: Partial<ComparisonOptions> = {}): DecisionBrief {
   const document = document_of(quotes, options);
-  return decision_brief(document, analysis_of(document), english, number, amount, english_counts);
+  return decision_brief(document, analysis_of(document), english, number, amount, english_counts, date);
 }
 
 function priced(supplier: string, unit_price: number, members: Partial<ComparisonQuote> = {}): ComparisonQuote {
@@ -38,9 +38,14 @@ function priced(supplier: string, unit_price: number, members: Partial<Compariso
 
 describe('decision brief heading and cards', () => {
   it.each([
-    [{}, 'Tendrix Decision Brief', '2 distinct offers · 500 pcs'],
-    [{ quantity: 0 }, 'Tendrix Decision Brief', '2 distinct offers · — pcs'],
-    [{ quantity: 1250.5, unit: 'm3' }, 'Tendrix Decision Brief', '2 distinct offers · 1,250.5 m³'],
+    [{}, 'Tendrix Decision Brief', '2 offers compared · 2 ranked by cost · Requested quantity: 500 pcs'],
+    // Without a quantity, or in another unit than the quotes', no offer has a cost to rank by.
+    [{ quantity: 0 }, 'Tendrix Decision Brief', '2 offers compared · 0 ranked by cost · No requested quantity'],
+    [
+      { quantity: 1250.5, unit: 'm3' },
+      'Tendrix Decision Brief',
+      '2 offers compared · 0 ranked by cost · Requested quantity: 1,250.5 m³',
+    ],
   ])('heading with options %j', (options, title, badge) => {
     const brief = brief_of([priced('A', 2), priced('B', 3)], options);
     expect(brief.title).toBe(title);
@@ -204,16 +209,16 @@ describe('offer summaries', () => {
 
   // Czech and Slovak words after a number take one of three forms (1 den, 2–4 dny, 5 dní).
   it.each<[Language, number, string, string, string, string, string]>([
-    ['cs', 2, '1 day', '1 den', '2 days net', '2 dny netto', '2 různé nabídky'],
-    ['cs', 5, '2-4 days', '2–4 dny', '5 days net', '5 dní netto', '5 různých nabídek'],
-    ['cs', 3, '5-8 working days', '5–8 pracovních dní', '21 days net', '21 dní netto', '3 různé nabídky'],
-    ['cs', 4, '2-4 working days', '2–4 pracovní dny', '1 day net', '1 den netto', '4 různé nabídky'],
-    ['sk', 2, '1 day', '1 deň', '3 days net', '3 dni netto', '2 rôzne ponuky'],
-    ['sk', 5, '22 days', '22 dní', '30 days net', '30 dní netto', '5 rôznych ponúk'],
-    ['de', 2, '1 day', '1 Tag', '30 days net', '30 Tage netto', '2 unterschiedliche Angebote'],
-    ['it', 2, '1 day', '1 giorno', '60 days net', '60 giorni netti', '2 offerte distinte'],
-    ['es', 3, '4 days', '4 días', '1 day net', '1 día neto', '3 ofertas distintas'],
-    ['en', 2, '1 day', '1 day', '1 day net', '1 day net', '2 distinct offers'],
+    ['cs', 2, '1 day', '1 den', '2 days net', '2 dny netto', '2 porovnávané nabídky'],
+    ['cs', 5, '2-4 days', '2–4 dny', '5 days net', '5 dní netto', '5 porovnávaných nabídek'],
+    ['cs', 3, '5-8 working days', '5–8 pracovních dní', '21 days net', '21 dní netto', '3 porovnávané nabídky'],
+    ['cs', 4, '2-4 working days', '2–4 pracovní dny', '1 day net', '1 den netto', '4 porovnávané nabídky'],
+    ['sk', 2, '1 day', '1 deň', '3 days net', '3 dni netto', '2 porovnávané ponuky'],
+    ['sk', 5, '22 days', '22 dní', '30 days net', '30 dní netto', '5 porovnávaných ponúk'],
+    ['de', 2, '1 day', '1 Tag', '30 days net', '30 Tage netto', '2 verglichene Angebote'],
+    ['it', 2, '1 day', '1 giorno', '60 days net', '60 giorni netti', '2 offerte confrontate'],
+    ['es', 3, '4 days', '4 días', '1 day net', '1 día neto', '3 ofertas comparadas'],
+    ['en', 2, '1 day', '1 day', '1 day net', '1 day net', '2 offers compared'],
   ])(
     'writes counts in %s with their plural forms (%i offers, %j)',
     (language, offers, lead_time, lead, payment_terms, payment, badge) => {
@@ -229,6 +234,7 @@ describe('offer summaries', () => {
         format.number,
         format.amount,
         count_translator(language),
+        format.date,
       );
       expect(brief.offers[0].delivery.leadTime).toBe(lead);
       expect(brief.cards[2].value).toBe(payment);
@@ -308,7 +314,7 @@ describe('offer summaries', () => {
     const first = priced('A', 2, { duplicateFiles: ['a-copy.pdf'] });
     const copy = priced('A', 2, { filename: 'a-again.pdf' });
     const brief = brief_of([first, copy, priced('B', 3)]);
-    expect(brief.badge).toBe('2 distinct offers · 500 pcs');
+    expect(brief.badge).toBe('2 offers compared · 2 ranked by cost · Requested quantity: 500 pcs');
     expect(brief.offers.map((summary) => summary.index)).toEqual([0, 2]);
     expect(brief.duplicates).toBe('Duplicate files counted only once: a-copy.pdf, a-again.pdf');
     expect(brief_of([priced('A', 2), priced('B', 3)]).duplicates).toBeNull();
@@ -327,7 +333,7 @@ describe('offer summaries', () => {
     ];
     const document = document_of(quotes);
     const analysis = analysis_of(document);
-    decision_brief(document, analysis, recording, number, amount, recording_counts);
+    decision_brief(document, analysis, recording, number, amount, recording_counts, date);
     quotes.forEach((quote, index) => clarification_request(document, analysis, index, recording, number));
     expect(used.size).toBeGreaterThan(40);
     const languages = ['cs', 'sk', 'de', 'it', 'es'] as const;
@@ -339,6 +345,81 @@ describe('offer summaries', () => {
         key,
       ).toBe(true);
     }
+  });
+});
+
+describe('the brief concludes', () => {
+  const cheaper = priced('A', 2);
+  const sooner = priced('B', 3, { lead_time: '5 working days after order confirmation' });
+  const tradeoff = {
+    label: 'Other offers are better on these points; weigh them before ordering:',
+    lines: [{ label: 'Shortest stated lead time', value: 'B · 5 working days' }],
+  };
+  it.each([
+    ['a trade-off not yet reviewed', [cheaper, sooner], [], 'Purchasing overview', 'tradeoffHint', null, true],
+    ['a trade-off half reviewed', [cheaper, sooner], [0], 'Purchasing overview', 'tradeoffHint', null, true],
+    [
+      'a reviewed trade-off',
+      [cheaper, sooner],
+      [0, 1],
+      'Lowest cost after review',
+      'reviewedCheapest',
+      tradeoff,
+      false,
+    ],
+    [
+      'reviewed offers of equal cost',
+      [cheaper, priced('B', 2)],
+      [0, 1],
+      'Purchasing overview',
+      'reviewedEqual',
+      null,
+      false,
+    ],
+    ['a dominant offer', [cheaper, priced('B', 3)], [], 'Recommended candidate', 'noHigherCost', null, false],
+  ])('with %s', (_case, quotes, confirmed, badge, closing, tradeoffs, asks_review) => {
+    const { conclusion } = brief_of(quotes, { confirmed });
+    expect(conclusion.badge.text).toBe(badge);
+    expect(conclusion.headline).toBe(closing === 'reviewedEqual' ? 'A / B' : 'A');
+    expect(conclusion.paragraph.at(-1)).toEqual({ text: `. ${english(`brief.${closing}`)}` });
+    expect(conclusion.tradeoffs).toEqual(tradeoffs);
+    expect(conclusion.nextStep).toBe(asks_review ? english('brief.reviewToConclude') : null);
+  });
+
+  it('asks for no review while nothing can be ranked', () => {
+    const { conclusion } = brief_of([cheaper, priced('B', 1, { quantity_unit: 'kg' })]);
+    expect(conclusion.nextStep).toBeNull();
+    expect(conclusion.paragraph).toEqual([{ text: english('brief.missingHint') }]);
+  });
+
+  it.each([
+    [
+      'partial',
+      [cheaper, priced('B', 3, { shipping: null })],
+      'Partly comparable: see the notes on each offer',
+      'warning',
+    ],
+    ['not', [cheaper], 'Not comparable: fewer than two offers can be compared', 'critical'],
+  ])('says what a %s status means', (_status, quotes, text, tone) => {
+    expect(brief_of(quotes).status).toEqual({ text, tone });
+  });
+});
+
+describe("the purchaser's selection", () => {
+  const quotes = [priced('A', 2), priced('B', 3)];
+  const chosen_at = '2026-06-03T11:00:00.000Z';
+  const on_date = `Selected by the purchaser on ${date(new Date(chosen_at))}`;
+  it.each([
+    ['with its date', { selectedOffer: '1', selectedAt: chosen_at }, 1, on_date],
+    ['without a saved moment', { selectedOffer: '1' }, 1, 'Selected by the purchaser'],
+    ['with an unreadable moment', { selectedOffer: '0', selectedAt: 'yesterday' }, 0, 'Selected by the purchaser'],
+    ['naming no quote', { selectedOffer: '7', selectedAt: chosen_at }, null, null],
+    ['not an index', { selectedOffer: '1.0', selectedAt: chosen_at }, null, null],
+  ])('is named %s', (_case, members, index, text) => {
+    const document = { ...document_of(quotes), ...members };
+    const brief = decision_brief(document, analysis_of(document), english, number, amount, english_counts, date);
+    expect(brief.conclusion.selection).toEqual(index === null ? null : { name: ['A', 'B'][index], text });
+    expect(brief.offers.map((offer) => offer.selected)).toEqual([0, 1].map((at) => (at === index ? text : null)));
   });
 });
 

@@ -6,15 +6,18 @@ import type {
   BriefBadge,
   BriefCard,
   BriefConclusion,
+  BriefLine,
   BriefOfferSummary,
   BriefSegment,
   ComparisonDocument,
   ComparisonQuote,
   CountTranslator,
   CurrencyFormatter,
+  DateFormatter,
   DecisionBrief,
   NumberFormatter,
   OfferEvaluation,
+  OfferStatus,
   Tone,
   Translator,
 } from './types';
@@ -22,6 +25,7 @@ import { cent_round } from './rounding';
 import { trim_white_space } from '../intake/text';
 import { price_basis } from './price_basis';
 import { quote_lines } from './quote_lines';
+import { purchaser_selection, type PurchaserSelection } from './selection';
 
 /** Risks shown as warning lines on an offer's summary card. */
 const CARD_RISKS = new Set([
@@ -38,6 +42,11 @@ const CARD_RISKS = new Set([
   'risk.grossTotal',
   'risk.shippingInTotal',
 ]);
+const STATUS_TONES: Readonly<Record<OfferStatus, Tone>> = {
+  comparable: 'success',
+  partial: 'warning',
+  not: 'critical',
+};
 const MATCH_TONES: Readonly<Record<OfferEvaluation['technical'], Tone>> = {
   hard: 'critical',
   soft: 'warning',
@@ -104,6 +113,7 @@ function offer_summary(
   document: ComparisonDocument,
   analysis: Analysis,
   language: Language,
+  selection: PurchaserSelection | null,
 ): BriefOfferSummary {
   const { t, unknown } = language;
   const quote = document.quotes[index];
@@ -208,6 +218,7 @@ function offer_summary(
     scope: scope_lines.length > 0 ? { label: t('brief.quoteLines'), lines: scope_lines } : null,
     scannedWarning: quote.scanned === true ? t('brief.scanned') : null,
     risks,
+    selected: selection?.index === index ? selection.text : null,
   };
 }
 
@@ -222,6 +233,7 @@ export function decision_brief(
   format_number: NumberFormatter,
   format_amount: CurrencyFormatter,
   counted: CountTranslator,
+  format_date: DateFormatter,
 ): DecisionBrief {
   const t = translate;
   const unknown = t('common.unknown');
@@ -244,9 +256,19 @@ export function decision_brief(
   const first_best = best.length > 0 ? best[0] : null;
   const best_cost = first_best === null ? null : offers[first_best].comparisonCost;
 
-  const quantity = options.quantity === 0 ? '—' : format_number(options.quantity);
-  const badge =
-    `${distinct.length} ${counted('brief.distinct', distinct.length)} · ${quantity} ${display_unit(options.unit)}`.trimEnd();
+  // The heading says what it counts: the offers compared, how many of them have a cost
+  // rank, and the quantity they are priced for.
+  const ranked = analysis.eligible.length;
+  const quantity =
+    options.quantity === 0
+      ? t('brief.noQuantity')
+      : `${t('comparison.quantity')}: ${format_number(options.quantity)} ${display_unit(options.unit)}`.trimEnd();
+  const badge = [
+    `${distinct.length} ${counted('brief.compared', distinct.length)}`,
+    `${ranked} ${counted('brief.ranked', ranked)}`,
+    quantity,
+  ].join(' · ');
+  const selection = purchaser_selection(document, t, format_date);
 
   const cards: BriefCard[] = [
     {
@@ -273,19 +295,46 @@ export function decision_brief(
     },
   ];
 
+  // Once every ranked offer is reviewed the brief concludes as far as the ranking rules
+  // allow: the dominant offer when there is one, else the cheapest with the points where
+  // others do better, or the cheapest offers of equal cost side by side.
+  const all_reviewed =
+    analysis.eligible.length > 0 && analysis.eligible.every((index) => options.confirmed.includes(index));
+  const concluded = recommended === null && best.length > 0 && all_reviewed;
   const conclusion_badge: BriefBadge =
     recommended !== null
       ? { text: t('brief.recommendation'), tone: 'success' }
-      : { text: t('brief.conclusion'), tone: 'information' };
+      : concluded && best.length === 1
+        ? { text: t('brief.reviewedChoice'), tone: 'success' }
+        : { text: t('brief.conclusion'), tone: 'information' };
   const headline = recommended !== null ? offer_name(quotes[recommended]) : names(best);
+  const closing =
+    recommended !== null
+      ? t('brief.noHigherCost')
+      : !concluded
+        ? t('brief.tradeoffHint')
+        : best.length === 1
+          ? t('brief.reviewedCheapest')
+          : t('brief.reviewedEqual');
   const paragraph: BriefSegment[] =
     best.length === 0
       ? [{ text: t('brief.missingHint') }]
-      : [
-          { text: `${t('brief.priceChoice')}: ` },
-          { text: amount(best_cost), strong: true },
-          { text: `. ${t(recommended !== null ? 'brief.noHigherCost' : 'brief.tradeoffHint')}` },
-        ];
+      : [{ text: `${t('brief.priceChoice')}: ` }, { text: amount(best_cost), strong: true }, { text: `. ${closing}` }];
+  const tradeoffs: BriefLine[] = [];
+  if (concluded && best.length === 1 && first_best !== null) {
+    if (fastest.length > 0 && !fastest.includes(first_best)) {
+      tradeoffs.push({
+        label: t('brief.deliveryChoice'),
+        value: `${names(fastest)} · ${lead_time_text(offers[fastest[0]], quotes[fastest[0]], language)}`,
+      });
+    }
+    if (longest_term !== null && payment_choice.length > 0 && !payment_choice.includes(first_best)) {
+      tradeoffs.push({
+        label: t('brief.paymentChoice'),
+        value: `${names(payment_choice)} · ${format_number(longest_term)} ${counted('terms.daysNet', longest_term)}`,
+      });
+    }
+  }
   const advance = first_best === null ? null : offers[first_best].advancePercent;
   const conclusion: BriefConclusion = {
     badge: conclusion_badge,
@@ -299,6 +348,9 @@ export function decision_brief(
       !by_total && distinct.some((index) => offers[index].priceScope === 'quoted') ? t('brief.quotedScope') : null,
     deliveryScope: fastest.length > 0 ? t('brief.deliveryScope') : null,
     totalScope: by_total ? t('brief.totalScope') : null,
+    tradeoffs: tradeoffs.length > 0 ? { label: t('brief.weighTradeoffs'), lines: tradeoffs } : null,
+    nextStep: recommended === null && best.length > 0 && !all_reviewed ? t('brief.reviewToConclude') : null,
+    selection: selection === null ? null : { name: offer_name(quotes[selection.index]), text: selection.text },
   };
 
   const duplicate_names = [
@@ -309,9 +361,10 @@ export function decision_brief(
   return {
     title: t('brief.title'),
     badge,
+    status: { text: t(`brief.status.${analysis.status}`), tone: STATUS_TONES[analysis.status] },
     cards,
     conclusion,
-    offers: distinct.map((index) => offer_summary(index, document, analysis, language)),
+    offers: distinct.map((index) => offer_summary(index, document, analysis, language, selection)),
     duplicates: duplicate_names.length > 0 ? `${t('brief.duplicates')} ${duplicate_names.join(', ')}` : null,
   };
 }

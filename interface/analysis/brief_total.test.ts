@@ -7,13 +7,13 @@ import { complete_quote, make_options } from './quote_fixture';
 import type { ComparisonDocument, ComparisonOptions, ComparisonQuote, DecisionBrief } from './types';
 
 const TODAY = '2026-06-01';
-const { number, amount } = formatters('en');
+const { number, amount, date } = formatters('en');
 
 function brief_of(quotes: ComparisonQuote[], options: Partial<ComparisonOptions> = {}): DecisionBrief {
   const document: ComparisonDocument = { id: 'c', title: 'Quote comparison', quotes, options: make_options(options) };
   const result = evaluate(quotes, document.options, TODAY);
   if (!result.ok) throw new Error(result.error);
-  return decision_brief(document, result.analysis, translator('en'), number, amount, count_translator('en'));
+  return decision_brief(document, result.analysis, translator('en'), number, amount, count_translator('en'), date);
 }
 
 function project(supplier: string, total_price: number, members: Partial<ComparisonQuote> = {}): ComparisonQuote {

@@ -4,7 +4,7 @@ import { corrected_quotes } from './corrections';
 import { evaluate } from './evaluate';
 import { proposed_price_basis } from './price_basis';
 
-const TOP_LEVEL_ORDER = ['id', 'title', 'quotes', 'options', 'selectedOffer', 'decisionSummary'] as const;
+const TOP_LEVEL_ORDER = ['id', 'title', 'quotes', 'options', 'selectedOffer', 'selectedAt', 'decisionSummary'] as const;
 const OPTION_ORDER = [
   'quantity',
   'unit',

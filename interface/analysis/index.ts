@@ -17,6 +17,7 @@ export type {
   ComparisonQuote,
   CountTranslator,
   CurrencyFormatter,
+  DateFormatter,
   DecisionBrief,
   DeliveryBasis,
   DeliveryTerms,
@@ -47,6 +48,8 @@ export { cent_round } from './rounding';
 export { evaluate, evaluate_offers, is_currency_code } from './evaluate';
 export { summarise } from './ranking';
 export { decision_brief, offer_name } from './brief';
+export { purchaser_selection } from './selection';
+export type { PurchaserSelection } from './selection';
 export { clarification_request } from './clarification';
 export { price_basis, price_basis_change } from './price_basis';
 export { revision_difference, COMPARED_FIELDS } from './revisions';

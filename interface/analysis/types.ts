@@ -41,6 +41,8 @@ export interface ComparisonDocument {
   options: ComparisonOptions;
   /** index of the chosen quote as decimal text */
   selectedOffer?: string;
+  /** ISO 8601 UTC moment the purchaser chose `selectedOffer` */
+  selectedAt?: string;
   decisionSummary?: string;
   analysis?: Analysis;
   updatedAt?: number;
@@ -159,6 +161,7 @@ export type Translator = (key: string) => string;
 /** The form of a text that follows `count`, or a range of counts up to `upper`: "1 day", "21 days". */
 export type CountTranslator = (key: string, count: number, upper?: number) => string;
 export type NumberFormatter = (value: number) => string;
+export type DateFormatter = (moment: Date) => string;
 export type CurrencyFormatter = (amount: number, currency: string) => string;
 
 export type Tone = 'success' | 'information' | 'warning' | 'critical';
@@ -201,6 +204,12 @@ export interface BriefConclusion {
   deliveryScope: string | null;
   /** set when the offers were compared by their quoted totals: the purchaser must confirm the scopes */
   totalScope: string | null;
+  /** after review without a dominant offer: where other offers do better than the cheapest, or null */
+  tradeoffs: { label: string; lines: BriefLine[] } | null;
+  /** what the purchaser still has to do before the brief can conclude, or null */
+  nextStep: string | null;
+  /** the offer the purchaser chose and when, or null */
+  selection: { name: string; text: string } | null;
 }
 
 /** One priced line of a quote as shown under its offer; every value formatted, a missing one as "Not specified". */
@@ -263,12 +272,16 @@ export interface BriefOfferSummary {
   scannedWarning: string | null;
   /** translated risk texts, shown as warnings */
   risks: string[];
+  /** "Selected by the purchaser on …" on the chosen offer, else null */
+  selected: string | null;
 }
 
 export interface DecisionBrief {
   title: string;
-  /** "3 distinct offers · 500 pcs" */
+  /** "3 offers compared · 2 ranked by cost · Requested quantity: 500 pcs" */
   badge: string;
+  /** how far the offers can be compared, in words */
+  status: BriefBadge;
   cards: BriefCard[];
   conclusion: BriefConclusion;
   offers: BriefOfferSummary[];

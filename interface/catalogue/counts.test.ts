@@ -74,10 +74,10 @@ describe('count_text', () => {
     ['cs', 'terms.workingDays', 2, 4, 'pracovní dny'],
     ['cs', 'terms.workingDays', 5, 8, 'pracovních dní'],
     ['sk', 'terms.workingDays', 1, undefined, 'pracovný deň'],
-    ['cs', 'brief.distinct', 3, undefined, 'různé nabídky'],
-    ['cs', 'brief.distinct', 5, undefined, 'různých nabídek'],
-    ['sk', 'brief.distinct', 5, undefined, 'rôznych ponúk'],
-    ['de', 'brief.distinct', 1, undefined, 'unterschiedliches Angebot'],
+    ['cs', 'brief.compared', 3, undefined, 'porovnávané nabídky'],
+    ['cs', 'brief.compared', 5, undefined, 'porovnávaných nabídek'],
+    ['sk', 'brief.compared', 5, undefined, 'porovnávaných ponúk'],
+    ['de', 'brief.compared', 1, undefined, 'verglichenes Angebot'],
   ])('gives %s %s after %d (to %s) as %j', (language, key, count, upper, text) => {
     expect(count_text(language, key, count, upper)).toBe(text);
   });

@@ -51,6 +51,7 @@ function OfferSummary({ offer }: { offer: BriefOfferSummary }) {
           <p className="small-print">{offer.subtitle}</p>
         </div>
         <Badge badge={offer.badge} />
+        {offer.selected && <Badge badge={{ text: offer.selected, tone: 'success' }} />}
       </header>
       <div className="workspace-offer-panes">
         <OfferPane label={offer.price.label}>
@@ -128,7 +129,8 @@ export function Brief({ brief, ranked }: { brief: DecisionBrief; ranked: boolean
     <section className="workspace-brief" aria-label={brief.title}>
       <header className="workspace-brief-head">
         <h2>{brief.title}</h2>
-        <span className="workspace-badge tone-information">{brief.badge}</span>
+        <span className="workspace-badge workspace-badge-text tone-information">{brief.badge}</span>
+        <span className={`workspace-badge workspace-badge-text tone-${brief.status.tone}`}>{brief.status.text}</span>
       </header>
       <div className="workspace-criteria grid-brief">
         {brief.cards.map((card) => (
@@ -149,6 +151,11 @@ export function Brief({ brief, ranked }: { brief: DecisionBrief; ranked: boolean
         ))}
       </div>
       <section className="workspace-conclusion" aria-label={conclusion.badge.text}>
+        {conclusion.selection && (
+          <p className="workspace-selection" data-testid="brief-selection">
+            <strong>{conclusion.selection.name}</strong> · {conclusion.selection.text}
+          </p>
+        )}
         <Badge badge={conclusion.badge} />
         <h3 className="workspace-headline">{conclusion.headline}</h3>
         <p>
@@ -156,6 +163,13 @@ export function Brief({ brief, ranked }: { brief: DecisionBrief; ranked: boolean
             segment.strong ? <strong key={index}>{segment.text}</strong> : <span key={index}>{segment.text}</span>,
           )}
         </p>
+        {conclusion.tradeoffs && (
+          <>
+            <p>{conclusion.tradeoffs.label}</p>
+            <Lines lines={conclusion.tradeoffs.lines} index={-1} />
+          </>
+        )}
+        {conclusion.nextStep && <p className="workspace-attention">{conclusion.nextStep}</p>}
         {conclusion.advanceWarning && <Warning text={conclusion.advanceWarning} />}
         {conclusion.quotedScope && <p className="small-print">{conclusion.quotedScope}</p>}
         {conclusion.deliveryScope && <p className="small-print">{conclusion.deliveryScope}</p>}

@@ -77,8 +77,8 @@ export function with_confirmed(document: ComparisonDocument, index: number, chec
   return with_options(document, { confirmed: checked ? [...others, index] : others });
 }
 
-export function with_selected_offer(document: ComparisonDocument, index: number): ComparisonDocument {
-  return { ...document, selectedOffer: String(index) };
+export function with_selected_offer(document: ComparisonDocument, index: number, now: Date): ComparisonDocument {
+  return { ...document, selectedOffer: String(index), selectedAt: now.toISOString() };
 }
 
 export function with_title(document: ComparisonDocument, title: string): ComparisonDocument {

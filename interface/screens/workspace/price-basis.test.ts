@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { complete_quote, make_options, saved_comparison } from '../../analysis/quote_fixture';
 import type { ComparisonDocument } from '../../analysis';
-import { translator } from '../../catalogue';
+import { formatters, translator } from '../../catalogue';
 import { with_price_basis } from './price-basis-control';
 import { export_table } from './sharing/export-table';
 
@@ -35,7 +35,7 @@ describe('the exported table', () => {
       ],
       options: price_basis ? { priceBasis: price_basis } : {},
     });
-    const table = export_table(saved, saved.analysis!, translator('en'));
+    const table = export_table(saved, saved.analysis!, translator('en'), formatters('en').date);
     return new Map(table.rows.map((row) => [row.label, row.values]));
   };
 

@@ -121,11 +121,11 @@ describe('ResultPage', () => {
   // Words after a count take the form the language's plural rules choose: in Czech and
   // Slovak one form after 1, another after 2–4 and a third after 5 and more.
   it.each<[Language, number, string, string, string[]]>([
-    ['cs', 5, '2-4 days', '5 days net', ['5 různých nabídek', '2–4 dny', '5 dní netto']],
-    ['cs', 3, '1 day', '3 days net', ['3 různé nabídky', '1 den', '3 dny netto']],
-    ['sk', 5, '5-8 working days', '2 days net', ['5 rôznych ponúk', '5–8 pracovných dní', '2 dni netto']],
-    ['de', 2, '1 day', '30 days net', ['2 unterschiedliche Angebote', '1 Tag', '30 Tage netto']],
-    ['en', 2, '1 day', '1 day net', ['2 distinct offers', '1 day', '1 day net']],
+    ['cs', 5, '2-4 days', '5 days net', ['5 porovnávaných nabídek', '2–4 dny', '5 dní netto']],
+    ['cs', 3, '1 day', '3 days net', ['3 porovnávané nabídky', '1 den', '3 dny netto']],
+    ['sk', 5, '5-8 working days', '2 days net', ['5 porovnávaných ponúk', '5–8 pracovných dní', '2 dni netto']],
+    ['de', 2, '1 day', '30 days net', ['2 verglichene Angebote', '1 Tag', '30 Tage netto']],
+    ['en', 2, '1 day', '1 day net', ['2 offers compared', '1 day', '1 day net']],
   ])('shows counts in %s in their plural forms (%i offers)', (language, offers, lead_time, payment_terms, shown) => {
     const document = comparison();
     document.quotes = Array.from({ length: offers }, (_, index) =>
@@ -140,6 +140,28 @@ describe('ResultPage', () => {
     const { container } = render_result(document, language);
     const text = container.textContent ?? '';
     for (const part of shown) expect(text, part).toContain(part);
+  });
+
+  it('names the offer the purchaser selects in the brief and in the saved document', async () => {
+    vi.useFakeTimers({ toFake: ['Date'] });
+    vi.setSystemTime(new Date('2026-06-03T11:00:00Z'));
+    try {
+      render_result();
+      expect(screen.queryByTestId('brief-selection')).toBeNull();
+      fireEvent.click(screen.getByRole('button', { name: 'Select for decision · Beta GmbH' }));
+      const selection = await screen.findByTestId('brief-selection');
+      const chosen_on = new Intl.DateTimeFormat('en', { day: '2-digit', month: '2-digit', year: 'numeric' }).format(
+        new Date('2026-06-03T11:00:00Z'),
+      );
+      expect(selection.textContent).toBe(`Beta GmbH · Selected by the purchaser on ${chosen_on}`);
+      const card = screen.getByRole('article', { name: 'Beta GmbH' });
+      expect(within(card).getByText(`Selected by the purchaser on ${chosen_on}`)).toBeTruthy();
+      expect(screen.getByRole('button', { name: 'Selected offer · Beta GmbH' }).getAttribute('aria-pressed')).toBe(
+        'true',
+      );
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it('shows the price card as the ranking card only while an offer is ranked', () => {

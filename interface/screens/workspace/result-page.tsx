@@ -264,7 +264,7 @@ function ResultView({ document, leftOut, autosaveStatus, language, t, session }:
                   onReference={(index) => edit(with_reference(document, index))}
                   onFee={(index, typed) => edit(with_fee(document, index, typed))}
                   onConfirmed={(index, checked) => edit(with_confirmed(document, index, checked))}
-                  onSelect={(index) => edit(with_selected_offer(document, index))}
+                  onSelect={(index) => edit(with_selected_offer(document, index, new Date()))}
                   onClarify={(index) => set_clarification(clarification_of(document, evaluation, index, language))}
                   onCorrect={(index, field, value) =>
                     edit(

@@ -60,6 +60,7 @@ export function brief_of(
     (value) => format.number(value),
     (amount, currency) => format.amount(amount, currency),
     count_translator(language),
+    (moment) => format.date(moment),
   );
 }
 

@@ -5,14 +5,14 @@ import { parse } from 'csv-parse/sync';
 import readXlsxFile from 'read-excel-file/node';
 import { describe, expect, it } from 'vitest';
 import { make_quote, saved_comparison } from '../../../analysis/quote_fixture';
-import { translator } from '../../../catalogue';
+import { formatters, translator } from '../../../catalogue';
 import { comparison_csv, plain_number } from './csv';
 import { export_table, type ExportTable } from './export-table';
 import { comparison_workbook } from './workbook';
 
 // Two suppliers, one in US dollars with a manual rate, one with a name that would
 // need quoting and a total the analysis cannot complete (no shipping stated).
-function comparison(language: 'en' | 'de' = 'en') {
+function comparison(language: 'en' | 'de' = 'en', selection: { selectedOffer?: string; selectedAt?: string } = {}) {
   const document = saved_comparison(
     {
       quotes: [
@@ -40,12 +40,17 @@ function comparison(language: 'en' | 'de' = 'en') {
         }),
       ],
       options: { unit: 'kg', rates: { USD: 0.9 }, confirmed: [0] },
+      ...selection,
     },
     '2026-01-10',
   );
   const { analysis } = document;
   if (!analysis) throw new Error('the options failed the evaluation');
-  return { document, analysis, table: export_table(document, analysis, translator(language)) };
+  return {
+    document,
+    analysis,
+    table: export_table(document, analysis, translator(language), formatters(language).date),
+  };
 }
 
 function row_of(table: ExportTable, label: string) {
@@ -84,6 +89,21 @@ describe('the export table', () => {
       { kind: 'text', text: 'Verified against the source' },
       { kind: 'text', text: 'Not verified' },
     ]);
+  });
+
+  it("names the purchaser's selection and its date beside the status, and has no such row without one", () => {
+    const selected_at = '2026-01-12T10:00:00.000Z';
+    const { table } = comparison('en', { selectedOffer: '1', selectedAt: selected_at });
+    const selected_on = `Selected by the purchaser on ${formatters('en').date(new Date(selected_at))}`;
+    expect(table.rows[2]).toEqual({
+      label: 'Selected offer',
+      values: [
+        { kind: 'text', text: '' },
+        { kind: 'text', text: selected_on },
+      ],
+      total: false,
+    });
+    expect(comparison().table.rows.map((row) => row.label)).not.toContain('Selected offer');
   });
 
   it('takes its labels from the interface language', () => {
@@ -171,6 +191,14 @@ describe('the workbook', () => {
       'Total cost incomplete',
     ]);
     expect(by_label.get('Base currency')).toEqual(['EUR', 'EUR']);
+  });
+
+  it("carries the purchaser's selection in the file", async () => {
+    const { table } = comparison('en', { selectedOffer: '0', selectedAt: '2026-01-12T10:00:00.000Z' });
+    const [sheet] = await readXlsxFile(Buffer.from(await comparison_workbook(table, 'Comparison')));
+    const selected = sheet.data.find((row) => row[0] === 'Selected offer');
+    expect(String(selected?.[1])).toMatch(/^Selected by the purchaser on /);
+    expect(selected?.[2] ?? null).toBeNull();
   });
 
   it('names its sheet within the limits of the format', async () => {

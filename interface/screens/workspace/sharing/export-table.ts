@@ -2,7 +2,14 @@
 // row of the result page's table, each value either a number or a text. Numbers stay
 // numbers here; each file decides how to write them.
 
-import { entered_fields, price_basis, type Analysis, type ComparisonDocument } from '../../../analysis';
+import {
+  entered_fields,
+  price_basis,
+  purchaser_selection,
+  type Analysis,
+  type ComparisonDocument,
+  type DateFormatter,
+} from '../../../analysis';
 import { display_unit, LABEL_KEYS, ROW_MEMBERS, type ExtractedQuote, type RowMember } from '../../../intake';
 
 export type TableValue =
@@ -35,8 +42,10 @@ export function export_table(
   document: ComparisonDocument,
   analysis: Analysis,
   t: (key: string) => string,
+  format_date: DateFormatter,
 ): ExportTable {
   const { options, quotes } = document;
+  const selection = purchaser_selection(document, t, format_date);
   const base = options.currency;
   const unknown = text(t('common.unknown'));
   const number = (value: number | null, currency?: string | null, fraction_digits?: number): TableValue =>
@@ -76,6 +85,10 @@ export function export_table(
       row(t('sharing.status'), (index) =>
         text(`${best.has(index) ? '#1 · ' : ''}${t(STATUS_KEYS[offer(index).status])}`),
       ),
+      // The purchaser's choice, beside the status so a reader of the file sees it first.
+      ...(selection === null
+        ? []
+        : [row(t('comparison.selected'), (index) => text(index === selection.index ? selection.text : ''))]),
       row(t('comparison.currency'), () => text(base)),
       row(t('comparison.priceBasis'), () => text(t(by_total ? 'comparison.basis.total' : 'comparison.basis.unit'))),
       ...ROW_MEMBERS.map((member) => row(t(LABEL_KEYS[member]), (index) => member_value(quotes[index], member))),
@@ -115,8 +128,7 @@ export function export_table(
         return text(fields.length > 0 ? fields.join(' · ') : t('common.none'));
       }),
       row(t('Review required'), (index) => {
-        const reviewed = options.confirmed.includes(index) ? t('sharing.reviewed') : t('sharing.notReviewed');
-        return text(document.selectedOffer === String(index) ? `${reviewed} · ${t('comparison.selected')}` : reviewed);
+        return text(options.confirmed.includes(index) ? t('sharing.reviewed') : t('sharing.notReviewed'));
       }),
     ],
   };

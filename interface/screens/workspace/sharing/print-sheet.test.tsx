@@ -13,7 +13,7 @@ import { PrintSheet } from './print-sheet';
 
 afterEach(cleanup);
 
-it('writes amounts, dates and labels in German', async () => {
+it("writes amounts, dates, labels and the purchaser's selection in German", async () => {
   const comparison: ComparisonDocument = {
     id: '0f8b1a52-6c1e-4a57-9d0b-5b7c1d2e3f40',
     title: 'Eichenbretter',
@@ -22,6 +22,8 @@ it('writes amounts, dates and labels in German', async () => {
       complete_quote({ supplier: 'Beta GmbH', currency: 'USD', unit_price: 2.2, total_price: 1150 }),
     ],
     options: make_options({ unit: 'pcs', rates: { USD: 0.92 }, rateTimestamp: '2026-12-10T09:15:00.000Z' }),
+    selectedOffer: '1',
+    selectedAt: '2026-12-11T10:00:00.000Z',
   };
   const evaluation = evaluate(comparison.quotes, comparison.options, local_today());
   if (!evaluation.ok) throw new Error(evaluation.error);
@@ -31,7 +33,7 @@ it('writes amounts, dates and labels in German', async () => {
     <PrintSheet
       document={comparison}
       brief={brief_of(comparison, evaluation, 'de')}
-      table={export_table(comparison, evaluation.analysis, t)}
+      table={export_table(comparison, evaluation.analysis, t, formatters('de').date)}
       facts={{ revision: { number: 7, made: new Date(2026, 11, 13, 18, 5) } }}
       format={formatters('de')}
       t={t}
@@ -49,4 +51,5 @@ it('writes amounts, dates and labels in German', async () => {
   expect(sheet).toContain('1.050,00\u00a0€');
   expect(sheet).toContain('Vergleichstabelle');
   expect(sheet).not.toContain('1,050.00');
+  expect(sheet).toContain('Beta GmbH · Vom Einkauf ausgewählt am 11.12.2026');
 });

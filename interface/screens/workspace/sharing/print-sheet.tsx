@@ -52,6 +52,11 @@ function Brief({ brief }: { brief: DecisionBrief }) {
       </div>
       <div className="print-block">
         <div className="print-conclusion">
+          {conclusion.selection && (
+            <p className="print-selection">
+              <strong>{conclusion.selection.name}</strong> · {conclusion.selection.text}
+            </p>
+          )}
           <p className="print-eyebrow">{conclusion.badge.text}</p>
           <h2>{conclusion.headline}</h2>
           <p>
@@ -59,6 +64,17 @@ function Brief({ brief }: { brief: DecisionBrief }) {
               segment.strong ? <strong key={index}>{segment.text}</strong> : <span key={index}>{segment.text}</span>,
             )}
           </p>
+          {conclusion.tradeoffs && (
+            <>
+              <p>{conclusion.tradeoffs.label}</p>
+              {conclusion.tradeoffs.lines.map((line) => (
+                <p key={line.label} className="print-small">
+                  {line.label}: {line.value}
+                </p>
+              ))}
+            </>
+          )}
+          {conclusion.nextStep && <p className="print-warning">{conclusion.nextStep}</p>}
           {conclusion.advanceWarning && <p className="print-warning">{conclusion.advanceWarning}</p>}
           {conclusion.quotedScope && <p className="print-small">{conclusion.quotedScope}</p>}
           {conclusion.deliveryScope && <p className="print-small">{conclusion.deliveryScope}</p>}
@@ -89,6 +105,7 @@ function OfferCard({
           <h3>{offer.name}</h3>
           <span className="print-small">{offer.subtitle}</span>
           <span className="print-badge">{offer.badge.text}</span>
+          {offer.selected && <span className="print-badge print-badge-selected">{offer.selected}</span>}
         </div>
         <div className="print-offer-columns">
           <div>
@@ -164,7 +181,8 @@ export function PrintSheet({ document, brief, table, facts, format, t, onReady }
           <p className="print-eyebrow">{brief.title}</p>
           <h1>{document.title}</h1>
           <p className="print-small">
-            {brief.badge} · {t('comparison.currency')}: {options.currency} · {t('comparison.priceBasis')}:{' '}
+            {brief.badge} · {brief.status.text} · {t('comparison.currency')}: {options.currency} ·{' '}
+            {t('comparison.priceBasis')}:{' '}
             {t(price_basis(options) === 'total' ? 'comparison.basis.total' : 'comparison.basis.unit')}
           </p>
         </div>

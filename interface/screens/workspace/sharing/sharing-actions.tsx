@@ -57,7 +57,7 @@ export function SharingActions({ document, analysis, brief, language, t, session
   const [sheet, set_sheet] = useState<PrintFacts | null>(null);
   const ready = useRef<(() => void) | null>(null);
   const format = useMemo(() => formatters(language), [language]);
-  const table = useMemo(() => export_table(document, analysis, t), [document, analysis, t]);
+  const table = useMemo(() => export_table(document, analysis, t, format.date), [document, analysis, t, format]);
   const on_ready = useCallback(() => ready.current?.(), []);
   // The buttons are disabled while a file is made, which takes the focus away;
   // a keyboard user gets it back where it was.
