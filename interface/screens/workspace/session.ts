@@ -18,7 +18,7 @@ export interface WorkspaceState {
 }
 
 /** The error panel's heading when no chosen file could be read, so no comparison was made. */
-export const NOTHING_IMPORTED = 'import.nothingRead';
+const NOTHING_IMPORTED = 'import.nothingRead';
 
 export interface SessionHost {
   savedForm(document: ComparisonDocument): SavedComparison;
