@@ -81,3 +81,5 @@ export { currency_proposal } from './currency_proposal';
 export { offer_changes, setting_changes } from './option_changes';
 export type { OfferChange, SettingChange, SettingName } from './option_changes';
 export { price_series, trend } from './trends';
+export { read_date, writes_month_first, type DateReading } from './dates';
+export { parse_validity } from './terms';
