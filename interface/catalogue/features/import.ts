@@ -147,7 +147,7 @@ export const IMPORT_ENTRIES: FeatureEntries = {
     it: 'Confronto delle offerte',
     es: 'Comparación de ofertas',
   },
-  'import.leftOut': {
+  'reading.leftOut': {
     en: 'Left out of the comparison',
     cs: 'Vynecháno ze srovnání',
     sk: 'Vynechané z porovnania',
@@ -155,7 +155,7 @@ export const IMPORT_ENTRIES: FeatureEntries = {
     it: 'Escluso dal confronto',
     es: 'Excluido de la comparación',
   },
-  'import.nothingRead': {
+  'reading.nothingCompared': {
     en: 'None of the chosen files could be read, so no comparison was made. Each file and its reason:',
     cs: 'Žádný z vybraných souborů se nepodařilo přečíst, proto srovnání nevzniklo. Soubory a důvody:',
     sk: 'Žiadny z vybraných súborov sa nepodarilo prečítať, preto porovnanie nevzniklo. Súbory a dôvody:',

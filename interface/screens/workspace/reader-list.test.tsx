@@ -26,7 +26,7 @@ describe('ReaderList', () => {
       `alpha.pdf${t('reading.byModel')}`,
       // The model's own failure is not the offer's note: what the purchaser can do is.
       `letter.pdf${t('reading.nothingRead')}`,
-      `locked.pdf${t('import.leftOut')}${t('intake.passwordProtected')}`,
+      `locked.pdf${t('reading.leftOut')}${t('intake.passwordProtected')}`,
     ]);
   });
 });

@@ -45,7 +45,7 @@ export function ReaderList({ quotes, leftOut = [], t }: ReaderListProps) {
             <span className="workspace-reader-file">
               <FileName name={line.file ?? ''} />
             </span>
-            <span className="workspace-reader-by">{t('import.leftOut')}</span>
+            <span className="workspace-reader-by">{t('reading.leftOut')}</span>
             <span className="small-print">{reason_text(line.key, t)}</span>
           </li>
         ))}

@@ -147,7 +147,7 @@ describe('WorkspaceSession import', () => {
     expect(session.snapshot().document).toBeNull();
     expect(result_shown).not.toHaveBeenCalled();
     expect(shown.at(-1)).toEqual([
-      { key: 'import.nothingRead' },
+      { key: 'reading.nothingCompared' },
       { file: 'a.pdf', key: 'intake.invalidStructure' },
       { file: 'b.pdf', key: 'intake.invalidStructure' },
     ]);

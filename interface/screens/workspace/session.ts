@@ -18,7 +18,7 @@ export interface WorkspaceState {
 }
 
 /** The error panel's heading when no chosen file could be read, so no comparison was made. */
-const NOTHING_IMPORTED = 'import.nothingRead';
+const NOTHING_IMPORTED = 'reading.nothingCompared';
 
 export interface SessionHost {
   savedForm(document: ComparisonDocument): SavedComparison;
