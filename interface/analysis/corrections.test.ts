@@ -53,6 +53,10 @@ describe('typed corrections are normalised as read values are', () => {
     ['payment_terms', '10 Tage netto', '10 Tage netto'],
     ['validity', '31.03.2027', '2027-03-31'],
     ['validity', '2027-03-31', '2027-03-31'],
+    ['validity', '04/04/2027', '2027-04-04'],
+    ['validity', '31/03/2027', '2027-03-31'],
+    ['validity', '4 April 2027', '2027-04-04'],
+    ['validity', '4. dubna 2027', '2027-04-04'],
     ['supplier', '  Alpine   Werkzeuge AG ', 'Alpine Werkzeuge AG'],
     ['quote_number', 'OF-2026-114', 'OF-2026-114'],
   ])('%s "%s" gives %s', (field, typed, value) => {
@@ -77,6 +81,14 @@ describe('typed corrections are normalised as read values are', () => {
     ['item', 'x'.repeat(501), 'correction.text'],
   ])('%s "%s" is refused with %s', (field, typed, reason) => {
     expect(normalise_correction(field, typed)).toEqual({ ok: false, reason });
+  });
+
+  it('offers both readings of a date whose day and month could be swapped', () => {
+    expect(normalise_correction('validity', '03/04/2027')).toEqual({
+      ok: false,
+      reason: 'correction.whichDate',
+      readings: ['2027-04-03', '2027-03-04'],
+    });
   });
 
   it('knows a unit another quote of the comparison was read with', () => {

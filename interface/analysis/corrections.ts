@@ -9,6 +9,7 @@ import { canonical_unit } from '../intake/units';
 import type { ComparisonDocument, ComparisonOptions, ComparisonQuote } from './types';
 import { parse_lead_time, parse_net_days, parse_payment_shares, parse_validity } from './terms';
 import { is_record } from './values';
+import { read_date } from './dates';
 
 /** The quote fields a purchaser can enter or correct: the supplier and every row of the detailed table, in its order. */
 export const CORRECTABLE_FIELDS = ['supplier', ...ROW_MEMBERS] as const;
@@ -31,7 +32,14 @@ export type CorrectionRefusal =
   | 'correction.validity'
   | 'correction.text';
 
-export type CorrectionInput = { ok: true; value: CorrectionValue } | { ok: false; reason: CorrectionRefusal };
+/**
+ * Typed input made a value, was refused, or is a date that reads either way: then both
+ * readings (day first, month first) are offered and the purchaser chooses.
+ */
+export type CorrectionInput =
+  | { ok: true; value: CorrectionValue }
+  | { ok: false; reason: CorrectionRefusal }
+  | { ok: false; reason: 'correction.whichDate'; readings: [string, string] };
 
 /** Units every comparison knows; a unit read on one of its quotes is known too. */
 export const KNOWN_UNITS: readonly string[] = ['pcs', 'kg', 't', 'm', 'm2', 'm3', 'h', 'l'];
@@ -88,8 +96,10 @@ export function normalise_correction(
     case 'payment_terms':
       return payment_terms_parse(text) ? { ok: true, value: text } : { ok: false, reason: 'correction.paymentTerms' };
     case 'validity': {
-      const date = parse_validity(text);
-      return date !== null ? { ok: true, value: date } : { ok: false, reason: 'correction.validity' };
+      const reading = read_date(text);
+      if (reading.kind === 'ambiguous')
+        return { ok: false, reason: 'correction.whichDate', readings: [reading.dayFirst, reading.monthFirst] };
+      return reading.kind === 'date' ? { ok: true, value: reading.date } : { ok: false, reason: 'correction.validity' };
     }
     default:
       return { ok: true, value: text };

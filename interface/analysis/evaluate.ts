@@ -26,6 +26,7 @@ import { summarise } from './ranking';
 import { price_basis } from './price_basis';
 import { priced_by_total } from './evaluate_total';
 import { offer_status } from './offer_status';
+import { writes_month_first } from './dates';
 import { converted_cost, own_entry, price_scope } from './offer_costs';
 import { is_record, known } from './values';
 
@@ -162,7 +163,7 @@ function evaluate_offer(
   const comparison_cost = total_conflict ? null : (landed ?? quoted_landed);
 
   const delivery = parse_lead_time(quote.lead_time ?? null);
-  const valid_until = parse_validity(quote.validity ?? null);
+  const valid_until = parse_validity(quote.validity ?? null, writes_month_first(quote.source ?? ''));
   if (valid_until !== null && valid_until < today) reasons.push('risk.expired');
   if (valid_until === null) missing.push('missing.validity');
 

@@ -83,3 +83,5 @@ export { offer_changes, setting_changes } from './option_changes';
 export type { OfferChange, SettingChange, SettingName } from './option_changes';
 export { price_series, trend } from './trends';
 export * from './lines';
+export { read_date, writes_month_first, type DateReading } from './dates';
+export { parse_validity } from './terms';

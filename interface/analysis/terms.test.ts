@@ -71,11 +71,17 @@ describe('validity date parse', () => {
     ['29.02.2026', null],
     ['2100-02-29', null],
     ['2026-13-01', null],
-    ['31/03/2026', null],
+    ['31/03/2026', '2026-03-31'],
     ['end of March', null],
-    ['1.3.2026', null],
+    ['1.3.2026', '2026-03-01'],
+    // Either reading is possible: not assumed, unless the document writes month first.
+    ['04/05/2026', null],
   ])('%j gives %s', (text, date) => {
     expect(parse_validity(text)).toBe(date);
+  });
+
+  it('reads month first for a document that writes so', () => {
+    expect(parse_validity('04/05/2026', true)).toBe('2026-04-05');
   });
 });
 

@@ -2,6 +2,7 @@
 import type { DeliveryTerms } from './types';
 import { trim_white_space } from '../intake/text';
 import { ascii_word_pattern } from './text';
+import { read_date } from './dates';
 
 const INCOTERMS = 'EXW|FCA|CPT|CIP|DAP|DPU|DDP|FAS|FOB|CFR|CIF';
 const INCOTERM = new RegExp(`\\b(?:${INCOTERMS})\\b`);
@@ -244,20 +245,13 @@ export function parse_payment_shares(payment_terms: string | null): PaymentShare
   };
 }
 
-function days_in_month(year: number, month: number): number {
-  if (month === 2) return (year % 4 === 0 && year % 100 !== 0) || year % 400 === 0 ? 29 : 28;
-  return [4, 6, 9, 11].includes(month) ? 30 : 31;
-}
-
-/** A validity as "YYYY-MM-DD" ("31.03.2026" gives "2026-03-31"), or null unless a real date. */
-export function parse_validity(validity: string | null): string | null {
+/**
+ * A validity as "YYYY-MM-DD" ("31.03.2026" and "31 March 2026" give "2026-03-31"), or null
+ * unless one real date: a date that reads either way is not assumed, unless the document
+ * writes month first.
+ */
+export function parse_validity(validity: string | null, american = false): string | null {
   if (validity === null) return null;
-  let text = trim_white_space(validity);
-  const european = /^(\d{2})\.(\d{2})\.(\d{4})$/.exec(text);
-  if (european !== null) text = `${european[3]}-${european[2]}-${european[1]}`;
-  const iso = /^(\d{4})-(\d{2})-(\d{2})$/.exec(text);
-  if (iso === null) return null;
-  const [year, month, day] = [Number(iso[1]), Number(iso[2]), Number(iso[3])];
-  if (month < 1 || month > 12 || day < 1 || day > days_in_month(year, month)) return null;
-  return text;
+  const reading = read_date(validity, american);
+  return reading.kind === 'date' ? reading.date : null;
 }

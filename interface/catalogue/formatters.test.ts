@@ -1,8 +1,10 @@
 import { describe, expect, it } from 'vitest';
 import {
   format_amount,
+  date_locale,
   format_calendar_date,
   format_date,
+  format_long_calendar_date,
   format_date_time,
   format_number,
   format_time,
@@ -63,7 +65,7 @@ describe('dates and times', () => {
   const moment = new Date(2026, 2, 5, 9, 7); // local 5 March 2026, 09:07
 
   it.each<[Language, string]>([
-    ['en', '03/05/2026'],
+    ['en', '05/03/2026'],
     ['cs', '05. 03. 2026'],
     ['sk', '05. 03. 2026'],
     ['de', '05.03.2026'],
@@ -75,7 +77,7 @@ describe('dates and times', () => {
 
   it('show the time with two-digit hour and minute', () => {
     expect(format_time('de', moment)).toBe('09:07');
-    expect(plain(format_time('en', moment))).toBe('09:07 AM');
+    expect(plain(format_time('en', moment))).toBe('09:07');
   });
 
   it("join day and time in the language's own way", () => {
@@ -88,7 +90,27 @@ describe('dates and times', () => {
 
   it('show a calendar date as that very day, whatever the time zone', () => {
     expect(format_calendar_date('de', '2026-01-01')).toBe('01.01.2026');
-    expect(format_calendar_date('en', '2026-12-31')).toBe('12/31/2026');
+    expect(format_calendar_date('en', '2026-12-31')).toBe('31/12/2026');
+  });
+
+  it('name the month of a calendar date, so that day and month cannot be mistaken', () => {
+    expect(format_long_calendar_date('en', '2027-04-04')).toBe('4 April 2027');
+    expect(format_long_calendar_date('de', '2027-04-03')).toBe('3. April 2027');
+    expect(format_long_calendar_date('cs', '2027-04-03')).toBe('3. dubna 2027');
+  });
+
+  // English is written day first unless the system itself is set to US English.
+  it.each<[Language, string | undefined, string]>([
+    ['en', 'en-US', 'en-US'],
+    ['en', 'en_US.UTF-8', 'en-US'],
+    ['en', 'en-GB', 'en-GB'],
+    ['en', 'en-IE', 'en-GB'],
+    ['en', 'de-DE', 'en-GB'],
+    ['en', undefined, 'en-GB'],
+    ['de', 'en-US', 'de'],
+    ['cs', undefined, 'cs'],
+  ])('write %s dates on a %s system as %s', (language, system, locale) => {
+    expect(date_locale(language, system)).toBe(locale);
   });
 
   it.each(['2026-02-30', '31.12.2026', '2026-1-1', ''])(

@@ -16,11 +16,23 @@ function number_format(language: Language, options: Intl.NumberFormatOptions): I
   return format;
 }
 
+/**
+ * The locale dates are written in: the interface language's, with English in day-month
+ * order (as in Britain) unless the system itself is set to US English.
+ */
+export function date_locale(
+  language: Language,
+  system_locale: string | undefined = globalThis.navigator?.language,
+): string {
+  if (language !== 'en') return language;
+  return /^en[-_]US\b/iu.test(system_locale ?? '') ? 'en-US' : 'en-GB';
+}
+
 function date_format(language: Language, options: Intl.DateTimeFormatOptions): Intl.DateTimeFormat {
   const cache_key = `${language}|${JSON.stringify(options)}`;
   let format = date_formats.get(cache_key);
   if (!format) {
-    format = new Intl.DateTimeFormat(language, options);
+    format = new Intl.DateTimeFormat(date_locale(language), options);
     date_formats.set(cache_key, format);
   }
   return format;
@@ -112,6 +124,14 @@ export function format_calendar_date(language: Language, iso_date: string): stri
   return date_format(language, { day: '2-digit', month: '2-digit', year: 'numeric', timeZone: 'UTC' }).format(moment);
 }
 
+/** A calendar-date text with its month named ("4 April 2027"), so that day and month cannot be mistaken. */
+export function format_long_calendar_date(language: Language, iso_date: string): string {
+  const match = calendar_date.exec(iso_date);
+  if (!match) return iso_date;
+  const moment = new Date(Date.UTC(Number(match[1]), Number(match[2]) - 1, Number(match[3])));
+  return date_format(language, { day: 'numeric', month: 'long', year: 'numeric', timeZone: 'UTC' }).format(moment);
+}
+
 /** The formatters bound to one language, for screens that pass them around. */
 export interface LocaleFormatters {
   readonly number: (value: number, options?: NumberOptions) => string;
@@ -120,6 +140,7 @@ export interface LocaleFormatters {
   readonly time: (moment: Date) => string;
   readonly dateTime: (moment: Date) => string;
   readonly calendarDate: (iso_date: string) => string;
+  readonly longCalendarDate: (iso_date: string) => string;
 }
 
 export function formatters(language: Language): LocaleFormatters {
@@ -130,5 +151,6 @@ export function formatters(language: Language): LocaleFormatters {
     time: (moment) => format_time(language, moment),
     dateTime: (moment) => format_date_time(language, moment),
     calendarDate: (iso_date) => format_calendar_date(language, iso_date),
+    longCalendarDate: (iso_date) => format_long_calendar_date(language, iso_date),
   };
 }

@@ -44,6 +44,7 @@ export { recognition_languages, missing_recognition_languages, RECOGNITION_LANGU
 export { document_language, language_scores } from './document_language';
 export { recognise_in_document_language, type RecogniseWith } from './recognise_scanned_page';
 export { mark_scanned } from './scanned_quote';
+export { unread_quote, NOTHING_READ } from './unread_quote';
 export { read_quote_without_model } from './reader/read_quote_without_model';
 export { read_quote_with_model } from './reader/read_quote_with_model';
 export { model_text, MODEL_CHARACTERS } from './reader/model_text';

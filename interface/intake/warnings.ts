@@ -16,7 +16,8 @@ export type WarningCode =
   | 'review.quantityUnspecified'
   | 'review.totalDiffers'
   | 'review.recognised'
-  | 'review.pageUnread';
+  | 'review.pageUnread'
+  | 'review.nothingRead';
 
 type FieldWarningCode = 'review.invalidValue' | 'review.notGrounded' | 'review.notNumeric' | 'review.recognised';
 
@@ -34,6 +35,7 @@ const PLAIN_CODES: ReadonlySet<string> = new Set([
   'review.shippingUnspecified',
   'review.quantityUnspecified',
   'review.totalDiffers',
+  'review.nothingRead',
 ]);
 const FIELD_CODES: ReadonlySet<string> = new Set([
   'review.invalidValue',

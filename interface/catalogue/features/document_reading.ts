@@ -171,6 +171,14 @@ export const DOCUMENT_READING_ENTRIES: FeatureEntries = {
     it: 'Letto dal modello locale',
     es: 'Leído por el modelo local',
   },
+  'reading.nothingRead': {
+    en: 'Nothing could be read: enter the values from the document',
+    cs: 'Nic se nepodařilo přečíst: zadejte hodnoty z dokumentu',
+    sk: 'Nič sa nepodarilo prečítať: zadajte hodnoty z dokumentu',
+    de: 'Nichts konnte gelesen werden: Werte aus dem Dokument eintragen',
+    it: 'Non è stato possibile leggere nulla: inserisci i valori dal documento',
+    es: 'No se ha podido leer nada: introduce los valores del documento',
+  },
   'reading.byDocument': {
     en: 'Read from the document text without a model',
     cs: 'Přečteno z textu dokumentu bez modelu',

@@ -147,4 +147,20 @@ export const IMPORT_ENTRIES: FeatureEntries = {
     it: 'Confronto delle offerte',
     es: 'Comparación de ofertas',
   },
+  'reading.leftOut': {
+    en: 'Left out of the comparison',
+    cs: 'Vynecháno ze srovnání',
+    sk: 'Vynechané z porovnania',
+    de: 'Nicht im Vergleich',
+    it: 'Escluso dal confronto',
+    es: 'Excluido de la comparación',
+  },
+  'reading.nothingCompared': {
+    en: 'None of the chosen files could be read, so no comparison was made. Each file and its reason:',
+    cs: 'Žádný z vybraných souborů se nepodařilo přečíst, proto srovnání nevzniklo. Soubory a důvody:',
+    sk: 'Žiadny z vybraných súborov sa nepodarilo prečítať, preto porovnanie nevzniklo. Súbory a dôvody:',
+    de: 'Keine der gewählten Dateien konnte gelesen werden, daher entstand kein Vergleich. Dateien und Gründe:',
+    it: 'Nessuno dei file scelti è stato letto, quindi non è stato creato alcun confronto. File e motivi:',
+    es: 'No se ha podido leer ninguno de los archivos elegidos, así que no se ha creado la comparación. Archivos y motivos:',
+  },
 };

@@ -51,6 +51,14 @@ export const INTAKE_WARNINGS_ENTRIES: FeatureEntries = {
     it: 'La spedizione non è indicata in cifre; non si presume un totale franco destino.',
     es: 'El envío no se indica en cifras; no se supone un total con entrega.',
   },
+  'intake.nothingRead': {
+    en: "Nothing could be read from this document's text. Fill in the values from the document.",
+    cs: 'Z textu tohoto dokumentu se nepodařilo nic načíst. Doplňte hodnoty z dokumentu.',
+    sk: 'Z textu tohto dokumentu sa nepodarilo nič načítať. Doplňte hodnoty z dokumentu.',
+    de: 'Aus dem Text dieses Dokuments konnte nichts gelesen werden. Tragen Sie die Werte aus dem Dokument ein.',
+    it: 'Non è stato possibile leggere nulla dal testo di questo documento. Inserisci i valori dal documento.',
+    es: 'No se ha podido leer nada del texto de este documento. Introduce los valores del documento.',
+  },
   'intake.quantityUnspecified': {
     en: 'Order quantity is not specified; MOQ is not treated as quantity.',
     cs: 'Objednané množství není uvedeno; MOQ se za množství nepovažuje.',

@@ -41,6 +41,8 @@ function warning_text(warning: ReviewWarning, t: Translate): string {
       return t('intake.recognised').replace('{field}', field);
     case 'review.pageUnread':
       return t('intake.pageUnread').replace('{page}', String(warning.page ?? ''));
+    case 'review.nothingRead':
+      return t('intake.nothingRead');
   }
 }
 

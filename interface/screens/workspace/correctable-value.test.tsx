@@ -105,6 +105,19 @@ describe('a value the purchaser enters', () => {
     expect(changes).not.toHaveBeenCalled();
   });
 
+  it('asks which date is meant when day and month could be swapped, naming the month of each reading', async () => {
+    const user = userEvent.setup();
+    render_cell('validity', 'Valid until');
+    await user.click(screen.getByRole('button', { name: 'Valid until · Gamma Ltd' }));
+    await user.keyboard('{Control>}a{/Control}03/04/2027{Enter}');
+    expect(screen.getByRole('alert').textContent).toBe('This date can be read two ways. Which is meant?');
+    expect(changes).not.toHaveBeenCalled();
+    // The readings are written with the interface's own date order (here jsdom's US English system).
+    await user.click(screen.getByRole('button', { name: 'March 4, 2027' }));
+    expect(changes.mock.lastCall?.[0].options.corrections).toEqual({ '0': { validity: '2027-03-04' } });
+    expect(screen.queryByRole('button', { name: 'April 3, 2027' })).toBeNull();
+  });
+
   it('proposes the currency the signs name, sets it only on a click, and restores the value read', async () => {
     const user = userEvent.setup();
     render_cell('currency', 'Currency');

@@ -24,7 +24,8 @@ import {
   type CorrectionValue,
 } from '../../analysis';
 import { evidence_place, type FieldName } from '../../intake';
-import { useTranslator } from '../language/language';
+import { formatters } from '../../catalogue';
+import { useLanguage, useTranslator } from '../language/language';
 import { filled } from './filled-text';
 import './corrections.css';
 
@@ -136,7 +137,7 @@ interface EditorProps extends CorrectableValueProps {
 }
 
 function CorrectionEditor({ document, index, field, name, onCorrect, onClose }: EditorProps) {
-  const t = useTranslator();
+  const { t, language } = useLanguage();
   const message_id = useId();
   const keys_id = useId();
   const input = useRef<HTMLInputElement>(null);
@@ -147,6 +148,8 @@ function CorrectionEditor({ document, index, field, name, onCorrect, onClose }: 
   const initial = edit_text(current);
   const [typed, set_typed] = useState(initial);
   const [refusal, set_refusal] = useState<string | null>(null);
+  // A date that reads either way: both readings, one to choose.
+  const [readings, set_readings] = useState<readonly string[]>([]);
   const units = useMemo(
     () => [...KNOWN_UNITS, ...document.quotes.map((quote) => quote.quantity_unit ?? '').filter(Boolean)],
     [document.quotes],
@@ -171,12 +174,17 @@ function CorrectionEditor({ document, index, field, name, onCorrect, onClose }: 
     const result = normalise_correction(field, typed, units);
     if (!result.ok) {
       set_refusal(result.reason);
+      set_readings('readings' in result ? result.readings : []);
       return false;
     }
-    done.current = true;
-    onCorrect(index, field, result.value);
-    onClose();
+    choose(result.value);
     return true;
+  };
+
+  const choose = (value: CorrectionValue) => {
+    done.current = true;
+    onCorrect(index, field, value);
+    onClose();
   };
 
   const on_key_down = (event: KeyboardEvent) => {
@@ -209,6 +217,7 @@ function CorrectionEditor({ document, index, field, name, onCorrect, onClose }: 
         onChange={(event) => {
           set_typed(event.currentTarget.value);
           set_refusal(null);
+          set_readings([]);
         }}
       />
       {refusal ? (
@@ -218,6 +227,20 @@ function CorrectionEditor({ document, index, field, name, onCorrect, onClose }: 
       ) : (
         <span id={keys_id} className="correction-keys">
           {t('correction.keys')}
+        </span>
+      )}
+      {readings.length > 0 && (
+        <span className="correction-readings">
+          {readings.map((reading) => (
+            <button
+              key={reading}
+              type="button"
+              className="button-secondary correction-reading"
+              onClick={() => choose(reading)}
+            >
+              {formatters(language).longCalendarDate(reading)}
+            </button>
+          ))}
         </span>
       )}
       <CorrectionSource document={document} index={index} field={evidence_field(field)} />

@@ -10,6 +10,8 @@ import {
   type CorrectionValue,
   type OfferEvaluation,
   type TechnicalAttributes,
+  parse_validity,
+  writes_month_first,
 } from '../../analysis';
 import { LABEL_KEYS, ROW_MEMBERS, type ExtractedQuote, type RowMember } from '../../intake';
 import { useTranslator } from '../language/language';
@@ -66,6 +68,11 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
       case 'total_price':
       case 'shipping':
         return quote_amount(quote[member], quote, format);
+      case 'validity': {
+        // A date is shown in the interface language's order; other wording as written.
+        const date = parse_validity(quote.validity, writes_month_first(quote.source ?? ''));
+        return date === null ? plain_value(quote.validity, format) : format.calendarDate(date);
+      }
       default:
         return plain_value(quote[member], format);
     }

@@ -12,6 +12,7 @@ export interface ValueFormat {
     options?: { minimumFractionDigits?: number; maximumFractionDigits?: number },
   ) => string;
   dateTime: (moment: Date) => string;
+  calendarDate: (iso_date: string) => string;
 }
 
 /** "m2" and "m3" as "m²" and "m³"; every other code unchanged. */

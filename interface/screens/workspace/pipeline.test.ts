@@ -106,9 +106,40 @@ describe('runPipeline', () => {
     expect(quote.processingIssue).toBe(failure);
   });
 
-  it('ends the file with the first error when the reader without the model finds nothing either', async () => {
-    const read_without_model = () => {
+  // A document with text in which nothing verifies is kept as an empty offer; the model's
+  // own failure stays its processing issue, never the offer's note.
+  it.each([
+    {
+      case: 'the model is not set up',
+      extract: () => Promise.reject('error.engineNotSetUp'),
+      issue: 'error.engineNotSetUp',
+    },
+    {
+      case: 'the model answered nothing that verifies',
+      extract: async () => ({ supplier_legal_name: 'Invented Ltd' }),
+      issue: 'intake.noVerifiableFields',
+    },
+  ])('keeps an empty offer to fill in when $case and the reader finds nothing either', async ({ extract, issue }) => {
+    const nothing = () => {
       throw new Error('intake.noVerifiableFields');
+    };
+    const quote = await run_pipeline(
+      file_of('blank.pdf', 'Thank you for your enquiry'),
+      steps(extract, nothing, nothing),
+    );
+    expect(FIELD_NAMES.filter((field) => quote[field] !== null)).toEqual([]);
+    expect(quote).toMatchObject({
+      filename: 'blank.pdf',
+      source: 'Thank you for your enquiry',
+      evidence: {},
+      warnings: ['review.nothingRead'],
+      processingIssue: issue,
+    });
+  });
+
+  it('ends the file with the first error when the reader without the model fails for another reason', async () => {
+    const read_without_model = () => {
+      throw new Error('intake.invalidResult');
     };
     await expect(
       run_pipeline(

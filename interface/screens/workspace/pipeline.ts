@@ -1,11 +1,15 @@
 // One file's way to a quote: read the PDF text, have the local model extract the
 // fields from its first and totals pages, verify them against the whole text. When the
 // model step fails for a reason other than sign-in, the quote keeps what the reader finds
-// in the document text without the model.
+// in the document text without the model. A document with text in which nothing can be
+// verified still becomes an offer, with empty values for the purchaser to enter; only a
+// file that cannot be read at all fails.
 
 import {
   mark_scanned,
   model_text,
+  NO_VERIFIABLE_FIELDS,
+  unread_quote,
   type ExtractedQuote,
   type FileLike,
   type PageRecognition,
@@ -57,8 +61,9 @@ export async function run_pipeline(
   let quote: ExtractedQuote;
   try {
     quote = steps.readWithoutModel(text, file.name, pages);
-  } catch {
-    throw first_failure;
+  } catch (failure) {
+    if (rejection_key(failure) !== NO_VERIFIABLE_FIELDS) throw first_failure;
+    quote = unread_quote(text, file.name);
   }
   return scanned({ ...quote, processingIssue: rejection_key(first_failure) });
 }

@@ -1,8 +1,10 @@
 // Which reader read each file of the comparison, why the model did not when it failed, and,
-// once below the list, that no model is set up and where to set one up.
+// once below the list, that no model is set up and where to set one up. Chosen files that
+// could not be read at all follow, each with its reason, as left out of the comparison.
 
 import { useId } from 'react';
 import type { ComparisonDocument } from '../../analysis';
+import type { ErrorLine } from '../frame/error-line';
 import { reason_text } from '../frame/error-text';
 import { FileName } from './file-name';
 import { not_set_up_notes, reading_method_key, reading_method_of } from './reading-method';
@@ -10,10 +12,12 @@ import './reader-list.css';
 
 interface ReaderListProps {
   quotes: ComparisonDocument['quotes'];
+  /** Chosen files that yielded no offer, with the reason. */
+  leftOut?: readonly ErrorLine[];
   t: (key: string) => string;
 }
 
-export function ReaderList({ quotes, t }: ReaderListProps) {
+export function ReaderList({ quotes, leftOut = [], t }: ReaderListProps) {
   const heading_id = useId();
   return (
     <section className="workspace-readers pane" aria-labelledby={heading_id} data-testid="readers">
@@ -36,6 +40,15 @@ export function ReaderList({ quotes, t }: ReaderListProps) {
             </li>
           );
         })}
+        {leftOut.map((line, index) => (
+          <li key={`left-out-${index}`} className="workspace-reader workspace-reader-left-out">
+            <span className="workspace-reader-file">
+              <FileName name={line.file ?? ''} />
+            </span>
+            <span className="workspace-reader-by">{t('reading.leftOut')}</span>
+            <span className="small-print">{reason_text(line.key, t)}</span>
+          </li>
+        ))}
       </ul>
       {not_set_up_notes(quotes.map((quote) => quote.processingIssue)).map((note) => (
         <p key={note} className="workspace-setup-note workspace-reader-note" data-testid="readers-note">

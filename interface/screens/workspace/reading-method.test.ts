@@ -16,6 +16,15 @@ describe('how a quote was read', () => {
     expect(reading_method_key(reading_method_of({ processingIssue: processing_issue }))).toBe(key);
   });
 
+  // Whatever the model did, an offer of which nothing could be read says so, not why the model failed.
+  it.each([undefined, 'error.engineNotSetUp', 'error.engineStart', 'intake.noVerifiableFields'])(
+    'an offer of which nothing was read, with processing issue %s',
+    (processing_issue) => {
+      const quote = { processingIssue: processing_issue, warnings: ['review.nothingRead'] };
+      expect(reading_method_key(reading_method_of(quote))).toBe('reading.nothingRead');
+    },
+  );
+
   it('tells each reason for reading without a model once, in order', () => {
     expect(
       not_set_up_notes([

@@ -41,6 +41,7 @@ import {
 import { run_pipeline } from './pipeline';
 import { PriceBasisControl } from './price-basis-control';
 import { ReaderList } from './reader-list';
+import type { ErrorLine } from '../frame/error-line';
 import { SharingActions } from './sharing/sharing-actions';
 import { replace_offer, with_replaced_quote } from './replace-offer';
 import { SourceTexts } from './source-texts';
@@ -50,12 +51,13 @@ import './workspace.css';
 export function ResultPage() {
   const { language, t } = useLanguage();
   const session = useWorkspace();
-  const { document, autosaveStatus } = useWorkspaceState();
+  const { document, leftOut, autosaveStatus } = useWorkspaceState();
   if (!document) return null;
   return (
     <ResultView
       key={document.id}
       document={document}
+      leftOut={leftOut}
       autosaveStatus={autosaveStatus}
       language={language}
       t={t}
@@ -66,13 +68,15 @@ export function ResultPage() {
 
 interface ResultViewProps {
   document: ComparisonDocument;
+  /** Chosen files the import could not read, named beside the files read. */
+  leftOut: readonly ErrorLine[];
   autosaveStatus: string;
   language: Parameters<typeof formatters>[0];
   t: (key: string) => string;
   session: ReturnType<typeof useWorkspace>;
 }
 
-function ResultView({ document, autosaveStatus, language, t, session }: ResultViewProps) {
+function ResultView({ document, leftOut, autosaveStatus, language, t, session }: ResultViewProps) {
   const [busy, set_busy] = useState(false);
   const [status, set_status] = useState('');
   const [clarification, set_clarification] = useState<string | null>(null);
@@ -233,7 +237,7 @@ function ResultView({ document, autosaveStatus, language, t, session }: ResultVi
               {status ? t(status) : ''}
             </p>
 
-            <ReaderList quotes={document.quotes} t={t} />
+            <ReaderList quotes={document.quotes} leftOut={leftOut} t={t} />
           </aside>
 
           <div className="workspace-result-main">

@@ -1,7 +1,10 @@
 import { describe, expect, it, vi } from 'vitest';
 import { complete_quote, saved_comparison } from '../../analysis/quote_fixture';
 import type { ComparisonDocument, SavedComparison } from '../../analysis';
-import { WorkspaceSession } from './session';
+import { make_quote } from '../../analysis/quote_fixture';
+import type { ErrorLine } from '../frame/error-line';
+import { WorkspaceSession, type ImportContext } from './session';
+import { file_of } from './test-quotes';
 import { with_title } from './options';
 import { saved_form_today } from './wiring';
 
@@ -95,5 +98,59 @@ describe('WorkspaceSession', () => {
     saveComparison.mockRejectedValueOnce('error.storage');
     await expect(session.saveDirectly(comparison())).rejects.toBe('error.storage');
     expect(order).toEqual(['save', 'reload']);
+  });
+});
+
+describe('WorkspaceSession import', () => {
+  // A file whose text says "broken" cannot be read at all; any other becomes an offer.
+  function import_context() {
+    const shown: ErrorLine[][] = [];
+    const result_shown = vi.fn();
+    const context: ImportContext = {
+      readDocument: async (file) => {
+        const text = new TextDecoder().decode(await file.arrayBuffer());
+        if (text === 'broken') throw new Error('intake.invalidStructure');
+        return { text, pages: [] };
+      },
+      extract: async (text) => ({ supplier_legal_name: text }),
+      verify: (_answer, text, filename) => make_quote({ filename, source: text, supplier: text }),
+      readWithoutModel: (text, filename) => make_quote({ filename, source: text }),
+      setBusy: () => {},
+      setErrors: (errors) => shown.push([...errors]),
+      createDocument: (quotes) => saved_comparison({ quotes }),
+      showResult: result_shown,
+    };
+    return { context, shown, result_shown };
+  }
+
+  it('opens the comparison and names the files left out beside it, not in the error panel', async () => {
+    const { session } = setup();
+    const { context, shown, result_shown } = import_context();
+    await session.importFiles(
+      [file_of('a.pdf', 'Alpha'), file_of('b.pdf', 'broken'), file_of('c.pdf', 'Gamma')],
+      context,
+    );
+    expect(session.snapshot().document?.quotes.map((quote) => quote.filename)).toEqual(['a.pdf', 'c.pdf']);
+    expect(session.snapshot().leftOut).toEqual([{ file: 'b.pdf', key: 'intake.invalidStructure' }]);
+    expect(result_shown).toHaveBeenCalledTimes(1);
+    expect(shown.flat()).toEqual([]);
+    // Another comparison opened from the history has no files left out.
+    session.open(comparison());
+    expect(session.snapshot().leftOut).toEqual([]);
+    session.dispose();
+  });
+
+  it('says that nothing was compared, and why for each file, when no file can be read', async () => {
+    const { session } = setup();
+    const { context, shown, result_shown } = import_context();
+    await session.importFiles([file_of('a.pdf', 'broken'), file_of('b.pdf', 'broken')], context);
+    expect(session.snapshot().document).toBeNull();
+    expect(result_shown).not.toHaveBeenCalled();
+    expect(shown.at(-1)).toEqual([
+      { key: 'reading.nothingCompared' },
+      { file: 'a.pdf', key: 'intake.invalidStructure' },
+      { file: 'b.pdf', key: 'intake.invalidStructure' },
+    ]);
+    session.dispose();
   });
 });

@@ -12,8 +12,13 @@ export interface WorkspaceState {
   /** The import's progress while one runs, else null. */
   progress: ProgressRecord | null;
   document: ComparisonDocument | null;
+  /** The chosen files the import could not read at all, each with its reason; only for the comparison it made. */
+  leftOut: readonly ErrorLine[];
   autosaveStatus: AutosaveStatus;
 }
+
+/** The error panel's heading when no chosen file could be read, so no comparison was made. */
+const NOTHING_IMPORTED = 'reading.nothingCompared';
 
 export interface SessionHost {
   savedForm(document: ComparisonDocument): SavedComparison;
@@ -30,7 +35,7 @@ export interface ImportContext extends Omit<ImportSteps, 'onProgress' | 'cancell
 }
 
 export class WorkspaceSession {
-  private state: WorkspaceState = { progress: null, document: null, autosaveStatus: '' };
+  private state: WorkspaceState = { progress: null, document: null, leftOut: [], autosaveStatus: '' };
   private readonly listeners = new Set<() => void>();
   private cancelRequested = false;
   readonly autosave: Autosave<ComparisonDocument, SavedComparison>;
@@ -63,7 +68,7 @@ export class WorkspaceSession {
   open(document: ComparisonDocument): void {
     const copy = structuredClone(document);
     this.autosave.markSaved(copy);
-    this.update({ document: copy, autosaveStatus: 'history.autosaved' });
+    this.update({ document: copy, leftOut: [], autosaveStatus: 'history.autosaved' });
   }
 
   /** Every change of the open document goes through here and is saved shortly after. */
@@ -115,12 +120,15 @@ export class WorkspaceSession {
       });
       if (outcome.cancelled) return;
       errors = outcome.errors;
-      context.setErrors(errors);
       if (outcome.quotes.length > 0) {
+        // The result page names the files left out, for as long as this comparison is open.
         const document = context.createDocument(outcome.quotes);
-        this.update({ document });
+        this.update({ document, leftOut: errors });
         context.showResult();
         this.autosave.saveNow(document).catch(() => {});
+      } else {
+        // The files stay chosen; the panel says that nothing was compared and why, file by file.
+        context.setErrors([{ key: NOTHING_IMPORTED }, ...errors]);
       }
     } catch (failure) {
       // Nothing of the run may fail silently.

@@ -11,6 +11,7 @@ export interface QuoteLines {
 
 export const THREE_SUPPLIERS: QuoteLines[];
 export const IMPORT_QUOTES: QuoteLines[];
+export const UNVERIFIABLE_LETTER: string[];
 export function quotePdfBytes(quoteOrLines: QuoteLines | string[]): Promise<Uint8Array>;
 export function quotePdfFile(
   quoteOrLines: QuoteLines | string[],

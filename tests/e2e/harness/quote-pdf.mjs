@@ -63,6 +63,14 @@ export const IMPORT_QUOTES = [
   },
 ];
 
+/** A letter that answers an enquiry in words alone: readable text in which no value can be verified. */
+export const UNVERIFIABLE_LETTER = [
+  'Thank you for your enquiry about planed oak boards.',
+  'We are glad to offer them as discussed on the telephone with your colleague,',
+  'and we look forward to hearing from you soon.',
+  'Kind regards',
+];
+
 /** The bytes of a one-page PDF of a quote as above, or of the text lines given. */
 export async function quotePdfBytes(quoteOrLines) {
   const lines = Array.isArray(quoteOrLines) ? quoteOrLines : quoteLines(quoteOrLines);

@@ -1,0 +1,216 @@
+// Every dropped quote becomes an offer, in the real window without a model: one quote
+// written with "€" amounts only, one with "£" only, a letter in which nothing can be
+// verified, and a scanned quote. The letter is filled in by keyboard through the controls
+// named by row and offer, a validity typed as "04/04/2027" is taken as 4 April 2027, the
+// offers are reviewed, one is selected, and the PDF and the workbook name the selection.
+//
+// Needs the program, the stand-in model server, Tesseract in the build, pdftoppm and
+// pdftotext. Screenshots go to tests/e2e/artifacts/.
+
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import readXlsxFile from 'read-excel-file/node';
+import { By, Key, until } from 'selenium-webdriver';
+import { missingTools } from './harness/index.mjs';
+import { quotePdfBytes, THREE_SUPPLIERS, UNVERIFIABLE_LETTER } from './harness/quote-pdf.mjs';
+import { canDrawPages, scannedPdfBytes } from './harness/scanned-pdf.mjs';
+import {
+  autosaveStatus,
+  command,
+  importQuotes,
+  missingForImport,
+  quotePdf,
+  screenshot,
+  startSignedIn,
+} from './harness/workspace.mjs';
+
+const missing = [...missingForImport, ...(canDrawPages() ? [] : ['pdftoppm']), ...missingTools(['pdftotext'])];
+
+/** A quote whose amounts carry only a currency's sign. */
+const signQuote = (supplier, number, sign, unitPrice, freight, total) => [
+  `${supplier}    QUOTATION`,
+  `Supplier: ${supplier}`,
+  `Quote number: ${number}`,
+  'Product: Oak boards 27 mm x 150 mm, planed, kiln dried',
+  'Requested quantity: 500 pcs',
+  `Unit price: ${sign}${unitPrice} / pcs`,
+  `Freight: ${sign}${freight}`,
+  'Delivery: 10 working days after order confirmation',
+  'Payment terms: Net 30',
+  'Valid until: 2099-12-31',
+  `Total: ${sign}${total}`,
+];
+
+const text = async (element) => (await element.getAttribute('textContent')).replace(/\s+/g, ' ').trim();
+
+describe(
+  'every dropped quote becomes an offer',
+  { skip: missing.length ? `missing ${missing.join(', ')}` : false, timeout: 420_000 },
+  () => {
+    let application;
+    let driver;
+    let exportFolder;
+    const shot = (name) => screenshot(application.app, name, { prefix: 'every-quote' });
+    const named = (name) => driver.findElement(By.css(`[aria-label="${name}"]`));
+    const focused = () => driver.switchTo().activeElement();
+    const savedDocument = async () => {
+      await driver.wait(async () => (await autosaveStatus(driver)) === 'Automatically saved', 20_000);
+      return (await command(driver, 'list_comparisons'))[0];
+    };
+    const openTable = async () => {
+      const summary = await driver.findElement(
+        By.xpath(`//summary[normalize-space()='Detailed comparison & adjustments']`),
+      );
+      const table = await summary.findElement(By.xpath('..'));
+      if ((await table.getAttribute('open')) === null) {
+        await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', summary);
+        await summary.click();
+      }
+    };
+    /** Opens the named control by keyboard, types the value and presses Enter. */
+    async function enter(name, value) {
+      const opener = await driver.wait(until.elementLocated(By.css(`button[aria-label="${name}"]`)), 10_000);
+      await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', opener);
+      await opener.sendKeys(Key.ENTER);
+      const field = await driver.wait(until.elementLocated(By.css(`input[aria-label="${name}"]`)), 5_000);
+      assert.equal(await (await focused()).getAttribute('aria-label'), name, 'the field has the focus');
+      await field.sendKeys(value, Key.ENTER);
+      await driver.wait(until.stalenessOf(field), 5_000);
+    }
+    async function exported(label, format) {
+      const section = `//section[contains(@class,'sharing-actions')]`;
+      const status = await driver.findElement(By.css('[data-testid=sharing-status]'));
+      if (format) {
+        await driver.findElement(By.xpath(`${section}//button[normalize-space()='Export table…']`)).click();
+        await (
+          await driver.wait(until.elementLocated(By.css(`[role=menu] [role=menuitem][data-format=${format}]`)), 10_000)
+        ).click();
+      } else {
+        const button = await driver.findElement(By.xpath(`${section}//button[normalize-space()='${label}']`));
+        await driver.wait(until.elementIsEnabled(button), 30_000);
+        await button.click();
+      }
+      const wanted = format ? `.${format}` : '.pdf';
+      await driver.wait(
+        async () => (await text(status)).startsWith('File saved:') && (await text(status)).endsWith(wanted),
+        60_000,
+      );
+      return (await text(status)).slice('File saved: '.length);
+    }
+
+    before(async () => {
+      exportFolder = mkdtempSync(join(tmpdir(), 'tendrix-every-quote-'));
+      process.env.TENDRIX_EXPORT_DIR = exportFolder;
+      application = await startSignedIn({ model: false });
+      driver = application.driver;
+      await driver.manage().window().setRect({ width: 1400, height: 900 });
+    });
+
+    after(async () => {
+      await application?.stop();
+      delete process.env.TENDRIX_EXPORT_DIR;
+      if (exportFolder) rmSync(exportFolder, { recursive: true, force: true });
+    });
+
+    it('imports all four files as offers, the signs read as their currencies', async (context) => {
+      const support = await command(driver, 'recognition_languages');
+      if (!support.available || support.installed.length === 0) {
+        context.skip('this build or machine has no Tesseract');
+        return;
+      }
+      const scan = Buffer.from(await scannedPdfBytes(await quotePdfBytes(THREE_SUPPLIERS[2]))).toString('base64');
+      await importQuotes(driver, [
+        {
+          name: 'euro.pdf',
+          data: await quotePdf(signQuote('Delta Timber GmbH', 'D-410', '€', '2.10', '40.00', '1,090.00')),
+        },
+        {
+          name: 'pound.pdf',
+          data: await quotePdf(signQuote('Foxley Oak Ltd', 'F-77', '£', '1.90', '35.00', '985.00')),
+        },
+        { name: 'letter.pdf', data: await quotePdf(UNVERIFIABLE_LETTER) },
+        { name: 'scan.pdf', data: scan },
+      ]);
+      const readers = await driver.findElements(By.css('[data-testid=readers] li'));
+      const rows = await Promise.all(readers.map(text));
+      assert.equal(rows.length, 4, `four offers, none left out: ${rows.join(' | ')}`);
+      assert.ok(!rows.some((row) => row.includes('Left out of the comparison')));
+      assert.match(rows[2], /^letter\.pdf ?Nothing could be read: enter the values from the document$/);
+
+      const saved = await savedDocument();
+      assert.deepEqual(
+        saved.quotes.map((quote) => quote.filename),
+        ['euro.pdf', 'pound.pdf', 'letter.pdf', 'scan.pdf'],
+      );
+      assert.deepEqual(
+        saved.quotes.slice(0, 2).map((quote) => quote.currency),
+        ['EUR', 'GBP'],
+      );
+      for (const quote of saved.quotes.slice(0, 2))
+        assert.ok(quote.evidence.currency, `${quote.filename}: the sign's place is kept`);
+      assert.equal(saved.quotes[2].supplier, null);
+      assert.deepEqual(saved.quotes[2].warnings, ['review.nothingRead']);
+      await shot('imported');
+    });
+
+    it('fills in the letter by keyboard and takes 04/04/2027 as 4 April 2027', async (context) => {
+      if ((await driver.findElements(By.css('[data-testid=readers] li'))).length === 0)
+        return context.skip('nothing imported');
+      await openTable();
+      await enter('Supplier · letter.pdf', 'Epsilon Oak Ltd');
+      await enter('Currency · Epsilon Oak Ltd', 'EUR');
+      await enter('Quoted total · Epsilon Oak Ltd', '1.100,00');
+      await enter('Validity · Epsilon Oak Ltd', '04/04/2027');
+      await driver.wait(
+        async () => (await savedDocument()).options.corrections?.['2']?.validity === '2027-04-04',
+        10_000,
+      );
+      const corrections = (await savedDocument()).options.corrections['2'];
+      assert.deepEqual(corrections, {
+        supplier: 'Epsilon Oak Ltd',
+        currency: 'EUR',
+        total_price: 1100,
+        validity: '2027-04-04',
+      });
+      await shot('filled');
+    });
+
+    it('reviews the offers, selects one, and names the selection in the PDF and the workbook', async (context) => {
+      if ((await driver.findElements(By.css('[data-testid=readers] li'))).length === 0)
+        return context.skip('nothing imported');
+      await openTable();
+      const boxes = await driver.findElements(
+        By.css('input.check-box[aria-label^="I verified technical equivalence"]'),
+      );
+      assert.equal(boxes.length, 4);
+      for (const box of boxes) {
+        await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', box);
+        if (!(await box.isSelected())) await box.sendKeys(Key.SPACE);
+      }
+      const select = await named('Select for decision · Delta Timber GmbH');
+      await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', select);
+      await select.sendKeys(Key.ENTER);
+      await driver.wait(async () => (await savedDocument()).selectedOffer === '0', 10_000);
+      const brief = await driver.findElement(By.css('.workspace-brief'));
+      await driver.wait(async () => (await text(brief)).includes('Selected by the purchaser'), 10_000);
+      await shot('selected');
+
+      const pdf = execFileSync('pdftotext', [await exported('Save as PDF…'), '-'], { encoding: 'utf8' }).replace(
+        /\s+/g,
+        ' ',
+      );
+      assert.match(pdf, /Selected by the purchaser/);
+      assert.match(pdf, /Delta Timber GmbH/);
+      const [sheet] = await readXlsxFile(readFileSync(await exported('Export table…', 'xlsx')));
+      const cells = sheet.data.flat().map(String);
+      assert.ok(
+        cells.some((cell) => cell.includes('Selected by the purchaser')),
+        'the workbook names the selection',
+      );
+    });
+  },
+);
