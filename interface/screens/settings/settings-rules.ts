@@ -4,7 +4,7 @@
 import { CURRENCY_CODES, is_currency_code } from '../../intake';
 
 /** The currencies the page offers first, each with a rate field of its own. */
-export const OFFERED_CURRENCIES = ['EUR', 'CZK', 'USD'] as const;
+const OFFERED_CURRENCIES = ['EUR', 'CZK', 'USD'] as const;
 
 /** Every ISO 4217 code, the offered ones first and the rest in alphabetical order. */
 export const BASE_CURRENCIES: readonly string[] = [
