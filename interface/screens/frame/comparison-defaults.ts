@@ -1,11 +1,10 @@
 // The comparison defaults of the desktop state. The core stores whatever JSON value it was
 // given under "comparison" and hands it back unchanged, so the interface checks its shape:
-// anything but an object with a currency code (and, if given, an object of rates) means the
+// anything but an object with an ISO 4217 currency code (and, if given, an object of rates) means the
 // built-in defaults, EUR and no rates, quietly, as if nothing had been stored.
 
 import type { ComparisonDefaults } from '../../analysis';
-
-const CURRENCY_CODE = /^[A-Z]{3}$/;
+import { is_currency_code } from '../../intake';
 
 const BUILT_IN_DEFAULTS: Readonly<ComparisonDefaults> = Object.freeze({ currency: 'EUR', rates: {} });
 
@@ -17,11 +16,11 @@ function plain_object(value: unknown): value is Record<string, unknown> {
 export function comparison_defaults(stored: unknown): ComparisonDefaults {
   if (!plain_object(stored)) return { ...BUILT_IN_DEFAULTS, rates: {} };
   const { currency, rates } = stored;
-  if (typeof currency !== 'string' || !CURRENCY_CODE.test(currency)) return { ...BUILT_IN_DEFAULTS, rates: {} };
+  if (!is_currency_code(currency) || typeof currency !== 'string') return { ...BUILT_IN_DEFAULTS, rates: {} };
   if (rates !== undefined && !plain_object(rates)) return { ...BUILT_IN_DEFAULTS, rates: {} };
   const kept: Record<string, number> = {};
   for (const [code, rate] of Object.entries(rates ?? {})) {
-    if (CURRENCY_CODE.test(code) && typeof rate === 'number' && Number.isFinite(rate)) kept[code] = rate;
+    if (is_currency_code(code) && typeof rate === 'number' && Number.isFinite(rate)) kept[code] = rate;
   }
   return { currency, rates: kept };
 }

@@ -1,12 +1,15 @@
-// Comparison defaults: the base currency, a manual rate for each of the two other offered
-// currencies, and the save button that reads "Saved locally" until the next edit.
+// Comparison defaults: the base currency (any ISO 4217 code), a manual rate for each other
+// offered currency and for any code the purchaser adds, and the save button that reads
+// "Saved locally" until the next edit.
 
 import { useId, useState } from 'react';
 import { invoke } from '../../platform';
 import { useLanguage } from '../language/language';
 import { SettingsField } from './settings-field';
 import {
-  OFFERED_CURRENCIES,
+  addable_currencies,
+  BASE_CURRENCIES,
+  chosen_currency,
   rate_currencies,
   rate_label,
   rate_text,
@@ -27,15 +30,34 @@ export function DefaultsSection({ initial, runAction }: DefaultsSectionProps) {
   const [texts, set_texts] = useState<Record<string, string>>(() =>
     Object.fromEntries(rate_currencies(initial.currency).map((code) => [code, rate_text(initial.rates, code)])),
   );
+  const [added, set_added] = useState<string[]>([]);
+  const [adding, set_adding] = useState('');
+  const [adding_refused, set_adding_refused] = useState(false);
   const [saved, set_saved] = useState(false);
   const heading_id = useId();
   const currency_id = useId();
   const hint_id = useId();
+  const adding_id = useId();
+  const adding_list_id = useId();
+  const adding_error_id = useId();
+  const shown = rate_currencies(defaults.currency, defaults.rates, added);
 
   const change_base = (currency: string) => {
     set_defaults((was) => with_base(was, currency));
     set_texts({});
+    set_added([]);
     set_saved(false);
+  };
+
+  const add_rate = () => {
+    const code = chosen_currency(adding);
+    if (code === undefined) {
+      set_adding_refused(true);
+      return;
+    }
+    if (code !== defaults.currency) set_added((was) => (was.includes(code) ? was : [...was, code]));
+    set_adding('');
+    set_adding_refused(false);
   };
 
   const type = (code: string, text: string) => {
@@ -63,10 +85,7 @@ export function DefaultsSection({ initial, runAction }: DefaultsSectionProps) {
           aria-describedby={hint_id}
           onChange={(event) => change_base(event.target.value)}
         >
-          {!OFFERED_CURRENCIES.some((code) => code === defaults.currency) && (
-            <option value={defaults.currency}>{defaults.currency}</option>
-          )}
-          {OFFERED_CURRENCIES.map((code) => (
+          {BASE_CURRENCIES.map((code) => (
             <option key={code} value={code}>
               {code}
             </option>
@@ -77,7 +96,7 @@ export function DefaultsSection({ initial, runAction }: DefaultsSectionProps) {
         {t('comparison.fxHint')}
       </p>
       <div className="settings-rates">
-        {rate_currencies(defaults.currency).map((code) => (
+        {shown.map((code) => (
           <RateField
             key={`${defaults.currency}-${code}`}
             label={rate_label(code, defaults.currency)}
@@ -86,6 +105,42 @@ export function DefaultsSection({ initial, runAction }: DefaultsSectionProps) {
           />
         ))}
       </div>
+      <SettingsField label={t('settings.addRate')} controlId={adding_id}>
+        <div className="settings-add-rate">
+          <input
+            id={adding_id}
+            className="text-field"
+            list={adding_list_id}
+            autoComplete="off"
+            maxLength={3}
+            value={adding}
+            aria-invalid={adding_refused}
+            aria-describedby={adding_refused ? adding_error_id : undefined}
+            onChange={(event) => {
+              set_adding(event.target.value);
+              set_adding_refused(false);
+            }}
+            onKeyDown={(event) => {
+              if (event.key !== 'Enter') return;
+              event.preventDefault();
+              add_rate();
+            }}
+          />
+          <datalist id={adding_list_id}>
+            {addable_currencies(defaults.currency, shown).map((code) => (
+              <option key={code} value={code} />
+            ))}
+          </datalist>
+          <button type="button" className="button-secondary" onClick={add_rate}>
+            {t('settings.addRateButton')}
+          </button>
+        </div>
+      </SettingsField>
+      {adding_refused && (
+        <p id={adding_error_id} className="form-error" role="alert">
+          {t('settings.unknownCurrency')}
+        </p>
+      )}
       <div className="settings-actions">
         <button type="button" className="button-secondary" onClick={save}>
           {saved ? t('common.saved') : t('common.continue')}

@@ -71,7 +71,10 @@ const statistics_box = () => screen.getByRole('checkbox', { name: 'Allow anonymo
 const country_box = () => screen.getByRole('checkbox', { name: 'Include my approximate connection country' });
 const send_button = () => screen.getByRole('button', { name: /Send feedback|Processing…/ });
 const check_button = () => screen.getByRole('button', { name: 'Check for updates' });
-const defaults_save = () => within(screen.getByRole('region', { name: 'Comparison defaults' })).getByRole('button');
+const defaults_save = () =>
+  within(screen.getByRole('region', { name: 'Comparison defaults' })).getByRole('button', {
+    name: /^(Continue|Saved locally)$/,
+  });
 const pilot_loaded = () => waitFor(() => expect(commands()).toContain('pilot_state'));
 
 beforeEach(() => {
@@ -166,6 +169,25 @@ describe('comparison defaults', () => {
 
     await user.type(screen.getByLabelText('1 CZK → EUR'), '1');
     expect(defaults_save().textContent).toBe('Continue');
+  });
+
+  it('take any ISO 4217 code as the base and add a rate for a code typed in, refusing one not in the list', async () => {
+    const user = userEvent.setup();
+    show({ defaults: stored });
+    await user.selectOptions(screen.getByLabelText('Base currency'), 'CHF');
+    await user.type(screen.getByLabelText('Add a rate for currency'), 'GBQ{Enter}');
+    expect(screen.getByRole('alert').textContent).toContain('ISO 4217');
+    expect(screen.queryByLabelText('1 GBQ → CHF')).toBeNull();
+    await user.clear(screen.getByLabelText('Add a rate for currency'));
+    await user.type(screen.getByLabelText('Add a rate for currency'), 'gbp');
+    await user.click(screen.getByRole('button', { name: 'Add rate' }));
+    expect(screen.queryByRole('alert')).toBeNull();
+    await user.type(screen.getByLabelText('1 GBP → CHF'), '1.12');
+    await user.click(defaults_save());
+    expect(calls.find((call) => call.command === 'set_preference')?.args.value).toEqual({
+      currency: 'CHF',
+      rates: { GBP: 1.12 },
+    });
   });
 
   it('save an emptied rate as 0', async () => {

@@ -4,6 +4,9 @@ import {
   email_acceptable,
   message_acceptable,
   pilot_controls,
+  addable_currencies,
+  BASE_CURRENCIES,
+  chosen_currency,
   rate_currencies,
   rate_label,
   typed_rate,
@@ -32,6 +35,40 @@ describe('comparison defaults', () => {
     expect(rate_currencies('EUR').map((code) => rate_label(code, 'EUR'))).toEqual(['1 CZK → EUR', '1 USD → EUR']);
     expect(rate_currencies('CZK').map((code) => rate_label(code, 'CZK'))).toEqual(['1 EUR → CZK', '1 USD → CZK']);
     expect(rate_currencies('USD').map((code) => rate_label(code, 'USD'))).toEqual(['1 EUR → USD', '1 CZK → USD']);
+  });
+
+  it('offer every ISO 4217 code as the base, the usual ones first, and keep a stored rate of any code', () => {
+    expect(BASE_CURRENCIES.slice(0, 3)).toEqual(['EUR', 'CZK', 'USD']);
+    expect(BASE_CURRENCIES).toEqual(expect.arrayContaining(['GBP', 'CHF', 'JPY', 'ZAR']));
+    expect(new Set(BASE_CURRENCIES).size).toBe(BASE_CURRENCIES.length);
+    expect(defaults_of({ currency: 'GBP', rates: { PLN: 0.2, XYZ: 3, EUR: 0.86 } })).toEqual({
+      currency: 'GBP',
+      rates: { PLN: 0.2, EUR: 0.86 },
+    });
+    expect(defaults_of({ currency: 'ABC', rates: {} })).toEqual({ currency: 'EUR', rates: {} });
+    expect(rate_currencies('GBP', { PLN: 0.2, EUR: 0.86 }, ['CHF', 'PLN', 'GBP'])).toEqual([
+      'EUR',
+      'CZK',
+      'USD',
+      'PLN',
+      'CHF',
+    ]);
+  });
+
+  it('add a rate only for a code of the list that has no field yet', () => {
+    const cases: [string, string | undefined][] = [
+      ['GBP', 'GBP'],
+      [' chf ', 'CHF'],
+      ['GB', undefined],
+      ['ABC', undefined],
+      ['XXX', undefined],
+      ['', undefined],
+    ];
+    for (const [typed, code] of cases) expect(chosen_currency(typed), typed).toBe(code);
+    const addable = addable_currencies('EUR', ['CZK', 'USD', 'GBP']);
+    expect(addable).not.toEqual(expect.arrayContaining(['EUR']));
+    expect(addable.filter((code) => ['CZK', 'USD', 'GBP'].includes(code))).toEqual([]);
+    expect(addable).toContain('CHF');
   });
 
   it('empty the rates when the base changes and read an emptied field as 0', () => {

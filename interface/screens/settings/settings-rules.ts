@@ -1,8 +1,16 @@
 // The settings page's rules, free of React: the comparison defaults form, the feedback
 // form's checks and which pilot controls are usable.
 
-/** The base currencies the page offers, in this order. */
-export const OFFERED_CURRENCIES = ['EUR', 'CZK', 'USD'] as const;
+import { CURRENCY_CODES, is_currency_code } from '../../intake';
+
+/** The currencies the page offers first, each with a rate field of its own. */
+const OFFERED_CURRENCIES = ['EUR', 'CZK', 'USD'] as const;
+
+/** Every ISO 4217 code, the offered ones first and the rest in alphabetical order. */
+export const BASE_CURRENCIES: readonly string[] = [
+  ...OFFERED_CURRENCIES,
+  ...[...CURRENCY_CODES].filter((code) => !OFFERED_CURRENCIES.some((offered) => offered === code)).sort(),
+];
 
 export type Rates = Readonly<Record<string, number>>;
 
@@ -17,9 +25,26 @@ export interface ComparisonDefaults {
  */
 export { comparison_defaults as defaults_of } from '../frame/comparison-defaults';
 
-/** The two offered currencies that need a rate into the base, in the offered order. */
-export function rate_currencies(base: string): string[] {
-  return OFFERED_CURRENCIES.filter((code) => code !== base);
+/**
+ * The currencies with a rate field: the offered ones other than the base, then those with a
+ * stored rate and those the purchaser added, each once and never the base itself.
+ */
+export function rate_currencies(base: string, rates: Rates = {}, added: readonly string[] = []): string[] {
+  const shown = [...OFFERED_CURRENCIES, ...Object.keys(rates), ...added].filter(
+    (code) => code !== base && is_currency_code(code),
+  );
+  return [...new Set(shown)];
+}
+
+/** The codes a rate can still be added for: every ISO 4217 code without a field yet. */
+export function addable_currencies(base: string, shown: readonly string[]): string[] {
+  return BASE_CURRENCIES.filter((code) => code !== base && !shown.includes(code));
+}
+
+/** The code typed or chosen to add a rate for, when it is an ISO 4217 code; "gbp" counts as GBP. */
+export function chosen_currency(text: string): string | undefined {
+  const code = text.trim().toUpperCase();
+  return is_currency_code(code) ? code : undefined;
 }
 
 /** "1 EUR → CZK": one unit of the source currency in the base currency. */
