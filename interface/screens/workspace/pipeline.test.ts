@@ -91,19 +91,20 @@ describe('runPipeline', () => {
   });
 
   // Only the core's exact key means the session ended; words that merely look like it do not.
+  // A failure that is no message key is kept as the unexpected failure, never as its own words.
   it.each([
-    'Session expired',
-    'UNAUTHORIZED',
-    'auth.failed',
-    'error.login',
-    'Error: error.loginRequired',
-    'error.loginRequired ',
-  ])('falls back on %j like on any other model failure', async (failure) => {
+    { failure: 'Session expired', kept: 'error.unexpected' },
+    { failure: 'UNAUTHORIZED', kept: 'error.unexpected' },
+    { failure: 'auth.failed', kept: 'auth.failed' },
+    { failure: 'error.login', kept: 'error.login' },
+    { failure: 'Error: error.loginRequired', kept: 'error.unexpected' },
+    { failure: 'error.loginRequired ', kept: 'error.unexpected' },
+  ])('falls back on $failure like on any other model failure', async ({ failure, kept }) => {
     const quote = await run_pipeline(
       file_of('a.pdf', 'text'),
       steps(() => Promise.reject(failure)),
     );
-    expect(quote.processingIssue).toBe(failure);
+    expect(quote.processingIssue).toBe(kept);
   });
 
   // A document with text in which nothing verifies is kept as an empty offer; the model's
