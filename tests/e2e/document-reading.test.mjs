@@ -92,7 +92,7 @@ describe('document reading with the stand-in model server', { skip, timeout: 300
     mkdirSync(searchFolder);
     mkdirSync(join(scratch, 'models', 'a folder.gguf'), { recursive: true });
     chosenModel = join(scratch, 'models', 'Quote reader Q4.gguf');
-    writeFileSync(chosenModel, Buffer.alloc(2_500_000, 7));
+    writeFileSync(chosenModel, Buffer.concat([Buffer.from('GGUF'), Buffer.alloc(2_499_996, 7)]));
     record = join(scratch, 'record.jsonl');
     // The program and the server it starts inherit this environment.
     process.env.PATH = `${searchFolder}${delimiter}${savedPath}`;

@@ -145,7 +145,8 @@ describe(
       await driver().wait(async () => (await status.getAttribute('textContent')).startsWith('File saved:'), 60_000);
       const path = (await status.getAttribute('textContent')).slice('File saved: '.length);
 
-      const rows = parse(readFileSync(path).subarray(3).toString('utf8'));
+      // The lines compared follow the table after a blank line, with columns of their own.
+      const rows = parse(readFileSync(path).subarray(3).toString('utf8'), { relax_column_count: true });
       const byLabel = new Map(rows.map((row) => [row[0], row.slice(1)]));
       assert.deepEqual(rows[0], ['Quote details', ALPHA, BETA, GAMMA]);
       assert.deepEqual(byLabel.get('Compare by'), ['Quoted total', 'Quoted total', 'Quoted total']);

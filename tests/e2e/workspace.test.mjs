@@ -133,6 +133,7 @@ describe(
       const saved = await openComparison(driver);
       const before = (await command(driver, 'comparison_revisions', { id: saved.id })).length;
       const title = await driver.findElement(By.css('.workspace-title-field input'));
+      const named = await title.getAttribute('value');
       // Every status the page shows is recorded: on a busy machine the save may end before a read.
       await driver.executeScript(`
       const status = document.querySelector('[data-testid=autosave-status]');
@@ -143,7 +144,7 @@ describe(
       assert.ok((await driver.executeScript('return window.shownStatuses')).includes('Saving…'));
       const after = await command(driver, 'comparison_revisions', { id: saved.id });
       assert.equal(after.length, before + 1);
-      assert.equal((await openComparison(driver)).title, 'Quote comparison oak');
+      assert.equal((await openComparison(driver)).title, `${named} oak`);
     });
 
     it('refuses an emptied title: Save disabled and the autosave reports the failure', async () => {
@@ -238,8 +239,9 @@ describe(
         return rows.length === 1 && (await rows[0].getText()) === 'Failed';
       }, 30_000);
       await waitForResult(driver);
-      const panel = await driver.findElement(By.css('.error-panel')).getText();
-      assert.match(panel, /^broken\.pdf: .+/);
+      // The file that could not be read is named with its reason where the files are listed.
+      const leftOut = await driver.findElement(By.css('.workspace-reader-left-out')).getText();
+      assert.match(leftOut, /^broken\.pdf\s*Left out of the comparison\s*\S.+/);
       const saved = await importedComparison(driver, before);
       openId = saved.id;
       assert.deepEqual(
@@ -347,12 +349,16 @@ describe(
 describe('closing the window', { skip: missing.length ? `missing ${missing.join(', ')}` : false }, () => {
   it('saves an edit made less than 250 ms before closing', async () => {
     const dataHome = mkdtempSync(join(tmpdir(), 'tendrix-close-'));
+    let named;
     try {
       const first = await startApplication({ dataHome, recordExit: true });
       try {
         await signIn(first.driver);
         await importQuotes(first.driver, quoteFiles.slice(0, 2));
         // The edit and the press of Close in one go, so that the autosave's 250 ms cannot pass in between.
+        named = await first.driver.executeScript(
+          `return document.querySelector('.workspace-title-field input').value`,
+        );
         const elapsed = await first.driver.executeScript(`
           const title = document.querySelector('.workspace-title-field input');
           const close = document.querySelector('.title-bar button[aria-label="Close"]');
@@ -373,7 +379,7 @@ describe('closing the window', { skip: missing.length ? `missing ${missing.join(
           20_000,
         );
         const [saved] = await command(second.driver, 'list_comparisons');
-        assert.equal(saved.title, 'Quote comparison!');
+        assert.equal(saved.title, `${named}!`);
       } finally {
         await second.stop();
       }

@@ -36,6 +36,8 @@ interface Row {
   line: QuoteLine;
   amount: number;
   source: Line;
+  /** the quantity cell as printed, which never belongs to the description */
+  quantity_text: string;
 }
 
 /** One priced row, when exactly one choice of quantity and unit price gives its amount. */
@@ -64,6 +66,7 @@ function read_row(line: Line): Row | 'unpriced' | 'doubtful' {
           line: { item, quantity, unit, unit_price: price.value, amount: amount.value },
           amount: amount.value,
           source: line,
+          quantity_text: line.cells[quantity_at].trim(),
         });
       }
     }
@@ -99,5 +102,13 @@ export function read_line_items(lines: readonly Line[]): QuoteLine[] | undefined
     rows.map((row) => row.source),
   );
   if (descriptions === undefined) return undefined;
-  return rows.map((row, index) => ({ ...row.line, item: descriptions[index]! }));
+  return rows.map((row, index) => ({ ...row.line, item: without_quantity(descriptions[index]!, row.quantity_text) }));
+}
+
+/** A description that runs into the quantity column (a short name in a loosely spaced row) ends before it. */
+function without_quantity(description: string, quantity_text: string): string {
+  const kept = description.trimEnd();
+  if (!kept.endsWith(quantity_text) || kept.length === quantity_text.length) return kept;
+  const before = kept.slice(0, kept.length - quantity_text.length);
+  return /\s$/u.test(before) && /\p{L}/u.test(before) ? before.trimEnd() : kept;
 }
