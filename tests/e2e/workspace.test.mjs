@@ -356,9 +356,7 @@ describe('closing the window', { skip: missing.length ? `missing ${missing.join(
         await signIn(first.driver);
         await importQuotes(first.driver, quoteFiles.slice(0, 2));
         // The edit and the press of Close in one go, so that the autosave's 250 ms cannot pass in between.
-        named = await first.driver.executeScript(
-          `return document.querySelector('.workspace-title-field input').value`,
-        );
+        named = await first.driver.executeScript(`return document.querySelector('.workspace-title-field input').value`);
         const elapsed = await first.driver.executeScript(`
           const title = document.querySelector('.workspace-title-field input');
           const close = document.querySelector('.title-bar button[aria-label="Close"]');
