@@ -392,3 +392,52 @@ describe('the currency trap', () => {
     expect(analysis.eligible).toEqual([0]);
   });
 });
+
+describe('a price written as quantity breaks', () => {
+  const breaks = '100 pcs 2.40 / 500 pcs 2.10 / 1,000 pcs 1.95';
+  const tiered = (members: Partial<ComparisonQuote> = {}) =>
+    complete_quote({
+      quantity: 100,
+      unit_price: 2.4,
+      total_price: null,
+      lines: [{ item: breaks, quantity: 100, unit: 'pcs', unit_price: 2.4, amount: 240 }],
+      ...members,
+    });
+
+  it.each([
+    ['400 are priced at the 100 break', 400, 960, { quantity: 100, unit_price: 2.4 }],
+    ['500 reach the 500 break', 500, 1050, { quantity: 500, unit_price: 2.1 }],
+    ['1,200 reach the top break', 1200, 2340, { quantity: 1000, unit_price: 1.95 }],
+    ['below the first break the price read stands', 50, 120, null],
+  ])('%s', (_, quantity, goods, tier) => {
+    const evaluated = offer(tiered(), { quantity });
+    expect(evaluated.goods).toBe(goods);
+    expect(evaluated.tier).toEqual(tier);
+  });
+
+  it.each([
+    ['a unit price that is none of the breaks (entered by the purchaser)', { unit_price: 2.3 }, 1150],
+    ['breaks written in the line text', { lines: [{ item: '100 pcs 2.40 / 500 pcs 2.10', unit_price: 2.4 }] }, 1050],
+    [
+      'two priced lines: the offer is no single tiered item',
+      {
+        lines: [
+          { item: breaks, quantity: 100, unit: 'pcs', unit_price: 2.4, amount: 240 },
+          { item: 'Delivery', quantity: 1, unit: null, unit_price: 30, amount: 30 },
+        ],
+      },
+      1200,
+    ],
+  ])('%s', (_, members, goods) => {
+    expect(offer(tiered(members as Partial<ComparisonQuote>), { quantity: 500 }).goods).toBe(goods);
+  });
+
+  it('leaves the price read when the purchaser entered the line without breaks', () => {
+    const entered = offer(tiered({ lines: [] }), {
+      quantity: 500,
+      enteredLines: { '0': { '0': { item: 'Oak boards', quantity: 100, unit: 'pcs', unit_price: 2.4, amount: null } } },
+    });
+    expect(entered.goods).toBe(1200);
+    expect(entered.tier).toBeNull();
+  });
+});

@@ -29,6 +29,9 @@ import { offer_status } from './offer_status';
 import { writes_month_first } from './dates';
 import { converted_cost, own_entry, price_scope } from './offer_costs';
 import { is_record, known } from './values';
+import { all_offer_lines } from './lines/offer_lines';
+import { offer_tier } from './lines/offer_tier';
+import type { PriceTier } from './lines/types';
 
 const LARGEST_QUANTITY = 1_000_000_000;
 const UNIT_CODE = /^[\p{L}][\p{L}\d²³.-]{0,15}$/u;
@@ -72,6 +75,7 @@ function evaluate_offer(
   reference: ReferenceFacts,
   today: string,
   duplicate_of: number | null,
+  tier: PriceTier | null,
 ): OfferEvaluation {
   const reasons: string[] = [];
   const missing: string[] = [];
@@ -89,10 +93,11 @@ function evaluate_offer(
   }
 
   const unit_price = known(quote.unit_price) ? quote.unit_price : null;
+  const priced_at = tier?.unit_price ?? unit_price;
   const quoted_shipping = known(quote.shipping) ? quote.shipping : null;
   const goods =
-    requested > 0 && rate !== null && unit === options.unit && unit_price !== null
-      ? cent_amount(requested * unit_price * rate)
+    requested > 0 && rate !== null && unit === options.unit && priced_at !== null
+      ? cent_amount(requested * priced_at * rate)
       : null;
   const shipping = quoted_shipping !== null && rate !== null ? cent_amount(quoted_shipping * rate) : null;
 
@@ -198,6 +203,7 @@ function evaluate_offer(
     paymentDays: parse_net_days(payment_terms),
     validUntil: valid_until,
     duplicateOf: duplicate_of,
+    tier,
     rank: null,
   };
 }
@@ -235,8 +241,10 @@ export function evaluate_offers(
   };
   const duplicates = duplicate_indices(quotes);
   const by_total = price_basis(options) === 'total';
+  const lines = all_offer_lines({ quotes: [...quotes], options });
   return quotes.map((quote, index) => {
-    const offer = evaluate_offer(index, quote, attributes[index], options, reference, today, duplicates[index]);
+    const tier = offer_tier(lines[index] ?? [], known(quote.unit_price) ? quote.unit_price : null, options.quantity);
+    const offer = evaluate_offer(index, quote, attributes[index], options, reference, today, duplicates[index], tier);
     return by_total ? priced_by_total(offer, quote, index, options) : offer;
   });
 }

@@ -1,7 +1,7 @@
 // Plain data shared by the comparison analysis and the screens that show it.
 import type { ExtractedQuote, FieldName } from '../intake/types';
 import type { Corrections } from './corrections';
-import type { EnteredLines, LinePair } from './lines/types';
+import type { EnteredLines, LinePair, PriceTier } from './lines/types';
 
 /** A quote as the comparison holds it (the import's `processingIssue` and `duplicateFiles` included). */
 export type ComparisonQuote = ExtractedQuote;
@@ -137,6 +137,8 @@ export interface OfferEvaluation {
   paymentDays: number | null;
   validUntil: string | null;
   duplicateOf: number | null;
+  /** the quantity break that priced the requested quantity, when the offer's price is written as breaks */
+  tier: PriceTier | null;
   rank: number | null;
 }
 

@@ -60,6 +60,14 @@ export const EVIDENCE_ENTRIES: FeatureEntries = {
     it: 'Tasso di cambio 1 {currency} = {rate}',
     es: 'Tipo de cambio 1 {currency} = {rate}',
   },
+  'evidence.priceBreak': {
+    en: 'price break from {quantity}',
+    cs: 'cenové pásmo od {quantity}',
+    sk: 'cenové pásmo od {quantity}',
+    de: 'Staffelpreis ab {quantity}',
+    it: 'prezzo a scaglione da {quantity}',
+    es: 'precio por tramo desde {quantity}',
+  },
   'evidence.computed': {
     en: 'Computed',
     cs: 'Vypočteno',

@@ -36,16 +36,21 @@ export function computation_notes(
 
   // By total, the goods figure is the quoted total converted, not a quantity times a price.
   const by_total = price_basis(options) === 'total';
-  const converted = rate !== null && quote.unit_price !== null ? quote.unit_price * rate : null;
+  // A price written as quantity breaks is taken at the break the requested quantity reaches.
+  const unit_price = offer.tier?.unit_price ?? quote.unit_price;
+  const converted = rate !== null && unit_price !== null ? unit_price * rate : null;
+  const price_break = offer.tier
+    ? ` · ${filled(format.t('evidence.priceBreak'), { quantity: `${format.number(offer.tier.quantity)} ${display_unit(options.unit)}` })}`
+    : '';
   return {
-    converted: foreign && quote.unit_price !== null ? with_rate(own(quote.unit_price)) : null,
+    converted: foreign && unit_price !== null ? with_rate(own(unit_price)) : null,
     goods: by_total
       ? foreign && offer.goods !== null && quote.total_price !== null
         ? with_rate(own(quote.total_price))
         : null
       : offer.goods !== null && converted !== null
         ? with_rate(
-            `${computed}: ${format.number(options.quantity)} ${display_unit(options.unit)} × ${format.amount(converted, base, CONVERTED_DIGITS)}`,
+            `${computed}: ${format.number(options.quantity)} ${display_unit(options.unit)} × ${format.amount(converted, base, CONVERTED_DIGITS)}${price_break}`,
           )
         : null,
     shipping: foreign && offer.shipping !== null && quote.shipping !== null ? with_rate(own(quote.shipping)) : null,
