@@ -47,9 +47,15 @@ describe('an offer priced by its quoted total', () => {
   it.each([
     [
       'net total, shipping stated as a line of the table: inside the total',
-      { shipping: 100, other_costs: 0 },
+      { shipping: 100, other_costs: 0, lines: [...PROJECT_LINES.slice(0, 2), line('Freight', 1, 'pcs', 100, 100)] },
       {},
       { goods: 1000, shipping: 0, fees: 0, landed: 1000, comparisonCost: 1000, priceScope: 'complete' },
+    ],
+    [
+      'a line of the shipping amount that names something else: cannot tell, so it is not added',
+      { shipping: 100, other_costs: 0 },
+      {},
+      { goods: 1000, shipping: null, fees: 0, landed: null, comparisonCost: 1000, priceScope: 'quoted' },
     ],
     [
       'net total made of the lines, shipping stated beside it: added',
@@ -77,7 +83,11 @@ describe('an offer priced by its quoted total', () => {
     ],
     [
       'other costs stated beside the total, shipping inside a line',
-      { shipping: 100, other_costs: 25 },
+      {
+        shipping: 100,
+        other_costs: 25,
+        lines: [...PROJECT_LINES.slice(0, 2), line('Versandkosten pauschal', 1, 'pcs', 100, 100)],
+      },
       {},
       { goods: 1000, shipping: 0, fees: 25, landed: 1025, comparisonCost: 1025, priceScope: 'complete' },
     ],

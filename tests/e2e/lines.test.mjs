@@ -10,10 +10,13 @@
 
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import readXlsxFile from 'read-excel-file/node';
 import { By, Key, until } from 'selenium-webdriver';
+import { reloadOnHistory } from './harness/page.mjs';
 import {
   importedComparison,
   importQuotes,
@@ -126,20 +129,66 @@ describe(
       await screenshot(application.app, 'unpaired-1216', { prefix: 'lines' });
     });
 
-    it('exports a workbook with a Lines sheet', async () => {
-      const button = await driver().findElement(
-        By.xpath(`//section[contains(@class,'sharing-actions')]//button[normalize-space()='Export table…']`),
-      );
+    /** Saves the comparison through a sharing action and answers the saved file's path. */
+    async function exported(format) {
+      const section = `//section[contains(@class,'sharing-actions')]`;
+      const label = format === 'pdf' ? 'Save as PDF…' : 'Export table…';
+      const button = await driver().findElement(By.xpath(`${section}//button[normalize-space()='${label}']`));
       await scrollPageTo(driver(), button);
+      await driver().wait(until.elementIsEnabled(button), 30_000);
       await button.click();
-      await (
-        await driver().wait(until.elementLocated(By.css('[role=menu] [role=menuitem][data-format=xlsx]')), 10_000)
-      ).click();
+      if (format !== 'pdf') {
+        await (
+          await driver().wait(
+            until.elementLocated(By.css(`[role=menu] [role=menuitem][data-format=${format}]`)),
+            10_000,
+          )
+        ).click();
+      }
       const status = await driver().findElement(By.css('[data-testid=sharing-status]'));
-      await driver().wait(async () => (await status.getAttribute('textContent')).endsWith('.xlsx'), 60_000);
-      const path = (await status.getAttribute('textContent')).slice('File saved: '.length);
-      const workbook = readFileSync(path).toString('latin1');
-      assert.ok(workbook.includes('xl/worksheets/sheet2.xml'), 'a second sheet');
+      await driver().wait(async () => (await status.getAttribute('textContent')).endsWith(`.${format}`), 60_000);
+      return (await status.getAttribute('textContent')).slice('File saved: '.length);
+    }
+
+    it("exports a workbook whose Lines sheet holds every item with each offer's line", async () => {
+      const path = await exported('xlsx');
+      const sheets = await readXlsxFile(readFileSync(path));
+      assert.equal(sheets.length, 2, sheets.map((each) => each.sheet).join(', '));
+      const lines = sheets[1].data.map((row) => row.map(String).join(' | '));
+      const bolt = lines.find((row) => row.includes('AB-100 Hex bolt M8x40'));
+      assert.ok(bolt, lines.join('\n'));
+      assert.match(bolt, /\| 200 \| 160 \| 190$/, 'the bolt from each offer, in EUR');
+      assert.ok(
+        lines.some((row) => row.includes('Spring washer 8 mm')),
+        'an item one offer quotes alone',
+      );
+    });
+
+    it('prints the lines table, its common scope and the split award into the PDF', async () => {
+      const text = flat(execFileSync('pdftotext', ['-layout', await exported('pdf'), '-'], { encoding: 'utf8' }));
+      const lines = text.slice(text.lastIndexOf('Lines compared'));
+      assert.ok(lines.length > 'Lines compared'.length, 'the PDF carries the lines table');
+      // Cells wrap in the printed table: each item's amounts stand together on its row.
+      assert.match(lines, /€200\.00 €160\.00 €190\.00/, 'the bolt from each offer, in EUR');
+      assert.match(lines, /€350\.00 €320\.00 €340\.00/, 'the totals over the three common items');
+      assert.match(lines, /€355\.00/, 'the split award');
+      // Beta's and Gamma's shipping equal one of their own lines' amounts by chance; it is not taken as inside the total.
+      assert.doesNotMatch(text, /Shipping · EUR €40\.00 €0\.00 €0\.00/);
+    });
+
+    it('keeps the pairing as left when the comparison is reopened from the history', async () => {
+      await reloadOnHistory(driver());
+      const open = await driver().wait(until.elementLocated(By.css('li.history-entry .history-open')), 20_000);
+      await driver().executeScript('arguments[0].scrollIntoView({ block: "center" })', open);
+      await open.click();
+      await driver().executeScript(
+        `document.querySelectorAll('.workspace-inspector details').forEach((section) => { section.open = true; })`,
+      );
+      const table = await driver().wait(until.elementLocated(By.css('[data-testid=line-comparison]')), 10_000);
+      await scrollPageTo(driver(), table);
+      await driver().wait(async () => (await rows()).length === 8, 10_000);
+      assert.equal(await textOf('[data-testid=split-total]'), '€355.00');
+      await screenshot(application.app, 'reopened', { prefix: 'lines' });
     });
   },
 );
