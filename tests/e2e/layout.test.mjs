@@ -1,10 +1,11 @@
 // The detailed table of five offers in the real window: at 1,400 and 1,216 px in
 // English, German and Czech the offers share the width without sideways scrolling and
 // no text is cut or spills out of its box; opening an editor keeps the rows' heights;
-// in a narrow window the table scrolls inside its frame with a scroll bar above it.
+// in a narrow window the table scrolls inside its frame with a scroll bar above it;
+// the Lines view of five offers fits at both widths as well.
 //
 // Needs the program (TENDRIX_PROGRAM, default build/tendrix). Pictures:
-// tests/e2e/artifacts/layout-five-offers-<language>-<width>.png.
+// tests/e2e/artifacts/layout-five-offers-<language>-<width>.png and layout-five-offers-lines-<width>.png.
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -13,7 +14,7 @@ import { By, Key, until } from 'selenium-webdriver';
 
 import { launchTendrix, programPath } from './harness/index.mjs';
 import { saved_comparison, storedQuote } from './harness/interface-fixtures.mjs';
-import { picture, resize } from './harness/page.mjs';
+import { openPage, picture, resize } from './harness/page.mjs';
 import { animationsFinished } from './harness/waits.mjs';
 
 const account = { name: 'Lena Einkauf', username: 'lena', password: 'correct horse battery' };
@@ -30,6 +31,35 @@ const five_offers = saved_comparison({
     storedQuote('Northern Timber Supplies Ltd', 2.2, { lead_time: '12 working days after order confirmation' }),
     storedQuote('Gamma', 2.4, { supplier: null, filename: 'en_gb_foobar_quote.pdf', other_costs: null }),
     storedQuote('Dřevařské závody Vysočina s.r.o.', 2.5, { shipping: null, minimum_order_quantity: 800 }),
+  ],
+});
+
+// Five offers of the same four fastener lines, priced apart, with one line each leaves out.
+const FIVE_LINES_ID = '7c2f9a10-3b5e-4d6f-8a1c-2e4b6d8f0a13';
+const fastenerLines = (factor, leftOut) =>
+  [
+    ['AB-100 Hex bolt M8x40, zinc plated, DIN 933', 100, 'pcs', 2],
+    ['Nut M8 DIN 934, property class 8', 200, 'pcs', 0.5],
+    ['Washer 8.4 mm DIN 125, zinc plated', 500, 'pcs', 0.1],
+    ['Installation and commissioning on site', 4, 'h', 45],
+  ]
+    .filter((_, index) => index !== leftOut)
+    .map(([item, quantity, unit, price]) => ({
+      item,
+      quantity,
+      unit,
+      unit_price: Math.round(price * factor * 100) / 100,
+      amount: Math.round(price * factor * quantity * 100) / 100,
+    }));
+const five_with_lines = saved_comparison({
+  id: FIVE_LINES_ID,
+  title: 'Fasteners, five suppliers',
+  quotes: [
+    storedQuote('Holzhandel Süddeutschland GmbH & Co. KG', 2.1, { lines: fastenerLines(1, 3) }),
+    storedQuote('Sud Kov a.s.', 2.3, { lines: fastenerLines(0.9, -1) }),
+    storedQuote('Northern Timber Supplies Ltd', 2.2, { lines: fastenerLines(1.1, 2) }),
+    storedQuote('Dřevařské závody Vysočina s.r.o.', 2.5, { lines: fastenerLines(0.95, -1) }),
+    storedQuote('Alpha Fasteners s.r.o.', 2.4, { lines: fastenerLines(1.05, 0) }),
   ],
 });
 
@@ -56,7 +86,9 @@ describe('five offers side by side', { skip: missing, timeout: 300_000 }, () => 
         By.xpath(`//section[contains(@class,'dashboard')]//button[normalize-space()='${HISTORY[language]}']`),
       )
       .click();
-    await (await driver.wait(until.elementLocated(By.css('.history-open')), 20_000)).click();
+    await (
+      await driver.wait(until.elementLocated(By.css(`.history-open[aria-label$='${five_offers.title}']`)), 20_000)
+    ).click();
     const table = await driver.wait(until.elementLocated(By.css('.workspace-table')), 20_000);
     await driver.executeScript('arguments[0].closest("details").open = true', table);
     await driver.wait(until.elementIsVisible(table), 10_000);
@@ -99,6 +131,7 @@ describe('five offers side by side', { skip: missing, timeout: 300_000 }, () => 
     await app.invoke('create_account', account);
     await app.invoke('finish_onboarding');
     await app.invoke('save_comparison', { data: five_offers });
+    await app.invoke('save_comparison', { data: five_with_lines });
   });
 
   after(async () => {
@@ -181,5 +214,50 @@ describe('five offers side by side', { skip: missing, timeout: 300_000 }, () => 
     );
     assert.ok(Math.abs(first) <= 1, `the first column moved by ${first} px`);
     await picture(app, 'layout-five-offers-narrow');
+  });
+
+  test('the lines of five offers fit at 1,400 and 1,216 px, nothing cut', async () => {
+    await resize(driver, { width: 1400, height: 900 });
+    await openTable('en');
+    await openPage(driver, 'History');
+    await (
+      await driver.wait(until.elementLocated(By.css(`.history-open[aria-label$='${five_with_lines.title}']`)), 20_000)
+    ).click();
+    const lines = await driver.wait(until.elementLocated(By.css('[data-testid=line-comparison]')), 20_000);
+    for (const width of [1400, 1216]) {
+      await resize(driver, { width, height: 900 });
+      await driver.executeScript(
+        `
+        const area = document.querySelector('.shell-page-area');
+        area.scrollTop += arguments[0].getBoundingClientRect().top - area.getBoundingClientRect().top - 60;`,
+        lines,
+      );
+      await animationsFinished(driver);
+      const found = await driver.executeScript(
+        `
+        const area = document.querySelector('.shell-page-area');
+        const spilled = [];
+        for (const element of arguments[0].querySelectorAll('*')) {
+          const style = getComputedStyle(element);
+          if (style.display === 'inline' || element.clientWidth === 0 || element.matches('input, textarea, select, option')) continue;
+          // A pairing list cuts its long descriptions inside the control, yet WebKit counts their
+          // width into the scroll width of every box around it: those boxes are measured by their text.
+          if (element.querySelector('select')) continue;
+          if (element.scrollWidth > element.clientWidth + 1) spilled.push(element.className + ': ' + element.textContent.trim().slice(0, 60));
+        }
+        return {
+          page: area.scrollWidth - area.clientWidth,
+          offers: arguments[0].querySelectorAll('thead th').length - 1,
+          rows: arguments[0].querySelectorAll('tbody tr').length,
+          spilled,
+        };`,
+        lines,
+      );
+      await picture(app, `layout-five-offers-lines-${width}`);
+      assert.equal(found.offers, 5);
+      assert.equal(found.rows, 4, 'the four items, each paired across the offers that quote it');
+      assert.equal(found.page, 0, `${width}: the page scrolls sideways`);
+      assert.deepEqual(found.spilled, [], `${width}: cut or spilling text`);
+    }
   });
 });
