@@ -175,7 +175,7 @@ export function PrintSheet({ document, brief, table, lines, facts, format, t, on
     : format.dateTime(new Date(options.rateTimestamp));
 
   // Every block of the document in reading order; the table is the one block that may be cut.
-  const blocks: Array<{ key: string; node: ReactNode } | { key: 'table' }> = [
+  const blocks: Array<{ key: string; node: ReactNode } | { key: string; table: ExportTable }> = [
     {
       key: 'head',
       node: (
@@ -227,39 +227,19 @@ export function PrintSheet({ document, brief, table, lines, facts, format, t, on
         </div>
       ),
     },
-    { key: 'table' },
+    { key: 'table', table },
+    // The lines compared may run over several pages: cut between rows like the table.
     ...(lines
       ? [
           {
-            key: 'lines',
+            key: 'lines-title',
             node: (
-              <div className="print-block print-lines">
+              <div className="print-block print-table-title">
                 <h2>{t('lines.title')}</h2>
-                <table className="print-table">
-                  <thead>
-                    <tr>
-                      <th scope="col">{lines.heading}</th>
-                      {lines.offers.map((name, index) => (
-                        <th scope="col" key={index}>
-                          {name}
-                        </th>
-                      ))}
-                    </tr>
-                  </thead>
-                  <tbody>
-                    {lines.rows.map((row) => (
-                      <tr key={row.label} className={row.total ? 'print-total' : undefined}>
-                        <th scope="row">{row.label}</th>
-                        {row.values.map((value, index) => (
-                          <td key={index}>{table_value(value, format)}</td>
-                        ))}
-                      </tr>
-                    ))}
-                  </tbody>
-                </table>
               </div>
             ),
           },
+          { key: 'lines', table: lines },
         ]
       : []),
     ...(document.decisionSummary?.trim()
@@ -280,23 +260,20 @@ export function PrintSheet({ document, brief, table, lines, facts, format, t, on
       : []),
   ];
 
-  const head = (
-    <thead>
-      <tr>
-        <th scope="col">{table.heading}</th>
-        {table.offers.map((name, index) => (
-          <th key={index} scope="col">
-            {name}
-          </th>
-        ))}
-      </tr>
-    </thead>
-  );
-  const table_rows = (from: number, to: number) => (
+  const table_rows = (shown: ExportTable, from: number, to: number) => (
     <table className="print-table">
-      {head}
+      <thead>
+        <tr>
+          <th scope="col">{shown.heading}</th>
+          {shown.offers.map((name, index) => (
+            <th key={index} scope="col">
+              {name}
+            </th>
+          ))}
+        </tr>
+      </thead>
       <tbody>
-        {table.rows.slice(from, to).map((row) => (
+        {shown.rows.slice(from, to).map((row) => (
           <tr key={row.label} className={row.total ? 'print-total' : undefined}>
             <th scope="row">{row.label}</th>
             {row.values.map((value, index) => (
@@ -343,10 +320,10 @@ export function PrintSheet({ document, brief, table, lines, facts, format, t, on
   const render = (piece: PagePiece) => {
     const block = blocks[piece.block];
     if ('node' in block) return <div key={block.key}>{block.node}</div>;
-    const [from, to] = piece.rows ?? [0, table.rows.length];
+    const [from, to] = piece.rows ?? [0, block.table.rows.length];
     return (
-      <div key={`table-${from}`} className="print-table-block">
-        {table_rows(from, to)}
+      <div key={`${block.key}-${from}`} className="print-table-block">
+        {table_rows(block.table, from, to)}
       </div>
     );
   };
@@ -359,8 +336,8 @@ export function PrintSheet({ document, brief, table, lines, facts, format, t, on
             'node' in block ? (
               <div key={block.key}>{block.node}</div>
             ) : (
-              <div key="table" className="print-table-block">
-                {table_rows(0, table.rows.length)}
+              <div key={block.key} className="print-table-block">
+                {table_rows(block.table, 0, block.table.rows.length)}
               </div>
             ),
           )}
