@@ -55,3 +55,31 @@ describe('the brief on the lines', () => {
     expect(notes([offer(0, [0, 1], tiers), offer(0, [9, 1])])).toEqual(expected);
   });
 });
+
+describe('the brief on an offer of one item priced by breaks', () => {
+  const single = (unit_price: number) =>
+    make_quote({
+      currency: 'EUR',
+      unit_price,
+      lines: [{ item: '100 pcs 2.40 / 500 pcs 2.10', quantity: 100, unit: 'pcs', unit_price: 2.4, amount: 240 }],
+    });
+
+  it.each([
+    // 480 × 2.40 = 1,152 against 500 × 2.10 = 1,050
+    [
+      'names the next break when it costs less',
+      480,
+      2.4,
+      ['A · 100 pcs 2.40 / 500 pcs 2.10: buying 500 instead of 480 costs EUR 102.00 less'],
+    ],
+    // 400 × 2.40 = 960 against 1,050
+    ['says nothing when the larger quantity costs more', 400, 2.4, []],
+    // The purchaser entered 2.30: the breaks are not where the price comes from.
+    ['says nothing when the price is none of the breaks', 480, 2.3, []],
+  ])('%s', (_case, quantity, unit_price, expected) => {
+    const options = make_options({ currency: 'EUR', quantity });
+    expect(line_notes({ quotes: [single(unit_price), make_quote()], options }, ['A', 'B'], t, number, amount)).toEqual(
+      expected,
+    );
+  });
+});

@@ -2,9 +2,34 @@
 // than the best single offer with every chosen supplier's shipping counted, and each
 // line whose next quantity break up costs less in total than the quantity asked for.
 import type { ComparisonDocument, CurrencyFormatter, NumberFormatter, Translator } from '../types';
+import { known } from '../values';
 import { compare_lines } from './line_comparison';
+import { all_offer_lines } from './offer_lines';
+import { offer_next_tier } from './offer_tier';
 
-/** The brief's notes on the lines, translated; none when fewer than two offers list lines. */
+/** The next-break notes of offers of one tiered item, when the lines are not compared side by side. */
+function single_item_notes(
+  document: Pick<ComparisonDocument, 'quotes' | 'options'>,
+  names: readonly string[],
+  t: Translator,
+  format_number: NumberFormatter,
+  format_amount: CurrencyFormatter,
+): string[] {
+  const requested = document.options.quantity;
+  const lines = all_offer_lines(document);
+  return document.quotes.flatMap((quote, index) => {
+    const next = offer_next_tier(lines[index] ?? [], known(quote.unit_price) ? quote.unit_price : null, requested);
+    if (next === null) return [];
+    const saving = quote.currency ? format_amount(next.saving, quote.currency) : format_number(next.saving);
+    const text = t('lines.nextTier')
+      .replace('{quantity}', format_number(next.quantity))
+      .replace('{requested}', format_number(requested))
+      .replace('{saving}', saving);
+    return [`${names[index]} · ${next.item}: ${text}`];
+  });
+}
+
+/** The brief's notes on the lines, translated; with fewer than two offers listing lines, only an offer's next break. */
 export function line_notes(
   document: Pick<ComparisonDocument, 'quotes' | 'options'>,
   names: readonly string[],
@@ -13,7 +38,7 @@ export function line_notes(
   format_amount: CurrencyFormatter,
 ): string[] {
   const comparison = compare_lines(document);
-  if (comparison === null) return [];
+  if (comparison === null) return single_item_notes(document, names, t, format_number, format_amount);
   const notes: string[] = [];
   const { split, items } = comparison;
   if (split !== null && split.best !== null && split.difference !== null && split.difference > 0) {
