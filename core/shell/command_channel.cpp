@@ -6,6 +6,7 @@
 #include "base/error_keys.hpp"
 #include "base/json_nesting.hpp"
 #include "base/ordered_parse.hpp"
+#include "shell/background.hpp"
 
 namespace tendrix::shell {
 
@@ -60,39 +61,59 @@ struct Channel {
   AnswerShelf& shelf;
 };
 
+// A call at least this long is read on a worker thread, so that the window
+// answers other calls meanwhile.
+constexpr std::size_t read_aside_bytes = 64 * 1024;
+
+// The call as a JSON object, or the key of its refusal. The call arrives as
+// JSON text, parsed here in order: WebKit's structured values do not keep the
+// order of object members, which a stored document must keep.
+Answer read_call(std::string_view call_text) {
+  // Refused before anything is parsed, for every command: a call longer
+  // than any document, or nested deeper than one (the call object is one
+  // level, its arguments may use the rest), or with more members than one.
+  if (call_text.size() > ordered_parse::largest_call_bytes ||
+      json_nesting::deeper_than(call_text, json_nesting::deepest_call + 1) ||
+      ordered_parse::more_members_than(call_text, ordered_parse::most_call_members)) {
+    return std::unexpected(std::string(error_keys::input));
+  }
+  auto parsed = ordered_parse::parse(call_text);
+  if (!parsed && parsed.error() == ordered_parse::Refusal::too_large) {
+    return std::unexpected(std::string(error_keys::input));
+  }
+  if (!parsed || !parsed->is_object() || !parsed->contains("command") || !(*parsed)["command"].is_string()) {
+    return std::unexpected(std::string(error_keys::malformed_call));
+  }
+  return std::move(*parsed);
+}
+
+void run_call(Channel& channel, const std::shared_ptr<PendingReply>& pending, Answer call) {
+  if (!call) {
+    send(*pending, std::move(call));
+    return;
+  }
+  Json arguments = call->contains("args") ? (*call)["args"] : Json();
+  channel.handler.handle((*call)["command"].get<std::string>(), std::move(arguments),
+                         [pending](Answer answer) { send(*pending, std::move(answer)); });
+}
+
 gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply, gpointer data) {
   auto& channel = *static_cast<Channel*>(data);
   auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(message), channel.shelf);
-
-  // The call arrives as JSON text, parsed here in order: WebKit's structured
-  // values do not keep the order of object members, which a stored document
-  // must keep.
-  Json call;
-  if (jsc_value_is_string(message)) {
-    char* text = jsc_value_to_string(message);
-    const std::string_view call_text = text ? std::string_view(text) : std::string_view();
-    // Refused before anything is parsed, for every command: a call longer
-    // than any document, or nested deeper than one (the call object is one
-    // level, its arguments may use the rest), or with more members than one.
-    const bool too_large = call_text.size() > ordered_parse::largest_call_bytes ||
-                           json_nesting::deeper_than(call_text, json_nesting::deepest_call + 1) ||
-                           ordered_parse::more_members_than(call_text, ordered_parse::most_call_members);
-    std::expected<Json, ordered_parse::Refusal> parsed = std::unexpected(ordered_parse::Refusal::too_large);
-    if (!too_large) parsed = ordered_parse::parse(call_text);
-    g_free(text);
-    if (!parsed && parsed.error() == ordered_parse::Refusal::too_large) {
-      send(*pending, std::unexpected(std::string(error_keys::input)));
-      return TRUE;
-    }
-    if (parsed) call = std::move(*parsed);
-  }
-  if (!call.is_object() || !call.contains("command") || !call["command"].is_string()) {
+  if (!jsc_value_is_string(message)) {
     send(*pending, std::unexpected(std::string(error_keys::malformed_call)));
     return TRUE;
   }
-  Json arguments = call.contains("args") ? call["args"] : Json();
-  channel.handler.handle(call["command"].get<std::string>(), std::move(arguments),
-                         [pending](Answer answer) { send(*pending, std::move(answer)); });
+  char* text = jsc_value_to_string(message);
+  auto call_text = std::make_shared<std::string>(text ? text : "");
+  g_free(text);
+  if (call_text->size() < read_aside_bytes) {
+    run_call(channel, pending, read_call(*call_text));
+    return TRUE;
+  }
+  // The command itself starts on the main thread, as every command does.
+  run_in_background([call_text] { return read_call(*call_text); },
+                    [&channel, pending](Answer call) { run_call(channel, pending, std::move(call)); });
   return TRUE;
 }
 
