@@ -236,6 +236,25 @@ class Tendrix {
     }
   }
 
+  /**
+   * Ends the program at once with SIGKILL, as a power cut or a crash would, and
+   * lets the driver go; `open()` starts it again on the same data folder.
+   */
+  async kill() {
+    const children = execFileSync('pgrep', ['-P', String(this.service.service.pid)], { encoding: 'utf8' })
+      .split('\n')
+      .filter(Boolean);
+    for (const pid of children) process.kill(Number(pid), 'SIGKILL');
+    try {
+      await this.driver.quit();
+    } catch {
+      // the session died with the program
+    }
+    this.driver = null;
+    await stopProcess(this.service.service);
+    this.service = null;
+  }
+
   /** Closes the program and starts it again on the same data folder. */
   async restart() {
     await this.close();
