@@ -175,7 +175,10 @@ describe('removing an offer', () => {
     expect(removed.options.fees).toEqual({ '0': 5, '2': 8 });
     expect(removed.options.confirmed).toEqual([0, 2]);
     expect(removed.options.corrections).toEqual({ '1': { shipping: 12 }, '2': { lead_time: '3 weeks' } });
-    expect(removed.options.linePairs).toEqual([{ '0': 0, '1': 0 }, { '1': 1, '2': 0 }]);
+    expect(removed.options.linePairs).toEqual([
+      { '0': 0, '1': 0 },
+      { '1': 1, '2': 0 },
+    ]);
     expect(removed.options.enteredLines).toEqual({ '2': { '2': null } });
     expect(removed.selectedOffer).toBe('2');
     expect(removed.selectedAt).toBe('2026-01-05T09:00:00.000Z');

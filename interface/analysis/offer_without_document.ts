@@ -109,7 +109,11 @@ export function without_offer(document: ComparisonDocument, index: number): Comp
   if (options.linePairs !== undefined) next.linePairs = moved_pairs(options.linePairs, index);
   if (options.enteredLines !== undefined) next.enteredLines = moved_keys(options.enteredLines, index);
 
-  const result: ComparisonDocument = { ...document, quotes: quotes.filter((_quote, at) => at !== index), options: next };
+  const result: ComparisonDocument = {
+    ...document,
+    quotes: quotes.filter((_quote, at) => at !== index),
+    options: next,
+  };
   const { selectedOffer: selected_offer } = document;
   if (selected_offer === undefined || !/^\d+$/.test(selected_offer)) return result;
   const selected = moved_index(Number(selected_offer), index);
