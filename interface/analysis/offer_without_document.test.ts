@@ -102,6 +102,26 @@ describe('adding an offer without a document', () => {
     expect(analysis.offers.map((offer) => offer.rank)).toEqual([2, 3, 1]);
   });
 
+  it('ranks by its quoted total with nothing but supplier, currency and total entered', () => {
+    let document = with_offer_without_document(
+      document_of([priced('Alpha', 2), priced('Beta', 2.2)], { priceBasis: 'total' }),
+      LABEL,
+    );
+    document.quotes[0] = { ...document.quotes[0], total_price: 1000 };
+    document.quotes[1] = { ...document.quotes[1], total_price: 1100 };
+    for (const [field, value] of [
+      ['supplier', 'Gamma Timber'],
+      ['currency', 'EUR'],
+      ['total_price', 900],
+    ] as const)
+      document = with_correction(document, 2, field, value);
+    const analysis = analysis_of(document);
+    expect(analysis.offers[2].comparisonCost).toBe(900);
+    expect(analysis.offers.map((offer) => offer.rank)).toEqual([2, 3, 1]);
+    // What it leaves unsaid is named, never counted as nothing.
+    expect(analysis.offers[2].missing).toEqual(expect.arrayContaining(['missing.shipping', 'missing.fees']));
+  });
+
   it('is never taken for a duplicate of another offer without a document', () => {
     let document = with_offer_without_document(with_telephone_offer(1.5), LABEL);
     for (const [field, value] of [
