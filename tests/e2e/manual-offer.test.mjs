@@ -52,7 +52,8 @@ describe(
       const listed = await command(driver, 'list_comparisons');
       return listed.find((comparison) => comparison.id === comparisonId) ?? listed[0];
     };
-    const readerRows = async () => Promise.all((await driver.findElements(By.css('[data-testid=readers] li'))).map(text));
+    const readerRows = async () =>
+      Promise.all((await driver.findElements(By.css('[data-testid=readers] li'))).map(text));
     const addButton = () =>
       driver.findElement(By.xpath(`//button[normalize-space()='Add an offer without a document']`));
     const imported = async () => (await driver.findElements(By.css('[data-testid=readers] li'))).length > 0;
@@ -126,8 +127,10 @@ describe(
       await shot('brief');
       await driver.executeScript('arguments[0].scrollIntoView({ block: "start" })', header);
       await shot('table');
-      const readers = await driver.findElement(By.css('[data-testid=readers]'));
-      await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', readers);
+      // The side pane keeps its place while the page scrolls; its end shows at the end of the page.
+      await driver.executeScript(
+        `const area = document.querySelector('.shell-page-area'); area.scrollTo(0, area.scrollHeight)`,
+      );
       await shot('readers');
     });
 
@@ -136,7 +139,9 @@ describe(
       const { title } = await savedDocument();
       const revisions = (await command(driver, 'comparison_revisions', { id: comparisonId })).length;
       await reloadOnHistory(driver);
-      const open = await driver.findElement(By.css(`.history-entry:not([hidden]) [aria-label="Open comparison: ${title}"]`));
+      const open = await driver.findElement(
+        By.css(`.history-entry:not([hidden]) [aria-label="Open comparison: ${title}"]`),
+      );
       await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', open);
       await driver.wait(until.elementIsVisible(open), 10_000);
       await open.click();
