@@ -79,7 +79,6 @@ export type {
   QuoteCorrections,
 } from './corrections';
 export {
-  MOST_OFFERS,
   can_add_offer,
   has_no_document,
   with_offer_without_document,

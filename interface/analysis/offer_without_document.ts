@@ -31,7 +31,7 @@ function free_name(label: string, quotes: readonly ComparisonQuote[]): string {
 }
 
 /** An offer with every value unknown and no document text, named by `name`. */
-export function offer_without_document(name: string): ComparisonQuote {
+function offer_without_document(name: string): ComparisonQuote {
   return {
     supplier: null,
     quote_number: null,
