@@ -18,6 +18,7 @@ constexpr double largest_figure = 1e12;
 constexpr std::size_t longest_id_bytes = 99;
 constexpr std::size_t longest_title_bytes = 199;
 constexpr std::size_t longest_supplier_characters = 500;
+constexpr std::size_t longest_offer_name_bytes = 500;
 // The most the reading keeps of a value, and the most a purchaser may enter.
 constexpr std::size_t longest_value_characters = 1000;
 constexpr std::size_t longest_entry_characters = 500;
@@ -52,8 +53,33 @@ bool text_within(const Json& value, std::size_t longest_characters) {
   return value.is_string() && count_characters(value.get_ref<const std::string&>()) <= longest_characters;
 }
 
+// Absent, null or empty: an empty text, object or array.
+bool nothing_in(const Json* value) {
+  if (absent_or_null(value)) return true;
+  if (value->is_string()) return value->get_ref<const std::string&>().empty();
+  return (value->is_object() || value->is_array()) && value->empty();
+}
+
+// An offer taken by telephone or e-mail has no document: it holds no text, no place
+// of a value, no line and no value of its own, so that everything it shows is the
+// purchaser's entry and marked as such. Its name stands where a file name would.
+bool without_document_shape(const Json& quote) {
+  const Json* flag = member(quote, "withoutDocument");
+  if (flag == nullptr) return true;
+  if (!flag->is_boolean()) return false;
+  if (!flag->get<bool>()) return true;
+  for (const char* name : {"source", "evidence", "lines", "technical_details"}) {
+    if (!nothing_in(member(quote, name))) return false;
+  }
+  const Json* scanned = member(quote, "scanned");
+  if (scanned != nullptr && *scanned == true) return false;
+  const auto unread = [&](const char* name) { return absent_or_null(member(quote, name)); };
+  return std::ranges::all_of(number_members, unread) && std::ranges::all_of(text_members, unread) &&
+         name_text(member(quote, "filename"), longest_offer_name_bytes);
+}
+
 bool quote_shape(const Json& quote) {
-  if (!quote.is_object()) return false;
+  if (!quote.is_object() || !without_document_shape(quote)) return false;
   for (const char* name : number_members) {
     const Json* value = member(quote, name);
     if (!absent_or_null(value) && !figure(*value)) return false;

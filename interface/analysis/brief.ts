@@ -24,6 +24,7 @@ import type {
 } from './types';
 import { cent_round } from './rounding';
 import { trim_white_space } from '../intake/text';
+import { has_no_document } from './offer_without_document';
 import { price_basis } from './price_basis';
 import { quote_lines } from './quote_lines';
 import { purchaser_selection, type PurchaserSelection } from './selection';
@@ -147,6 +148,7 @@ function offer_summary(
   const moq = quote.minimum_order_quantity;
   const by_total = price_basis(document.options) === 'total';
   const scope_lines = quote_lines(quote, language.number, language.amount, unknown);
+  const no_document = has_no_document(quote);
 
   return {
     index,
@@ -211,13 +213,17 @@ function offer_summary(
           value: offer.missing.length > 0 ? offer.missing.map(t).join(', ') : t('common.none'),
         },
       ],
-      sourceConditions: conditions.length > 0 ? conditions.join('\n') : t('brief.sourceConditions'),
+      sourceConditions:
+        conditions.length > 0
+          ? conditions.join('\n')
+          : t(no_document ? 'brief.conditionsWithoutDocument' : 'brief.sourceConditions'),
       sourceConditionsFound: conditions.length > 0,
     },
     processingWarning:
       quote.processingIssue !== undefined && quote.processingIssue !== null ? t('brief.partialProcessing') : null,
     scope: scope_lines.length > 0 ? { label: t('brief.quoteLines'), lines: scope_lines } : null,
     scannedWarning: quote.scanned === true ? t('brief.scanned') : null,
+    withoutDocumentNote: no_document ? t('brief.withoutDocument') : null,
     risks,
     selected: selection?.index === index ? selection.text : null,
   };

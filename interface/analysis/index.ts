@@ -78,6 +78,7 @@ export type {
   Corrections,
   QuoteCorrections,
 } from './corrections';
+export { can_add_offer, has_no_document, with_offer_without_document, without_offer } from './offer_without_document';
 export { currency_proposal } from './currency_proposal';
 export { offer_changes, setting_changes } from './option_changes';
 export type { OfferChange, SettingChange, SettingName } from './option_changes';

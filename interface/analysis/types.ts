@@ -279,6 +279,8 @@ export interface BriefOfferSummary {
   scope: { label: string; lines: BriefQuoteLine[] } | null;
   /** the note that the quote was read from a scanned document, or null */
   scannedWarning: string | null;
+  /** the note that the offer has no document and every value was entered by the purchaser, or null */
+  withoutDocumentNote: string | null;
   /** translated risk texts, shown as warnings */
   risks: string[];
   /** "Selected by the purchaser on …" on the chosen offer, else null */

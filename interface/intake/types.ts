@@ -79,6 +79,8 @@ export interface ExtractedQuote {
   total_includes_tax?: boolean;
   /** True when the document text was recognised from page images rather than read from a text layer. */
   scanned?: boolean;
+  /** True for an offer taken by telephone or e-mail: no document, every value entered by the purchaser. */
+  withoutDocument?: boolean;
 }
 
 /** One priced line of a quote's line-item table; a value the line does not state is null. */

@@ -14,15 +14,18 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import readXlsxFile from 'read-excel-file/node';
-import { By, Key, until } from 'selenium-webdriver';
+import { By, Key } from 'selenium-webdriver';
 import { missingTools } from './harness/index.mjs';
 import { quotePdfBytes, THREE_SUPPLIERS, UNVERIFIABLE_LETTER } from './harness/quote-pdf.mjs';
 import { canDrawPages, scannedPdfBytes } from './harness/scanned-pdf.mjs';
 import {
   autosaveStatus,
   command,
+  enterValue,
+  exportResult,
   importQuotes,
   missingForImport,
+  openDetailTable,
   quotePdf,
   screenshot,
   startSignedIn,
@@ -56,51 +59,10 @@ describe(
     let exportFolder;
     const shot = (name) => screenshot(application.app, name, { prefix: 'every-quote' });
     const named = (name) => driver.findElement(By.css(`[aria-label="${name}"]`));
-    const focused = () => driver.switchTo().activeElement();
     const savedDocument = async () => {
       await driver.wait(async () => (await autosaveStatus(driver)) === 'Automatically saved', 20_000);
       return (await command(driver, 'list_comparisons'))[0];
     };
-    const openTable = async () => {
-      const summary = await driver.findElement(
-        By.xpath(`//summary[normalize-space()='Detailed comparison & adjustments']`),
-      );
-      const table = await summary.findElement(By.xpath('..'));
-      if ((await table.getAttribute('open')) === null) {
-        await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', summary);
-        await summary.click();
-      }
-    };
-    /** Opens the named control by keyboard, types the value and presses Enter. */
-    async function enter(name, value) {
-      const opener = await driver.wait(until.elementLocated(By.css(`button[aria-label="${name}"]`)), 10_000);
-      await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', opener);
-      await opener.sendKeys(Key.ENTER);
-      const field = await driver.wait(until.elementLocated(By.css(`input[aria-label="${name}"]`)), 5_000);
-      assert.equal(await (await focused()).getAttribute('aria-label'), name, 'the field has the focus');
-      await field.sendKeys(value, Key.ENTER);
-      await driver.wait(until.stalenessOf(field), 5_000);
-    }
-    async function exported(label, format) {
-      const section = `//section[contains(@class,'sharing-actions')]`;
-      const status = await driver.findElement(By.css('[data-testid=sharing-status]'));
-      if (format) {
-        await driver.findElement(By.xpath(`${section}//button[normalize-space()='Export table…']`)).click();
-        await (
-          await driver.wait(until.elementLocated(By.css(`[role=menu] [role=menuitem][data-format=${format}]`)), 10_000)
-        ).click();
-      } else {
-        const button = await driver.findElement(By.xpath(`${section}//button[normalize-space()='${label}']`));
-        await driver.wait(until.elementIsEnabled(button), 30_000);
-        await button.click();
-      }
-      const wanted = format ? `.${format}` : '.pdf';
-      await driver.wait(
-        async () => (await text(status)).startsWith('File saved:') && (await text(status)).endsWith(wanted),
-        60_000,
-      );
-      return (await text(status)).slice('File saved: '.length);
-    }
 
     before(async () => {
       exportFolder = mkdtempSync(join(tmpdir(), 'tendrix-every-quote-'));
@@ -160,11 +122,11 @@ describe(
     it('fills in the letter by keyboard and takes 04/04/2027 as 4 April 2027', async (context) => {
       if ((await driver.findElements(By.css('[data-testid=readers] li'))).length === 0)
         return context.skip('nothing imported');
-      await openTable();
-      await enter('Supplier · letter.pdf', 'Epsilon Oak Ltd');
-      await enter('Currency · Epsilon Oak Ltd', 'EUR');
-      await enter('Quoted total · Epsilon Oak Ltd', '1.100,00');
-      await enter('Validity · Epsilon Oak Ltd', '04/04/2027');
+      await openDetailTable(driver);
+      await enterValue(driver, 'Supplier · letter.pdf', 'Epsilon Oak Ltd');
+      await enterValue(driver, 'Currency · Epsilon Oak Ltd', 'EUR');
+      await enterValue(driver, 'Quoted total · Epsilon Oak Ltd', '1.100,00');
+      await enterValue(driver, 'Validity · Epsilon Oak Ltd', '04/04/2027');
       await driver.wait(
         async () => (await savedDocument()).options.corrections?.['2']?.validity === '2027-04-04',
         10_000,
@@ -182,7 +144,7 @@ describe(
     it('reviews the offers, selects one, and names the selection in the PDF and the workbook', async (context) => {
       if ((await driver.findElements(By.css('[data-testid=readers] li'))).length === 0)
         return context.skip('nothing imported');
-      await openTable();
+      await openDetailTable(driver);
       const boxes = await driver.findElements(
         By.css('input.check-box[aria-label^="I verified technical equivalence"]'),
       );
@@ -199,13 +161,12 @@ describe(
       await driver.wait(async () => (await text(brief)).includes('Selected by the purchaser'), 10_000);
       await shot('selected');
 
-      const pdf = execFileSync('pdftotext', [await exported('Save as PDF…'), '-'], { encoding: 'utf8' }).replace(
-        /\s+/g,
-        ' ',
-      );
+      const pdf = execFileSync('pdftotext', [await exportResult(driver, 'Save as PDF…'), '-'], {
+        encoding: 'utf8',
+      }).replace(/\s+/g, ' ');
       assert.match(pdf, /Selected by the purchaser/);
       assert.match(pdf, /Delta Timber GmbH/);
-      const [sheet] = await readXlsxFile(readFileSync(await exported('Export table…', 'xlsx')));
+      const [sheet] = await readXlsxFile(readFileSync(await exportResult(driver, 'Export table…', 'xlsx')));
       const cells = sheet.data.flat().map(String);
       assert.ok(
         cells.some((cell) => cell.includes('Selected by the purchaser')),

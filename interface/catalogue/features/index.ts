@@ -17,6 +17,7 @@ import { INTAKE_WARNINGS_ENTRIES } from './intake_warnings';
 import { LAUNCH_ENTRIES } from './launch';
 import { LINES_ENTRIES } from './lines';
 import { MISSING_INFORMATION_ENTRIES } from './missing_information';
+import { OFFERS_WITHOUT_DOCUMENT_ENTRIES } from './offers_without_document';
 import { PDF_READING_ENTRIES } from './pdf_reading';
 import { PILOT_ENTRIES } from './pilot';
 import { PRICE_BASIS_ENTRIES } from './price_basis';
@@ -51,6 +52,7 @@ export const FEATURE_FILES: Readonly<Record<string, FeatureEntries>> = {
   launch: LAUNCH_ENTRIES,
   lines: LINES_ENTRIES,
   missing_information: MISSING_INFORMATION_ENTRIES,
+  offers_without_document: OFFERS_WITHOUT_DOCUMENT_ENTRIES,
   pdf_reading: PDF_READING_ENTRIES,
   pilot: PILOT_ENTRIES,
   price_basis: PRICE_BASIS_ENTRIES,

@@ -95,6 +95,7 @@ function OfferSummary({ offer }: { offer: BriefOfferSummary }) {
         </p>
       </details>
       {offer.scope && <QuoteLines scope={offer.scope} name={offer.name} />}
+      {offer.withoutDocumentNote && <Warning text={offer.withoutDocumentNote} />}
       {offer.scannedWarning && <Warning text={offer.scannedWarning} />}
       {offer.processingWarning && <Warning text={offer.processingWarning} />}
       {offer.risks.map((risk) => (

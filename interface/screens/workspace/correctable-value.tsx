@@ -17,6 +17,7 @@ import {
 import {
   KNOWN_UNITS,
   currency_proposal,
+  has_no_document,
   normalise_correction,
   quote_corrections,
   type CorrectableField,
@@ -67,6 +68,8 @@ export function CorrectableValue(props: CorrectableValueProps) {
   const name = `${label} · ${offer}`;
   const read = document.quotes[index];
   const entered = Object.hasOwn(quote_corrections(document.options, index), field);
+  const no_document = has_no_document(read);
+  const restore_key = no_document ? 'offer.clearValue' : 'correction.restore';
   const proposal = field === 'currency' && !entered && !read.currency ? currency_proposal(read.source) : null;
 
   const close = () => {
@@ -99,17 +102,18 @@ export function CorrectableValue(props: CorrectableValueProps) {
       </div>
       {entered && !editing && (
         <span className="correction-read">
-          {filled(t('correction.read'), { value: readText })}{' '}
+          {/* Nothing was read for an offer without a document: the entry can only be cleared. */}
+          {no_document ? '' : `${filled(t('correction.read'), { value: readText })} `}
           <button
             type="button"
             className="text-button correction-restore"
-            aria-label={`${t('correction.restore')} · ${name}`}
+            aria-label={`${t(restore_key)} · ${name}`}
             onClick={() => {
               onCorrect(index, field, null);
               requestAnimationFrame(() => opener.current?.focus());
             }}
           >
-            {t('correction.restore')}
+            {t(restore_key)}
           </button>
         </span>
       )}
@@ -243,7 +247,10 @@ function CorrectionEditor({ document, index, field, name, onCorrect, onClose }: 
           ))}
         </span>
       )}
-      <CorrectionSource document={document} index={index} field={evidence_field(field)} />
+      {/* An offer taken by telephone or e-mail has no document to search. */}
+      {!has_no_document(document.quotes[index]) && (
+        <CorrectionSource document={document} index={index} field={evidence_field(field)} />
+      )}
     </div>
   );
 }

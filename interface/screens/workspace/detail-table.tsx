@@ -13,6 +13,7 @@ import {
   parse_validity,
   writes_month_first,
 } from '../../analysis';
+import { useEffect, useRef } from 'react';
 import { LABEL_KEYS, ROW_MEMBERS, type ExtractedQuote, type RowMember } from '../../intake';
 import { useTranslator } from '../language/language';
 import { base_amount, display_unit, offer_name, plain_value, quote_amount, type ValueFormat } from './display';
@@ -34,6 +35,9 @@ interface DetailTableProps {
   document: ComparisonDocument;
   analysis: Analysis;
   format: ValueFormat;
+  /** An offer whose first control takes the focus (one just added), or null. */
+  focusOffer?: number | null;
+  onFocused?: () => void;
   onReference: (index: number) => void;
   onFee: (index: number, typed: string) => void;
   onConfirmed: (index: number, checked: boolean) => void;
@@ -52,8 +56,21 @@ function attribute_differences(offer: TechnicalAttributes, reference: TechnicalA
     .join(' · ');
 }
 
-export function DetailTable({ document, analysis, format, ...on }: DetailTableProps) {
+export function DetailTable({ document, analysis, format, focusOffer = null, onFocused, ...on }: DetailTableProps) {
   const t = useTranslator();
+  const section = useRef<HTMLDetailsElement>(null);
+
+  useEffect(() => {
+    const details = section.current;
+    if (focusOffer === null || !details) return;
+    details.open = true;
+    // The supplier's control in the offer's column header comes first in that column.
+    const first = details.querySelector<HTMLElement>(`thead th:nth-child(${focusOffer + 2}) .correction-open`);
+    first?.scrollIntoView?.({ block: 'center', inline: 'nearest' });
+    first?.focus();
+    onFocused?.();
+  }, [focusOffer, onFocused]);
+
   const { options } = document;
   // Every cell shows the values as corrected; the editable ones show the read value beside.
   const read = document.quotes;
@@ -231,7 +248,7 @@ export function DetailTable({ document, analysis, format, ...on }: DetailTablePr
   ];
 
   return (
-    <details className="workspace-section workspace-disclosure">
+    <details ref={section} className="workspace-section workspace-disclosure">
       <summary>{t('brief.detailTable')}</summary>
       <div className="workspace-reference">
         <label className="field">

@@ -6,9 +6,15 @@
 import { has_warning } from '../../intake';
 import { model_not_set_up } from '../frame/model-setup';
 
-export type ReadingMethod = 'model' | 'unset' | 'document' | 'unread';
+export type ReadingMethod = 'model' | 'unset' | 'document' | 'unread' | 'entered';
 
-export function reading_method_of(quote: { processingIssue?: string | null; warnings?: unknown }): ReadingMethod {
+export function reading_method_of(quote: {
+  processingIssue?: string | null;
+  warnings?: unknown;
+  withoutDocument?: boolean;
+}): ReadingMethod {
+  // An offer taken by telephone or e-mail has no document that anything could read.
+  if (quote.withoutDocument === true) return 'entered';
   if (has_warning(quote.warnings, 'review.nothingRead')) return 'unread';
   if (quote.processingIssue === undefined || quote.processingIssue === null) return 'model';
   return model_not_set_up(quote.processingIssue) ? 'unset' : 'document';
@@ -16,8 +22,9 @@ export function reading_method_of(quote: { processingIssue?: string | null; warn
 
 export function reading_method_key(
   method: ReadingMethod,
-): 'reading.byModel' | 'reading.byTextAlone' | 'reading.byDocument' | 'reading.nothingRead' {
+): 'reading.byModel' | 'reading.byTextAlone' | 'reading.byDocument' | 'reading.nothingRead' | 'reading.enteredByHand' {
   if (method === 'model') return 'reading.byModel';
+  if (method === 'entered') return 'reading.enteredByHand';
   if (method === 'unread') return 'reading.nothingRead';
   return method === 'unset' ? 'reading.byTextAlone' : 'reading.byDocument';
 }

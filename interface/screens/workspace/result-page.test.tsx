@@ -282,6 +282,59 @@ describe('ResultPage', () => {
     expect(sent.analysis?.offers[1].rate).toBe(0.92);
   });
 
+  it('adds an offer without a document by keyboard, marks what is entered, and removes it again', async () => {
+    const user = userEvent.setup();
+    render_result();
+    const add = screen.getByRole('button', { name: 'Add an offer without a document' });
+    add.focus();
+    await user.keyboard('{Enter}');
+    // The new offer's first control has the focus, named as every column's controls are.
+    const supplier = screen.getByRole('button', { name: 'Supplier · Telephone or e-mail quote' });
+    expect(document.activeElement).toBe(supplier);
+    await user.keyboard('{Enter}');
+    await user.keyboard('Gamma Timber{Enter}');
+    await user.click(screen.getByRole('button', { name: 'Currency · Gamma Timber' }));
+    await user.keyboard('eur{Enter}');
+
+    const readers = within(screen.getByTestId('readers'));
+    expect(readers.getAllByRole('listitem').at(-1)?.textContent).toBe(
+      'Telephone or e-mail quoteNo document: every value is entered by handRemove offer',
+    );
+    const table = screen.getByRole('table');
+    expect(within(table).getAllByText('entered')).toHaveLength(2);
+    // Nothing was read, so nothing is offered back: an entry can only be cleared.
+    expect(within(table).queryByRole('button', { name: /Restore the value read · .* · Gamma Timber/ })).toBeNull();
+    expect(within(table).getByRole('button', { name: 'Clear the value · Currency · Gamma Timber' })).toBeTruthy();
+    expect(screen.queryByLabelText('Replace with revised PDF · Gamma Timber')).toBeNull();
+    expect(screen.getByLabelText('Replace with revised PDF · Alpha s.r.o.')).toBeTruthy();
+    expect(screen.getByText(/^This offer has no document \(a telephone or e-mail quote\)/)).toBeTruthy();
+
+    await waitFor(() => {
+      const sent = (saves().at(-1)?.[1] as { data: ComparisonDocument } | undefined)?.data;
+      expect(sent?.options.corrections?.['2']).toEqual({ supplier: 'Gamma Timber', currency: 'EUR' });
+    });
+    const added = (saves().at(-1)?.[1] as { data: ComparisonDocument }).data.quotes[2];
+    expect(added).toMatchObject({ withoutDocument: true, supplier: null, currency: null, source: '' });
+
+    await user.click(readers.getByRole('button', { name: 'Remove offer · Gamma Timber' }));
+    expect(screen.queryByRole('button', { name: 'Currency · Gamma Timber' })).toBeNull();
+    expect(document.activeElement).toBe(add);
+    await waitFor(() => {
+      const sent = (saves().at(-1)?.[1] as { data: ComparisonDocument }).data;
+      expect(sent.quotes).toHaveLength(2);
+      expect(sent.options.corrections).toBeUndefined();
+    });
+  });
+
+  it('offers no further offer once the comparison holds five', () => {
+    const full = comparison();
+    full.quotes = [0, 1, 2, 3, 4].map((index) => complete_quote({ supplier: `Supplier ${index}` }));
+    render_result(full);
+    const add = screen.getByRole<HTMLButtonElement>('button', { name: 'Add an offer without a document' });
+    expect(add.disabled).toBe(true);
+    expect(screen.getByText('A comparison holds at most five offers.')).toBeTruthy();
+  });
+
   it('refuses a revised PDF of another supplier, keeps the saved state and reloads the saved list', async () => {
     invoke.mockImplementation(async (command, args) =>
       command === 'extract_quote' ? labelledAnswer(args?.text as string) : null,

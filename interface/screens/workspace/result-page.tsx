@@ -2,11 +2,14 @@
 // clarification text, notes, source texts and offer revisions. Every change goes
 // through the workspace session, which saves it shortly after.
 
-import { useMemo, useState } from 'react';
+import { useMemo, useRef, useState } from 'react';
 import {
   corrected_document,
+  has_no_document,
   with_correction,
+  with_offer_without_document,
   without_correction,
+  without_offer,
   type ComparisonDocument,
   type FieldDifference,
 } from '../../analysis';
@@ -81,6 +84,9 @@ function ResultView({ document, leftOut, autosaveStatus, language, t, session }:
   const [status, set_status] = useState('');
   const [clarification, set_clarification] = useState<string | null>(null);
   const [changes, set_changes] = useState<FieldDifference[] | null>(null);
+  // The offer just added: its first control takes the focus once the table shows it.
+  const [added_offer, set_added_offer] = useState<number | null>(null);
+  const add_button = useRef<HTMLButtonElement>(null);
 
   const format: ValueFormat = useMemo(() => ({ t, ...formatters(language) }), [t, language]);
   const evaluation = useMemo(() => evaluate_document(document), [document]);
@@ -139,6 +145,18 @@ function ResultView({ document, leftOut, autosaveStatus, language, t, session }:
     } finally {
       set_busy(false);
     }
+  };
+
+  const add_offer = () => {
+    const next = with_offer_without_document(document, t('offer.withoutDocument'));
+    if (next === document) return;
+    edit(next);
+    set_added_offer(next.quotes.length - 1);
+  };
+
+  const remove_offer = (index: number) => {
+    edit(without_offer(document, index));
+    add_button.current?.focus();
   };
 
   const changed_value = (value: FieldDifference['before']) =>
@@ -237,7 +255,14 @@ function ResultView({ document, leftOut, autosaveStatus, language, t, session }:
               {status ? t(status) : ''}
             </p>
 
-            <ReaderList quotes={document.quotes} leftOut={leftOut} t={t} />
+            <ReaderList
+              quotes={corrected.quotes}
+              leftOut={leftOut}
+              t={t}
+              onAdd={add_offer}
+              onRemove={remove_offer}
+              addButton={add_button}
+            />
           </aside>
 
           <div className="workspace-result-main">
@@ -262,6 +287,8 @@ function ResultView({ document, leftOut, autosaveStatus, language, t, session }:
                   document={document}
                   analysis={evaluation.analysis}
                   format={format}
+                  focusOffer={added_offer}
+                  onFocused={() => set_added_offer(null)}
                   onReference={(index) => edit(with_reference(document, index))}
                   onFee={(index, typed) => edit(with_fee(document, index, typed))}
                   onConfirmed={(index, checked) => edit(with_confirmed(document, index, checked))}
@@ -316,21 +343,24 @@ function ResultView({ document, leftOut, autosaveStatus, language, t, session }:
                 {document.quotes.map((quote, index) => (
                   <li key={index} className="workspace-revision">
                     <span className="workspace-column-name">{offer_name(quote)}</span>
-                    <label className="button-secondary workspace-replace">
-                      {t('revision.replace')}
-                      <input
-                        type="file"
-                        className="visually-hidden"
-                        accept=".pdf,application/pdf"
-                        disabled={busy}
-                        aria-label={`${t('revision.replace')} · ${offer_name(quote)}`}
-                        onChange={(event) => {
-                          const file = event.currentTarget.files?.[0];
-                          event.currentTarget.value = '';
-                          if (file) void replace(index, file);
-                        }}
-                      />
-                    </label>
+                    {/* An offer without a document has no file to replace; its values are edited in the table. */}
+                    {!has_no_document(quote) && (
+                      <label className="button-secondary workspace-replace">
+                        {t('revision.replace')}
+                        <input
+                          type="file"
+                          className="visually-hidden"
+                          accept=".pdf,application/pdf"
+                          disabled={busy}
+                          aria-label={`${t('revision.replace')} · ${offer_name(quote)}`}
+                          onChange={(event) => {
+                            const file = event.currentTarget.files?.[0];
+                            event.currentTarget.value = '';
+                            if (file) void replace(index, file);
+                          }}
+                        />
+                      </label>
+                    )}
                   </li>
                 ))}
               </ul>

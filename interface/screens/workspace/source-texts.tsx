@@ -2,6 +2,7 @@
 // scrolled into view and given the focus, until another is chosen or Escape.
 
 import { useEffect, useRef } from 'react';
+import { has_no_document } from '../../analysis';
 import type { ExtractedQuote } from '../../intake';
 import { useTranslator } from '../language/language';
 import { useEvidence } from './evidence-context';
@@ -30,6 +31,8 @@ export function SourceTexts({ quotes }: { quotes: readonly ExtractedQuote[] }) {
     >
       <summary>{t('Source text & verified details')}</summary>
       {quotes.map((quote, index) => {
+        // An offer taken by telephone or e-mail has no text to show.
+        if (has_no_document(quote)) return null;
         const marked = place && shown?.index === index ? place : null;
         return (
           <section key={index} className="workspace-source">

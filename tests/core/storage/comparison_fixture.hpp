@@ -32,6 +32,25 @@ inline Json sample_quote(const Json& supplier, const Json& unit_price, const std
   return quote;
 }
 
+// An offer taken by telephone or e-mail as the interface sends it: nothing read, no text.
+inline Json telephone_quote(const std::string& name = "Telephone or e-mail quote") {
+  Json quote = Json::object();
+  for (const char* member :
+       {"supplier", "quote_number", "currency", "item", "quantity", "unit_price", "total_price", "shipping",
+        "other_costs", "minimum_order_quantity", "lead_time", "payment_terms", "validity"}) {
+    quote[member] = nullptr;
+  }
+  quote["filename"] = name;
+  quote["source"] = "";
+  quote["evidence"] = Json::object();
+  quote["warnings"] = Json::array();
+  quote["calculated_subtotal"] = nullptr;
+  quote["quantity_unit"] = nullptr;
+  quote["technical_details"] = nullptr;
+  quote["withoutDocument"] = true;
+  return quote;
+}
+
 // A comparison document in its saved form, with one analysis entry per quote.
 inline Json sample_document(const std::string& id, const Json& quotes) {
   Json document = Json::object();

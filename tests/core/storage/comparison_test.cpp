@@ -558,5 +558,34 @@ TEST_F(Comparisons, EnteredValuesAreRecordedAndAnEnteredPriceIsMarked) {
   EXPECT_TRUE((*listed)[0]["quotes"][0]["supplier"].is_null());
 }
 
+// An offer taken by telephone or e-mail is recorded from what the purchaser entered
+// alone: its offer row carries the entries and its name, and its price joins the
+// supplier's history marked as entered.
+TEST_F(Comparisons, AnOfferWithoutADocumentIsRecordedFromItsEntries) {
+  Json document = sample_document("c-1", Json::array({sample_quote("Alpha AG", 2.0), telephone_quote()}));
+  document["options"]["corrections"] =
+      Json::parse(R"({"1":{"supplier":"Gamma Timber","currency":"EUR","unit_price":1.8,"quantity":500}})");
+  save(document);
+  {
+    Inspector inspector(database_path());
+    EXPECT_EQ(inspector.text("SELECT currency||' '||unit_price||' '||goods_total||' '||source_file FROM offers WHERE "
+                             "id='c-1:1'"),
+              "EUR 1.8 900.0 Telephone or e-mail quote");
+    EXPECT_EQ(inspector.text("SELECT group_concat(price_id, ' ') FROM supplier_price_entries"), "c-1:1:1");
+  }
+  auto history = store().supplier_history();
+  ASSERT_TRUE(history.has_value());
+  ASSERT_EQ(history->size(), 2u);
+  EXPECT_EQ((*history)[1]["supplier"], "Gamma Timber");
+  EXPECT_EQ((*history)[1]["price"], 1.8);
+  EXPECT_EQ((*history)[1]["entered"], true);
+
+  // The stored offer itself still claims nothing read.
+  auto listed = store().list_comparisons();
+  ASSERT_TRUE(listed.has_value());
+  EXPECT_TRUE((*listed)[0]["quotes"][1]["supplier"].is_null());
+  EXPECT_EQ((*listed)[0]["quotes"][1]["withoutDocument"], true);
+}
+
 }  // namespace
 }  // namespace tendrix::storage::testing

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comparison_fixture.hpp"
@@ -99,6 +100,35 @@ std::vector<ShapeCase> refused_cases() {
       {"correction_price_times_read_quantity_too_large",
        [](Json& d) { d["options"]["corrections"] = corrections(R"({"0":{"unit_price":5e9}})"); }},
   };
+  // An offer without a document claims nothing read: every value it shows is entered.
+  const std::vector<std::pair<std::string, std::function<void(Json&)>>> claims_of_a_document = {
+      {"text", [](Json& q) { q["source"] = "Quote text"; }},
+      {"read_price", [](Json& q) { q["unit_price"] = 2.0; }},
+      {"read_supplier", [](Json& q) { q["supplier"] = "Acme"; }},
+      {"read_unit", [](Json& q) { q["quantity_unit"] = "pcs"; }},
+      {"evidence",
+       [](Json& q) {
+         q["evidence"] = Json{{"supplier", "Acme"}};
+       }},
+      {"lines",
+       [](Json& q) {
+         q["lines"] = Json::array({Json{{"item", "Oak"}, {"amount", 10}}});
+       }},
+      {"technical_details", [](Json& q) { q["technical_details"] = "27 mm"; }},
+      {"scanned", [](Json& q) { q["scanned"] = true; }},
+      {"mark_as_text", [](Json& q) { q["withoutDocument"] = "yes"; }},
+      {"no_name", [](Json& q) { q["filename"] = ""; }},
+      {"name_of_white_space", [](Json& q) { q["filename"] = " \t"; }},
+      {"name_with_control", [](Json& q) { q["filename"] = "Phone\x01 quote"; }},
+      {"name_as_number", [](Json& q) { q["filename"] = 7; }},
+  };
+  for (const auto& [label, claim] : claims_of_a_document) {
+    cases.push_back({"without_document_" + label, [claim](Json& d) {
+                       Json quote = telephone_quote();
+                       claim(quote);
+                       d["quotes"].push_back(quote);
+                     }});
+  }
   // Correction keys are quote indices as decimal text without leading zeros.
   for (const char* key : {"abc", "-1", "1e0", "00", " 0", "0 ", "01", "1", "+0", ""}) {
     cases.push_back({std::string("correction_key_") + key, [key](Json& d) {
@@ -152,6 +182,16 @@ TEST_F(StoredShapes, WhatThePageWritesIsTaken) {
          d["options"]["rates"] = Json{{"USD", 0.92}, {"CZK", nullptr}};
          d["options"]["quantity"] = nullptr;
        }},
+      {"offer_without_document_with_its_entries",
+       [](Json& d) {
+         d["quotes"].push_back(telephone_quote());
+         d["quotes"].push_back(telephone_quote("Telephone or e-mail quote 2"));
+         d["options"]["corrections"] =
+             Json::parse(R"({"1":{"supplier":"Gamma Timber","currency":"EUR","unit_price":1.8,"quantity":500,)"
+                         R"("quantity_unit":"pcs","shipping":0,"validity":"2027-04-04"}})");
+         d["options"]["fees"] = Json{{"1", 0}};
+       }},
+      {"offer_marked_as_having_a_document", [](Json& d) { d["quotes"][0]["withoutDocument"] = false; }},
   };
   for (const Case& shape : taken) {
     Json document = sample_document("c-1", Json::array({sample_quote("Supplier A s.r.o.", 0.42)}));

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { By, until } from 'selenium-webdriver';
+import { By, Key, until } from 'selenium-webdriver';
 import { launchTendrix, programPath, repositoryRoot } from './index.mjs';
 import { picture } from './page.mjs';
 import { quotePdfBytes } from './quote-pdf.mjs';
@@ -236,4 +236,59 @@ export async function openDisclosures(driver) {
   await driver.executeScript(
     `document.querySelectorAll('.workspace-result details').forEach((section) => { section.open = true; })`,
   );
+}
+
+/** The rendered text of an element, its white space joined. */
+const joinedText = async (element) => (await element.getAttribute('textContent')).replace(/\s+/g, ' ').trim();
+
+/** Opens the result page's detailed table, when it is closed. */
+export async function openDetailTable(driver) {
+  const summary = await driver.findElement(
+    By.xpath(`//summary[normalize-space()='Detailed comparison & adjustments']`),
+  );
+  const table = await summary.findElement(By.xpath('..'));
+  if ((await table.getAttribute('open')) === null) {
+    await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', summary);
+    await summary.click();
+  }
+}
+
+/**
+ * Opens the value control named `name` ("Supplier · letter.pdf") by keyboard, checks that
+ * its field has the focus, types `value` and presses Enter.
+ */
+export async function enterValue(driver, name, value) {
+  const opener = await driver.wait(until.elementLocated(By.css(`button[aria-label="${name}"]`)), 10_000);
+  await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', opener);
+  await opener.sendKeys(Key.ENTER);
+  const field = await driver.wait(until.elementLocated(By.css(`input[aria-label="${name}"]`)), 5_000);
+  assert.equal(await driver.switchTo().activeElement().getAttribute('aria-label'), name, 'the field has the focus');
+  await field.sendKeys(value, Key.ENTER);
+  await driver.wait(until.stalenessOf(field), 5_000);
+}
+
+/**
+ * Saves the result page as a PDF (the button named `label`) or, with `format` ("csv",
+ * "xlsx"), exports its table; the program started with --automation writes the file
+ * into TENDRIX_EXPORT_DIR. Gives the file's path.
+ */
+export async function exportResult(driver, label, format) {
+  const section = `//section[contains(@class,'sharing-actions')]`;
+  const status = await driver.findElement(By.css('[data-testid=sharing-status]'));
+  if (format) {
+    await driver.findElement(By.xpath(`${section}//button[normalize-space()='Export table…']`)).click();
+    await (
+      await driver.wait(until.elementLocated(By.css(`[role=menu] [role=menuitem][data-format=${format}]`)), 10_000)
+    ).click();
+  } else {
+    const button = await driver.findElement(By.xpath(`${section}//button[normalize-space()='${label}']`));
+    await driver.wait(until.elementIsEnabled(button), 30_000);
+    await button.click();
+  }
+  const wanted = format ? `.${format}` : '.pdf';
+  await driver.wait(
+    async () => (await joinedText(status)).startsWith('File saved:') && (await joinedText(status)).endsWith(wanted),
+    60_000,
+  );
+  return (await joinedText(status)).slice('File saved: '.length);
 }

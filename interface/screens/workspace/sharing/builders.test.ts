@@ -4,6 +4,7 @@
 import { parse } from 'csv-parse/sync';
 import readXlsxFile from 'read-excel-file/node';
 import { describe, expect, it } from 'vitest';
+import { corrected_document } from '../../../analysis';
 import { make_quote, saved_comparison } from '../../../analysis/quote_fixture';
 import { formatters, translator } from '../../../catalogue';
 import { comparison_csv, plain_number } from './csv';
@@ -104,6 +105,35 @@ describe('the export table', () => {
       total: false,
     });
     expect(comparison().table.rows.map((row) => row.label)).not.toContain('Selected offer');
+  });
+
+  it('says that an offer taken by telephone has no document, and lists its values as entered', () => {
+    const document = saved_comparison(
+      {
+        quotes: [
+          make_quote({ filename: 'alpha.pdf', supplier: 'Alpha, s.r.o.', currency: 'EUR', unit_price: 2.5 }),
+          { ...make_quote({ filename: 'Telephone or e-mail quote' }), source: '', withoutDocument: true },
+        ],
+        options: { corrections: { '1': { supplier: 'Gamma Timber', currency: 'EUR', total_price: 1100 } } },
+      },
+      '2026-01-10',
+    );
+    if (!document.analysis) throw new Error('the options failed the evaluation');
+    const table = export_table(
+      corrected_document(document),
+      document.analysis,
+      translator('en'),
+      formatters('en').date,
+    );
+    expect(table.offers).toEqual(['Alpha, s.r.o.', 'Gamma Timber']);
+    expect(row_of(table, 'File').values).toEqual([
+      { kind: 'text', text: 'alpha.pdf' },
+      { kind: 'text', text: 'No document (entered by hand)' },
+    ]);
+    expect(row_of(table, 'Entered by the purchaser').values[1]).toEqual({
+      kind: 'text',
+      text: 'Supplier · Currency · Quoted total',
+    });
   });
 
   it('takes its labels from the interface language', () => {

@@ -4,6 +4,7 @@
 
 import {
   entered_fields,
+  has_no_document,
   price_basis,
   purchaser_selection,
   type Analysis,
@@ -81,7 +82,9 @@ export function export_table(
     heading: t('Quote details'),
     offers: quotes.map((quote) => quote.supplier ?? quote.filename),
     rows: [
-      row(t('sharing.file'), (index) => text(quotes[index].filename)),
+      row(t('sharing.file'), (index) =>
+        text(has_no_document(quotes[index]) ? t('sharing.noDocument') : quotes[index].filename),
+      ),
       row(t('sharing.status'), (index) =>
         text(`${best.has(index) ? '#1 · ' : ''}${t(STATUS_KEYS[offer(index).status])}`),
       ),

@@ -151,7 +151,13 @@ function OfferCard({
             ))}
           </div>
         )}
-        {[offer.product.warning, offer.scannedWarning, offer.processingWarning, ...offer.risks]
+        {[
+          offer.withoutDocumentNote,
+          offer.product.warning,
+          offer.scannedWarning,
+          offer.processingWarning,
+          ...offer.risks,
+        ]
           .filter(Boolean)
           .map((risk) => (
             <p key={risk} className="print-warning">

@@ -1,0 +1,87 @@
+// Offers taken by telephone or e-mail: adding and removing one on the result page,
+// how it is named where a file name would stand, and its notes in the brief and exports.
+
+import type { FeatureEntries } from './entry';
+
+export const OFFERS_WITHOUT_DOCUMENT_ENTRIES: FeatureEntries = {
+  'offer.withoutDocument': {
+    en: 'Telephone or e-mail quote',
+    cs: 'Nabídka telefonem nebo e-mailem',
+    sk: 'Ponuka telefonicky alebo e-mailom',
+    de: 'Angebot per Telefon oder E-Mail',
+    it: 'Offerta per telefono o e-mail',
+    es: 'Oferta por teléfono o correo electrónico',
+  },
+  'offer.add': {
+    en: 'Add an offer without a document',
+    cs: 'Přidat nabídku bez dokumentu',
+    sk: 'Pridať ponuku bez dokumentu',
+    de: 'Angebot ohne Dokument hinzufügen',
+    it: 'Aggiungi un’offerta senza documento',
+    es: 'Añadir una oferta sin documento',
+  },
+  'offer.addHint': {
+    en: 'For a telephone or e-mail quote: you enter every value yourself.',
+    cs: 'Pro nabídku telefonem nebo e-mailem: všechny hodnoty zadáte sami.',
+    sk: 'Pre ponuku telefonicky alebo e-mailom: všetky hodnoty zadáte sami.',
+    de: 'Für ein Angebot per Telefon oder E-Mail: Sie geben jeden Wert selbst ein.',
+    it: 'Per un’offerta per telefono o e-mail: inserisci tu ogni valore.',
+    es: 'Para una oferta por teléfono o correo electrónico: introduces tú cada valor.',
+  },
+  'offer.full': {
+    en: 'A comparison holds at most five offers.',
+    cs: 'Porovnání pojme nejvýše pět nabídek.',
+    sk: 'Porovnanie pojme najviac päť ponúk.',
+    de: 'Ein Vergleich umfasst höchstens fünf Angebote.',
+    it: 'Un confronto contiene al massimo cinque offerte.',
+    es: 'Una comparación admite como máximo cinco ofertas.',
+  },
+  'offer.remove': {
+    en: 'Remove offer',
+    cs: 'Odebrat nabídku',
+    sk: 'Odobrať ponuku',
+    de: 'Angebot entfernen',
+    it: 'Rimuovi offerta',
+    es: 'Quitar oferta',
+  },
+  'offer.clearValue': {
+    en: 'Clear the value',
+    cs: 'Vymazat hodnotu',
+    sk: 'Vymazať hodnotu',
+    de: 'Wert löschen',
+    it: 'Cancella il valore',
+    es: 'Borrar el valor',
+  },
+  'reading.enteredByHand': {
+    en: 'No document: every value is entered by hand',
+    cs: 'Bez dokumentu: všechny hodnoty se zadávají ručně',
+    sk: 'Bez dokumentu: všetky hodnoty sa zadávajú ručne',
+    de: 'Kein Dokument: Jeder Wert wird von Hand eingegeben',
+    it: 'Nessun documento: ogni valore è inserito a mano',
+    es: 'Sin documento: cada valor se introduce a mano',
+  },
+  'brief.withoutDocument': {
+    en: 'This offer has no document (a telephone or e-mail quote): every value was entered by the purchaser, and none was checked against a document.',
+    cs: 'Tato nabídka nemá dokument (nabídka telefonem nebo e-mailem): všechny hodnoty zadal nákupčí a žádná nebyla ověřena v dokumentu.',
+    sk: 'Táto ponuka nemá dokument (ponuka telefonicky alebo e-mailom): všetky hodnoty zadal nákupca a žiadna nebola overená v dokumente.',
+    de: 'Dieses Angebot hat kein Dokument (Angebot per Telefon oder E-Mail): Jeder Wert wurde vom Einkäufer eingegeben, keiner wurde an einem Dokument geprüft.',
+    it: 'Questa offerta non ha un documento (offerta per telefono o e-mail): ogni valore è stato inserito dall’acquirente e nessuno è stato verificato su un documento.',
+    es: 'Esta oferta no tiene documento (oferta por teléfono o correo electrónico): cada valor lo introdujo el comprador y ninguno se comprobó en un documento.',
+  },
+  'brief.conditionsWithoutDocument': {
+    en: 'No document holds the conditions of this offer: ask the supplier to confirm them in writing.',
+    cs: 'Podmínky této nabídky nejsou v žádném dokumentu: požádejte dodavatele o jejich písemné potvrzení.',
+    sk: 'Podmienky tejto ponuky nie sú v žiadnom dokumente: požiadajte dodávateľa o ich písomné potvrdenie.',
+    de: 'Kein Dokument enthält die Bedingungen dieses Angebots: Bitten Sie den Lieferanten, sie schriftlich zu bestätigen.',
+    it: 'Nessun documento riporta le condizioni di questa offerta: chiedi al fornitore di confermarle per iscritto.',
+    es: 'Ningún documento recoge las condiciones de esta oferta: pide al proveedor que las confirme por escrito.',
+  },
+  'sharing.noDocument': {
+    en: 'No document (entered by hand)',
+    cs: 'Bez dokumentu (zadáno ručně)',
+    sk: 'Bez dokumentu (zadané ručne)',
+    de: 'Kein Dokument (von Hand eingegeben)',
+    it: 'Nessun documento (inserito a mano)',
+    es: 'Sin documento (introducido a mano)',
+  },
+};
