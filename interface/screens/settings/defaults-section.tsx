@@ -10,6 +10,7 @@ import {
   addable_currencies,
   BASE_CURRENCIES,
   chosen_currency,
+  dated_defaults,
   rate_currencies,
   rate_label,
   rate_text,
@@ -26,6 +27,8 @@ interface DefaultsSectionProps {
 export function DefaultsSection({ initial, runAction }: DefaultsSectionProps) {
   const { t } = useLanguage();
   const [defaults, set_defaults] = useState(initial);
+  // What is stored, with the date of each rate, so that saving again re-dates only changed rates.
+  const [stored, set_stored] = useState(initial);
   // The fields keep what was typed ("0." while typing); the rates keep the numbers.
   const [texts, set_texts] = useState<Record<string, string>>(() =>
     Object.fromEntries(rate_currencies(initial.currency).map((code) => [code, rate_text(initial.rates, code)])),
@@ -67,9 +70,10 @@ export function DefaultsSection({ initial, runAction }: DefaultsSectionProps) {
   };
 
   const save = async () => {
-    const value = { currency: defaults.currency, rates: defaults.rates };
+    const value = dated_defaults(stored, defaults, new Date());
     await runAction(async () => {
       await invoke('set_preference', { key: 'comparison', value });
+      set_stored(value);
       set_saved(true);
     });
   };

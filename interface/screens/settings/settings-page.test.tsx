@@ -128,6 +128,7 @@ describe('the settings page', () => {
 
 describe('comparison defaults', () => {
   const stored = { currency: 'EUR', rates: { CZK: 0.0395, USD: 0.92 } };
+  const MOMENT = /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z$/;
 
   it.each([42, 'CZK', [1, 2], { currency: '<b>', rates: { USD: 1 } }, { currency: 'CZK', rates: [25] }])(
     'start from EUR without rates, and no alert, when what was stored has the wrong shape: %j',
@@ -160,9 +161,10 @@ describe('comparison defaults', () => {
     await user.clear(screen.getByLabelText('1 USD → EUR'));
     await user.type(screen.getByLabelText('1 USD → EUR'), '0.93');
     await user.click(defaults_save());
+    // The changed rate is dated now; the one saved before dates were kept stays undated.
     expect(calls.find((call) => call.command === 'set_preference')?.args).toEqual({
       key: 'comparison',
-      value: { currency: 'EUR', rates: { CZK: 0.0395, USD: 0.93 } },
+      value: { currency: 'EUR', rates: { CZK: 0.0395, USD: 0.93 }, rateDates: { USD: expect.stringMatching(MOMENT) } },
     });
     expect(refresh).toHaveBeenCalled();
     expect(defaults_save().textContent).toBe('Saved locally');
@@ -187,6 +189,7 @@ describe('comparison defaults', () => {
     expect(calls.find((call) => call.command === 'set_preference')?.args.value).toEqual({
       currency: 'CHF',
       rates: { GBP: 1.12 },
+      rateDates: { GBP: expect.stringMatching(MOMENT) },
     });
   });
 
@@ -198,6 +201,7 @@ describe('comparison defaults', () => {
     expect(calls.find((call) => call.command === 'set_preference')?.args.value).toEqual({
       currency: 'EUR',
       rates: { CZK: 0, USD: 0.92 },
+      rateDates: {},
     });
   });
 
