@@ -9,7 +9,7 @@ import type { ComparisonDefaults, ComparisonOptions } from './types';
 import { is_record } from './values';
 
 /** One rate as it was entered: one unit of a currency in the base currency, and when. */
-export interface RememberedRate {
+interface RememberedRate {
   rate: number;
   /** ISO 8601 UTC moment with milliseconds */
   enteredAt: string;
@@ -142,7 +142,7 @@ export function remembered_with(remembered: RememberedRates, options: Comparison
 }
 
 /** When the rate of a currency was entered: its own date, else the comparison's one rate moment. */
-export function rate_date(options: ComparisonOptions, code: string): string | null {
+function rate_date(options: ComparisonOptions, code: string): string | null {
   const own = is_record(options.rateDates) ? options.rateDates[code] : undefined;
   if (typeof own === 'string') return own;
   const carried = Array.isArray(options.carriedRates) && options.carriedRates.includes(code);
