@@ -29,8 +29,18 @@ describe('the rates a new comparison is offered', () => {
     ['a typed rate with no Settings rate', settings({}), 1.17, TUESDAY],
     ['a typed rate over an undated Settings rate', settings({ GBP: 1.2 }), 1.17, TUESDAY],
     ['a typed rate over an older Settings rate', settings({ GBP: 1.2 }, { GBP: MONDAY }), 1.17, TUESDAY],
-    ['a Settings rate saved after the typed one', settings({ GBP: 1.2 }, { GBP: '2026-12-15T10:00:00.000Z' }), 1.2, '2026-12-15T10:00:00.000Z'],
-    ['a typed rate over a Settings rate of 0 (an emptied field)', settings({ GBP: 0 }, { GBP: NOW.toISOString() }), 1.17, TUESDAY],
+    [
+      'a Settings rate saved after the typed one',
+      settings({ GBP: 1.2 }, { GBP: '2026-12-15T10:00:00.000Z' }),
+      1.2,
+      '2026-12-15T10:00:00.000Z',
+    ],
+    [
+      'a typed rate over a Settings rate of 0 (an emptied field)',
+      settings({ GBP: 0 }, { GBP: NOW.toISOString() }),
+      1.17,
+      TUESDAY,
+    ],
   ])('%s', (_case, defaults, rate, entered_at) => {
     const offered = offered_rates('EUR', defaults, remembered);
     expect(offered.rates.GBP).toBe(rate);
