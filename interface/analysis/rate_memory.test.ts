@@ -140,6 +140,18 @@ describe('remembering the rates typed in a comparison', () => {
     expect(kept?.EUR.XAA).toBeUndefined();
   });
 
+  it('keeps what it remembers within the 4 kB the core stores, however long the rates are written', () => {
+    const widest: RememberedRates = {};
+    for (let index = 0; index < MOST_REMEMBERED * 2; index += 1) {
+      const base = `B${String.fromCharCode(65 + Math.floor(index / 26))}${String.fromCharCode(65 + (index % 26))}`;
+      widest[base] = {
+        GBP: { rate: 1.2345678901234567e-7, enteredAt: new Date(Date.UTC(2026, 0, 1, 0, index)).toISOString() },
+      };
+    }
+    const kept = remembered_with(widest, typed);
+    expect(new TextEncoder().encode(JSON.stringify(kept)).length).toBeLessThanOrEqual(4096);
+  });
+
   it('reads back only well-formed pairs from the desktop state', () => {
     const stored = {
       EUR: {
