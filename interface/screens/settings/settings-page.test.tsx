@@ -2,6 +2,7 @@
 import { act, cleanup, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { formatters } from '../../catalogue';
 import * as platform from '../frame/fake-platform';
 import type { DesktopState } from '../frame/desktop-state';
 import { LanguageProvider, useLanguage } from '../language/language';
@@ -191,6 +192,18 @@ describe('comparison defaults', () => {
       rates: { GBP: 1.12 },
       rateDates: { GBP: expect.stringMatching(MOMENT) },
     });
+  });
+
+  it('say when a stored rate was saved, until it is changed', async () => {
+    const user = userEvent.setup();
+    const saved_at = '2026-12-14T09:30:00.000Z';
+    show({ defaults: { ...stored, rateDates: { USD: saved_at } } });
+    const usd = screen.getByLabelText('1 USD → EUR');
+    const note = () => window.document.getElementById(usd.getAttribute('aria-describedby') ?? '')?.textContent;
+    expect(note()).toBe(`entered on ${formatters('en').dateTime(new Date(saved_at))}`);
+    expect(screen.getByLabelText('1 CZK → EUR').getAttribute('aria-describedby')).toBeNull();
+    await user.type(usd, '1');
+    expect(usd.getAttribute('aria-describedby')).toBeNull();
   });
 
   it('save an emptied rate as 0', async () => {
