@@ -235,7 +235,7 @@ function ResultView({ document, leftOut, autosaveStatus, language, t, session, o
                 <p className="small-print">{t('comparison.fxHint')}</p>
                 <div className="workspace-rates">
                   {rated.map((code) => (
-                    <div key={code} className="workspace-rate-entry">
+                    <div key={code}>
                       <label className="workspace-rate">
                         <span>1 {code} = </span>
                         <NumberField
