@@ -16,6 +16,7 @@ namespace tendrix::storage {
 namespace {
 
 constexpr std::size_t largest_preference_bytes = 4096;
+constexpr std::string_view remembered_rates_key = "rates.remembered";
 constexpr std::array<std::string_view, 6> languages = {"en", "cs", "sk", "de", "it", "es"};
 
 Json default_comparison_settings() {
@@ -85,6 +86,9 @@ Result<Json> Store::desktop_state() {
       auto defaults = get_setting(connection_, "comparison");
       state["defaults"] =
           defaults && comparison_defaults_shape(*defaults) ? std::move(*defaults) : default_comparison_settings();
+      auto remembered = get_setting(connection_, remembered_rates_key);
+      state["rememberedRates"] =
+          remembered && remembered_rates_shape(*remembered) ? std::move(*remembered) : Json::object();
       state["version"] = std::string(config::version);
       state["build"] = std::string(config::build_label);
       return state;
@@ -95,7 +99,9 @@ Result<Json> Store::desktop_state() {
 Result<void> Store::set_preference(std::string_view key, const Json& value) {
   if (key != "language") {
     TRY(require_user());
-    if (key != "comparison" && key != model_preference_key) return failure(error_keys::input);
+    if (key != "comparison" && key != remembered_rates_key && key != model_preference_key) {
+      return failure(error_keys::input);
+    }
   }
   const auto text = compact_text(value);
   if (!text || text->size() > largest_preference_bytes) return failure(error_keys::input);
@@ -105,6 +111,7 @@ Result<void> Store::set_preference(std::string_view key, const Json& value) {
     if (std::find(languages.begin(), languages.end(), code) == languages.end()) return failure(error_keys::input);
   }
   if (key == "comparison" && !comparison_defaults_shape(value)) return failure(error_keys::input);
+  if (key == remembered_rates_key && !remembered_rates_shape(value)) return failure(error_keys::input);
   if (key == model_preference_key) TRY(check_model_preference(value));
   return with_connection([&](sqlite3* connection) { return write_setting(connection, key, *text); });
 }

@@ -155,6 +155,28 @@ bool rates_shape(const Json& rates, bool unread_allowed) {
   return true;
 }
 
+// A moment as the interface writes it (Date.toISOString): "2026-12-15T02:10:00.000Z".
+bool moment_text(const Json& value) {
+  if (!value.is_string()) return false;
+  const auto& text = value.get_ref<const std::string&>();
+  constexpr std::string_view shape = "dddd-dd-ddTdd:dd:dd.dddZ";
+  if (text.size() != shape.size()) return false;
+  for (std::size_t at = 0; at < shape.size(); ++at) {
+    const bool digit = text[at] >= '0' && text[at] <= '9';
+    if (shape[at] == 'd' ? !digit : text[at] != shape[at]) return false;
+  }
+  return true;
+}
+
+// The moment each rate was entered, by currency.
+bool rate_dates_shape(const Json& dates) {
+  return dates.is_object() && std::ranges::all_of(dates.items(), [](const auto& date) {
+           return currency_code(Json(date.key())) && moment_text(date.value());
+         });
+}
+
+bool currency_list(const Json& codes) { return codes.is_array() && std::ranges::all_of(codes, currency_code); }
+
 // The purchaser's settings: each member, when present, of the type the interface writes.
 bool options_shape(const Json& options, const Json& quotes) {
   if (!options.is_object()) return false;
@@ -182,6 +204,10 @@ bool options_shape(const Json& options, const Json& quotes) {
              });
     } else if (name == "corrections") {
       fits = corrections_shape(value, quotes);
+    } else if (name == "rateDates") {
+      fits = rate_dates_shape(value);
+    } else if (name == "carriedRates") {
+      fits = currency_list(value);
     }
     if (!fits) return false;
   }
@@ -205,10 +231,30 @@ Result<void> check_comparison_shape(const Json& document) {
 }
 
 bool comparison_defaults_shape(const Json& defaults) {
-  if (!defaults.is_object() || defaults.size() != 2) return false;
+  if (!defaults.is_object()) return false;
   const Json* currency = member(defaults, "currency");
   const Json* rates = member(defaults, "rates");
-  return currency != nullptr && currency_code(*currency) && rates != nullptr && rates_shape(*rates, false);
+  const Json* dates = member(defaults, "rateDates");
+  if (defaults.size() != (dates == nullptr ? 2U : 3U)) return false;
+  return currency != nullptr && currency_code(*currency) && rates != nullptr && rates_shape(*rates, false) &&
+         (dates == nullptr || rate_dates_shape(*dates));
+}
+
+bool remembered_rates_shape(const Json& remembered) {
+  if (!remembered.is_object()) return false;
+  return std::ranges::all_of(remembered.items(), [](const auto& pairs) {
+    const std::string& base = pairs.key();
+    if (!currency_code(Json(base)) || !pairs.value().is_object()) return false;
+    return std::ranges::all_of(pairs.value().items(), [&](const auto& pair) {
+      const Json& entry = pair.value();
+      if (!currency_code(Json(pair.key())) || pair.key() == base || !entry.is_object() || entry.size() != 2) {
+        return false;
+      }
+      const Json* rate = member(entry, "rate");
+      const Json* entered = member(entry, "enteredAt");
+      return rate != nullptr && figure(*rate) && rate->get<double>() > 0 && entered != nullptr && moment_text(*entered);
+    });
+  });
 }
 
 }  // namespace tendrix::storage

@@ -13,8 +13,12 @@ using Json = nlohmann::ordered_json;
 // the purchaser's corrections. What fails is refused with "error.input".
 Result<void> check_comparison_shape(const Json& document);
 
-// The comparison defaults as the settings page writes them: a base currency
-// and a rate per other currency.
+// The comparison defaults as the settings page writes them: a base currency,
+// a rate per other currency and, when known, the moment each rate was entered.
 bool comparison_defaults_shape(const Json& defaults);
+
+// The rates purchasers typed in comparisons, by base currency and then by
+// the currency converted: {"EUR":{"GBP":{"rate":1.17,"enteredAt":"…Z"}}}.
+bool remembered_rates_shape(const Json& remembered);
 
 }  // namespace tendrix::storage

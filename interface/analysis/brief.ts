@@ -27,6 +27,7 @@ import { trim_white_space } from '../intake/text';
 import { has_no_document } from './offer_without_document';
 import { price_basis } from './price_basis';
 import { quote_lines } from './quote_lines';
+import { rate_entries, rate_note } from './rate_memory';
 import { purchaser_selection, type PurchaserSelection } from './selection';
 
 /** Risks shown as warning lines on an offer's summary card. */
@@ -77,6 +78,7 @@ interface Language {
   counted: CountTranslator;
   number: NumberFormatter;
   amount: CurrencyFormatter;
+  date: DateFormatter;
   unknown: string;
 }
 
@@ -149,6 +151,17 @@ function offer_summary(
   const by_total = price_basis(document.options) === 'total';
   const scope_lines = quote_lines(quote, language.number, language.amount, unknown);
   const no_document = has_no_document(quote);
+  // The rate that converted this offer, with when it was entered, so a reader can judge its age.
+  const rate = rate_entries({ quotes: [quote], options: document.options })[0];
+  const rate_line =
+    rate === undefined
+      ? []
+      : [
+          {
+            label: t('sharing.rate'),
+            value: `1 ${rate.currency} = ${language.number(rate.rate, { maximumFractionDigits: 6 })} ${base} · ${rate_note(rate, t, language.date)}`,
+          },
+        ];
 
   return {
     index,
@@ -176,6 +189,7 @@ function offer_summary(
         { label: t(LABEL_KEYS.shipping), value: amount(offer.shipping) },
         // The label says "original currency": the purchaser's entry or the quote's own figure, in its own currency.
         { label: t('comparison.fees'), value: own_amount(other_costs(document, index), quote, language) },
+        ...rate_line,
       ],
     },
     product: {
@@ -244,7 +258,7 @@ export function decision_brief(
 ): DecisionBrief {
   const t = translate;
   const unknown = t('common.unknown');
-  const language: Language = { t, counted, number: format_number, amount: format_amount, unknown };
+  const language: Language = { t, counted, number: format_number, amount: format_amount, date: format_date, unknown };
   const { quotes, options } = document;
   const { offers, best, fastest, recommended } = analysis;
   const by_total = price_basis(options) === 'total';

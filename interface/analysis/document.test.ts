@@ -28,7 +28,8 @@ describe('creating a comparison', () => {
       quantity: 500,
       unit: 'pcs',
       currency: 'EUR',
-      rates: { EUR: 25 },
+      // The Settings rates are to CZK, so none of them converts to EUR.
+      rates: {},
       rateSource: 'manual',
       reference: 0,
       fees: {},

@@ -3,6 +3,7 @@ import type { ComparisonDocument, ComparisonOptions, NewComparison, SavedCompari
 import { corrected_quotes } from './corrections';
 import { evaluate } from './evaluate';
 import { proposed_price_basis } from './price_basis';
+import { offered_rates } from './rate_memory';
 
 const TOP_LEVEL_ORDER = ['id', 'title', 'quotes', 'options', 'selectedOffer', 'selectedAt', 'decisionSummary'] as const;
 const OPTION_ORDER = [
@@ -15,26 +16,35 @@ const OPTION_ORDER = [
   'fees',
   'confirmed',
   'rateTimestamp',
+  'rateDates',
+  'carriedRates',
   'priceBasis',
 ] as const;
 
 /** A new comparison from the imported quotes in file order and the comparison defaults. */
-export function create_comparison({ quotes, defaults, title, now, id }: NewComparison): ComparisonDocument {
+export function create_comparison({ quotes, defaults, remembered, title, now, id }: NewComparison): ComparisonDocument {
   const with_quantity = quotes.find((quote) => quote.quantity !== null && quote.quantity !== undefined);
   const with_unit = quotes.find((quote) => quote.quantity_unit !== null && quote.quantity_unit !== undefined);
   const currencies = new Set(quotes.map((quote) => quote.currency ?? null));
   const shared_currency = currencies.size === 1 ? [...currencies][0] : null;
+  const currency = shared_currency ?? defaults.currency;
+  // Only rates to this base currency: a Settings rate to another base would convert wrongly.
+  const offered = offered_rates(currency, defaults, remembered ?? {});
   const options: ComparisonOptions = {
     quantity: with_quantity?.quantity ?? 0,
     unit: with_unit?.quantity_unit ?? '',
-    currency: shared_currency ?? defaults.currency,
-    rates: { ...defaults.rates },
+    currency,
+    rates: offered.rates,
     rateSource: 'manual',
     reference: 0,
     fees: {},
     confirmed: [],
     rateTimestamp: now.toISOString(),
   };
+  if (offered.carriedRates.length > 0) {
+    options.rateDates = offered.rateDates;
+    options.carriedRates = offered.carriedRates;
+  }
   // Proposed only; the purchaser may go back to the unit price on the result page.
   if (proposed_price_basis(quotes) === 'total') options.priceBasis = 'total';
   return { id: id ?? crypto.randomUUID(), title, quotes, options };

@@ -42,6 +42,8 @@ export type {
 } from './types';
 
 export { create_comparison, saved_form, comparison_text, local_calendar_date } from './document';
+export { offered_rates, rate_entries, rate_note, remembered_rates_of, remembered_with } from './rate_memory';
+export type { OfferedRates, RateEntry, RememberedRates } from './rate_memory';
 export { technical_attributes, TECHNICAL_ATTRIBUTE_NAMES } from './technical_attributes';
 export { technical_match, like_for_like_key } from './technical';
 export { cent_round } from './rounding';

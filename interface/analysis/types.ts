@@ -2,6 +2,7 @@
 import type { ExtractedQuote, FieldName } from '../intake/types';
 import type { Corrections } from './corrections';
 import type { EnteredLines, LinePair, PriceTier } from './lines/types';
+import type { RememberedRates } from './rate_memory';
 
 /** A quote as the comparison holds it (the import's `processingIssue` and `duplicateFiles` included). */
 export type ComparisonQuote = ExtractedQuote;
@@ -23,8 +24,12 @@ export interface ComparisonOptions {
   fees: Record<string, number>;
   /** indices of the quotes marked as reviewed */
   confirmed: number[];
-  /** ISO 8601 UTC timestamp with milliseconds */
+  /** ISO 8601 UTC timestamp with milliseconds of the last change of the rates */
   rateTimestamp: string;
+  /** when each rate was entered (ISO 8601 UTC); a rate without one dates from `rateTimestamp` */
+  rateDates?: Record<string, string>;
+  /** currencies whose rate was carried from an earlier entry (a comparison or Settings) and not typed here */
+  carriedRates?: string[];
   /** what the offers are priced by; absent (or anything but "total") means the unit price */
   priceBasis?: PriceBasis;
   /** values the purchaser entered in place of those read, per quote index (decimal text) and field */
@@ -60,12 +65,16 @@ export type SavedComparison = Omit<ComparisonDocument, 'updatedAt'>;
 export interface ComparisonDefaults {
   currency: string;
   rates: Record<string, number>;
+  /** when each rate was saved in Settings (ISO 8601 UTC), where known */
+  rateDates?: Record<string, string>;
 }
 
 /** Arguments for creating a new comparison from imported quotes. */
 export interface NewComparison {
   quotes: ComparisonQuote[];
   defaults: ComparisonDefaults;
+  /** the rates typed in earlier comparisons; none when left out */
+  remembered?: RememberedRates;
   /** the translated "Quote comparison" */
   title: string;
   /** the moment of creation */
@@ -167,7 +176,8 @@ export type EvaluationResult = { ok: true; analysis: Analysis } | { ok: false; e
 export type Translator = (key: string) => string;
 /** The form of a text that follows `count`, or a range of counts up to `upper`: "1 day", "21 days". */
 export type CountTranslator = (key: string, count: number, upper?: number) => string;
-export type NumberFormatter = (value: number) => string;
+/** A number in the language's form; up to three decimals unless told otherwise. */
+export type NumberFormatter = (value: number, options?: { maximumFractionDigits?: number }) => string;
 export type DateFormatter = (moment: Date) => string;
 export type CurrencyFormatter = (amount: number, currency: string) => string;
 

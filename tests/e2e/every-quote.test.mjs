@@ -3,6 +3,8 @@
 // verified, and a scanned quote. The letter is filled in by keyboard through the controls
 // named by row and offer, a validity typed as "04/04/2027" is taken as 4 April 2027, the
 // offers are reviewed, one is selected, and the PDF and the workbook name the selection.
+// A pound rate typed here is listed with its date in the PDF and the workbook, and the
+// next comparison that needs pounds is offered it, marked as remembered with that date.
 //
 // Needs the program, the stand-in model server, Tesseract in the build, pdftoppm and
 // pdftotext. Screenshots go to tests/e2e/artifacts/.
@@ -63,6 +65,17 @@ describe(
       await driver.wait(async () => (await autosaveStatus(driver)) === 'Automatically saved', 20_000);
       return (await command(driver, 'list_comparisons'))[0];
     };
+    /** The rate field of a currency in the open comparison, its section opened. */
+    async function rateField(code) {
+      const summary = await driver.findElement(By.xpath(`//summary[normalize-space()='Manual exchange rates']`));
+      if ((await (await summary.findElement(By.xpath('..'))).getAttribute('open')) === null) {
+        await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', summary);
+        await summary.click();
+      }
+      return driver.findElement(By.css(`input[aria-label="1 ${code} = EUR"]`));
+    }
+    const rateNote = async (field) =>
+      text(await driver.findElement(By.id(await field.getAttribute('aria-describedby'))));
 
     before(async () => {
       exportFolder = mkdtempSync(join(tmpdir(), 'tendrix-every-quote-'));
@@ -141,6 +154,20 @@ describe(
       await shot('filled');
     });
 
+    it('dates a pound rate typed in this comparison', async (context) => {
+      if ((await driver.findElements(By.css('[data-testid=readers] li'))).length === 0)
+        return context.skip('nothing imported');
+      const field = await rateField('GBP');
+      await field.sendKeys('1.17');
+      await driver.wait(async () => (await savedDocument()).options.rates?.GBP === 1.17, 10_000);
+      const { options } = await savedDocument();
+      assert.match(options.rateDates.GBP, /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z$/);
+      assert.ok(!(options.carriedRates ?? []).includes('GBP'), 'typed here, not carried');
+      assert.match(await rateNote(field), /^entered on \S/);
+      await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', field);
+      await shot('rate-typed');
+    });
+
     it('reviews the offers, selects one, and names the selection in the PDF and the workbook', async (context) => {
       if ((await driver.findElements(By.css('[data-testid=readers] li'))).length === 0)
         return context.skip('nothing imported');
@@ -166,12 +193,55 @@ describe(
       }).replace(/\s+/g, ' ');
       assert.match(pdf, /Selected by the purchaser/);
       assert.match(pdf, /Delta Timber GmbH/);
+      // The rate used, with the day and time it was entered, in the rates section and on the offer's card.
+      assert.match(pdf, /1 GBP = 1\.17 EUR · entered on \S+ \d\d:\d\d/);
       const [sheet] = await readXlsxFile(readFileSync(await exportResult(driver, 'Export table…', 'xlsx')));
       const cells = sheet.data.flat().map(String);
       assert.ok(
         cells.some((cell) => cell.includes('Selected by the purchaser')),
         'the workbook names the selection',
       );
+      const dated = sheet.data.find((row) => row[0] === 'Exchange rate entered');
+      assert.ok(dated, "the workbook has a row of the rates' dates");
+      const pound = sheet.data[0].indexOf('Foxley Oak Ltd');
+      assert.match(String(dated[pound]), /^entered on \S/);
+      assert.equal(dated[sheet.data[0].indexOf('Delta Timber GmbH')], 'base currency, no rate needed');
+    });
+
+    it('offers the pound rate in the next comparison that needs pounds, with the date it was entered', async (context) => {
+      if ((await driver.findElements(By.css('[data-testid=readers] li'))).length === 0)
+        return context.skip('nothing imported');
+      const typed = (await savedDocument()).options.rateDates.GBP;
+      await importQuotes(driver, [
+        {
+          name: 'euro-2.pdf',
+          data: await quotePdf(signQuote('Delta Timber GmbH', 'D-411', '€', '2.05', '40.00', '1,065.00')),
+        },
+        {
+          name: 'pound-2.pdf',
+          data: await quotePdf(signQuote('Foxley Oak Ltd', 'F-78', '£', '1.85', '35.00', '960.00')),
+        },
+      ]);
+      const field = await rateField('GBP');
+      assert.equal(await field.getAttribute('value'), '1.17');
+      assert.match(await rateNote(field), /^remembered from an earlier entry on \S/);
+      const saved = await savedDocument();
+      assert.deepEqual(
+        { rate: saved.options.rates.GBP, date: saved.options.rateDates.GBP, carried: saved.options.carriedRates },
+        { rate: 1.17, date: typed, carried: ['GBP'] },
+      );
+      // Ranked straight away: the pound offer has its rate.
+      assert.ok(saved.analysis.offers[1].rate === 1.17);
+      const brief = await driver.findElement(By.css('.workspace-brief'));
+      assert.match(await text(brief), /1 GBP = 1\.17 EUR · remembered from an earlier entry on/);
+      await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', field);
+      await shot('rate-remembered');
+
+      // Typed again, the rate is dated anew and no longer marked as remembered.
+      await field.sendKeys(Key.BACK_SPACE, '8');
+      await driver.wait(async () => (await savedDocument()).options.rates?.GBP === 1.18, 10_000);
+      assert.match(await rateNote(field), /^entered on \S/);
+      assert.deepEqual((await savedDocument()).options.carriedRates, []);
     });
   },
 );

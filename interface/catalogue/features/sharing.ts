@@ -79,6 +79,22 @@ export const SHARING_ENTRIES: FeatureEntries = {
     it: 'Tasso di cambio',
     es: 'Tipo de cambio',
   },
+  'sharing.rateDate': {
+    en: 'Exchange rate entered',
+    cs: 'Směnný kurz zadán',
+    sk: 'Výmenný kurz zadaný',
+    de: 'Wechselkurs eingegeben',
+    it: 'Tasso di cambio inserito',
+    es: 'Tipo de cambio introducido',
+  },
+  'sharing.baseCurrency': {
+    en: 'base currency, no rate needed',
+    cs: 'základní měna, kurz není potřeba',
+    sk: 'základná mena, kurz nie je potrebný',
+    de: 'Basiswährung, kein Kurs nötig',
+    it: 'valuta di base, nessun tasso necessario',
+    es: 'moneda base, no hace falta tipo',
+  },
   'sharing.reviewed': {
     en: 'Verified against the source',
     cs: 'Ověřeno podle zdroje',
@@ -118,14 +134,6 @@ export const SHARING_ENTRIES: FeatureEntries = {
     de: 'Verwendete Wechselkurse',
     it: 'Tassi di cambio usati',
     es: 'Tipos de cambio usados',
-  },
-  'sharing.ratesTime': {
-    en: 'Rates set',
-    cs: 'Kurzy zadány',
-    sk: 'Kurzy zadané',
-    de: 'Kurse festgelegt',
-    it: 'Tassi impostati',
-    es: 'Tipos fijados',
   },
   'sharing.noRates': {
     en: 'Every offer is quoted in the base currency; no exchange rate was used.',

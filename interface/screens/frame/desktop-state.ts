@@ -15,6 +15,8 @@ export interface DesktopState {
   user: DesktopUser | null;
   database: string;
   defaults: unknown;
+  /** the rates typed in comparisons, by base currency and converted currency */
+  rememberedRates: unknown;
   version: string;
   build: string;
 }

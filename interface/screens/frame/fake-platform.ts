@@ -67,6 +67,7 @@ export function desktop_state(overrides: Partial<DesktopState> = {}): DesktopSta
     user: null,
     database: '/home/buyer/.local/share/com.tendrix.desktop/tendrix.sqlite3',
     defaults: { currency: 'EUR', rates: {} },
+    rememberedRates: {},
     version: '0.3.3',
     build: '20261001.1',
     ...overrides,

@@ -3,6 +3,7 @@
 // "Saved locally" until the next edit.
 
 import { useId, useState } from 'react';
+import { formatters } from '../../catalogue';
 import { invoke } from '../../platform';
 import { useLanguage } from '../language/language';
 import { SettingsField } from './settings-field';
@@ -10,6 +11,7 @@ import {
   addable_currencies,
   BASE_CURRENCIES,
   chosen_currency,
+  dated_defaults,
   rate_currencies,
   rate_label,
   rate_text,
@@ -24,8 +26,10 @@ interface DefaultsSectionProps {
 }
 
 export function DefaultsSection({ initial, runAction }: DefaultsSectionProps) {
-  const { t } = useLanguage();
+  const { t, language } = useLanguage();
   const [defaults, set_defaults] = useState(initial);
+  // What is stored, with the date of each rate, so that saving again re-dates only changed rates.
+  const [stored, set_stored] = useState(initial);
   // The fields keep what was typed ("0." while typing); the rates keep the numbers.
   const [texts, set_texts] = useState<Record<string, string>>(() =>
     Object.fromEntries(rate_currencies(initial.currency).map((code) => [code, rate_text(initial.rates, code)])),
@@ -41,6 +45,14 @@ export function DefaultsSection({ initial, runAction }: DefaultsSectionProps) {
   const adding_list_id = useId();
   const adding_error_id = useId();
   const shown = rate_currencies(defaults.currency, defaults.rates, added);
+  // A stored rate says when it was saved, until it is changed.
+  const saved_on = (code: string): string | undefined => {
+    const date = stored.rateDates?.[code];
+    if (date === undefined || stored.currency !== defaults.currency || stored.rates[code] !== defaults.rates[code]) {
+      return undefined;
+    }
+    return t('comparison.rateEntered').replace('{date}', formatters(language).dateTime(new Date(date)));
+  };
 
   const change_base = (currency: string) => {
     set_defaults((was) => with_base(was, currency));
@@ -67,9 +79,10 @@ export function DefaultsSection({ initial, runAction }: DefaultsSectionProps) {
   };
 
   const save = async () => {
-    const value = { currency: defaults.currency, rates: defaults.rates };
+    const value = dated_defaults(stored, defaults, new Date());
     await runAction(async () => {
       await invoke('set_preference', { key: 'comparison', value });
+      set_stored(value);
       set_saved(true);
     });
   };
@@ -101,6 +114,7 @@ export function DefaultsSection({ initial, runAction }: DefaultsSectionProps) {
             key={`${defaults.currency}-${code}`}
             label={rate_label(code, defaults.currency)}
             text={texts[code] ?? ''}
+            note={saved_on(code)}
             onType={(text) => type(code, text)}
           />
         ))}
@@ -150,12 +164,22 @@ export function DefaultsSection({ initial, runAction }: DefaultsSectionProps) {
   );
 }
 
-function RateField({ label, text, onType }: { label: string; text: string; onType: (text: string) => void }) {
+interface RateFieldProps {
+  label: string;
+  text: string;
+  /** when the stored rate was saved, if known */
+  note?: string;
+  onType: (text: string) => void;
+}
+
+function RateField({ label, text, note, onType }: RateFieldProps) {
   const id = useId();
+  const note_id = useId();
   return (
     <SettingsField label={label} controlId={id}>
       <input
         id={id}
+        aria-describedby={note === undefined ? undefined : note_id}
         className="text-field"
         type="number"
         inputMode="decimal"
@@ -164,6 +188,11 @@ function RateField({ label, text, onType }: { label: string; text: string; onTyp
         value={text}
         onChange={(event) => onType(event.target.value)}
       />
+      {note !== undefined && (
+        <span id={note_id} className="small-print settings-rate-note">
+          {note}
+        </span>
+      )}
     </SettingsField>
   );
 }

@@ -2,6 +2,7 @@
 import { act, cleanup, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { formatters } from '../../catalogue';
 import * as platform from '../frame/fake-platform';
 import type { DesktopState } from '../frame/desktop-state';
 import { LanguageProvider, useLanguage } from '../language/language';
@@ -128,6 +129,7 @@ describe('the settings page', () => {
 
 describe('comparison defaults', () => {
   const stored = { currency: 'EUR', rates: { CZK: 0.0395, USD: 0.92 } };
+  const MOMENT = /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z$/;
 
   it.each([42, 'CZK', [1, 2], { currency: '<b>', rates: { USD: 1 } }, { currency: 'CZK', rates: [25] }])(
     'start from EUR without rates, and no alert, when what was stored has the wrong shape: %j',
@@ -160,9 +162,10 @@ describe('comparison defaults', () => {
     await user.clear(screen.getByLabelText('1 USD → EUR'));
     await user.type(screen.getByLabelText('1 USD → EUR'), '0.93');
     await user.click(defaults_save());
+    // The changed rate is dated now; the one saved before dates were kept stays undated.
     expect(calls.find((call) => call.command === 'set_preference')?.args).toEqual({
       key: 'comparison',
-      value: { currency: 'EUR', rates: { CZK: 0.0395, USD: 0.93 } },
+      value: { currency: 'EUR', rates: { CZK: 0.0395, USD: 0.93 }, rateDates: { USD: expect.stringMatching(MOMENT) } },
     });
     expect(refresh).toHaveBeenCalled();
     expect(defaults_save().textContent).toBe('Saved locally');
@@ -187,7 +190,20 @@ describe('comparison defaults', () => {
     expect(calls.find((call) => call.command === 'set_preference')?.args.value).toEqual({
       currency: 'CHF',
       rates: { GBP: 1.12 },
+      rateDates: { GBP: expect.stringMatching(MOMENT) },
     });
+  });
+
+  it('say when a stored rate was saved, until it is changed', async () => {
+    const user = userEvent.setup();
+    const saved_at = '2026-12-14T09:30:00.000Z';
+    show({ defaults: { ...stored, rateDates: { USD: saved_at } } });
+    const usd = screen.getByLabelText('1 USD → EUR');
+    const note = () => window.document.getElementById(usd.getAttribute('aria-describedby') ?? '')?.textContent;
+    expect(note()).toBe(`entered on ${formatters('en').dateTime(new Date(saved_at))}`);
+    expect(screen.getByLabelText('1 CZK → EUR').getAttribute('aria-describedby')).toBeNull();
+    await user.type(usd, '1');
+    expect(usd.getAttribute('aria-describedby')).toBeNull();
   });
 
   it('save an emptied rate as 0', async () => {
@@ -198,6 +214,7 @@ describe('comparison defaults', () => {
     expect(calls.find((call) => call.command === 'set_preference')?.args.value).toEqual({
       currency: 'EUR',
       rates: { CZK: 0, USD: 0.92 },
+      rateDates: {},
     });
   });
 

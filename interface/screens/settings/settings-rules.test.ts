@@ -7,6 +7,7 @@ import {
   addable_currencies,
   BASE_CURRENCIES,
   chosen_currency,
+  dated_defaults,
   rate_currencies,
   rate_label,
   typed_rate,
@@ -177,5 +178,31 @@ describe('stored comparison defaults of the wrong shape', () => {
       currency: 'CZK',
       rates: { EUR: 25 },
     });
+  });
+});
+
+describe('the dates of the default rates', () => {
+  const monday = '2026-12-14T09:30:00.000Z';
+  const now = new Date('2026-12-15T02:10:00.000Z');
+  const saved = { currency: 'EUR', rates: { GBP: 1.17, USD: 0.92, CHF: 1.06 }, rateDates: { GBP: monday } };
+
+  it('keeps the date of an unchanged rate, dates a new or changed one now and none of an emptied one', () => {
+    const typed = { currency: 'EUR', rates: { GBP: 1.17, USD: 0.93, CHF: 1.06, PLN: 0, CZK: 0.04 } };
+    expect(dated_defaults(saved, typed, now)).toEqual({
+      currency: 'EUR',
+      rates: typed.rates,
+      // CHF was saved before dates were kept: it stays undated rather than looking new.
+      rateDates: { GBP: monday, USD: now.toISOString(), CZK: now.toISOString() },
+    });
+  });
+
+  it('dates every rate now under another base currency', () => {
+    const typed = { currency: 'CZK', rates: { GBP: 1.17 } };
+    expect(dated_defaults(saved, typed, now).rateDates).toEqual({ GBP: now.toISOString() });
+  });
+
+  it('reads back the dates of kept rates only', () => {
+    const stored = { currency: 'EUR', rates: { GBP: 1.17 }, rateDates: { GBP: monday, USD: monday, CHF: 'soon' } };
+    expect(defaults_of(stored)).toEqual({ currency: 'EUR', rates: { GBP: 1.17 }, rateDates: { GBP: monday } });
   });
 });

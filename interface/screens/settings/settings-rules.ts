@@ -17,6 +17,8 @@ export type Rates = Readonly<Record<string, number>>;
 export interface ComparisonDefaults {
   currency: string;
   rates: Rates;
+  /** when each rate was saved (ISO 8601 UTC), where known */
+  rateDates?: Readonly<Record<string, string>>;
 }
 
 /**
@@ -66,6 +68,23 @@ export function typed_rate(text: string): number {
 
 export function with_rate(defaults: ComparisonDefaults, currency: string, text: string): ComparisonDefaults {
   return { ...defaults, rates: { ...defaults.rates, [currency]: typed_rate(text) } };
+}
+
+/**
+ * The defaults as saved now: each rate keeps the date it was saved with (or none, when it was
+ * saved before dates were kept) while it and the base currency stay the same, a new or
+ * changed rate is dated now, and an emptied one has none.
+ * A new comparison is offered the more recently entered of these and the rates typed in
+ * comparisons.
+ */
+export function dated_defaults(saved: ComparisonDefaults, typed: ComparisonDefaults, now: Date): ComparisonDefaults {
+  const rate_dates: Record<string, string> = {};
+  for (const [code, rate] of Object.entries(typed.rates)) {
+    if (!(rate > 0)) continue;
+    if (saved.currency !== typed.currency || saved.rates[code] !== rate) rate_dates[code] = now.toISOString();
+    else if (saved.rateDates?.[code] !== undefined) rate_dates[code] = saved.rateDates[code];
+  }
+  return { currency: typed.currency, rates: { ...typed.rates }, rateDates: rate_dates };
 }
 
 /** What a rate field shows: the stored rate, or nothing. */

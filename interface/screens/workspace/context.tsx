@@ -11,7 +11,7 @@ import {
   useSyncExternalStore,
   type ReactNode,
 } from 'react';
-import type { ComparisonDocument, SavedComparison } from '../../analysis';
+import { remembered_rates_of, remembered_with, type ComparisonDocument, type SavedComparison } from '../../analysis';
 import { invoke } from '../../platform';
 import { useFrame } from '../frame/frame-state';
 import { WorkspaceSession, type WorkspaceState } from './session';
@@ -23,16 +23,29 @@ export function WorkspaceProvider({ children }: { children: ReactNode }) {
   const frame = useFrame();
   const reload = useRef(frame.reloadComparisons);
   reload.current = frame.reloadComparisons;
+  const current_frame = useRef(frame);
+  current_frame.current = frame;
 
-  const [session] = useState(
-    () =>
-      new WorkspaceSession({
-        savedForm: saved_form_today,
-        saveComparison: (saved: SavedComparison) =>
-          invoke<null>('save_comparison', { data: saved }).then(() => undefined),
-        reloadComparisons: () => reload.current(),
-      }),
-  );
+  const [session] = useState(() => {
+    // The rates typed in a saved comparison are remembered for the next one. Saves run one
+    // after another, and each reloads the desktop state, so each starts from what is stored.
+    const remember_rates = async (saved: SavedComparison) => {
+      const { desktop, refresh } = current_frame.current;
+      const next = remembered_with(remembered_rates_of(desktop.rememberedRates), saved.options);
+      if (next === null) return;
+      await invoke<null>('set_preference', { key: 'rates.remembered', value: next });
+      await refresh();
+    };
+    return new WorkspaceSession({
+      savedForm: saved_form_today,
+      saveComparison: async (saved: SavedComparison) => {
+        await invoke<null>('save_comparison', { data: saved });
+        // The comparison is saved either way; a rate not remembered now is remembered at the next save.
+        await remember_rates(saved).catch(() => undefined);
+      },
+      reloadComparisons: () => reload.current(),
+    });
+  });
 
   const { registerBeforeClose } = frame;
   useEffect(() => registerBeforeClose(session.beforeClose), [registerBeforeClose, session]);

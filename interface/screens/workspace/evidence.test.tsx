@@ -8,6 +8,7 @@ import { LANGUAGE_CODES, text_of, type Language } from '../../catalogue';
 import { read_quote_with_model, type ExtractedQuote } from '../../intake';
 import { LanguageProvider } from '../language/language';
 import { FrameContext, type FrameContextValue } from '../frame/frame-state';
+import { desktop_state } from '../frame/fake-platform';
 import { useWorkspace, WorkspaceProvider } from './context';
 import { ResultPage } from './result-page';
 
@@ -56,6 +57,7 @@ function Opener({ document }: { document: ComparisonDocument }) {
 
 function render_result(document = comparison(), language: Language = 'en') {
   const frame = {
+    desktop: desktop_state(),
     registerBeforeClose: () => () => {},
     reloadComparisons: async () => {},
     setSearchOpen: () => {},

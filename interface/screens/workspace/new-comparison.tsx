@@ -1,7 +1,7 @@
 // The new-comparison page: pick two to five quote PDFs and run the import.
 
 import { useEffect } from 'react';
-import { comparison_title } from '../../analysis';
+import { comparison_title, remembered_rates_of } from '../../analysis';
 import { formatters } from '../../catalogue';
 import { useLanguage } from '../language/language';
 import { useFrame } from '../frame/frame-state';
@@ -33,6 +33,7 @@ export function NewComparisonPage() {
         create_document(
           quotes,
           comparisonDefaults(frame.desktop.defaults),
+          remembered_rates_of(frame.desktop.rememberedRates),
           comparison_title(quotes, t('Quote comparison'), formatters(language).date(new Date())),
         ),
       showResult: () => frame.openPage('Result'),

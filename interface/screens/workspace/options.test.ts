@@ -67,6 +67,39 @@ describe('option changes', () => {
     expect(with_quantity(reviewed, typed).options.quantity).toBe(quantity);
   });
 
+  it('a new base currency takes the rates offered for it, with their dates', () => {
+    const offered = { rates: { USD: 23.4 }, rateDates: { USD: '2026-01-20T08:00:00.000Z' }, carriedRates: ['USD'] };
+    expect(with_currency(reviewed, 'CZK', now, offered).options).toMatchObject({
+      currency: 'CZK',
+      rates: { USD: 23.4 },
+      rateDates: { USD: '2026-01-20T08:00:00.000Z' },
+      carriedRates: ['USD'],
+    });
+  });
+
+  it('a typed rate is dated now and no longer carried; the others keep their dates', () => {
+    const carried = {
+      ...reviewed,
+      options: {
+        ...reviewed.options,
+        rates: { USD: 0.9, GBP: 1.17, CHF: 1.06 },
+        rateDates: { GBP: '2026-01-20T08:00:00.000Z' },
+        carriedRates: ['GBP', 'CHF'],
+        rateTimestamp: '2026-01-25T12:00:00.000Z',
+      },
+    };
+    const typed = with_rate(carried, 'GBP', '1.18', now).options;
+    expect(typed.rates.GBP).toBe(1.18);
+    expect(typed.carriedRates).toEqual(['CHF']);
+    // USD was set before rates had dates: it keeps the moment it was set, not the moment GBP was typed.
+    expect(typed.rateDates).toEqual({ GBP: '2026-02-01T10:00:00.000Z', USD: '2026-01-25T12:00:00.000Z' });
+    expect(with_rate(carried, 'GBP', '', now).options).toMatchObject({
+      rates: { USD: 0.9, CHF: 1.06 },
+      rateDates: { USD: '2026-01-25T12:00:00.000Z' },
+      carriedRates: ['CHF'],
+    });
+  });
+
   it('fees and rates: typing stores the number, emptying removes the entry', () => {
     expect(with_fee(reviewed, 0, '0').options.fees).toEqual({ '0': 0, '1': 12 });
     expect(with_fee(reviewed, 1, '').options.fees).toEqual({});

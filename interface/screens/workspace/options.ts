@@ -1,7 +1,7 @@
 // Changes of the comparison's options through the result page's controls. Each returns
 // a new document; the page hands it to the autosave.
 
-import type { ComparisonDocument, ComparisonOptions } from '../../analysis';
+import type { ComparisonDocument, ComparisonOptions, OfferedRates } from '../../analysis';
 
 const STANDARD_UNITS = ['kg', 'pcs', 't', 'm', 'm2', 'm3', 'h', 'l'];
 const STANDARD_CURRENCIES = ['EUR', 'CZK', 'USD'];
@@ -48,16 +48,47 @@ export function with_unit(document: ComparisonDocument, unit: string): Compariso
   return with_options(document, { unit, confirmed: [] });
 }
 
-export function with_currency(document: ComparisonDocument, currency: string, now: Date): ComparisonDocument {
-  return with_options(document, { currency, rates: {}, rateTimestamp: now.toISOString() });
+/** Another base currency: the rates to it offered from earlier entries, none otherwise. */
+export function with_currency(
+  document: ComparisonDocument,
+  currency: string,
+  now: Date,
+  offered: OfferedRates = { rates: {}, rateDates: {}, carriedRates: [] },
+): ComparisonDocument {
+  return with_options(document, {
+    currency,
+    rates: { ...offered.rates },
+    rateTimestamp: now.toISOString(),
+    rateDates: { ...offered.rateDates },
+    carriedRates: [...offered.carriedRates],
+  });
 }
 
-/** A typed rate; an emptied field leaves the currency without a rate. */
+/** A typed rate, dated now and no longer carried; an emptied field leaves the currency without a rate. */
 export function with_rate(document: ComparisonDocument, code: string, typed: string, now: Date): ComparisonDocument {
-  const rates = { ...document.options.rates };
-  if (typed.trim() === '') delete rates[code];
-  else rates[code] = Number(typed);
-  return with_options(document, { rates, rateTimestamp: now.toISOString() });
+  const { options } = document;
+  const rates = { ...options.rates };
+  const carried = (options.carriedRates ?? []).filter((carried_code) => carried_code !== code);
+  const rate_dates = { ...options.rateDates };
+  // Rates of a document written before each had its date keep the moment they were set.
+  const set_at = Date.parse(options.rateTimestamp);
+  for (const other of Object.keys(rates)) {
+    if (Object.hasOwn(rate_dates, other) || carried.includes(other) || Number.isNaN(set_at)) continue;
+    rate_dates[other] = new Date(set_at).toISOString();
+  }
+  if (typed.trim() === '') {
+    delete rates[code];
+    delete rate_dates[code];
+  } else {
+    rates[code] = Number(typed);
+    rate_dates[code] = now.toISOString();
+  }
+  return with_options(document, {
+    rates,
+    rateTimestamp: now.toISOString(),
+    rateDates: rate_dates,
+    carriedRates: carried,
+  });
 }
 
 export function with_reference(document: ComparisonDocument, reference: number): ComparisonDocument {

@@ -35,7 +35,13 @@ describe('the exported table', () => {
       ],
       options: price_basis ? { priceBasis: price_basis } : {},
     });
-    const table = export_table(saved, saved.analysis!, translator('en'), formatters('en').date);
+    const table = export_table(
+      saved,
+      saved.analysis!,
+      translator('en'),
+      formatters('en').date,
+      formatters('en').dateTime,
+    );
     return new Map(table.rows.map((row) => [row.label, row.values]));
   };
 

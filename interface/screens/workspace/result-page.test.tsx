@@ -5,9 +5,10 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { complete_quote, saved_comparison } from '../../analysis/quote_fixture';
 import type { ComparisonDocument } from '../../analysis';
 import { read_pdf_text, read_quote_with_model } from '../../intake';
-import type { Language } from '../../catalogue';
+import { formatters, type Language } from '../../catalogue';
 import { LanguageProvider } from '../language/language';
 import { FrameContext, type FrameContextValue } from '../frame/frame-state';
+import { desktop_state } from '../frame/fake-platform';
 import { useWorkspace, WorkspaceProvider } from './context';
 import { AUTOSAVE_DELAY_MS } from './autosave';
 import { ResultPage } from './result-page';
@@ -16,8 +17,10 @@ import { labelledAnswer, quotePdfFile, THREE_SUPPLIERS } from '../../../tests/e2
 const invoke = vi.hoisted(() => vi.fn<(command: string, args?: Record<string, unknown>) => Promise<unknown>>());
 vi.mock('../../platform', () => ({ invoke }));
 
-function frame_value(): FrameContextValue {
+function frame_value(desktop = desktop_state()): FrameContextValue {
   return {
+    desktop,
+    refresh: () => invoke('desktop_state', {}),
     registerBeforeClose: () => () => {},
     reloadComparisons: () => invoke('list_comparisons', {}).then(() => undefined),
     setSearchOpen: () => {},
@@ -77,6 +80,9 @@ async function imported_quote(lines: (typeof THREE_SUPPLIERS)[number], name: str
 const commands = () => invoke.mock.calls.map(([command]) => command);
 const saves = () => invoke.mock.calls.filter(([command]) => command === 'save_comparison');
 const autosave_status = () => screen.getByTestId('autosave-status').textContent;
+/** The note that describes a control (aria-describedby). */
+const document_note = (control: HTMLElement) =>
+  window.document.getElementById(control.getAttribute('aria-describedby') ?? '')?.textContent;
 
 beforeEach(() => {
   invoke.mockReset();
@@ -279,7 +285,49 @@ describe('ResultPage', () => {
     const sent = (saves()[0][1] as { data: ComparisonDocument }).data;
     expect(sent.options.rates).toEqual({ USD: 0.92 });
     expect(sent.options.rateTimestamp).not.toBe(document.options.rateTimestamp);
+    expect(sent.options.rateDates).toEqual({ USD: sent.options.rateTimestamp });
     expect(sent.analysis?.offers[1].rate).toBe(0.92);
+    // The typed rate is remembered for the pair, with its date, once the comparison is saved.
+    await waitFor(() => expect(commands()).toContain('set_preference'));
+    expect(invoke.mock.calls.find(([command]) => command === 'set_preference')?.[1]).toEqual({
+      key: 'rates.remembered',
+      value: { EUR: { USD: { rate: 0.92, enteredAt: sent.options.rateTimestamp } } },
+    });
+    expect(screen.getByText(/^entered on /)).toBeTruthy();
+  });
+
+  it('shows a rate carried from an earlier entry with its date, and another base offers its own', async () => {
+    const document = comparison();
+    document.quotes[1] = { ...document.quotes[1], currency: 'GBP' };
+    document.options = {
+      ...document.options,
+      rates: { GBP: 1.17 },
+      rateDates: { GBP: '2026-12-14T09:30:00.000Z' },
+      carriedRates: ['GBP'],
+    };
+    const desktop = desktop_state({
+      rememberedRates: { CZK: { EUR: { rate: 25.1, enteredAt: '2026-12-13T08:00:00.000Z' } } },
+    });
+    render(
+      <LanguageProvider initial="en">
+        <FrameContext.Provider value={frame_value(desktop)}>
+          <WorkspaceProvider>
+            <Opener document={document} />
+          </WorkspaceProvider>
+        </FrameContext.Provider>
+      </LanguageProvider>,
+    );
+    const rate = screen.getByLabelText<HTMLInputElement>('1 GBP = EUR');
+    expect(rate.value).toBe('1.17');
+    const entered = new Date('2026-12-14T09:30:00.000Z');
+    expect(document_note(rate)).toBe(`remembered from an earlier entry on ${formatters('en').dateTime(entered)}`);
+    // The brief's offer card names the rate that converted it, with the day it was entered.
+    const brief_line = `1 GBP = 1.17 EUR · remembered from an earlier entry on ${formatters('en').date(entered)}`;
+    expect(screen.getAllByText(brief_line).length).toBeGreaterThan(0);
+
+    fireEvent.change(screen.getByLabelText('Base currency'), { target: { value: 'CZK' } });
+    expect(screen.getByLabelText<HTMLInputElement>('1 EUR = CZK').value).toBe('25.1');
+    expect(screen.getByLabelText<HTMLInputElement>('1 GBP = CZK').value).toBe('');
   });
 
   it('adds an offer without a document by keyboard, marks what is entered, and removes it again', async () => {

@@ -6,16 +6,22 @@ import { useMemo, useRef, useState } from 'react';
 import {
   corrected_document,
   has_no_document,
+  offered_rates,
+  rate_entries,
+  rate_note,
+  remembered_rates_of,
   with_correction,
   with_offer_without_document,
   without_correction,
   without_offer,
   type ComparisonDocument,
   type FieldDifference,
+  type OfferedRates,
 } from '../../analysis';
 import { formatters } from '../../catalogue';
 import { LABEL_KEYS } from '../../intake';
 import { message_key_of } from '../frame/error-text';
+import { useFrame } from '../frame/frame-state';
 import { useLanguage } from '../language/language';
 import { Brief } from './brief';
 import { ChoiceField } from './choice-field';
@@ -48,18 +54,30 @@ import type { ErrorLine } from '../frame/error-line';
 import { SharingActions } from './sharing/sharing-actions';
 import { replace_offer, with_replaced_quote } from './replace-offer';
 import { SourceTexts } from './source-texts';
-import { brief_of, clarification_of, differences, evaluate_document, pipeline_steps } from './wiring';
+import {
+  brief_of,
+  clarification_of,
+  comparisonDefaults,
+  differences,
+  evaluate_document,
+  pipeline_steps,
+} from './wiring';
 import './workspace.css';
 
 export function ResultPage() {
   const { language, t } = useLanguage();
   const session = useWorkspace();
+  const { desktop } = useFrame();
   const { document, leftOut, autosaveStatus } = useWorkspaceState();
   if (!document) return null;
+  // Another base currency is offered the rates entered earlier for it.
+  const offered_for = (base: string) =>
+    offered_rates(base, comparisonDefaults(desktop.defaults), remembered_rates_of(desktop.rememberedRates));
   return (
     <ResultView
       key={document.id}
       document={document}
+      offeredFor={offered_for}
       leftOut={leftOut}
       autosaveStatus={autosaveStatus}
       language={language}
@@ -77,9 +95,10 @@ interface ResultViewProps {
   language: Parameters<typeof formatters>[0];
   t: (key: string) => string;
   session: ReturnType<typeof useWorkspace>;
+  offeredFor: (base: string) => OfferedRates;
 }
 
-function ResultView({ document, leftOut, autosaveStatus, language, t, session }: ResultViewProps) {
+function ResultView({ document, leftOut, autosaveStatus, language, t, session, offeredFor }: ResultViewProps) {
   const [busy, set_busy] = useState(false);
   const [status, set_status] = useState('');
   const [clarification, set_clarification] = useState<string | null>(null);
@@ -103,6 +122,9 @@ function ResultView({ document, leftOut, autosaveStatus, language, t, session }:
   // The purchaser's corrections are laid over the quotes once, here, for everything shown below.
   const corrected = useMemo(() => corrected_document(document), [document]);
   const rated = foreign_currencies(corrected);
+  const rate_notes = new Map(
+    rate_entries(corrected).map((entry) => [entry.currency, rate_note(entry, t, format.dateTime)]),
+  );
 
   const save = async () => {
     set_busy(true);
@@ -212,7 +234,7 @@ function ResultView({ document, leftOut, autosaveStatus, language, t, session }:
                 label={t('comparison.currency')}
                 value={options.currency}
                 choices={currency_choices(corrected)}
-                onChoose={(code) => edit(with_currency(document, code, new Date()))}
+                onChoose={(code) => edit(with_currency(document, code, new Date(), offeredFor(code)))}
               />
               <PriceBasisControl document={document} t={t} onChange={edit} />
               <button
@@ -231,23 +253,26 @@ function ResultView({ document, leftOut, autosaveStatus, language, t, session }:
                 <p className="small-print">{t('comparison.fxHint')}</p>
                 <div className="workspace-rates">
                   {rated.map((code) => (
-                    <label key={code} className="workspace-rate">
-                      <span>1 {code} = </span>
-                      <NumberField
-                        min={0.000001}
-                        aria-label={`1 ${code} = ${options.currency}`}
-                        value={options.rates[code] ?? null}
-                        onTyped={(typed) => edit(with_rate(document, code, typed, new Date()))}
-                      />
-                      <span>{options.currency}</span>
-                    </label>
+                    <div key={code}>
+                      <label className="workspace-rate">
+                        <span>1 {code} = </span>
+                        <NumberField
+                          min={0.000001}
+                          aria-label={`1 ${code} = ${options.currency}`}
+                          aria-describedby={rate_notes.has(code) ? `rate-note-${code}` : undefined}
+                          value={options.rates[code] ?? null}
+                          onTyped={(typed) => edit(with_rate(document, code, typed, new Date()))}
+                        />
+                        <span>{options.currency}</span>
+                      </label>
+                      {rate_notes.has(code) && (
+                        <p id={`rate-note-${code}`} className="small-print workspace-rate-note">
+                          {rate_notes.get(code)}
+                        </p>
+                      )}
+                    </div>
                   ))}
                 </div>
-                <p className="small-print">
-                  {Number.isNaN(Date.parse(options.rateTimestamp))
-                    ? options.rateTimestamp
-                    : format.dateTime(new Date(options.rateTimestamp))}
-                </p>
               </details>
             )}
 

@@ -13,6 +13,7 @@ import {
   type DecisionBrief,
   type EvaluationResult,
   type FieldDifference,
+  type RememberedRates,
   type SavedComparison,
 } from '../../analysis';
 import { count_translator, formatters, translator, type Language } from '../../catalogue';
@@ -57,7 +58,7 @@ export function brief_of(
     corrected_document(document),
     evaluation.analysis,
     translator(language),
-    (value) => format.number(value),
+    (value, options) => format.number(value, options),
     (amount, currency) => format.amount(amount, currency),
     count_translator(language),
     (moment) => format.date(moment),
@@ -87,9 +88,10 @@ export function differences(before: ExtractedQuote, after: ExtractedQuote): Fiel
 export function create_document(
   quotes: ExtractedQuote[],
   defaults: ComparisonDefaults,
+  remembered: RememberedRates,
   title: string,
 ): ComparisonDocument {
-  return create_comparison({ quotes, defaults, title, now: new Date() });
+  return create_comparison({ quotes, defaults, remembered, title, now: new Date() });
 }
 
 export const pipeline_steps: PipelineSteps = {

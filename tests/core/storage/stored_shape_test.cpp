@@ -78,6 +78,31 @@ std::vector<ShapeCase> refused_cases() {
       {"supplier_with_control", [](Json& d) { d["quotes"][0]["supplier"] = "Acme\x01 Ltd"; }},
       {"supplier_with_embedding", [](Json& d) { d["quotes"][0]["supplier"] = "\u202bAcme"; }},
       {"supplier_as_number", [](Json& d) { d["quotes"][0]["supplier"] = 7; }},
+      {"rate_dates_as_list", [](Json& d) { d["options"]["rateDates"] = Json::array(); }},
+      {"rate_date_of_no_code",
+       [](Json& d) {
+         d["options"]["rateDates"] = Json{{"pound", "2026-12-14T09:30:00.000Z"}};
+       }},
+      {"rate_date_as_number",
+       [](Json& d) {
+         d["options"]["rateDates"] = Json{{"GBP", 1800000000}};
+       }},
+      {"rate_date_of_no_moment",
+       [](Json& d) {
+         d["options"]["rateDates"] = Json{{"GBP", "14.12.2026"}};
+       }},
+      {"rate_date_with_control",
+       [](Json& d) {
+         d["options"]["rateDates"] = Json{{"GBP", "2026-12-14T09:30:00.000Z\x01"}};
+       }},
+      {"carried_rates_as_object",
+       [](Json& d) {
+         d["options"]["carriedRates"] = Json{{"GBP", true}};
+       }},
+      {"carried_rate_of_no_code",
+       [](Json& d) {
+         d["options"]["carriedRates"] = Json::array({"GBP", 5});
+       }},
       {"corrections_not_an_object", [](Json& d) { d["options"]["corrections"] = Json::array(); }},
       {"correction_entry_not_an_object",
        [](Json& d) { d["options"]["corrections"] = corrections(R"({"0":"damaged"})"); }},
@@ -192,6 +217,12 @@ TEST_F(StoredShapes, WhatThePageWritesIsTaken) {
          d["options"]["fees"] = Json{{"1", 0}};
        }},
       {"offer_marked_as_having_a_document", [](Json& d) { d["quotes"][0]["withoutDocument"] = false; }},
+      {"rates_with_their_dates",
+       [](Json& d) {
+         d["options"]["rates"] = Json{{"GBP", 1.17}, {"USD", 0.92}};
+         d["options"]["rateDates"] = Json{{"GBP", "2026-12-14T09:30:00.000Z"}, {"USD", "2026-12-15T02:10:05.123Z"}};
+         d["options"]["carriedRates"] = Json::array({"GBP"});
+       }},
   };
   for (const Case& shape : taken) {
     Json document = sample_document("c-1", Json::array({sample_quote("Supplier A s.r.o.", 0.42)}));

@@ -50,7 +50,13 @@ function comparison(language: 'en' | 'de' = 'en', selection: { selectedOffer?: s
   return {
     document,
     analysis,
-    table: export_table(document, analysis, translator(language), formatters(language).date),
+    table: export_table(
+      document,
+      analysis,
+      translator(language),
+      formatters(language).date,
+      formatters(language).dateTime,
+    ),
   };
 }
 
@@ -86,6 +92,12 @@ describe('the export table', () => {
     expect(
       row_of(table, 'Exchange rate · EUR').values.map((value) => (value.kind === 'number' ? value.value : null)),
     ).toEqual([1, 0.9]);
+    // The fixture's rate predates the rates' own dates: it dates from the comparison's one rate moment.
+    const set_at = formatters('en').dateTime(new Date('2026-01-05T08:30:00.000Z'));
+    expect(row_of(table, 'Exchange rate entered').values).toEqual([
+      { kind: 'text', text: 'base currency, no rate needed' },
+      { kind: 'text', text: `entered on ${set_at}` },
+    ]);
     expect(row_of(table, 'Review required').values).toEqual([
       { kind: 'text', text: 'Verified against the source' },
       { kind: 'text', text: 'Not verified' },
@@ -124,6 +136,7 @@ describe('the export table', () => {
       document.analysis,
       translator('en'),
       formatters('en').date,
+      formatters('en').dateTime,
     );
     expect(table.offers).toEqual(['Alpha, s.r.o.', 'Gamma Timber']);
     expect(row_of(table, 'File').values).toEqual([

@@ -7,6 +7,8 @@ import {
   has_no_document,
   price_basis,
   purchaser_selection,
+  rate_entries,
+  rate_note,
   type Analysis,
   type ComparisonDocument,
   type DateFormatter,
@@ -44,6 +46,7 @@ export function export_table(
   analysis: Analysis,
   t: (key: string) => string,
   format_date: DateFormatter,
+  format_moment: DateFormatter,
 ): ExportTable {
   const { options, quotes } = document;
   const selection = purchaser_selection(document, t, format_date);
@@ -75,6 +78,14 @@ export function export_table(
     }
   };
   const offer = (index: number) => analysis.offers[index];
+  const rate_notes = new Map(
+    rate_entries(document).map((entry) => [entry.currency, rate_note(entry, t, format_moment)]),
+  );
+  const rate_entered = (quote: ExtractedQuote): TableValue => {
+    if (quote.currency === base) return text(t('sharing.baseCurrency'));
+    const note = quote.currency ? rate_notes.get(quote.currency) : undefined;
+    return note === undefined ? unknown : text(note);
+  };
   const best = new Set(analysis.best);
   const by_total = price_basis(options) === 'total';
 
@@ -96,6 +107,7 @@ export function export_table(
       row(t('comparison.priceBasis'), () => text(t(by_total ? 'comparison.basis.total' : 'comparison.basis.unit'))),
       ...ROW_MEMBERS.map((member) => row(t(LABEL_KEYS[member]), (index) => member_value(quotes[index], member))),
       row(`${t('sharing.rate')} · ${base}`, (index) => number(offer(index).rate, null, 6)),
+      row(t('sharing.rateDate'), (index) => rate_entered(quotes[index])),
       row(t('comparison.converted'), (index) => {
         const { unit_price } = quotes[index];
         const { rate } = offer(index);

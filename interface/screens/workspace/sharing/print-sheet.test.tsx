@@ -21,8 +21,15 @@ it("writes amounts, dates, labels and the purchaser's selection in German", asyn
     quotes: [
       complete_quote({ supplier: 'Alpha s.r.o.', unit_price: 2, total_price: 1050 }),
       complete_quote({ supplier: 'Beta GmbH', currency: 'USD', unit_price: 2.2, total_price: 1150 }),
+      complete_quote({ supplier: 'Gamma Ltd', currency: 'GBP', unit_price: 1.9, total_price: 990 }),
     ],
-    options: make_options({ unit: 'pcs', rates: { USD: 0.92 }, rateTimestamp: '2026-12-10T09:15:00.000Z' }),
+    options: make_options({
+      unit: 'pcs',
+      rates: { USD: 0.92, GBP: 0.87 },
+      rateTimestamp: '2026-12-10T09:15:00.000Z',
+      rateDates: { USD: '2026-12-08T07:45:00.000Z', GBP: '2026-12-10T09:15:00.000Z' },
+      carriedRates: ['USD'],
+    }),
     selectedOffer: '1',
     selectedAt: '2026-12-11T10:00:00.000Z',
   };
@@ -34,7 +41,7 @@ it("writes amounts, dates, labels and the purchaser's selection in German", asyn
     <PrintSheet
       document={comparison}
       brief={brief_of(comparison, evaluation, 'de')}
-      table={export_table(comparison, evaluation.analysis, t, formatters('de').date)}
+      table={export_table(comparison, evaluation.analysis, t, formatters('de').date, formatters('de').dateTime)}
       facts={{ revision: { number: 7, made: new Date(2026, 11, 13, 18, 5) } }}
       format={formatters('de')}
       t={t}
@@ -48,7 +55,12 @@ it("writes amounts, dates, labels and the purchaser's selection in German", asyn
   expect(sheet).toContain('Eichenbretter · Revision 7 · 13.12.2026, 18:05');
   expect(sheet).toContain('Seite 1 / 1');
   expect(sheet).toContain('Verwendete Wechselkurse');
-  expect(sheet).toContain('1 USD = 0,92 EUR');
+  // Each rate with the moment it was entered, in German.
+  const format = formatters('de');
+  expect(sheet).toContain(
+    `1 USD = 0,92 EUR · übernommen aus einer früheren Eingabe vom ${format.dateTime(new Date('2026-12-08T07:45:00.000Z'))}`,
+  );
+  expect(sheet).toContain(`1 GBP = 0,87 EUR · eingegeben am ${format.dateTime(new Date('2026-12-10T09:15:00.000Z'))}`);
   expect(sheet).toContain('1.050,00\u00a0€');
   expect(sheet).toContain('Vergleichstabelle');
   expect(sheet).not.toContain('1,050.00');
@@ -94,7 +106,13 @@ it('cuts a long lines table between rows, with its header again on every page', 
     <PrintSheet
       document={comparison}
       brief={brief_of(comparison, evaluation, 'en')}
-      table={export_table(comparison, evaluation.analysis, translator('en'), formatters('en').date)}
+      table={export_table(
+        comparison,
+        evaluation.analysis,
+        translator('en'),
+        formatters('en').date,
+        formatters('en').dateTime,
+      )}
       lines={lines_table}
       facts={{ revision: null }}
       format={formatters('en')}

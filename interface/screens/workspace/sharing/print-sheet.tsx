@@ -5,7 +5,14 @@
 
 import { useLayoutEffect, useRef, useState, type ReactNode } from 'react';
 import { createPortal } from 'react-dom';
-import { entered_fields, price_basis, type ComparisonDocument, type DecisionBrief } from '../../../analysis';
+import {
+  entered_fields,
+  price_basis,
+  rate_entries,
+  rate_note,
+  type ComparisonDocument,
+  type DecisionBrief,
+} from '../../../analysis';
 import type { LocaleFormatters } from '../../../catalogue';
 import type { ExportTable, TableValue } from './export-table';
 import { paginate, type PagePiece, type PrintBlock } from './print-pages';
@@ -173,12 +180,8 @@ export function PrintSheet({ document, brief, table, lines, facts, format, t, on
   const measure = useRef<HTMLDivElement>(null);
   const [pages, set_pages] = useState<PagePiece[][] | null>(null);
   const { options } = document;
-  const rated = Object.entries(options.rates).filter(([code]) =>
-    document.quotes.some((quote) => quote.currency === code && code !== options.currency),
-  );
-  const rate_time = Number.isNaN(Date.parse(options.rateTimestamp))
-    ? options.rateTimestamp
-    : format.dateTime(new Date(options.rateTimestamp));
+  const rated = rate_entries(document);
+  const converted = document.quotes.some((quote) => !!quote.currency && quote.currency !== options.currency);
 
   // Every block of the document in reading order; the table is the one block that may be cut.
   const blocks: Array<{ key: string; node: ReactNode } | { key: string; table: ExportTable }> = [
@@ -202,21 +205,17 @@ export function PrintSheet({ document, brief, table, lines, facts, format, t, on
       node: (
         <div className="print-block print-rates">
           <p className="print-eyebrow">{t('sharing.rates')}</p>
-          {rated.length === 0 ? (
+          {!converted ? (
             <p className="print-small">{t('sharing.noRates')}</p>
+          ) : rated.length === 0 ? (
+            <p className="print-small">{t('risk.fx')}</p>
           ) : (
-            <p>
-              {rated
-                .map(
-                  ([code, rate]) =>
-                    `1 ${code} = ${format.number(rate, { maximumFractionDigits: 6 })} ${options.currency}`,
-                )
-                .join(' · ')}
-              <span className="print-small">
-                {' '}
-                · {t('sharing.ratesTime')}: {rate_time}
-              </span>
-            </p>
+            rated.map((entry) => (
+              <p key={entry.currency}>
+                1 {entry.currency} = {format.number(entry.rate, { maximumFractionDigits: 6 })} {options.currency}
+                <span className="print-small"> · {rate_note(entry, t, format.dateTime)}</span>
+              </p>
+            ))
           )}
         </div>
       ),

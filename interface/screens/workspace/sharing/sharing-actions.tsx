@@ -58,7 +58,10 @@ export function SharingActions({ document, analysis, brief, language, t, session
   const [sheet, set_sheet] = useState<PrintFacts | null>(null);
   const ready = useRef<(() => void) | null>(null);
   const format = useMemo(() => formatters(language), [language]);
-  const table = useMemo(() => export_table(document, analysis, t, format.date), [document, analysis, t, format]);
+  const table = useMemo(
+    () => export_table(document, analysis, t, format.date, format.dateTime),
+    [document, analysis, t, format],
+  );
   const lines = useMemo(() => lines_export_table(document, t), [document, t]);
   const on_ready = useCallback(() => ready.current?.(), []);
   // The buttons are disabled while a file is made, which takes the focus away;
