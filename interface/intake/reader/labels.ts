@@ -201,6 +201,27 @@ export const SUPPLIER_LABELS = family(
   'wystawca',
 );
 
+/**
+ * Words naming a company without saying whose it is: the issuer's only where the
+ * customer's label stands level with them ("Société | Client", "Empresa: … Cliente: …").
+ */
+export const COMPANY_LABELS = family(
+  'company',
+  'société',
+  'entreprise',
+  'firma',
+  'unternehmen',
+  'empresa',
+  'azienda',
+  'società',
+  'ditta',
+  'bedrijf',
+  'onderneming',
+  'společnost',
+  'spoločnosť',
+  'przedsiębiorstwo',
+);
+
 /** Lines of contact, tax and bank details: a name on them is not read as the supplier. */
 export const DETAIL_WORDS = family(
   'tel(?:efon|ephone|éfono|efono|\\.)?',

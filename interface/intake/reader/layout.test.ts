@@ -670,6 +670,39 @@ describe('reading by layout: the supplier', () => {
       null,
     ],
     [
+      'a company heading level with the customer’s heading, each over its own block',
+      [
+        [40, 60, 'Société'],
+        [300, 60, 'Client'],
+        [40, 84, 'Atelier Moreau'],
+        [300, 84, 'Boulangerie Petit'],
+        [40, 98, '12 rue des Artisans, 75000 Paris'],
+        [300, 98, '5 avenue des Tests, 69000 Lyon'],
+      ],
+      'rows',
+      'Atelier Moreau',
+    ],
+    [
+      'a company label and its value on the line that names the customer',
+      [
+        [140, 40, 'Empresa: CLIMATEC24'],
+        [420, 40, 'Cliente: Hotel Sol'],
+        [140, 60, 'Teléfono: 0412-5431092'],
+      ],
+      'rows',
+      'CLIMATEC24',
+    ],
+    [
+      'a company label with no customer’s label level with it names nobody',
+      [
+        [40, 40, 'Cliente: Hotel Sol'],
+        [40, 60, 'Empresa: CLIMATEC24'],
+        [40, 74, 'Calle Mayor 5'],
+      ],
+      'rows',
+      null,
+    ],
+    [
       'a block beside the customer’s label that is a grid of labels, not a company',
       [
         [40, 60, 'Klant:'],
