@@ -646,6 +646,43 @@ describe('reading by layout: the supplier', () => {
       'CRONUS DE',
     ],
     [
+      'a title that begins with the name the domain spells, and the name alone under it',
+      [
+        [160, 40, 'Rivadeco Proforma Invoice', 24],
+        [280, 90, 'Riva Deco'],
+        [200, 104, 'www.rivadeco.com | email: rivadecoshop@gmail.com'],
+        [40, 160, 'Nom de client: Karim'],
+      ],
+      'rows',
+      'Riva Deco',
+    ],
+    [
+      'a name whose first words spell the domain, over the address in the footer',
+      [
+        [40, 40, 'Jonas', 30],
+        [40, 80, 'Peeters', 30],
+        [40, 120, 'Design', 30],
+        [40, 170, 'Stad Gent'],
+        [40, 184, 'Botermarkt 1'],
+        [40, 760, 'Jonas Peeters Design'],
+        [40, 774, 'Kerkstraat 18'],
+        [300, 774, 'E: info@jonaspeeters.be'],
+      ],
+      'columns',
+      'Jonas Peeters Design',
+    ],
+    [
+      'two companies each named once, the sender line’s spelled like the mail domain',
+      [
+        [160, 40, 'LESMAT, spol. s r. o., Hlavná 5, 821 03 Bratislava', 8],
+        [40, 100, 'STAVBA PLUS, s. r. o.'],
+        [40, 114, 'Mudrochova 2'],
+        [40, 700, 'E-mail: obchod@lesmat.sk'],
+      ],
+      'rows',
+      'LESMAT, spol. s r. o.',
+    ],
+    [
       'two unlabelled blocks and a mail domain that is a shared mail service',
       [
         [40, 60, 'Adatum Corporation'],

@@ -204,25 +204,46 @@ function name_of_domain(lines: readonly Line[], customer: ReadonlySet<number>): 
         .map(letters),
     ),
   );
-  // The whole name, or its first word when that is the domain ("CRONUS DE" beside "info@cronus.com").
+  // The whole name, or its first words when they are the domain ("CRONUS DE" beside "info@cronus.com").
   const first = (name: string) => letters(name.split(/\s+/u)[0]);
-  // A name that only begins like the domain must not stand stacked on another plain name.
-  const names = lines
-    .filter(
-      (line, at) =>
-        !customer.has(line.index) &&
-        line.cells.length === 1 &&
-        plain_name(line.text) &&
-        line.text.split(/\s+/u).length <= 5 &&
-        (domains.has(letters(line.text)) ||
-          (first(line.text).length >= 4 && domains.has(first(line.text)) && !stacked_names(lines, at))),
-    )
-    .map((line) => line.text);
+  const begins_with_domain = (name: string) => {
+    const words = name.split(/\s+/u);
+    return words.some(
+      (_word, count) => count < words.length - 1 && domains.has(letters(words.slice(0, count + 1).join(''))),
+    );
+  };
+  // A name that only begins like the domain must not stand stacked on another plain name;
+  // a line that holds the document's title is the title, not a name.
+  const candidates = lines.filter(
+    (line) =>
+      !customer.has(line.index) &&
+      line.cells.length === 1 &&
+      plain_name(line.text) &&
+      !TITLE_WORD.test(line.text) &&
+      line.text.split(/\s+/u).length <= 5,
+  );
+  // A line spelled as the whole domain goes before one that only begins with it.
+  const whole = candidates.filter((line) => domains.has(letters(line.text)));
+  const names = (
+    whole.length > 0
+      ? whole
+      : candidates.filter(
+          (line) =>
+            first(line.text).length >= 4 && begins_with_domain(line.text) && !stacked_names(lines, lines.indexOf(line)),
+        )
+  ).map((line) => line.text);
+  // The names with their legal form that begin as the domain spells them.
+  const legal_names = outside.flatMap((line) => line.cells.flatMap(cell_names));
   const name = unique_choice(names, '');
-  if (name === undefined) return undefined;
+  if (name === undefined) {
+    return unique_choice(
+      legal_names.filter((legal) => first(legal).length >= 4 && domains.has(first(legal))),
+      '',
+    );
+  }
   // The name as a logo spells it, where the document prints it in full with its legal form too.
   const full = unique_choice(
-    outside.flatMap((line) => line.cells.flatMap(cell_names)).filter((legal) => first(legal) === letters(name)),
+    legal_names.filter((legal) => first(legal) === letters(name)),
     '',
   );
   return full ?? name;
@@ -314,6 +335,7 @@ function notice_name(lines: readonly Line[], customer: ReadonlySet<number>): str
 }
 
 const TITLE = new RegExp(`^(?:${DOCUMENT_WORDS})[.:]?$`, 'iu');
+const TITLE_WORD = new RegExp(`(?<![\\p{L}])(?:${DOCUMENT_WORDS})(?![\\p{L}])`, 'iu');
 
 /**
  * The letterhead: where the customer's block is labelled, the first address block
