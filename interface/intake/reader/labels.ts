@@ -289,6 +289,8 @@ export const NET_TOTAL_LABELS = family(
   `${TOTAL_WORD} ${LEAVING_OUT} ${TAX_NAME}`,
   `${TOTAL_WORD} netto`,
   'základ dan[eě]',
+  // The tax base heading a tax summary's column: "Základ | DPH | Spolu".
+  'základ',
   'total (?:without|before|excl\\.?|excluding|exclusive of|net of) (?:vat|tax(?:es)?|gst)',
   'net total',
   'total net',
@@ -373,6 +375,7 @@ export const GROSS_TOTAL_LABELS = family(
   'total payable',
   'amount payable',
   'invoice total',
+  'total (?:de la )?facture',
   'total (?:incl\\.?|including|inclusive of) (?:vat|tax(?:es)?|gst)',
   'total to pay',
   'order total',
@@ -695,6 +698,7 @@ export function is_label(label: string, family_pattern: string): boolean {
 }
 
 const TRAILING_CURRENCY = /(?:^|\s+)(?:\(\s*)?([A-Z]{3}|€|\$|£|Kč|zł)(?:\s*\))?$/u;
+const INNER_CURRENCY = /(?<=\p{L})\s+([A-Z]{3})(?=\s+\p{L})/gu;
 const TRAILING_NOTE = /\s*\([^)]*\)$/u;
 const RATE = /\s*\d+(?:[.,]\d+)?\s*%/gu;
 
@@ -705,6 +709,8 @@ export function clean_label(label: string): string {
   text = text.replace(TRAILING_CURRENCY, (whole, sign: string) =>
     /^[A-Z]{3}$/u.test(sign) && !is_currency_code(sign) ? whole : '',
   );
+  // "Montant EUR HT": a currency inside a label names the amount's currency, not the amount.
+  text = text.replace(INNER_CURRENCY, (whole, code: string) => (is_currency_code(code) ? ' ' : whole));
   text = text.replace(TRAILING_NOTE, '').replace(/\s*:$/u, '');
   return text.replace(/\s+/gu, ' ').trim();
 }
