@@ -360,9 +360,19 @@ export const GROSS_TOTAL_LABELS = family(
   'totale complessivo',
   '(?:gesamt|end)betrag brutto',
   'total',
-  // The total of an offer, named as such: "Total offer", "Total / landed offer", "Quotation total".
-  'total(?: ?/ ?| )(?:landed )?(?:offer|quot(?:e|ation|ed))(?: (?:price|value|amount))?',
-  '(?:offer|quot(?:e|ation)) (?:total|value|amount)',
+  // The total of an offer, named as such: "Total offer", "Total / landed offer", "Quotation total", "Total estimate".
+  'total(?: ?/ ?| )(?:landed )?(?:offer|quot(?:e|ation|ed)|estimate)(?: (?:price|value|amount))?',
+  '(?:offer|quot(?:e|ation)|estimate) (?:total|value|amount)',
+  // The price of the whole offer: "Total price", "Cena całkowita", "Prezzo totale", "Prezzo finale".
+  '(?:total|final) price',
+  'gesamtpreis',
+  'endpreis',
+  'prix (?:total|final)',
+  'precio (?:total|final)',
+  'prezzo (?:totale|finale)',
+  'totaalprijs',
+  'celková cena',
+  'cena całkowita',
   'order value',
   'angebotssumme',
   "total (?:de l'offre|du devis)",

@@ -245,6 +245,17 @@ describe('total', () => {
       text('Item   Qty   Price', 'Service   2   EUR 50.00', 'Amount due   EUR 100.00'),
       100,
     ],
+    ...[
+      ['Cena całkowita: 1 790,00 zł', 1790],
+      ['Prezzo finale   28468 €', 28468],
+      ['Prezzo totale:   € 369,00', 369],
+      ['TOTAL ESTIMATE   $1,284.74', 1284.74],
+      ['Gesamtpreis   CHF 4’410.00', 4410],
+    ].map(([line, total]): [string, string, number] => [
+      `the price of the whole offer, untaxed: "${line}"`,
+      text('Offer no. 2231', 'Item   Qty', 'Service   2', String(line)),
+      Number(total),
+    ]),
   ])('%s', (_case, document, total) => {
     expect(read(document).total_price).toBe(total);
   });
