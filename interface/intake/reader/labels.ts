@@ -33,6 +33,7 @@ export const DOCUMENT_WORDS = family(
   'nabídka',
   'cenová nabídka',
   'faktura',
+  'faktúra',
   'ponuka',
   'cenová ponuka',
   'offerta',
@@ -42,6 +43,14 @@ export const DOCUMENT_WORDS = family(
   'cotización',
   'factura',
   'oferta',
+  // A credit note is numbered as the invoice it corrects is.
+  'credit note',
+  'gutschrift',
+  'avoir',
+  'creditnota',
+  'dobropis',
+  'nota di credito',
+  'nota de crédito',
 );
 
 /** What stands between the document word and its number: "no.", "#", "Nr.", "n°", "č."… */
@@ -61,6 +70,7 @@ export const NUMBER_MARKS = family(
   'č\\.',
   'číslo',
   'ref\\.?',
+  'id',
   // Last, so that "nummer" is not read as "num" and "mer".
   'num(?:ber)?\\.?',
 );
@@ -74,8 +84,7 @@ export const COMPOUND_NUMBER_LABELS = family(
   '\\p{L}*rechnungs-?nummer',
   'angebotsnummer',
   'belegnummer',
-  'angebots-nr\\.?',
-  'rechnungs-nr\\.?',
+  '(?:angebots|rechnungs|offert|beleg)-?nr\\.?',
   'factuurnummer',
   'offerte?nummer',
   'číslo ponuky',

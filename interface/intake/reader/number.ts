@@ -27,9 +27,12 @@ const GROUPED_VALUE = /^#?[ \t]*([\p{L}\d][\p{L}\d/_.\-]*(?: \d[\d/_.\-]*)*)$/u;
 const DATE = /^\d{1,4}[./-]\d{1,2}[./-]\d{1,4}$/;
 const AMOUNT = /^\d+(?:[.,]\d{3})*[.,]\d{2}$/;
 
+// "Seite 1", "Page 2 of 3": the page's number beside the title, not the document's.
+const PAGE = /^(?:seite|page|pagina|página|strana|strona|blad|pag\.)\s*\d/iu;
+
 function clean(value: string): string | undefined {
   const text = value.replace(/[.,:;\-/]+$/u, '');
-  if (!/\d/.test(text) || DATE.test(text) || AMOUNT.test(text)) return undefined;
+  if (!/\d/.test(text) || DATE.test(text) || AMOUNT.test(text) || PAGE.test(text)) return undefined;
   return text;
 }
 

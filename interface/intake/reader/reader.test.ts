@@ -30,6 +30,14 @@ describe('document number: label families and layouts', () => {
       '1 24 0005 0001201345',
     ],
     ['a hyphenated number mark', text('Beleg-Nr   : R87654321012345'), 'R87654321012345'],
+    [
+      'a German compound label cut short',
+      text('Rechnung   Seite 1', 'Rechnungsnr.   30064443   Kundennr.   47774'),
+      '30064443',
+    ],
+    ['an identifier of the estimate', text('Estimate ID: EST-1001', 'Date: 2025-06-10'), 'EST-1001'],
+    ['Slovak', text('FAKTÚRA 20260002'), '20260002'],
+    ['a credit note', text('Avoir AV-2017-0005', 'Facture liée   FA-2017-0010'), 'AV-2017-0005'],
 
     [
       'value before its label, as a right-to-left cell reads',
@@ -47,6 +55,7 @@ describe('document number: label families and layouts', () => {
     ['two different numbers', text('Quotation no. Q-1001', 'Quotation no. Q-1002')],
     ['an amount after the document word', text('Honorar nach Angebot 2240,00 € ohne Auslagen')],
     ['an amount with a decimal point after the document word', text('Total as per quotation 2240.00 EUR')],
+    ['the page beside the title', text('Rechnung   Seite 1')],
   ])('reads none from %s', (_case, document) => {
     expect(reader_answer(document, 'quote.pdf').quote_number).toBeNull();
   });
