@@ -167,8 +167,8 @@ export const CUSTOMER_LABELS = family(
   'klient',
   'aan',
   'prepared for',
-  // "Quotation for", "Angebot für", "Offerta per": the document made out to the customer.
-  `(?:${DOCUMENT_WORDS}) (?:for|für|pour|per|para|voor|pro|pre|dla)`,
+  // "Quotation for", "Quote to", "Angebot für", "Offerta per": the document made out to the customer.
+  `(?:${DOCUMENT_WORDS}) (?:for|to|für|an|pour|à|per|para|voor|aan|pro|pre|dla)`,
 );
 
 /** Labels that name the issuing company. */

@@ -346,6 +346,20 @@ describe('reading by layout: line-item tables', () => {
     expect(quote).toMatchObject({ item: 'Oak boards 27 mm', quantity: 400, unit_price: 2.2, total_price: 880 });
   });
 
+  it('reads once a text drawn twice over itself, as emboldened text is', () => {
+    const once: Run[] = [
+      [380, 50, 'Kestrel Fitness Studio', 20],
+      [400, 64, 'Nagar Road, Amravati'],
+      [55, 140, 'QUOTATION TO :', 20],
+      [55, 160, 'Rahul Patil', 20],
+      [406, 356, 'SUBTOTAL'],
+      [491, 356, '₹2128'],
+    ];
+    // Each run again, a fraction of a point aside.
+    const quote = read([...once, ...once.map(([x, y, text, size]): Run => [x + 0.4, y + 0.2, text, size])]);
+    expect(quote).toMatchObject({ supplier: 'Kestrel Fitness Studio', total_price: 2128 });
+  });
+
   it('says that the only total includes tax', () => {
     const quote = read([
       [40, 40, 'Quotation no. 9001'],
@@ -803,6 +817,20 @@ describe('reading by layout: the supplier', () => {
       ],
       'columns',
       null,
+    ],
+    [
+      'a letterhead above the block of the customer the quote is made out to',
+      [
+        [494, 80, 'Foo Bar'],
+        [509, 92, '1 Baz'],
+        [448, 128, 'Email: foo@bar.baz'],
+        [277, 168, 'QUOTE', 14],
+        [72, 193, 'Quote To:'],
+        [72, 205, 'Harrow Designs'],
+        [72, 217, 'Sim City'],
+      ],
+      'rows',
+      'Foo Bar',
     ],
     [
       'a company heading level with the customer’s heading, each over its own block',
