@@ -128,6 +128,8 @@ function totals_row_figures(lines: readonly Line[]): Figure[] {
         .join(' ');
       // The row's label lies left of the header's amounts: a totals row, not a row of the table.
       if (!is_label(label, TOTALS_ROW)) continue;
+      // A totals row spreads its amounts across the columns; one amount beside a label is that label's.
+      if (cells.slice(first_figure).filter((cell) => only_amount(cell.text) !== undefined).length < 2) continue;
       for (const cell of cells.slice(first_figure)) {
         const amount = only_amount(cell.text);
         if (amount === undefined) continue;
