@@ -288,7 +288,10 @@ export const THIRD_PARTY_NAME = /\b(?:bank|banque|banca|banco|sparkasse|volksban
 // "Totale IVA inclusa", "Total con IVA". The tax words are those of TAX_WORDS.
 const TAX_NAME = '(?:vat|tax(?:es)?|mwst\\.?|ust\\.?|umsatzsteuer|tva|btw|dph|iva|gst|ptu|vat)';
 const TOTAL_WORD =
-  '(?:total|totale|totaal|totaalbedrag|gesamt(?:total|betrag|summe)?|summe|betrag|montant|importe|cena celkem|cena spolu|cena celkom|celkem|celkom|spolu|razem|wartość|suma|amount)';
+  '(?:total(?: général| amount)?|totale|totaal|totaalbedrag|gesamt(?:total|betrag|summe)?|end(?:total|summe|betrag)|summe|betrag|bedrag|montant(?: total)?|importe(?: total)?|importo(?: totale)?|kwota|cena celkem|cena spolu|cena celkom|celkem|celkom|spolu|razem|wartość|suma|amount)';
+// French and German shorthand for the tax basis after a total: "Total général HT", "Kwota brutto".
+const WITHOUT_TAX_MARK = '(?:ht|h\\.t\\.|hors taxes?)';
+const WITH_TAX_MARK = '(?:ttc|t\\.t\\.c\\.|brutto)';
 const LEAVING_OUT = '(?:excl\\.?|exkl\\.?|excluding|exclusive of|without|before|net of|ohne|hors|sans|bez|sin|senza)';
 const TAKING_IN = '(?:incl\\.?|inkl\\.?|including|inclusive of|with|vč\\.?|včetně|vrátane|s|con|mit|z)';
 const TAKEN_IN = '(?:included|inclusa|compresa|incluido|incluida|inbegrepen)';
@@ -297,6 +300,7 @@ const TAKEN_IN = '(?:included|inclusa|compresa|incluido|incluida|inbegrepen)';
 export const NET_TOTAL_LABELS = family(
   `${TOTAL_WORD} ${LEAVING_OUT} ${TAX_NAME}`,
   `${TOTAL_WORD} netto`,
+  `${TOTAL_WORD} ${WITHOUT_TAX_MARK}`,
   'základ dan[eě]',
   // The tax base heading a tax summary's column: "Základ | DPH | Spolu".
   'základ',
@@ -365,6 +369,7 @@ export const SUBTOTAL_LABELS = family(
 export const GROSS_TOTAL_LABELS = family(
   `${TOTAL_WORD} ${TAKING_IN} ${TAX_NAME}`,
   `${TOTAL_WORD}(?: documento)? ${TAX_NAME} ${TAKEN_IN}`,
+  `${TOTAL_WORD} ${WITH_TAX_MARK}`,
   'gesamttotal',
   'totale complessivo',
   '(?:gesamt|end)betrag brutto',
@@ -719,6 +724,11 @@ export function is_label(label: string, family_pattern: string): boolean {
 const TRAILING_CURRENCY = /(?:^|\s+)(?:\(\s*)?([A-Z]{3}|€|\$|£|Kč|zł)(?:\s*\))?$/u;
 const INNER_CURRENCY = /(?<=\p{L})\s+([A-Z]{3})(?=\s+\p{L})/gu;
 const TRAILING_NOTE = /\s*\([^)]*\)$/u;
+// A note that says whether tax is in the amount is part of the label: "Total Amount (HT)", "Total (excl. VAT)".
+const TAX_BASIS_NOTE = new RegExp(
+  `\\s*\\(\\s*(${WITHOUT_TAX_MARK}|${WITH_TAX_MARK}|netto|${LEAVING_OUT} ${TAX_NAME}|${TAKING_IN} ${TAX_NAME})\\s*\\)$`,
+  'iu',
+);
 const RATE = /\s*\d+(?:[.,]\d+)?\s*%/gu;
 
 /** A label as written, without its colon, a currency it names or a note in brackets. */
@@ -730,7 +740,7 @@ export function clean_label(label: string): string {
   );
   // "Montant EUR HT": a currency inside a label names the amount's currency, not the amount.
   text = text.replace(INNER_CURRENCY, (whole, code: string) => (is_currency_code(code) ? ' ' : whole));
-  text = text.replace(TRAILING_NOTE, '').replace(/\s*:$/u, '');
+  text = text.replace(TAX_BASIS_NOTE, ' $1').replace(TRAILING_NOTE, '').replace(/\s*:$/u, '');
   return text.replace(/\s+/gu, ' ').trim();
 }
 

@@ -250,6 +250,21 @@ describe('total', () => {
       127.5,
     ],
     [
+      'the tax basis in brackets after the total',
+      text('Total Amount (HT):   34550.00', 'TVA (19%):   6564.50', 'Total Amount (TTC):   41114.50'),
+      34550,
+    ],
+    [
+      'an amount word with the tax it leaves out',
+      text('Total Amount Without VAT:   300,00 EUR', 'Total VAT Amount   60,00', 'Total Gross Amount   360,00 EUR'),
+      300,
+    ],
+    [
+      'net and gross by their shorthand, Polish',
+      text('Kwota netto   PLN 870,50', 'VAT 23%   PLN 200,22', 'Kwota brutto   PLN 1 070,72'),
+      870.5,
+    ],
+    [
       'the payable total when no tax is charged',
       text('Item   Qty   Price', 'Service   2   EUR 50.00', 'Amount due   EUR 100.00'),
       100,
