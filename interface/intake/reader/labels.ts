@@ -166,6 +166,16 @@ export const CUSTOMER_LABELS = family(
   'príjemca',
   'klient',
   'aan',
+  // A contract's parties: the one who orders ("Objednatel", "Zamawiający", "Committente").
+  'objednatel',
+  'objednávateľ',
+  'zamawiający',
+  'committente',
+  'gentile cliente',
+  'anschrift kunde',
+  // Spanish salutation heading the customer's block: "Señor(es):", "Sr.(s):".
+  'señor(?:es|\\(es\\))?',
+  'sr(?:es)?\\.?(?: ?\\(s\\))?',
   'prepared for',
   // "Quotation for", "Quote to", "Angebot für", "Offerta per": the document made out to the customer.
   `(?:${DOCUMENT_WORDS}) (?:for|to|für|an|pour|à|per|para|voor|aan|pro|pre|dla)`,
@@ -195,6 +205,11 @@ export const SUPPLIER_LABELS = family(
   'afzender',
   'van',
   'dodavatel',
+  // A contract's parties: the one who carries the work out ("Zhotovitel", "Auftragnehmer", "Opdrachtnemer").
+  'zhotovitel',
+  'zhotoviteľ',
+  'opdrachtnemer',
+  'datos del proveedor',
   'prodávající',
   'dodávateľ',
   'predávajúci',

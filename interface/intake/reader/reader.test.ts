@@ -105,6 +105,15 @@ describe('supplier', () => {
       text('Odběratel:', 'Stavby Brno s.r.o.', 'Dodavatel:', 'Kovo Plus a.s.'),
       'Kovo Plus a.s.',
     ],
+    ...[
+      ['the parties of a work contract, Czech', 'Objednatel:', 'Zhotovitel:'],
+      ['the parties of a work contract, Slovak', 'Objednávateľ:', 'Zhotoviteľ:'],
+      ['a Spanish salutation over the customer', 'Señor(es):', 'Datos del proveedor:'],
+    ].map(([name, customer, seller]): [string, string, string] => [
+      name,
+      text(customer, 'Stavby Brno s.r.o.', 'Hlavní 5', seller, 'Kovo Plus a.s.', 'Nádražní 12', 'Stavby Brno s.r.o.'),
+      'Kovo Plus a.s.',
+    ]),
     [
       'a name with words in lower case, alone between dashes',
       text(
