@@ -37,6 +37,15 @@ describe('document number: label families and layouts', () => {
     ],
     ['an identifier of the estimate', text('Estimate ID: EST-1001', 'Date: 2025-06-10'), 'EST-1001'],
     ['Slovak', text('FAKTÚRA 20260002'), '20260002'],
+    ...[
+      ['Kalkulace CN264114', 'CN264114'],
+      ['Kostenangebot 2026/536', '2026/536'],
+      ['Faktura proforma nr PF/12/2026', 'PF/12/2026'],
+      ['Proforma factuur nr. 828212', '828212'],
+      ['Estimation DEV-2026-5092', 'DEV-2026-5092'],
+      ['Č. ponuky   CP-2026-9476', 'CP-2026-9476'],
+      ['KV-Nr.   500628', '500628'],
+    ].map(([line, number]): [string, string, string] => [`the title or label "${line}"`, text(line), number]),
     ['a credit note', text('Avoir AV-2017-0005', 'Facture liée   FA-2017-0010'), 'AV-2017-0005'],
 
     [
