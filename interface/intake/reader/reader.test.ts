@@ -278,6 +278,16 @@ describe('total', () => {
       300,
     ],
     [
+      'the sum of the positions where no net total is printed',
+      text('Positionstotal   CHF 4’410.00', 'MWST 8.1 %   CHF 357.21', 'Endtotal   CHF 4’767.21'),
+      4410,
+    ],
+    [
+      'the tax base and the sum to pay, French',
+      text('Base HT   EUR 2 268,84', 'TVA 21 %   EUR 476,46', 'Somme à payer   EUR 2 745,30'),
+      2268.84,
+    ],
+    [
       'net and gross by their shorthand, Polish',
       text('Kwota netto   PLN 870,50', 'VAT 23%   PLN 200,22', 'Kwota brutto   PLN 1 070,72'),
       870.5,
