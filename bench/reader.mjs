@@ -9,6 +9,9 @@
 //
 // Run from the repository root:  node bench/reader.mjs [generated count, 300] [first seed, 1]
 // (TENDRIX_CORPUS=folder reads the real documents from another folder.)
+// The generated quotes are written with the development part of their label words;
+// TENDRIX_LABEL_WORDS=held-out writes them with the part kept out of development,
+// a figure to read and never one to tune the reader on.
 // Figures only: nothing here passes or fails.
 
 import { existsSync, readFileSync } from 'node:fs';
@@ -24,6 +27,7 @@ const top = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const corpus = resolve(top, process.env.TENDRIX_CORPUS ?? '../shared/corpus');
 const generatedCount = Number.parseInt(process.argv[2] ?? '300', 10);
 const firstSeed = Number.parseInt(process.argv[3] ?? '1', 10);
+const labelWords = process.env.TENDRIX_LABEL_WORDS ?? 'development';
 if (!Number.isInteger(generatedCount) || generatedCount < 0 || !Number.isInteger(firstSeed)) {
   console.error('usage: node bench/reader.mjs [generated count] [first seed]');
   process.exit(2);
@@ -172,7 +176,7 @@ try {
       return groups.get(key);
     };
     let generationTime = 0;
-    const iterator = generatedQuotes(generatedCount, firstSeed);
+    const iterator = generatedQuotes(generatedCount, firstSeed, labelWords);
     for (;;) {
       const start = performance.now();
       const next = await iterator.next();
@@ -188,7 +192,7 @@ try {
         count(group(`${choice} ${value}`), name, judged, milliseconds, proposal, failure);
     }
     printTotals(
-      `Generated quotes (${generatedCount}, seeds ${firstSeed}–${firstSeed + generatedCount - 1})`,
+      `Generated quotes (${generatedCount}, seeds ${firstSeed}–${firstSeed + generatedCount - 1}, ${labelWords} label words)`,
       generated,
     );
     console.log(`  generating time per document: ${(generationTime / generatedCount).toFixed(1)} ms`);

@@ -8,13 +8,14 @@ import {
   generatedQuote,
   LANGUAGE_CODES,
   LAYOUT_CHOICES,
+  labelWords,
   pdfFile,
   quotePlan,
   type NumberFormat,
 } from '../../tests/e2e/harness/quote-generator.mjs';
 
 const seeds = (count: number, first = 1) => Array.from({ length: count }, (_, index) => first + index);
-const PLANS = seeds(400).map(quotePlan);
+const PLANS = seeds(400).map((seed) => quotePlan(seed));
 const cents = (amount: number) => Math.round(amount * 100);
 
 async function document_of(seed: number) {
@@ -41,6 +42,40 @@ describe('generated quotes', () => {
     for (const [format, printed] of cases) expect(formatAmount(123456789, format)).toBe(printed);
     expect(formatAmount(5, 'dot-comma')).toBe('0,05');
     expect(formatAmount(100000, 'space-comma')).toBe('1 000,00');
+  });
+
+  it('keeps part of its label words out of development, and writes with them only when asked', () => {
+    const held_out_plans = seeds(400).map((seed) => quotePlan(seed, 'held-out'));
+    for (const code of LANGUAGE_CODES) {
+      const development = labelWords(code);
+      const held_out = labelWords(code, 'held-out');
+      for (const [family, words] of Object.entries(development) as [keyof typeof development, string[]][]) {
+        expect([code, family, words.length > 0]).toEqual([code, family, true]);
+        // A family with words of each part shares none between them; one without stands in with its own.
+        const shared = held_out[family].filter((word) => words.includes(word));
+        expect([code, family, shared.length === 0 || shared.length === held_out[family].length]).toEqual([
+          code,
+          family,
+          true,
+        ]);
+      }
+    }
+    // Same seed, same layout and values; only the words differ.
+    expect(held_out_plans.map((plan) => plan.truth.printed)).toEqual(PLANS.map((plan) => plan.truth.printed));
+    const held_only = new Set(
+      LANGUAGE_CODES.flatMap((code) => {
+        const [development, held_out] = [labelWords(code), labelWords(code, 'held-out')];
+        return Object.values(held_out)
+          .flat()
+          .filter((word) => !Object.values(development).flat().includes(word));
+      }),
+    );
+    const printed = (plans: typeof PLANS) =>
+      plans.flatMap((plan) => plan.runs.map((run) => run.text.replace(/:$/u, '')));
+    // Table headings may share a held-out word ("Montant HT"); the labels themselves print far more of them.
+    const held_printed = (plans: typeof PLANS) => printed(plans).filter((text) => held_only.has(text)).length;
+    expect(held_printed(held_out_plans)).toBeGreaterThan(3 * held_printed(PLANS));
+    expect(() => quotePlan(1, 'everything' as 'held-out')).toThrow();
   });
 
   it('covers every language and every layout choice over a few hundred seeds', () => {

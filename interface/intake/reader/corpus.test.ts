@@ -96,9 +96,9 @@ describe.skipIf(!present)('reader on real documents', () => {
       if (quote.total_price !== null && quote.total_price === (expected.net_total ?? expected.gross_total))
         right.total += 1;
     }
-    expect(right.supplier).toBeGreaterThanOrEqual(34);
-    expect(right.number).toBeGreaterThanOrEqual(36);
+    expect(right.supplier).toBeGreaterThanOrEqual(41);
+    expect(right.number).toBeGreaterThanOrEqual(40);
     expect(right.currency).toBeGreaterThanOrEqual(42);
-    expect(right.total).toBeGreaterThanOrEqual(33);
+    expect(right.total).toBeGreaterThanOrEqual(43);
   }, 60_000);
 });

@@ -17,11 +17,14 @@ export const DOCUMENT_WORDS = family(
   'offer',
   'proposal',
   'estimate',
-  'pro[ -]?forma(?: invoice)?',
+  // A proforma in any language: "Proforma invoice", "Faktura proforma", "Proforma factuur".
+  'pro[ -]?forma(?: (?:invoice|factuur|faktura|facture|fattura|factura))?',
+  '(?:faktura|facture|factuur|fattura|factura) pro[ -]?forma',
   'invoice',
   'bill',
   '\\p{L}*rechnung',
-  'angebot',
+  // "Angebot" and its compounds: "Kostenangebot", "Preisangebot".
+  '\\p{L}*angebot',
   'beleg',
   'kostenvoranschlag',
   'devis',
@@ -31,8 +34,12 @@ export const DOCUMENT_WORDS = family(
   'factuur',
   'prijsopgave',
   'nabídka',
+  'kalkulace',
+  'kalkulácia',
+  'estimation',
   'cenová nabídka',
   'faktura',
+  'faktúra',
   'ponuka',
   'cenová ponuka',
   'offerta',
@@ -42,6 +49,14 @@ export const DOCUMENT_WORDS = family(
   'cotización',
   'factura',
   'oferta',
+  // A credit note is numbered as the invoice it corrects is.
+  'credit note',
+  'gutschrift',
+  'avoir',
+  'creditnota',
+  'dobropis',
+  'nota di credito',
+  'nota de crédito',
 );
 
 /** What stands between the document word and its number: "no.", "#", "Nr.", "n°", "č."… */
@@ -61,6 +76,7 @@ export const NUMBER_MARKS = family(
   'č\\.',
   'číslo',
   'ref\\.?',
+  'id',
   // Last, so that "nummer" is not read as "num" and "mer".
   'num(?:ber)?\\.?',
 );
@@ -74,11 +90,13 @@ export const COMPOUND_NUMBER_LABELS = family(
   '\\p{L}*rechnungs-?nummer',
   'angebotsnummer',
   'belegnummer',
-  'angebots-nr\\.?',
-  'rechnungs-nr\\.?',
+  '(?:angebots|rechnungs|offert|beleg)-?nr\\.?',
   'factuurnummer',
   'offerte?nummer',
   'číslo ponuky',
+  'č\\. ponuky',
+  'č\\. nabídky',
+  'kv-nr\\.?',
   'číslo cenovej ponuky',
   'číslo faktury',
   'číslo nabídky',
@@ -157,9 +175,19 @@ export const CUSTOMER_LABELS = family(
   'príjemca',
   'klient',
   'aan',
+  // A contract's parties: the one who orders ("Objednatel", "Zamawiający", "Committente").
+  'objednatel',
+  'objednávateľ',
+  'zamawiający',
+  'committente',
+  'gentile cliente',
+  'anschrift kunde',
+  // Spanish salutation heading the customer's block: "Señor(es):", "Sr.(s):".
+  'señor(?:es|\\(es\\))?',
+  'sr(?:es)?\\.?(?: ?\\(s\\))?',
   'prepared for',
-  // "Quotation for", "Angebot für", "Offerta per": the document made out to the customer.
-  `(?:${DOCUMENT_WORDS}) (?:for|für|pour|per|para|voor|pro|pre|dla)`,
+  // "Quotation for", "Quote to", "Angebot für", "Offerta per": the document made out to the customer.
+  `(?:${DOCUMENT_WORDS}) (?:for|to|für|an|pour|à|per|para|voor|aan|pro|pre|dla)`,
 );
 
 /** Labels that name the issuing company. */
@@ -186,6 +214,11 @@ export const SUPPLIER_LABELS = family(
   'afzender',
   'van',
   'dodavatel',
+  // A contract's parties: the one who carries the work out ("Zhotovitel", "Auftragnehmer", "Opdrachtnemer").
+  'zhotovitel',
+  'zhotoviteľ',
+  'opdrachtnemer',
+  'datos del proveedor',
   'prodávající',
   'dodávateľ',
   'predávajúci',
@@ -199,6 +232,27 @@ export const SUPPLIER_LABELS = family(
   'sprzedawca',
   'dostawca',
   'wystawca',
+);
+
+/**
+ * Words naming a company without saying whose it is: the issuer's only where the
+ * customer's label stands level with them ("Société | Client", "Empresa: … Cliente: …").
+ */
+export const COMPANY_LABELS = family(
+  'company',
+  'société',
+  'entreprise',
+  'firma',
+  'unternehmen',
+  'empresa',
+  'azienda',
+  'società',
+  'ditta',
+  'bedrijf',
+  'onderneming',
+  'společnost',
+  'spoločnosť',
+  'przedsiębiorstwo',
 );
 
 /** Lines of contact, tax and bank details: a name on them is not read as the supplier. */
@@ -258,7 +312,10 @@ export const THIRD_PARTY_NAME = /\b(?:bank|banque|banca|banco|sparkasse|volksban
 // "Totale IVA inclusa", "Total con IVA". The tax words are those of TAX_WORDS.
 const TAX_NAME = '(?:vat|tax(?:es)?|mwst\\.?|ust\\.?|umsatzsteuer|tva|btw|dph|iva|gst|ptu|vat)';
 const TOTAL_WORD =
-  '(?:total|totale|totaal|totaalbedrag|gesamt(?:total|betrag|summe)?|summe|betrag|montant|importe|cena celkem|cena spolu|cena celkom|celkem|celkom|spolu|razem|wartość|suma|amount)';
+  '(?:total(?: général| amount)?|totale|totaal|totaalbedrag|gesamt(?:total|betrag|summe)?|end(?:total|summe|betrag)|summe|betrag|bedrag|montant(?: total)?|importe(?: total)?|importo(?: totale)?|kwota|cena celkem|cena spolu|cena celkom|celkem|celkom|spolu|razem|wartość|suma|amount)';
+// French and German shorthand for the tax basis after a total: "Total général HT", "Kwota brutto".
+const WITHOUT_TAX_MARK = '(?:ht|h\\.t\\.|hors taxes?)';
+const WITH_TAX_MARK = '(?:ttc|t\\.t\\.c\\.|brutto)';
 const LEAVING_OUT = '(?:excl\\.?|exkl\\.?|excluding|exclusive of|without|before|net of|ohne|hors|sans|bez|sin|senza)';
 const TAKING_IN = '(?:incl\\.?|inkl\\.?|including|inclusive of|with|vč\\.?|včetně|vrátane|s|con|mit|z)';
 const TAKEN_IN = '(?:included|inclusa|compresa|incluido|incluida|inbegrepen)';
@@ -267,7 +324,10 @@ const TAKEN_IN = '(?:included|inclusa|compresa|incluido|incluida|inbegrepen)';
 export const NET_TOTAL_LABELS = family(
   `${TOTAL_WORD} ${LEAVING_OUT} ${TAX_NAME}`,
   `${TOTAL_WORD} netto`,
+  `${TOTAL_WORD} ${WITHOUT_TAX_MARK}`,
   'základ dan[eě]',
+  // The tax base heading a tax summary's column: "Základ | DPH | Spolu".
+  'základ',
   'total (?:without|before|excl\\.?|excluding|exclusive of|net of) (?:vat|tax(?:es)?|gst)',
   'net total',
   'total net',
@@ -280,6 +340,7 @@ export const NET_TOTAL_LABELS = family(
   'netto(?:betrag|summe|gesamt)?',
   'gesamt(?:betrag|summe)? netto',
   'nettorechnungsbetrag',
+  'base ht',
   'rechnungssumme ohne (?:ust|mwst)\\.?',
   'summe ohne (?:ust|mwst)\\.?',
   'gesamtbetrag ohne (?:ust|mwst)\\.?',
@@ -323,6 +384,9 @@ export const SUBTOTAL_LABELS = family(
   'medzisúčet',
   'subtotale',
   'zwischentotal',
+  // The sum of the positions, the value of the goods: before tax and before the charges of the whole document.
+  'positions(?:total|summe)',
+  'warenwert',
   `(?:sub-?total|subtotaal|zwischensumme|sous-total) ${LEAVING_OUT} ${TAX_NAME}`,
   'totale parziale',
   'total parcial',
@@ -333,13 +397,24 @@ export const SUBTOTAL_LABELS = family(
 export const GROSS_TOTAL_LABELS = family(
   `${TOTAL_WORD} ${TAKING_IN} ${TAX_NAME}`,
   `${TOTAL_WORD}(?: documento)? ${TAX_NAME} ${TAKEN_IN}`,
+  `${TOTAL_WORD} ${WITH_TAX_MARK}`,
   'gesamttotal',
   'totale complessivo',
   '(?:gesamt|end)betrag brutto',
   'total',
-  // The total of an offer, named as such: "Total offer", "Total / landed offer", "Quotation total".
-  'total(?: ?/ ?| )(?:landed )?(?:offer|quot(?:e|ation|ed))(?: (?:price|value|amount))?',
-  '(?:offer|quot(?:e|ation)) (?:total|value|amount)',
+  // The total of an offer, named as such: "Total offer", "Total / landed offer", "Quotation total", "Total estimate".
+  'total(?: ?/ ?| )(?:landed )?(?:offer|quot(?:e|ation|ed)|estimate)(?: (?:price|value|amount))?',
+  '(?:offer|quot(?:e|ation)|estimate) (?:total|value|amount)',
+  // The price of the whole offer: "Total price", "Cena całkowita", "Prezzo totale", "Prezzo finale".
+  '(?:total|final) price',
+  'gesamtpreis',
+  'endpreis',
+  'prix (?:total|final)',
+  'precio (?:total|final)',
+  'prezzo (?:totale|finale)',
+  'totaalprijs',
+  'celková cena',
+  'cena całkowita',
   'order value',
   'angebotssumme',
   "total (?:de l'offre|du devis)",
@@ -352,6 +427,7 @@ export const GROSS_TOTAL_LABELS = family(
   'total payable',
   'amount payable',
   'invoice total',
+  'total (?:de la )?facture',
   'total (?:incl\\.?|including|inclusive of) (?:vat|tax(?:es)?|gst)',
   'total to pay',
   'order total',
@@ -361,7 +437,9 @@ export const GROSS_TOTAL_LABELS = family(
   'summe gesamt',
   'summe',
   'rechnungsbetrag',
-  'endbetrag',
+  'end(?:betrag|total|summe)',
+  'zu zahlen',
+  'somme à payer',
   'brutto(?:betrag|summe)?',
   'gesamtbetrag brutto',
   'summe brutto',
@@ -674,7 +752,13 @@ export function is_label(label: string, family_pattern: string): boolean {
 }
 
 const TRAILING_CURRENCY = /(?:^|\s+)(?:\(\s*)?([A-Z]{3}|€|\$|£|Kč|zł)(?:\s*\))?$/u;
+const INNER_CURRENCY = /(?<=\p{L})\s+([A-Z]{3})(?=\s+\p{L})/gu;
 const TRAILING_NOTE = /\s*\([^)]*\)$/u;
+// A note that says whether tax is in the amount is part of the label: "Total Amount (HT)", "Total (excl. VAT)".
+const TAX_BASIS_NOTE = new RegExp(
+  `\\s*\\(\\s*(${WITHOUT_TAX_MARK}|${WITH_TAX_MARK}|netto|${LEAVING_OUT} ${TAX_NAME}|${TAKING_IN} ${TAX_NAME})\\s*\\)$`,
+  'iu',
+);
 const RATE = /\s*\d+(?:[.,]\d+)?\s*%/gu;
 
 /** A label as written, without its colon, a currency it names or a note in brackets. */
@@ -684,7 +768,9 @@ export function clean_label(label: string): string {
   text = text.replace(TRAILING_CURRENCY, (whole, sign: string) =>
     /^[A-Z]{3}$/u.test(sign) && !is_currency_code(sign) ? whole : '',
   );
-  text = text.replace(TRAILING_NOTE, '').replace(/\s*:$/u, '');
+  // "Montant EUR HT": a currency inside a label names the amount's currency, not the amount.
+  text = text.replace(INNER_CURRENCY, (whole, code: string) => (is_currency_code(code) ? ' ' : whole));
+  text = text.replace(TAX_BASIS_NOTE, ' $1').replace(TRAILING_NOTE, '').replace(/\s*:$/u, '');
   return text.replace(/\s+/gu, ' ').trim();
 }
 

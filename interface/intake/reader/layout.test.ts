@@ -346,10 +346,25 @@ describe('reading by layout: line-item tables', () => {
     expect(quote).toMatchObject({ item: 'Oak boards 27 mm', quantity: 400, unit_price: 2.2, total_price: 880 });
   });
 
+  it('reads once a text drawn twice over itself, as emboldened text is', () => {
+    const once: Run[] = [
+      [380, 50, 'Kestrel Fitness Studio', 20],
+      [400, 64, 'Nagar Road, Amravati'],
+      [55, 140, 'QUOTATION TO :', 20],
+      [55, 160, 'Rahul Patil', 20],
+      [406, 356, 'SUBTOTAL'],
+      [491, 356, '₹2128'],
+    ];
+    // Each run again, a fraction of a point aside.
+    const quote = read([...once, ...once.map(([x, y, text, size]): Run => [x + 0.4, y + 0.2, text, size])]);
+    expect(quote).toMatchObject({ supplier: 'Kestrel Fitness Studio', total_price: 2128 });
+  });
+
   it('says that the only total includes tax', () => {
     const quote = read([
       [40, 40, 'Quotation no. 9001'],
-      ...table(header, [rows[2]]),
+      // Priced with tax: the total less its tax is printed nowhere.
+      ...table(header, [['Nuts M8', '500', '0.12', '60.00']]),
       [340, 500, 'VAT 20 %'],
       [450, 500, 'EUR 10.00'],
       [340, 514, 'Total'],
@@ -377,7 +392,7 @@ describe('reading by layout: totals before and with tax', () => {
     ...table(['Bezeichnung', 'Menge', 'Preis', 'Betrag'], [['Kabelkanal 200 mm', '1', amount, amount]]),
   ];
 
-  it.each<[string, Run[], number | null, boolean]>([
+  it.each<[string, Run[], number | null, boolean | undefined]>([
     [
       'a header row that names the tax rate over the net, the tax and the payable amounts',
       [
@@ -441,8 +456,129 @@ describe('reading by layout: totals before and with tax', () => {
         [340, 494, 'enthaltene MwSt. 19 %'],
         [450, 494, '364,67 €'],
       ],
+      1919.33,
+      false,
+    ],
+    [
+      'the total less its tax printed in the table’s totals row, beside the tax and the total',
+      [
+        [40, 40, 'Invoice no. 4471'],
+        [40, 80, 'Product'],
+        [200, 80, 'Qty'],
+        [260, 80, 'Price'],
+        [340, 80, 'Tax'],
+        [450, 80, 'Total'],
+        [40, 100, 'Memory card 16 GB'],
+        [200, 100, '1'],
+        [260, 100, '278.61'],
+        [340, 100, '40.39'],
+        [450, 100, '319.00'],
+        [160, 130, 'Total'],
+        [200, 130, '1'],
+        [260, 130, '278.61'],
+        [340, 130, '40.39'],
+        [450, 130, '319.00'],
+        [340, 160, 'Grand Total'],
+        [450, 160, 'Rs 319.00'],
+      ],
+      278.61,
+      false,
+    ],
+    [
+      'an amount paid that is the total less its tax is no amount before tax',
+      [
+        ...priced('1.000,00 €'),
+        [340, 466, 'Anzahlung'],
+        [450, 466, '1.000,00 €'],
+        [340, 480, 'Gesamtbetrag'],
+        [450, 480, '1.190,00 €'],
+        [340, 494, 'MwSt. 19 %'],
+        [450, 494, '190,00 €'],
+      ],
       null,
       true,
+    ],
+    [
+      'a totals row under the headings of its columns, below rows of sections',
+      [
+        ...priced('24,99'),
+        [300, 480, 'Montant EUR HT'],
+        [400, 480, 'Montant TVA'],
+        [480, 480, 'Montant EUR TTC'],
+        [40, 496, 'Abonnements et options'],
+        [320, 496, '24,99'],
+        [420, 496, '5,00'],
+        [500, 496, '29,99'],
+        [40, 508, 'Communications'],
+        [320, 508, '0,00'],
+        [420, 508, '0,00'],
+        [500, 508, '0,00'],
+        [40, 530, 'Total facture'],
+        [320, 530, '24,99'],
+        [420, 530, '5,00'],
+        [500, 530, '29,99'],
+      ],
+      24.99,
+      false,
+    ],
+    [
+      'a tax summary headed by its base, its tax and its sum',
+      [
+        ...priced('350,00'),
+        [260, 480, 'Sadzba DPH'],
+        [360, 480, 'Základ'],
+        [440, 480, 'DPH'],
+        [520, 480, 'Spolu'],
+        [260, 496, '23 %'],
+        [360, 496, '350,00'],
+        [440, 496, '80,50'],
+        [520, 496, '430,50'],
+      ],
+      350,
+      false,
+    ],
+    [
+      'a payable amount beside its label under a table whose amount column is net',
+      [
+        [40, 40, 'OFERTA 2027/397'],
+        [40, 80, 'Lp.'],
+        [75, 80, 'Nazwa'],
+        [311, 80, 'Ilość'],
+        [386, 80, 'Cena jedn. netto'],
+        [484, 80, 'Wartość netto'],
+        [40, 95, '1'],
+        [75, 95, 'Korytko kablowe 200 mm'],
+        [319, 95, '25'],
+        [431, 95, '34,82'],
+        [514, 95, '870,50'],
+        [340, 120, 'Kwota netto'],
+        [487, 120, 'PLN 870,50'],
+        [340, 135, 'VAT 23%'],
+        [487, 135, 'PLN 200,22'],
+        [340, 150, 'Do zapłaty'],
+        [487, 150, 'PLN 1 070,72'],
+      ],
+      870.5,
+      false,
+    ],
+    [
+      'rows of sections under amount headings, with no totals row, give no total',
+      [
+        ...priced('24,99'),
+        [300, 480, 'Montant HT'],
+        [400, 480, 'Montant TVA'],
+        [480, 480, 'Montant TTC'],
+        [40, 496, 'Abonnements et options'],
+        [320, 496, '24,99'],
+        [420, 496, '5,00'],
+        [500, 496, '29,99'],
+        [40, 508, 'Communications'],
+        [320, 508, '10,00'],
+        [420, 508, '2,00'],
+        [500, 508, '12,00'],
+      ],
+      null,
+      undefined,
     ],
   ])('%s', (_case, runs, total, includes_tax) => {
     const quote = read(runs);
@@ -551,6 +687,21 @@ describe('reading by layout: the quote number', () => {
       'AN-2027-6496',
     ],
     [
+      'a bare mark heading the first column of the table, over its first row',
+      [
+        [40, 90, 'NABÍDKA'],
+        [40, 120, 'Č.'],
+        [75, 120, 'Popis'],
+        [293, 120, 'Množství'],
+        [513, 120, 'Celkem'],
+        [40, 135, '1'],
+        [75, 135, 'Montáž a uvedení do provozu'],
+        [321, 135, '15'],
+        [503, 135, '13.654,50'],
+      ],
+      null,
+    ],
+    [
       'a bare mark in a document that no title names',
       [
         [40, 104, 'Nr.'],
@@ -646,6 +797,43 @@ describe('reading by layout: the supplier', () => {
       'CRONUS DE',
     ],
     [
+      'a title that begins with the name the domain spells, and the name alone under it',
+      [
+        [160, 40, 'Rivadeco Proforma Invoice', 24],
+        [280, 90, 'Riva Deco'],
+        [200, 104, 'www.rivadeco.com | email: rivadecoshop@gmail.com'],
+        [40, 160, 'Nom de client: Karim'],
+      ],
+      'rows',
+      'Riva Deco',
+    ],
+    [
+      'a name whose first words spell the domain, over the address in the footer',
+      [
+        [40, 40, 'Jonas', 30],
+        [40, 80, 'Peeters', 30],
+        [40, 120, 'Design', 30],
+        [40, 170, 'Stad Gent'],
+        [40, 184, 'Botermarkt 1'],
+        [40, 760, 'Jonas Peeters Design'],
+        [40, 774, 'Kerkstraat 18'],
+        [300, 774, 'E: info@jonaspeeters.be'],
+      ],
+      'columns',
+      'Jonas Peeters Design',
+    ],
+    [
+      'two companies each named once, the sender line’s spelled like the mail domain',
+      [
+        [160, 40, 'LESMAT, spol. s r. o., Hlavná 5, 821 03 Bratislava', 8],
+        [40, 100, 'STAVBA PLUS, s. r. o.'],
+        [40, 114, 'Mudrochova 2'],
+        [40, 700, 'E-mail: obchod@lesmat.sk'],
+      ],
+      'rows',
+      'LESMAT, spol. s r. o.',
+    ],
+    [
       'two unlabelled blocks and a mail domain that is a shared mail service',
       [
         [40, 60, 'Adatum Corporation'],
@@ -667,6 +855,53 @@ describe('reading by layout: the supplier', () => {
         [40, 760, 'Site   https://cronus.example'],
       ],
       'columns',
+      null,
+    ],
+    [
+      'a letterhead above the block of the customer the quote is made out to',
+      [
+        [494, 80, 'Foo Bar'],
+        [509, 92, '1 Baz'],
+        [448, 128, 'Email: foo@bar.baz'],
+        [277, 168, 'QUOTE', 14],
+        [72, 193, 'Quote To:'],
+        [72, 205, 'Harrow Designs'],
+        [72, 217, 'Sim City'],
+      ],
+      'rows',
+      'Foo Bar',
+    ],
+    [
+      'a company heading level with the customer’s heading, each over its own block',
+      [
+        [40, 60, 'Société'],
+        [300, 60, 'Client'],
+        [40, 84, 'Atelier Moreau'],
+        [300, 84, 'Boulangerie Petit'],
+        [40, 98, '12 rue des Artisans, 75000 Paris'],
+        [300, 98, '5 avenue des Tests, 69000 Lyon'],
+      ],
+      'rows',
+      'Atelier Moreau',
+    ],
+    [
+      'a company label and its value on the line that names the customer',
+      [
+        [140, 40, 'Empresa: CLIMATEC24'],
+        [420, 40, 'Cliente: Hotel Sol'],
+        [140, 60, 'Teléfono: 0412-5431092'],
+      ],
+      'rows',
+      'CLIMATEC24',
+    ],
+    [
+      'a company label with no customer’s label level with it names nobody',
+      [
+        [40, 40, 'Cliente: Hotel Sol'],
+        [40, 60, 'Empresa: CLIMATEC24'],
+        [40, 74, 'Calle Mayor 5'],
+      ],
+      'rows',
       null,
     ],
     [

@@ -27,9 +27,12 @@ const GROUPED_VALUE = /^#?[ \t]*([\p{L}\d][\p{L}\d/_.\-]*(?: \d[\d/_.\-]*)*)$/u;
 const DATE = /^\d{1,4}[./-]\d{1,2}[./-]\d{1,4}$/;
 const AMOUNT = /^\d+(?:[.,]\d{3})*[.,]\d{2}$/;
 
+// "Seite 1", "Page 2 of 3": the page's number beside the title, not the document's.
+const PAGE = /^(?:seite|page|pagina|página|strana|strona|blad|pag\.)\s*\d/iu;
+
 function clean(value: string): string | undefined {
   const text = value.replace(/[.,:;\-/]+$/u, '');
-  if (!/\d/.test(text) || DATE.test(text) || AMOUNT.test(text)) return undefined;
+  if (!/\d/.test(text) || DATE.test(text) || AMOUNT.test(text) || PAGE.test(text)) return undefined;
   return text;
 }
 
@@ -103,23 +106,42 @@ export function read_quote_number(lines: readonly Line[], filename: string): str
 const BARE_MARK = new RegExp(`^(?:${NUMBER_MARKS}|numer)[ \\t]*:?$`, 'iu');
 const MARK_AND_VALUE = new RegExp(`^(?:${NUMBER_MARKS}|numer)[ \\t]*:?[ \\t]*${VALUE}$`, 'iu');
 const TITLE_ALONE = new RegExp(`^(?:${DOCUMENT_WORDS})$`, 'iu');
+const TABLE_HEADER_CELLS = 4;
+const ROW_POSITION = /^\d{1,3}\.?$/u;
+
+/**
+ * True when a mark heads a table's first column ("Č. | Popis | Množství | …" over
+ * "1 | Montáž | 15 | …"): it numbers the table's rows, not the document.
+ */
+function numbers_rows(line: Line, next: Line | undefined, is_mark: (cell: string) => boolean): boolean {
+  return (
+    line.cells.length >= TABLE_HEADER_CELLS &&
+    is_mark(line.cells[0]) &&
+    next !== undefined &&
+    ROW_POSITION.test(next.cells[0] ?? '')
+  );
+}
 
 /** The value beside or under the one bare number mark of a titled document, when no label names the number. */
 export function marked_number(lines: readonly Line[]): string | undefined {
   if (!lines.some((line) => TITLE_ALONE.test(line.text))) return undefined;
   const is_mark = (cell: string) => BARE_MARK.test(cell);
   const filled = lines.filter((line) => line.text !== '');
-  const found = filled.flatMap((line, position) => [
-    ...line.cells.flatMap((cell, at) => {
-      const value =
-        at + 1 < line.cells.length && is_mark(cell)
-          ? GROUPED_VALUE.exec(line.cells[at + 1])
-          : MARK_AND_VALUE.exec(cell);
-      const cleaned = value === null ? undefined : clean(value[1]);
-      return cleaned === undefined ? [] : [cleaned];
-    }),
-    ...under_label_cells(line, filled[position + 1], is_mark),
-  ]);
+  const found = filled.flatMap((line, position) =>
+    numbers_rows(line, filled[position + 1], is_mark)
+      ? []
+      : [
+          ...line.cells.flatMap((cell, at) => {
+            const value =
+              at + 1 < line.cells.length && is_mark(cell)
+                ? GROUPED_VALUE.exec(line.cells[at + 1])
+                : MARK_AND_VALUE.exec(cell);
+            const cleaned = value === null ? undefined : clean(value[1]);
+            return cleaned === undefined ? [] : [cleaned];
+          }),
+          ...under_label_cells(line, filled[position + 1], is_mark),
+        ],
+  );
   return unique_choice(found, '');
 }
 

@@ -70,9 +70,28 @@ function cells_of(items: readonly PositionedItem[]): Cell[] {
   return cells;
 }
 
+/**
+ * The runs as printed: a run drawn again over itself (the same text at the same place,
+ * as tools that embolden text by drawing it twice do) is printed once.
+ */
+function printed_runs(items: readonly PositionedItem[]): PositionedItem[] {
+  const drawn = new Map<string, PositionedItem[]>();
+  return items.filter((item) => {
+    const text = clean(item.text);
+    if (text === '') return false;
+    const same_text = drawn.get(text) ?? [];
+    // Within a fraction of the type's size: a second stroke, not a second word.
+    const reach = size_of(item) * 0.3;
+    if (same_text.some((other) => Math.abs(other.x - item.x) <= reach && Math.abs(other.y - item.y) <= reach))
+      return false;
+    drawn.set(text, [...same_text, item]);
+    return true;
+  });
+}
+
 /** The lines of one page, top to bottom. */
 function page_lines(page: PositionedPage): Array<Omit<PlacedLine, 'index'>> {
-  const items = page.items.filter((item) => clean(item.text) !== '');
+  const items = printed_runs(page.items);
   items.sort((left, right) => left.y - right.y || left.x - right.x);
   const rows: PositionedItem[][] = [];
   for (const item of items) {

@@ -30,6 +30,23 @@ describe('document number: label families and layouts', () => {
       '1 24 0005 0001201345',
     ],
     ['a hyphenated number mark', text('Beleg-Nr   : R87654321012345'), 'R87654321012345'],
+    [
+      'a German compound label cut short',
+      text('Rechnung   Seite 1', 'Rechnungsnr.   30064443   Kundennr.   47774'),
+      '30064443',
+    ],
+    ['an identifier of the estimate', text('Estimate ID: EST-1001', 'Date: 2025-06-10'), 'EST-1001'],
+    ['Slovak', text('FAKTÚRA 20260002'), '20260002'],
+    ...[
+      ['Kalkulace CN264114', 'CN264114'],
+      ['Kostenangebot 2026/536', '2026/536'],
+      ['Faktura proforma nr PF/12/2026', 'PF/12/2026'],
+      ['Proforma factuur nr. 828212', '828212'],
+      ['Estimation DEV-2026-5092', 'DEV-2026-5092'],
+      ['Č. ponuky   CP-2026-9476', 'CP-2026-9476'],
+      ['KV-Nr.   500628', '500628'],
+    ].map(([line, number]): [string, string, string] => [`the title or label "${line}"`, text(line), number]),
+    ['a credit note', text('Avoir AV-2017-0005', 'Facture liée   FA-2017-0010'), 'AV-2017-0005'],
 
     [
       'value before its label, as a right-to-left cell reads',
@@ -47,6 +64,7 @@ describe('document number: label families and layouts', () => {
     ['two different numbers', text('Quotation no. Q-1001', 'Quotation no. Q-1002')],
     ['an amount after the document word', text('Honorar nach Angebot 2240,00 € ohne Auslagen')],
     ['an amount with a decimal point after the document word', text('Total as per quotation 2240.00 EUR')],
+    ['the page beside the title', text('Rechnung   Seite 1')],
   ])('reads none from %s', (_case, document) => {
     expect(reader_answer(document, 'quote.pdf').quote_number).toBeNull();
   });
@@ -96,6 +114,15 @@ describe('supplier', () => {
       text('Odběratel:', 'Stavby Brno s.r.o.', 'Dodavatel:', 'Kovo Plus a.s.'),
       'Kovo Plus a.s.',
     ],
+    ...[
+      ['the parties of a work contract, Czech', 'Objednatel:', 'Zhotovitel:'],
+      ['the parties of a work contract, Slovak', 'Objednávateľ:', 'Zhotoviteľ:'],
+      ['a Spanish salutation over the customer', 'Señor(es):', 'Datos del proveedor:'],
+    ].map(([name, customer, seller]): [string, string, string] => [
+      name,
+      text(customer, 'Stavby Brno s.r.o.', 'Hlavní 5', seller, 'Kovo Plus a.s.', 'Nádražní 12', 'Stavby Brno s.r.o.'),
+      'Kovo Plus a.s.',
+    ]),
     [
       'a name with words in lower case, alone between dashes',
       text(
@@ -241,10 +268,46 @@ describe('total', () => {
       127.5,
     ],
     [
+      'the tax basis in brackets after the total',
+      text('Total Amount (HT):   34550.00', 'TVA (19%):   6564.50', 'Total Amount (TTC):   41114.50'),
+      34550,
+    ],
+    [
+      'an amount word with the tax it leaves out',
+      text('Total Amount Without VAT:   300,00 EUR', 'Total VAT Amount   60,00', 'Total Gross Amount   360,00 EUR'),
+      300,
+    ],
+    [
+      'the sum of the positions where no net total is printed',
+      text('Positionstotal   CHF 4’410.00', 'MWST 8.1 %   CHF 357.21', 'Endtotal   CHF 4’767.21'),
+      4410,
+    ],
+    [
+      'the tax base and the sum to pay, French',
+      text('Base HT   EUR 2 268,84', 'TVA 21 %   EUR 476,46', 'Somme à payer   EUR 2 745,30'),
+      2268.84,
+    ],
+    [
+      'net and gross by their shorthand, Polish',
+      text('Kwota netto   PLN 870,50', 'VAT 23%   PLN 200,22', 'Kwota brutto   PLN 1 070,72'),
+      870.5,
+    ],
+    [
       'the payable total when no tax is charged',
       text('Item   Qty   Price', 'Service   2   EUR 50.00', 'Amount due   EUR 100.00'),
       100,
     ],
+    ...[
+      ['Cena całkowita: 1 790,00 zł', 1790],
+      ['Prezzo finale   28468 €', 28468],
+      ['Prezzo totale:   € 369,00', 369],
+      ['TOTAL ESTIMATE   $1,284.74', 1284.74],
+      ['Gesamtpreis   CHF 4’410.00', 4410],
+    ].map(([line, total]): [string, string, number] => [
+      `the price of the whole offer, untaxed: "${line}"`,
+      text('Offer no. 2231', 'Item   Qty', 'Service   2', String(line)),
+      Number(total),
+    ]),
   ])('%s', (_case, document, total) => {
     expect(read(document).total_price).toBe(total);
   });

@@ -7,6 +7,7 @@
 import { choice_key, unique_choice } from './choice';
 import { company_names } from './company';
 import {
+  COMPANY_LABELS,
   CUSTOMER_LABELS,
   DETAIL_WORDS,
   DOCUMENT_WORDS,
@@ -37,6 +38,35 @@ const is_supplier_cell = (cell: string) => {
   const label = label_of(cell) ?? '';
   return is_label(label, SUPPLIER_LABELS) && (/:/.test(cell) || !SHORT_LABEL.test(label.trim()));
 };
+
+const is_company_cell = (cell: string) => is_label(label_of(cell) ?? '', COMPANY_LABELS);
+
+/**
+ * Lines whose cell names a company while the customer's label stands level with it,
+ * on the same line or at the same height of the page: the two parties side by side,
+ * so the other one is the issuer.
+ */
+function company_beside_customer(lines: readonly ColumnLine[]): Set<number> {
+  const customers = lines.filter((line) => line.cells.some(is_customer_cell));
+  const paired = new Set<number>();
+  for (const line of lines) {
+    const company = line.cells.findIndex(is_company_cell);
+    if (company < 0) continue;
+    const place = line.place;
+    const level = customers.some((other) =>
+      other === line
+        ? line.cells.some((cell, at) => at !== company && is_customer_cell(cell))
+        : place !== undefined &&
+          other.place?.page === place.page &&
+          Math.abs(other.place.baseline - place.baseline) < place.size / 2,
+    );
+    if (level) paired.add(line.index);
+  }
+  return paired;
+}
+
+// What a company label's own value may be: a name of letters and figures, with no address or sentence.
+const LABELLED_VALUE = /^(?=.*\p{L})[\p{L}\d][\p{L}\d&'’.\- ]{1,58}$/u;
 
 /**
  * Lines that belong to a customer's address block: from the label to the end of
@@ -73,17 +103,42 @@ function cell_names(cell: string): string[] {
   return names.filter((name) => !THIRD_PARTY_NAME.test(name));
 }
 
-function labelled_supplier(lines: readonly Line[]): string | undefined {
+/**
+ * The lines under a heading of two parties: where the page places them, those below it
+ * in its column, nearest first, though the heading stands apart from them; else the next lines.
+ */
+function lines_under(filled: readonly ColumnLine[], position: number): ColumnLine[] {
+  const place = filled[position].place;
+  if (place === undefined) return filled.slice(position + 1, position + 1 + BLOCK_LINES);
+  return filled
+    .filter(
+      (line) =>
+        line.place !== undefined &&
+        line.place.page === place.page &&
+        line.place.baseline > place.baseline &&
+        Math.abs(line.place.left - place.left) <= place.size,
+    )
+    .sort((above, below) => above.place!.baseline - below.place!.baseline)
+    .slice(0, BLOCK_LINES);
+}
+
+function labelled_supplier(lines: readonly ColumnLine[]): string | undefined {
   const filled = lines.filter((line) => line.cells.length > 0);
+  const paired = company_beside_customer(filled);
   for (let position = 0; position < filled.length; position += 1) {
     const cells = filled[position].cells;
-    const labelled = cells.findIndex(is_supplier_cell);
+    const company = paired.has(filled[position].index);
+    const labelled = company ? cells.findIndex(is_company_cell) : cells.findIndex(is_supplier_cell);
     if (labelled < 0) continue;
     const cell = cells[labelled];
     const colon = LABEL_COLON.exec(cell);
     // The name on the same line, or on one of the lines under the label.
     const same_line = colon !== null && colon[2] !== '' ? colon[2] : cells[labelled + 1];
-    const following = filled.slice(position + 1, position + 1 + BLOCK_LINES).map((line) => line.cells.join(' '));
+    // Beside the customer's label, the company label's value is the issuer's name as printed.
+    if (company && same_line !== undefined && LABELLED_VALUE.test(same_line) && !DETAIL_START.test(same_line))
+      return same_line;
+    const under = company ? lines_under(filled, position) : filled.slice(position + 1, position + 1 + BLOCK_LINES);
+    const following = under.map((line) => line.cells.join(' '));
     for (const candidate of [same_line, ...following]) {
       if (candidate === undefined) continue;
       const labelled_name = /^name\s*:/iu.test(candidate);
@@ -149,25 +204,46 @@ function name_of_domain(lines: readonly Line[], customer: ReadonlySet<number>): 
         .map(letters),
     ),
   );
-  // The whole name, or its first word when that is the domain ("CRONUS DE" beside "info@cronus.com").
+  // The whole name, or its first words when they are the domain ("CRONUS DE" beside "info@cronus.com").
   const first = (name: string) => letters(name.split(/\s+/u)[0]);
-  // A name that only begins like the domain must not stand stacked on another plain name.
-  const names = lines
-    .filter(
-      (line, at) =>
-        !customer.has(line.index) &&
-        line.cells.length === 1 &&
-        plain_name(line.text) &&
-        line.text.split(/\s+/u).length <= 5 &&
-        (domains.has(letters(line.text)) ||
-          (first(line.text).length >= 4 && domains.has(first(line.text)) && !stacked_names(lines, at))),
-    )
-    .map((line) => line.text);
+  const begins_with_domain = (name: string) => {
+    const words = name.split(/\s+/u);
+    return words.some(
+      (_word, count) => count < words.length - 1 && domains.has(letters(words.slice(0, count + 1).join(''))),
+    );
+  };
+  // A name that only begins like the domain must not stand stacked on another plain name;
+  // a line that holds the document's title is the title, not a name.
+  const candidates = lines.filter(
+    (line) =>
+      !customer.has(line.index) &&
+      line.cells.length === 1 &&
+      plain_name(line.text) &&
+      !TITLE_WORD.test(line.text) &&
+      line.text.split(/\s+/u).length <= 5,
+  );
+  // A line spelled as the whole domain goes before one that only begins with it.
+  const whole = candidates.filter((line) => domains.has(letters(line.text)));
+  const names = (
+    whole.length > 0
+      ? whole
+      : candidates.filter(
+          (line) =>
+            first(line.text).length >= 4 && begins_with_domain(line.text) && !stacked_names(lines, lines.indexOf(line)),
+        )
+  ).map((line) => line.text);
+  // The names with their legal form that begin as the domain spells them.
+  const legal_names = outside.flatMap((line) => line.cells.flatMap(cell_names));
   const name = unique_choice(names, '');
-  if (name === undefined) return undefined;
+  if (name === undefined) {
+    return unique_choice(
+      legal_names.filter((legal) => first(legal).length >= 4 && domains.has(first(legal))),
+      '',
+    );
+  }
   // The name as a logo spells it, where the document prints it in full with its legal form too.
   const full = unique_choice(
-    outside.flatMap((line) => line.cells.flatMap(cell_names)).filter((legal) => first(legal) === letters(name)),
+    legal_names.filter((legal) => first(legal) === letters(name)),
     '',
   );
   return full ?? name;
@@ -259,6 +335,7 @@ function notice_name(lines: readonly Line[], customer: ReadonlySet<number>): str
 }
 
 const TITLE = new RegExp(`^(?:${DOCUMENT_WORDS})[.:]?$`, 'iu');
+const TITLE_WORD = new RegExp(`(?<![\\p{L}])(?:${DOCUMENT_WORDS})(?![\\p{L}])`, 'iu');
 
 /**
  * The letterhead: where the customer's block is labelled, the first address block

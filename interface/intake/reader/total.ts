@@ -103,10 +103,49 @@ function column_figures(lines: readonly Line[]): Figure[] {
   return figures;
 }
 
+const TOTALS_ROW = [NET_TOTAL_LABELS, SUBTOTAL_LABELS, GROSS_TOTAL_LABELS].join('|');
+// Rows of sections may stand between a header and its totals row.
+const TOTALS_ROW_REACH = 8;
+
+/**
+ * A totals row under a header of labelled columns ("Montant HT | TVA | Montant TTC"
+ * over "Total facture | 24.99 | 5.00 | 29.99"): the row's own label says it adds up
+ * the rows above, and each of its amounts is labelled by the header cell above it.
+ */
+function totals_row_figures(lines: readonly Line[]): Figure[] {
+  const figures: Figure[] = [];
+  lines.forEach((line, at) => {
+    const header = (line as Partial<PlacedLine>).placed_cells;
+    if (header === undefined || header.length < 2 || !header.every((cell) => is_label_cell(cell.text))) return;
+    if (!header.some((cell) => is_label(cell.text, TOTALS_FAMILY))) return;
+    for (const row of lines.slice(at + 1, at + 1 + TOTALS_ROW_REACH) as Array<Partial<PlacedLine>>) {
+      const cells = row.placed_cells ?? [];
+      const first_figure = cells.findIndex((cell) => FIGURE_CELL.test(cell.text));
+      if (first_figure < 1 || !cells.slice(first_figure).every((cell) => FIGURE_CELL.test(cell.text))) continue;
+      const label = cells
+        .slice(0, first_figure)
+        .map((cell) => cell.text)
+        .join(' ');
+      // The row's label lies left of the header's amounts: a totals row, not a row of the table.
+      if (!is_label(label, TOTALS_ROW)) continue;
+      // A totals row spreads its amounts across the columns; one amount beside a label is that label's.
+      if (cells.slice(first_figure).filter((cell) => only_amount(cell.text) !== undefined).length < 2) continue;
+      for (const cell of cells.slice(first_figure)) {
+        const amount = only_amount(cell.text);
+        if (amount === undefined) continue;
+        const over = header.filter((heading) => heading.left < cell.right && heading.right > cell.left);
+        if (over.length === 1) figures.push({ label: over[0].text, amount, line: row.index! });
+      }
+    }
+  });
+  return figures;
+}
+
 const all_figures = (lines: readonly Line[]) => [
   ...lines.flatMap(line_figures),
   ...stacked_figures(lines),
   ...column_figures(lines),
+  ...totals_row_figures(lines),
 ];
 
 /** The amounts labelled by the family, in the order of the document. */
@@ -171,7 +210,8 @@ export function read_total(lines: readonly Line[]): string | undefined {
   // A tax word and a rate anywhere (a tax column, a rate under it) mean the payable amount includes tax.
   const tax_charged = taxes.some((tax) => tax.value > 0) || (TAX_WORD.test(text) && NON_ZERO_RATE.test(text));
   if (!tax_charged) return gross[0].text;
-  return gross_only(lines, figures, gross[0], taxes) ? gross[0].text : undefined;
+  if (gross_only(lines, figures, gross[0], taxes)) return gross[0].text;
+  return amount_before_tax(lines, figures, gross[0], taxes)?.text;
 }
 
 /**
@@ -192,6 +232,25 @@ function gross_only(
   return !printed.some((amount) => same_amount(amount.value, gross.value - tax));
 }
 
+/**
+ * The amount before tax under a label the reader does not know: the payable amount
+ * less the tax stated, where the document prints that difference (net, tax and payable side by side).
+ */
+function amount_before_tax(
+  lines: readonly Line[],
+  figures: readonly Figure[],
+  gross: Amount,
+  taxes: readonly Amount[],
+): Amount | undefined {
+  const tax = sum(taxes.filter((amount) => amount.value > 0));
+  if (tax === 0) return undefined;
+  // An amount paid or still open that happens to equal it is no amount before tax.
+  const paid = of_family(figures, PAID_LABELS);
+  if (paid.some((amount) => same_amount(amount.value, gross.value - tax))) return undefined;
+  const printed = lines.flatMap((line) => amounts_in(line.text));
+  return printed.find((amount) => same_amount(amount.value, gross.value - tax));
+}
+
 /** Every total the lines state: net totals, subtotals and amounts payable. */
 export function stated_totals(lines: readonly Line[]): number[] {
   const figures = all_figures(lines);
@@ -208,6 +267,10 @@ export function stated_totals(lines: readonly Line[]): number[] {
 export function total_includes_tax(lines: readonly Line[]): boolean | undefined {
   const figures = all_figures(lines);
   if (of_family(figures, NET_TOTAL_LABELS).length > 0 || of_family(figures, SUBTOTAL_LABELS).length > 0) return false;
-  if (distinct(of_family(figures, GROSS_TOTAL_LABELS)).length !== 1) return undefined;
+  const gross = distinct(of_family(figures, GROSS_TOTAL_LABELS));
+  if (gross.length !== 1) return undefined;
+  // The total read is the payable amount less its tax.
+  const total = read_total(lines);
+  if (total !== undefined && total !== gross[0].text) return false;
   return states_net_or_tax(lines);
 }

@@ -94,9 +94,18 @@ export interface GeneratedQuote {
 export const LANGUAGE_CODES: LanguageCode[];
 export const LAYOUT_CHOICES: { [Choice in keyof QuoteLayout]: QuoteLayout[Choice][] };
 export function formatAmount(cents: number, numberFormat: NumberFormat): string;
-export function quotePlan(seed: number): QuotePlan;
-export function generatedQuote(seed: number): Promise<GeneratedQuote>;
-export function generatedQuotes(count: number, firstSeed?: number): AsyncGenerator<GeneratedQuote>;
+/** The part of the label words a quote is written with: development, or the part kept out of it. */
+export type LabelWords = 'development' | 'held-out';
+export type LabelFamily =
+  'titles' | 'numberLabels' | 'customerLabels' | 'sellerLabels' | 'netTotals' | 'grossTotals' | 'grossOnlyTotals';
+export function labelWords(code: LanguageCode, part?: LabelWords): Record<LabelFamily, string[]>;
+export function quotePlan(seed: number, labelWords?: LabelWords): QuotePlan;
+export function generatedQuote(seed: number, labelWords?: LabelWords): Promise<GeneratedQuote>;
+export function generatedQuotes(
+  count: number,
+  firstSeed?: number,
+  labelWords?: LabelWords,
+): AsyncGenerator<GeneratedQuote>;
 export function pdfFile(
   bytes: Uint8Array,
   name: string,

@@ -13,6 +13,7 @@ import { fileURLToPath } from 'node:url';
 import fontkit from '@pdf-lib/fontkit';
 import { PDFDocument, rgb } from 'pdf-lib';
 import { CURRENCY_SIGNS, LANGUAGES } from './quote-languages.mjs';
+import { LABEL_FAMILIES, withVocabulary } from './quote-vocabulary.mjs';
 
 /** The language codes, one per language as printed (German and Swiss German apart). */
 export const LANGUAGE_CODES = Object.keys(LANGUAGES);
@@ -222,12 +223,14 @@ const roughWidth = (text, size) => text.length * size * 0.52;
 /**
  * The plan of a quote: its truth and every run of text in stream order, with
  * its place (`y` from the top of the page; `align: 'right'` puts `x` at the
- * run's right edge). Pure and synchronous; `generatedQuote` draws it.
+ * run's right edge). Pure and synchronous; `generatedQuote` draws it. Its label
+ * words come from the development part of the vocabulary, or from the part kept
+ * out of development when `labelWords` is 'held-out'.
  */
-export function quotePlan(seed) {
+export function quotePlan(seed, labelWords = 'development') {
   const random = randomSource(seed * 7919 + 17);
   const code = LANGUAGE_CODES[seed % LANGUAGE_CODES.length];
-  const language = LANGUAGES[code];
+  const language = withVocabulary(LANGUAGES[code], code, labelWords);
   const country = random.pick(language.countries);
   const currency = country.currency;
   const [supplier, customer, supplierStem] = companyPair(random, language);
@@ -658,15 +661,21 @@ async function drawQuotePlan(plan) {
   return document.save();
 }
 
+/** A language's label words of one part of the vocabulary, family by family. */
+export function labelWords(code, part = 'development') {
+  const language = withVocabulary(LANGUAGES[code], code, part);
+  return Object.fromEntries(LABEL_FAMILIES.map((family) => [family, language[family]]));
+}
+
 /** One generated quote: its file name, PDF bytes and truth. The same seed gives the same quote. */
-export async function generatedQuote(seed) {
-  const plan = quotePlan(seed);
+export async function generatedQuote(seed, labelWords = 'development') {
+  const plan = quotePlan(seed, labelWords);
   return { name: plan.name, bytes: await drawQuotePlan(plan), truth: plan.truth };
 }
 
 /** `count` generated quotes from `firstSeed` on, made one after another. */
-export async function* generatedQuotes(count, firstSeed = 1) {
-  for (let seed = firstSeed; seed < firstSeed + count; seed += 1) yield generatedQuote(seed);
+export async function* generatedQuotes(count, firstSeed = 1, labelWords = 'development') {
+  for (let seed = firstSeed; seed < firstSeed + count; seed += 1) yield generatedQuote(seed, labelWords);
 }
 
 /** A file the reader takes, with the bytes given. */
