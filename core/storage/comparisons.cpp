@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -68,66 +67,23 @@ const Json& value_or_null(const Json* value) {
   return value == nullptr ? null_value : *value;
 }
 
-// The quote members a purchaser may enter, and whether each holds a number.
-struct CorrectableMember {
-  const char* name;
-  bool number;
-  bool above_zero;
-};
-constexpr std::array correctable_members = {
-    CorrectableMember{"supplier", false, false},  CorrectableMember{"quote_number", false, false},
-    CorrectableMember{"item", false, false},      CorrectableMember{"currency", false, false},
-    CorrectableMember{"quantity", true, true},    CorrectableMember{"quantity_unit", false, false},
-    CorrectableMember{"unit_price", true, false}, CorrectableMember{"total_price", true, false},
-    CorrectableMember{"shipping", true, false},   CorrectableMember{"minimum_order_quantity", true, true},
-    CorrectableMember{"lead_time", false, false}, CorrectableMember{"payment_terms", false, false},
-    CorrectableMember{"validity", false, false},
-};
-constexpr double largest_entered_number = 1e12;
-
-// An entered value of the type its member holds; damaged or hand-edited entries
-// are ignored, as the interface ignores them.
-bool trusted_entry(const CorrectableMember& member, const Json& value) {
-  if (member.number) {
-    if (!value.is_number()) return false;
-    const double number = value.get<double>();
-    return std::isfinite(number) && number >= 0 && number < largest_entered_number &&
-           (!member.above_zero || number > 0);
-  }
-  if (!value.is_string() || trim_white_space(value.get<std::string>()).empty()) return false;
-  if (std::string_view(member.name) == "currency") {
-    const auto code = value.get<std::string>();
-    return code.size() == 3 && std::ranges::all_of(code, [](char letter) { return letter >= 'A' && letter <= 'Z'; });
-  }
-  return true;
-}
-
 struct CorrectedQuote {
   Json quote;
   bool price_entered = false;
 };
 
-// The quote as the purchaser corrected it: the entries of options.corrections under
-// the quote's index laid over the values read, the subtotal following quantity and
-// unit price. Offers and prices are recorded from it.
-CorrectedQuote corrected_quote(const Json& quote, const Json* options, std::size_t index) {
+// The quote as the purchaser corrected it: the values the page's correction
+// rules put in force laid over the quote as read. Offers and prices are
+// recorded from it. Without values sent, nothing was corrected.
+CorrectedQuote corrected_quote(const Json& quote, const Json& offers_in_force, std::size_t index) {
   CorrectedQuote corrected{quote};
-  const Json* entries = member(member(options, "corrections"), std::to_string(index).c_str());
-  if (entries == nullptr || !entries->is_object() || !quote.is_object()) return corrected;
-  bool factor_entered = false;
-  for (const auto& correctable : correctable_members) {
-    const Json* value = member(entries, correctable.name);
-    if (value == nullptr || !trusted_entry(correctable, *value)) continue;
-    corrected.quote[correctable.name] = *value;
-    const std::string_view name = correctable.name;
-    if (name == "unit_price") corrected.price_entered = true;
-    if (name == "unit_price" || name == "quantity") factor_entered = true;
-  }
-  if (factor_entered) {
-    const auto quantity = as_number(member(&corrected.quote, "quantity"));
-    const auto unit_price = as_number(member(&corrected.quote, "unit_price"));
-    const double cents = quantity && unit_price ? std::round(*quantity * *unit_price * 100) : NAN;
-    corrected.quote["calculated_subtotal"] = std::isfinite(cents) ? Json(cents / 100) : Json(nullptr);
+  if (!offers_in_force.is_array() || index >= offers_in_force.size()) return corrected;
+  for (const auto& [name, value] : offers_in_force[index].items()) {
+    if (name == "entered") {
+      corrected.price_entered = std::ranges::find(value, Json("unit_price")) != value.end();
+    } else {
+      corrected.quote[name] = value;
+    }
   }
   return corrected;
 }
@@ -173,6 +129,8 @@ struct ComparisonSave {
   const CheckedDocument& checked;
   std::int64_t user;
   const Json* options;
+  // The values in force of each quote, checked; null when none were sent.
+  const Json& offers_in_force;
   // Offers compared by their quoted totals were not priced per unit: their unit price is no observation.
   bool priced_by_total;
   std::string comparison_warnings;
@@ -333,7 +291,7 @@ Result<void> record_price(sqlite3* connection, const Clocks& clocks, const Offer
 // into the history when it changed.
 Result<void> save_offer(sqlite3* connection, const Clocks& clocks, const ComparisonSave& save, std::size_t index,
                         std::int64_t revision) {
-  const CorrectedQuote corrected = corrected_quote(save.document.at("quotes")[index], save.options, index);
+  const CorrectedQuote corrected = corrected_quote(save.document.at("quotes")[index], save.offers_in_force, index);
   const Json* quote = &corrected.quote;
   const Json* analysis_offers = member(member(&save.document, "analysis"), "offers");
   const Json* evaluation = analysis_offers != nullptr && analysis_offers->is_array() && index < analysis_offers->size()
@@ -363,9 +321,10 @@ Result<void> save_offer(sqlite3* connection, const Clocks& clocks, const Compari
 
 }  // namespace
 
-Result<void> Store::save_comparison(const Json& document) {
+Result<void> Store::save_comparison(const Json& document, const Json& offers_in_force) {
   auto user = TRY(require_user());
   auto checked = TRY(check_document(document));
+  TRY(check_offers_in_force(offers_in_force, document));
 
   // Member texts that could fail are made before the transaction starts.
   const Json* options = member(&document, "options");
@@ -375,6 +334,7 @@ Result<void> Store::save_comparison(const Json& document) {
       .checked = checked,
       .user = user,
       .options = options,
+      .offers_in_force = offers_in_force,
       .priced_by_total = as_text(member(options, "priceBasis")) == std::optional<std::string>("total"),
       .comparison_warnings = std::move(comparison_warnings),
   };

@@ -79,6 +79,7 @@ export type {
   QuoteCorrections,
 } from './corrections';
 export { currency_proposal } from './currency_proposal';
+export { offers_in_force, type OfferInForce } from './in_force';
 export { validity_choice, type DateChoice } from './date_choice';
 export { offer_changes, setting_changes } from './option_changes';
 export type { OfferChange, SettingChange, SettingName } from './option_changes';

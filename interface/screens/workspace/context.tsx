@@ -11,7 +11,7 @@ import {
   useSyncExternalStore,
   type ReactNode,
 } from 'react';
-import type { ComparisonDocument, SavedComparison } from '../../analysis';
+import { offers_in_force, type ComparisonDocument, type SavedComparison } from '../../analysis';
 import { invoke } from '../../platform';
 import { useFrame } from '../frame/frame-state';
 import { WorkspaceSession, type WorkspaceState } from './session';
@@ -28,8 +28,9 @@ export function WorkspaceProvider({ children }: { children: ReactNode }) {
     () =>
       new WorkspaceSession({
         savedForm: saved_form_today,
+        // The offers and the price history are recorded from the values the page's rules put in force.
         saveComparison: (saved: SavedComparison) =>
-          invoke<null>('save_comparison', { data: saved }).then(() => undefined),
+          invoke<null>('save_comparison', { data: saved, offers: offers_in_force(saved) }).then(() => undefined),
         reloadComparisons: () => reload.current(),
       }),
   );
