@@ -193,19 +193,57 @@ Result<std::optional<std::int64_t>> supplier_of(sqlite3* connection, const Clock
   return std::optional<std::int64_t>(*found);
 }
 
-// The offer counts as changed unless its stored quote has the same source
-// text, unit price and supplier (a supplier entered later still brings the
-// price into the history).
-Result<bool> offer_changed(sqlite3* connection, const std::string& offer_id, const Json* quote) {
+bool names_supplier(const Json* quote) {
+  const auto supplier = as_text(member(quote, "supplier"));
+  return supplier && !trim_white_space(*supplier).empty();
+}
+
+// How an offer differs from its stored quote. Its price counts as changed
+// unless the stored quote has the same source text and unit price; a supplier
+// entered where none was known still brings the price into the history. A
+// supplier corrected from one name to another is the same offer: its prices
+// follow the names (see follow_corrections).
+struct OfferDifference {
+  bool price_changed;
+  bool names_changed;
+};
+
+Result<OfferDifference> offer_difference(sqlite3* connection, const std::string& offer_id, const Json* quote) {
   auto stored_quote = TRY(Statement::prepare(connection, "SELECT extracted_data FROM offers WHERE id=?"));
   stored_quote.bind(offer_id);
   auto stored_text = TRY(single_row(stored_quote, [](const Statement& row) { return row.text(0); }));
-  if (!stored_text) return true;
+  // A new offer has no prices yet; a damaged stored one may have some.
+  if (!stored_text) return OfferDifference{true, false};
   const auto stored = parse_text(*stored_text);
-  if (!stored) return true;
-  return value_or_null(member(&*stored, "source")) != value_or_null(member(quote, "source")) ||
-         value_or_null(member(&*stored, "unit_price")) != value_or_null(member(quote, "unit_price")) ||
-         value_or_null(member(&*stored, "supplier")) != value_or_null(member(quote, "supplier"));
+  if (!stored) return OfferDifference{true, true};
+  const auto differs = [&](const char* name) {
+    return value_or_null(member(&*stored, name)) != value_or_null(member(quote, name));
+  };
+  return OfferDifference{
+      .price_changed =
+          differs("source") || differs("unit_price") || (!names_supplier(&*stored) && names_supplier(quote)),
+      .names_changed = differs("supplier") || differs("currency") || differs("quantity_unit") || differs("item"),
+  };
+}
+
+// The prices already recorded from this offer's document take the supplier,
+// currency, unit and product now in force: a purchaser's correction says what
+// the document always said, so the history shows no price under a name or
+// currency that was misread. Prices of a document the offer held before (one
+// since replaced) keep their own.
+Result<void> follow_corrections(sqlite3* connection, const std::string& offer_id, std::int64_t supplier_id,
+                                const Json* quote) {
+  auto update = TRY(Statement::prepare(
+      connection,
+      "UPDATE supplier_prices SET supplier_id=?,currency=?,unit=?,product=? WHERE offer_id=? AND CASE WHEN "
+      "json_valid(extracted_data) THEN json_extract(extracted_data,'$.source') END IS ?"));
+  update.bind(supplier_id)
+      .bind(as_text(member(quote, "currency")))
+      .bind(as_text(member(quote, "quantity_unit")))
+      .bind(as_text(member(quote, "item")))
+      .bind(offer_id)
+      .bind(as_text(member(quote, "source")));
+  return update.run();
 }
 
 // One quote of the document as it is written: its offer row and what its price history needs.
@@ -300,7 +338,7 @@ Result<void> save_offer(sqlite3* connection, const Clocks& clocks, const Compari
   std::string offer_id = save.checked.id + ":" + std::to_string(index);
   auto quote_text = TRY(member_text(quote));
   const auto supplier_id = TRY(supplier_of(connection, clocks, quote));
-  const bool changed = TRY(offer_changed(connection, offer_id, quote));
+  const OfferDifference difference = TRY(offer_difference(connection, offer_id, quote));
   auto specification = TRY(member_text(member(evaluation, "spec")));
   auto quote_warnings = TRY(member_text(member(quote, "warnings")));
   const OfferRow row{
@@ -314,8 +352,9 @@ Result<void> save_offer(sqlite3* connection, const Clocks& clocks, const Compari
   };
   TRY(upsert_offer(connection, clocks, row, quote_warnings));
 
+  if (supplier_id && difference.names_changed) TRY(follow_corrections(connection, row.offer_id, *supplier_id, quote));
   const auto unit_price = as_number(member(quote, "unit_price"));
-  if (!supplier_id || !unit_price || !changed || save.priced_by_total) return {};
+  if (!supplier_id || !unit_price || !difference.price_changed || save.priced_by_total) return {};
   return record_price(connection, clocks, row, *supplier_id, *unit_price, corrected.price_entered, revision);
 }
 

@@ -576,6 +576,41 @@ TEST_F(Comparisons, AnEntryThePageDidNotPutInForceIsNotRecorded) {
   EXPECT_EQ(Inspector(database_path()).text("SELECT delivery FROM offers"), "14 days");
 }
 
+// A correction says what the document always said: the prices already
+// recorded from it follow the supplier and currency in force, without a new
+// price; prices of a document since replaced keep their own.
+TEST_F(Comparisons, PricesOfTheSameDocumentFollowTheNamesInForce) {
+  Json misread = sample_quote("Nrth Mtl", 2.0, "Offer one");
+  misread["currency"] = nullptr;
+  Json document = sample_document("c-1", Json::array({misread, sample_quote("Beta SE", 3.0, "Offer two")}));
+  save(document);
+
+  clocks_.advance(10s);
+  document["options"]["corrections"] = Json::parse(R"({"0":{"supplier":"Foo Bar","currency":"EUR"}})");
+  Json offers = offers_as_read(document);
+  offers[0].update(Json::parse(R"({"supplier":"Foo Bar","currency":"EUR","entered":["supplier","currency"]})"));
+  save(document, offers);
+
+  clocks_.advance(10s);
+  document["quotes"][0] = sample_quote("Other AG", 2.2, "Replacing offer");
+  document["options"].erase("corrections");
+  save(document);
+  document["quotes"][0]["supplier"] = "Other Group AG";
+  save(document);
+
+  const auto observations = [&] {
+    auto history = store().supplier_history();
+    EXPECT_TRUE(history.has_value());
+    std::string listed;
+    for (const Json& price : history.value_or(Json::array())) {
+      listed +=
+          price["supplier"].get<std::string>() + " " + price["currency"].dump() + " " + price["price"].dump() + ";";
+    }
+    return listed;
+  };
+  EXPECT_EQ(observations(), R"(Foo Bar "EUR" 2.0;Beta SE "EUR" 3.0;Other Group AG "EUR" 2.2;)");
+}
+
 class OffersInForceChecks : public ComparisonTest, public ::testing::WithParamInterface<InputCase> {};
 
 // `change` edits {"document": …, "offers": …}; offers start as the values read.
