@@ -13,7 +13,8 @@ namespace tendrix::storage {
 namespace {
 
 // A summary is current when it was made for the comparison's latest save; a
-// missing or older one (a save by a program without summaries) is made anew.
+// missing or older one (a save by a program that kept no summaries, or kept
+// them without the purchaser's entries) is made anew.
 constexpr const char* listing_sql =
     "SELECT c.id,c.updated_at,s.summary FROM comparisons c LEFT JOIN corrected_comparison_summaries s ON "
     "s.comparison_id=c.id AND s.updated_at=c.updated_at WHERE c.user_id=? ORDER BY c.updated_at DESC";
