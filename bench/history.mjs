@@ -226,9 +226,13 @@ function summary(steps, member = 'ms') {
 function copySavedComparisons(folder, copies) {
   const database = join(folder, 'tendrix.sqlite3');
   const hasSummaries =
-    execFileSync('sqlite3', [database, "SELECT COUNT(*) FROM sqlite_master WHERE name='comparison_summaries'"], {
-      encoding: 'utf8',
-    }).trim() === '1';
+    execFileSync(
+      'sqlite3',
+      [database, "SELECT COUNT(*) FROM sqlite_master WHERE name='corrected_comparison_summaries'"],
+      {
+        encoding: 'utf8',
+      },
+    ).trim() === '1';
   const numbers = `WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n+1 FROM k WHERE n<${copies}) SELECT n FROM k`;
   const statements = [
     'PRAGMA busy_timeout=60000',
@@ -236,7 +240,7 @@ function copySavedComparisons(folder, copies) {
     `INSERT INTO comparisons SELECT id||'-'||n,user_id,title||' copy '||n,created_at-n*86400,updated_at-n*86400,base_currency,requested_quantity,selected_offer_id,decision_summary,warnings,data FROM comparisons,(${numbers})`,
     ...(hasSummaries
       ? [
-          `INSERT INTO comparison_summaries SELECT comparison_id||'-'||n,updated_at-n*86400,summary FROM comparison_summaries,(${numbers})`,
+          `INSERT INTO corrected_comparison_summaries SELECT comparison_id||'-'||n,updated_at-n*86400,summary FROM corrected_comparison_summaries,(${numbers})`,
         ]
       : []),
     'COMMIT',

@@ -91,8 +91,8 @@ inline Json comparison_document(const std::string& id, int quote_count, std::siz
   document["title"] = "Bolts for line 3";
   document["quotes"] = quotes;
   document["options"] =
-      Json::parse(R"({"quantity":10000,"unit":"pcs","currency":"EUR","rates":{"USD":0.92},"reference":0,"fees":0,)"
-                  R"("confirmed":true,"rateSource":"manual","rateTimestamp":1800000000})");
+      Json::parse(R"({"quantity":10000,"unit":"pcs","currency":"EUR","rates":{"USD":0.92},"reference":0,"fees":{},)"
+                  R"("confirmed":[],"rateSource":"manual","rateTimestamp":"2027-01-15T09:00:00.000Z"})");
   document["analysis"] = Json{{"offers", evaluations}, {"summary", Json{{"status", "ready"}, {"recommended", 0}}}};
   return document;
 }

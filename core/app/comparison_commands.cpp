@@ -7,14 +7,17 @@ namespace tendrix {
 // Every comparison command works on the signed-in user's data: each first
 // asks for the user, and the store asks again under its own lock order.
 void add_comparison_commands(CommandTable& table) {
-  table.push_back({"save_comparison",
-                   {{"data", ArgumentType::object}},
-                   Runs::immediate,
-                   SignIn::required,
-                   [](CommandContext& context, const Json& arguments) -> Result<Json> {
-                     TRY(context.store.save_comparison(arguments.at("data")));
-                     return Json(nullptr);
-                   }});
+  table.push_back(
+      {"save_comparison",
+       {{"data", ArgumentType::object}},
+       Runs::immediate,
+       SignIn::required,
+       [](CommandContext& context, const Json& arguments) -> Result<Json> {
+         // The values in force come with every save of a corrected comparison.
+         const auto offers = arguments.find("offers");
+         TRY(context.store.save_comparison(arguments.at("data"), offers == arguments.end() ? Json() : *offers));
+         return Json(nullptr);
+       }});
   table.push_back(
       {"list_comparisons",
        {},

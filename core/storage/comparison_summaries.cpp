@@ -13,9 +13,10 @@ namespace tendrix::storage {
 namespace {
 
 // A summary is current when it was made for the comparison's latest save; a
-// missing or older one (a save by a program without summaries) is made anew.
+// missing or older one (a save by a program that kept no summaries, or kept
+// them without the purchaser's entries) is made anew.
 constexpr const char* listing_sql =
-    "SELECT c.id,c.updated_at,s.summary FROM comparisons c LEFT JOIN comparison_summaries s ON "
+    "SELECT c.id,c.updated_at,s.summary FROM comparisons c LEFT JOIN corrected_comparison_summaries s ON "
     "s.comparison_id=c.id AND s.updated_at=c.updated_at WHERE c.user_id=? ORDER BY c.updated_at DESC";
 
 struct MadeSummary {
@@ -37,10 +38,10 @@ Result<Json> summary_from_document(sqlite3* connection, const std::string& compa
 
 Result<void> write_comparison_summary(sqlite3* connection, std::string_view comparison_id, std::int64_t saved_at,
                                       std::string_view summary_text) {
-  auto statement =
-      TRY(Statement::prepare(connection,
-                             "INSERT INTO comparison_summaries VALUES(?,?,?) ON CONFLICT(comparison_id) DO UPDATE SET "
-                             "updated_at=excluded.updated_at,summary=excluded.summary"));
+  auto statement = TRY(Statement::prepare(
+      connection,
+      "INSERT INTO corrected_comparison_summaries VALUES(?,?,?) ON CONFLICT(comparison_id) DO UPDATE SET "
+      "updated_at=excluded.updated_at,summary=excluded.summary"));
   statement.bind(comparison_id).bind(saved_at).bind(summary_text);
   return statement.run();
 }

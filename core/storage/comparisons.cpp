@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -68,66 +67,23 @@ const Json& value_or_null(const Json* value) {
   return value == nullptr ? null_value : *value;
 }
 
-// The quote members a purchaser may enter, and whether each holds a number.
-struct CorrectableMember {
-  const char* name;
-  bool number;
-  bool above_zero;
-};
-constexpr std::array correctable_members = {
-    CorrectableMember{"supplier", false, false},  CorrectableMember{"quote_number", false, false},
-    CorrectableMember{"item", false, false},      CorrectableMember{"currency", false, false},
-    CorrectableMember{"quantity", true, true},    CorrectableMember{"quantity_unit", false, false},
-    CorrectableMember{"unit_price", true, false}, CorrectableMember{"total_price", true, false},
-    CorrectableMember{"shipping", true, false},   CorrectableMember{"minimum_order_quantity", true, true},
-    CorrectableMember{"lead_time", false, false}, CorrectableMember{"payment_terms", false, false},
-    CorrectableMember{"validity", false, false},
-};
-constexpr double largest_entered_number = 1e12;
-
-// An entered value of the type its member holds; damaged or hand-edited entries
-// are ignored, as the interface ignores them.
-bool trusted_entry(const CorrectableMember& member, const Json& value) {
-  if (member.number) {
-    if (!value.is_number()) return false;
-    const double number = value.get<double>();
-    return std::isfinite(number) && number >= 0 && number < largest_entered_number &&
-           (!member.above_zero || number > 0);
-  }
-  if (!value.is_string() || trim_white_space(value.get<std::string>()).empty()) return false;
-  if (std::string_view(member.name) == "currency") {
-    const auto code = value.get<std::string>();
-    return code.size() == 3 && std::ranges::all_of(code, [](char letter) { return letter >= 'A' && letter <= 'Z'; });
-  }
-  return true;
-}
-
 struct CorrectedQuote {
   Json quote;
   bool price_entered = false;
 };
 
-// The quote as the purchaser corrected it: the entries of options.corrections under
-// the quote's index laid over the values read, the subtotal following quantity and
-// unit price. Offers and prices are recorded from it.
-CorrectedQuote corrected_quote(const Json& quote, const Json* options, std::size_t index) {
+// The quote as the purchaser corrected it: the values the page's correction
+// rules put in force laid over the quote as read. Offers and prices are
+// recorded from it. Without values sent, nothing was corrected.
+CorrectedQuote corrected_quote(const Json& quote, const Json& offers_in_force, std::size_t index) {
   CorrectedQuote corrected{quote};
-  const Json* entries = member(member(options, "corrections"), std::to_string(index).c_str());
-  if (entries == nullptr || !entries->is_object() || !quote.is_object()) return corrected;
-  bool factor_entered = false;
-  for (const auto& correctable : correctable_members) {
-    const Json* value = member(entries, correctable.name);
-    if (value == nullptr || !trusted_entry(correctable, *value)) continue;
-    corrected.quote[correctable.name] = *value;
-    const std::string_view name = correctable.name;
-    if (name == "unit_price") corrected.price_entered = true;
-    if (name == "unit_price" || name == "quantity") factor_entered = true;
-  }
-  if (factor_entered) {
-    const auto quantity = as_number(member(&corrected.quote, "quantity"));
-    const auto unit_price = as_number(member(&corrected.quote, "unit_price"));
-    const double cents = quantity && unit_price ? std::round(*quantity * *unit_price * 100) : NAN;
-    corrected.quote["calculated_subtotal"] = std::isfinite(cents) ? Json(cents / 100) : Json(nullptr);
+  if (!offers_in_force.is_array() || index >= offers_in_force.size()) return corrected;
+  for (const auto& [name, value] : offers_in_force[index].items()) {
+    if (name == "entered") {
+      corrected.price_entered = std::ranges::find(value, Json("unit_price")) != value.end();
+    } else {
+      corrected.quote[name] = value;
+    }
   }
   return corrected;
 }
@@ -173,6 +129,8 @@ struct ComparisonSave {
   const CheckedDocument& checked;
   std::int64_t user;
   const Json* options;
+  // The values in force of each quote, checked; null when none were sent.
+  const Json& offers_in_force;
   // Offers compared by their quoted totals were not priced per unit: their unit price is no observation.
   bool priced_by_total;
   std::string comparison_warnings;
@@ -235,19 +193,57 @@ Result<std::optional<std::int64_t>> supplier_of(sqlite3* connection, const Clock
   return std::optional<std::int64_t>(*found);
 }
 
-// The offer counts as changed unless its stored quote has the same source
-// text, unit price and supplier (a supplier entered later still brings the
-// price into the history).
-Result<bool> offer_changed(sqlite3* connection, const std::string& offer_id, const Json* quote) {
+bool names_supplier(const Json* quote) {
+  const auto supplier = as_text(member(quote, "supplier"));
+  return supplier && !trim_white_space(*supplier).empty();
+}
+
+// How an offer differs from its stored quote. Its price counts as changed
+// unless the stored quote has the same source text and unit price; a supplier
+// entered where none was known still brings the price into the history. A
+// supplier corrected from one name to another is the same offer: its prices
+// follow the names (see follow_corrections).
+struct OfferDifference {
+  bool price_changed;
+  bool names_changed;
+};
+
+Result<OfferDifference> offer_difference(sqlite3* connection, const std::string& offer_id, const Json* quote) {
   auto stored_quote = TRY(Statement::prepare(connection, "SELECT extracted_data FROM offers WHERE id=?"));
   stored_quote.bind(offer_id);
   auto stored_text = TRY(single_row(stored_quote, [](const Statement& row) { return row.text(0); }));
-  if (!stored_text) return true;
+  // A new offer has no prices yet; a damaged stored one may have some.
+  if (!stored_text) return OfferDifference{true, false};
   const auto stored = parse_text(*stored_text);
-  if (!stored) return true;
-  return value_or_null(member(&*stored, "source")) != value_or_null(member(quote, "source")) ||
-         value_or_null(member(&*stored, "unit_price")) != value_or_null(member(quote, "unit_price")) ||
-         value_or_null(member(&*stored, "supplier")) != value_or_null(member(quote, "supplier"));
+  if (!stored) return OfferDifference{true, true};
+  const auto differs = [&](const char* name) {
+    return value_or_null(member(&*stored, name)) != value_or_null(member(quote, name));
+  };
+  return OfferDifference{
+      .price_changed =
+          differs("source") || differs("unit_price") || (!names_supplier(&*stored) && names_supplier(quote)),
+      .names_changed = differs("supplier") || differs("currency") || differs("quantity_unit") || differs("item"),
+  };
+}
+
+// The prices already recorded from this offer's document take the supplier,
+// currency, unit and product now in force: a purchaser's correction says what
+// the document always said, so the history shows no price under a name or
+// currency that was misread. Prices of a document the offer held before (one
+// since replaced) keep their own.
+Result<void> follow_corrections(sqlite3* connection, const std::string& offer_id, std::int64_t supplier_id,
+                                const Json* quote) {
+  auto update = TRY(Statement::prepare(
+      connection,
+      "UPDATE supplier_prices SET supplier_id=?,currency=?,unit=?,product=? WHERE offer_id=? AND CASE WHEN "
+      "json_valid(extracted_data) THEN json_extract(extracted_data,'$.source') END IS ?"));
+  update.bind(supplier_id)
+      .bind(as_text(member(quote, "currency")))
+      .bind(as_text(member(quote, "quantity_unit")))
+      .bind(as_text(member(quote, "item")))
+      .bind(offer_id)
+      .bind(as_text(member(quote, "source")));
+  return update.run();
 }
 
 // One quote of the document as it is written: its offer row and what its price history needs.
@@ -333,7 +329,7 @@ Result<void> record_price(sqlite3* connection, const Clocks& clocks, const Offer
 // into the history when it changed.
 Result<void> save_offer(sqlite3* connection, const Clocks& clocks, const ComparisonSave& save, std::size_t index,
                         std::int64_t revision) {
-  const CorrectedQuote corrected = corrected_quote(save.document.at("quotes")[index], save.options, index);
+  const CorrectedQuote corrected = corrected_quote(save.document.at("quotes")[index], save.offers_in_force, index);
   const Json* quote = &corrected.quote;
   const Json* analysis_offers = member(member(&save.document, "analysis"), "offers");
   const Json* evaluation = analysis_offers != nullptr && analysis_offers->is_array() && index < analysis_offers->size()
@@ -342,7 +338,7 @@ Result<void> save_offer(sqlite3* connection, const Clocks& clocks, const Compari
   std::string offer_id = save.checked.id + ":" + std::to_string(index);
   auto quote_text = TRY(member_text(quote));
   const auto supplier_id = TRY(supplier_of(connection, clocks, quote));
-  const bool changed = TRY(offer_changed(connection, offer_id, quote));
+  const OfferDifference difference = TRY(offer_difference(connection, offer_id, quote));
   auto specification = TRY(member_text(member(evaluation, "spec")));
   auto quote_warnings = TRY(member_text(member(quote, "warnings")));
   const OfferRow row{
@@ -356,16 +352,18 @@ Result<void> save_offer(sqlite3* connection, const Clocks& clocks, const Compari
   };
   TRY(upsert_offer(connection, clocks, row, quote_warnings));
 
+  if (supplier_id && difference.names_changed) TRY(follow_corrections(connection, row.offer_id, *supplier_id, quote));
   const auto unit_price = as_number(member(quote, "unit_price"));
-  if (!supplier_id || !unit_price || !changed || save.priced_by_total) return {};
+  if (!supplier_id || !unit_price || !difference.price_changed || save.priced_by_total) return {};
   return record_price(connection, clocks, row, *supplier_id, *unit_price, corrected.price_entered, revision);
 }
 
 }  // namespace
 
-Result<void> Store::save_comparison(const Json& document) {
+Result<void> Store::save_comparison(const Json& document, const Json& offers_in_force) {
   auto user = TRY(require_user());
   auto checked = TRY(check_document(document));
+  TRY(check_offers_in_force(offers_in_force, document));
 
   // Member texts that could fail are made before the transaction starts.
   const Json* options = member(&document, "options");
@@ -375,6 +373,7 @@ Result<void> Store::save_comparison(const Json& document) {
       .checked = checked,
       .user = user,
       .options = options,
+      .offers_in_force = offers_in_force,
       .priced_by_total = as_text(member(options, "priceBasis")) == std::optional<std::string>("total"),
       .comparison_warnings = std::move(comparison_warnings),
   };

@@ -9,7 +9,7 @@ namespace tendrix::storage {
 namespace {
 
 // Runs at every start; on a database already at version 1 it changes nothing.
-// Some tables (settings, comparison_revisions, comparison_summaries) are
+// Some tables (settings, comparison_revisions, the summaries) are
 // inserted into by position, so their column order is part of the file format.
 constexpr std::array schema_script = {
     "PRAGMA foreign_keys=ON",
@@ -42,6 +42,11 @@ constexpr std::array schema_script = {
     // What the history list needs of each comparison, kept small beside the
     // whole document; rewritten by every save.
     "CREATE TABLE IF NOT EXISTS comparison_summaries(comparison_id TEXT PRIMARY KEY REFERENCES "
+    "comparisons(id),updated_at INTEGER NOT NULL,summary TEXT NOT NULL)",
+    // The same with the purchaser's entries for the names the list shows. A
+    // table of its own: the summaries above, kept by earlier versions, lack
+    // them, and those versions still keep and read their own.
+    "CREATE TABLE IF NOT EXISTS corrected_comparison_summaries(comparison_id TEXT PRIMARY KEY REFERENCES "
     "comparisons(id),updated_at INTEGER NOT NULL,summary TEXT NOT NULL)",
     "PRAGMA user_version=1",
 };

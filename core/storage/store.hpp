@@ -63,7 +63,10 @@ class Store {
   Result<void> open_data_folder(const FolderOpener& opener = {});
 
   // Comparisons.
-  Result<void> save_comparison(const Json& document);
+  // `offers_in_force`: what the page's correction rules made of each quote
+  // (see check_offers_in_force); the offers and the price history record those
+  // values. Null when the document holds no corrections.
+  Result<void> save_comparison(const Json& document, const Json& offers_in_force = Json());
   Result<Json> list_comparisons();
   // The JSON text of the history list: the summary of each of the user's
   // comparisons, most recently saved first, each with `id` and `updatedAt`,

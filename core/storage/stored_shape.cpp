@@ -230,6 +230,62 @@ Result<void> check_comparison_shape(const Json& document) {
   return {};
 }
 
+namespace {
+
+// What the page's correction rules made of each quote: the members of a quote
+// a purchaser can enter and the subtotal that follows them.
+constexpr std::array in_force_members = {"supplier", "quote_number",           "item",       "currency",
+                                         "quantity", "quantity_unit",          "unit_price", "total_price",
+                                         "shipping", "minimum_order_quantity", "lead_time",  "payment_terms",
+                                         "validity", "calculated_subtotal"};
+
+bool is_in_force_member(std::string_view name) {
+  return std::ranges::find(in_force_members, name) != in_force_members.end();
+}
+
+// The names of the members the purchaser entered, each once.
+bool entered_shape(const Json& entered) {
+  if (!entered.is_array() || entered.size() > in_force_members.size()) return false;
+  for (std::size_t index = 0; index < entered.size(); ++index) {
+    const Json& name = entered[index];
+    if (!name.is_string() || !is_in_force_member(name.get_ref<const std::string&>())) return false;
+    for (std::size_t earlier = 0; earlier < index; ++earlier) {
+      if (entered[earlier] == name) return false;
+    }
+  }
+  return true;
+}
+
+bool offer_in_force_shape(const Json& offer) {
+  if (!offer.is_object() || offer.size() != in_force_members.size() + 1) return false;
+  for (const auto& [name, value] : offer.items()) {
+    if (name != "entered" && !is_in_force_member(name)) return false;
+  }
+  const Json* entered = member(offer, "entered");
+  return entered != nullptr && entered_shape(*entered) && quote_shape(offer);
+}
+
+bool corrections_entered(const Json& document) {
+  const Json* options = member(document, "options");
+  const Json* corrections = options != nullptr && options->is_object() ? member(*options, "corrections") : nullptr;
+  return corrections != nullptr && !(corrections->is_object() && corrections->empty());
+}
+
+}  // namespace
+
+Result<void> check_offers_in_force(const Json& offers, const Json& document) {
+  // Without corrections the values read are the ones in force.
+  if (offers.is_null()) {
+    return corrections_entered(document) ? failure(error_keys::input, "offers") : Result<void>{};
+  }
+  const Json* quotes = member(document, "quotes");
+  if (!offers.is_array() || quotes == nullptr || offers.size() != quotes->size() ||
+      !std::ranges::all_of(offers, offer_in_force_shape)) {
+    return failure(error_keys::input, "offers");
+  }
+  return {};
+}
+
 bool comparison_defaults_shape(const Json& defaults) {
   if (!defaults.is_object()) return false;
   const Json* currency = member(defaults, "currency");

@@ -82,6 +82,8 @@ export type {
 } from './corrections';
 export { can_add_offer, has_no_document, with_offer_without_document, without_offer } from './offer_without_document';
 export { currency_proposal } from './currency_proposal';
+export { offers_in_force, type OfferInForce } from './in_force';
+export { validity_choice, type DateChoice } from './date_choice';
 export { offer_changes, setting_changes } from './option_changes';
 export type { OfferChange, SettingChange, SettingName } from './option_changes';
 export { price_series, trend } from './trends';

@@ -1,8 +1,10 @@
 // Finishing a comparison from the page in the real window: three quotes read without
-// a model, one whose amounts carry "€" and one "$" and one without a total. The purchaser
+// a model, one whose amounts carry "€" and one "$" and one without a total. A validity
+// that reads two ways is chosen by keyboard from both readings. The purchaser
 // enters both through the controls named by row and offer, by keyboard; the offers
 // are then price-ranked, the entries are saved as `corrections`, shown marked with
-// the read values beside them after reopening from the history, and exported.
+// the read values beside them after reopening from the history, and exported; the
+// history lists, finds and charts the comparison under a supplier and price entered.
 //
 // Needs the program and the stand-in model server. Screenshots go to tests/e2e/artifacts/.
 
@@ -115,6 +117,25 @@ describe(
       assert.equal((await savedDocument()).options.corrections, undefined, 'nothing was entered');
     });
 
+    it('asks which date a validity that reads two ways means, and takes the one chosen by keyboard', async () => {
+      const question = 'The document writes “04/05/2099”, which can mean 4 May 2099 or 5 April 2099. Which is meant?';
+      const group = await named(`${question} · Validity · Gamma Ltd`);
+      assert.equal(await text(await group.findElement(By.css('.correction-keys'))), question);
+      const readings = await group.findElements(By.css('button'));
+      assert.deepEqual(await Promise.all(readings.map(text)), ['4 May 2099', '5 April 2099']);
+      assert.equal((await savedDocument()).options.corrections, undefined, 'nothing is taken before a choice');
+      await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', group);
+      await shot(application, 'date-choice');
+      await (await named('4 May 2099 · Validity · Gamma Ltd')).sendKeys(Key.TAB);
+      assert.equal(await (await focused()).getAttribute('aria-label'), '5 April 2099 · Validity · Gamma Ltd');
+      await (await focused()).sendKeys(Key.ENTER);
+      await driver.wait(
+        async () => (await savedDocument()).options.corrections?.[1]?.validity === '2099-04-05',
+        10_000,
+      );
+      assert.equal((await driver.findElements(By.css('.correction-choice'))).length, 0);
+    });
+
     it('takes the currency and the total entered and ranks every offer', async () => {
       await enter('Currency · Gamma Ltd', 'eur');
       await enter('Quoted total · Beta GmbH', '1.250,00');
@@ -128,7 +149,10 @@ describe(
       assert.match(await text(await driver.findElement(By.css('.workspace-headline'))), /Gamma Ltd/);
 
       const document = await savedDocument();
-      assert.deepEqual(document.options.corrections, { 1: { currency: 'EUR' }, 2: { total_price: 1250 } });
+      assert.deepEqual(document.options.corrections, {
+        1: { currency: 'EUR', validity: '2099-04-05' },
+        2: { total_price: 1250 },
+      });
       assert.equal(document.quotes[1].currency, null, 'the value read stays as read');
       assert.deepEqual(document.analysis.best, [1]);
 
@@ -203,7 +227,48 @@ describe(
       assert.deepEqual(rows[0], ['Quote details', 'Alpha s.r.o.', 'Gamma Ltd', 'Beta GmbH']);
       assert.deepEqual(byLabel.get('Currency'), ['EUR', 'EUR', 'EUR']);
       assert.equal(Number(byLabel.get('Quoted total')[2]), 1250);
-      assert.deepEqual(byLabel.get('Entered by the purchaser'), ['None', 'Currency', 'Quoted total']);
+      assert.deepEqual(byLabel.get('Entered by the purchaser'), ['None', 'Currency · Validity', 'Quoted total']);
+    });
+
+    it('lists, finds and charts the comparison under the supplier and price entered', async () => {
+      await enter('Supplier · Beta GmbH', 'Foo Bar');
+      await driver.wait(until.elementLocated(By.css('button[aria-label="Unit price · Foo Bar"]')), 10_000);
+      await enter('Unit price · Foo Bar', '1,60');
+      await driver.wait(async () => (await savedDocument()).options.corrections[2]?.unit_price === 1.6, 10_000);
+      const { analysis } = await savedDocument();
+      assert.equal(analysis.recommended ?? analysis.best[0], 2, 'the entered price makes Foo Bar the best offer');
+      const cost = analysis.offers[2].comparisonCost ?? analysis.offers[2].landed;
+
+      await reloadOnHistory(driver);
+      const entry = await driver.findElement(By.css('li.history-entry'));
+      assert.equal(
+        await text(await entry.findElement(By.css('.history-suppliers'))),
+        'Alpha s.r.o. · Gamma Ltd · Foo Bar',
+      );
+      assert.equal(await text(await entry.findElement(By.css('.history-names'))), 'Foo Bar');
+      assert.equal(
+        await text(await entry.findElement(By.css('.history-amount'))),
+        new Intl.NumberFormat('en-GB', { style: 'currency', currency: 'EUR' }).format(cost),
+      );
+      const card = await driver.findElement(By.css('article.history-trend[aria-label="Foo Bar"]'));
+      assert.equal(await text(await card.findElement(By.css('.history-trend-value'))), '1.6');
+      assert.match(await text(card), /Entered by the purchaser/);
+      // The price read before the name was corrected is Foo Bar's, and Gamma's carries the currency entered.
+      assert.equal(await text(await card.findElement(By.css('.history-trend-prices'))), '2.4 → 1.6 (entered)');
+      assert.equal((await driver.findElements(By.css('article.history-trend[aria-label="Beta GmbH"]'))).length, 0);
+      const gamma = await driver.findElement(By.css('article.history-trend[aria-label="Gamma Ltd"]'));
+      assert.match(await text(await gamma.findElement(By.css('.history-trend-offer p'))), / · EUR\/pcs · /);
+      await driver.executeScript('document.querySelector(".shell-page-area").scrollTo(0, 0)');
+      await shot(application, 'history-list');
+      await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', card);
+      await shot(application, 'history-trend');
+
+      await driver.actions().keyDown(Key.CONTROL).sendKeys('k').keyUp(Key.CONTROL).perform();
+      const search = await driver.wait(until.elementLocated(By.css('.shell-search')), 5_000);
+      await search.sendKeys('foo bar');
+      await driver.wait(async () => (await driver.findElements(By.css('li.history-entry'))).length === 1, 5_000);
+      await search.sendKeys(' zzz');
+      await driver.wait(until.elementLocated(By.css('.history-no-matches')), 5_000);
     });
   },
 );

@@ -67,6 +67,14 @@ export const CORRECTIONS_ENTRIES: FeatureEntries = {
     it: 'Questa data si può leggere in due modi. Quale si intende?',
     es: 'Esta fecha se puede leer de dos maneras. ¿Cuál se quiere decir?',
   },
+  'correction.whichReadDate': {
+    en: 'The document writes “{written}”, which can mean {dayFirst} or {monthFirst}. Which is meant?',
+    cs: 'Dokument píše „{written}“, což může znamenat {dayFirst} nebo {monthFirst}. Které datum je míněno?',
+    sk: 'Dokument píše „{written}“, čo môže znamenať {dayFirst} alebo {monthFirst}. Ktorý dátum je myslený?',
+    de: 'Das Dokument schreibt „{written}“; das kann {dayFirst} oder {monthFirst} bedeuten. Welches Datum ist gemeint?',
+    it: 'Il documento scrive «{written}», che può significare {dayFirst} o {monthFirst}. Quale data si intende?',
+    es: 'El documento escribe «{written}», que puede significar {dayFirst} o {monthFirst}. ¿Qué fecha se quiere decir?',
+  },
   'correction.text': {
     en: 'Enter a text of at most 500 characters.',
     cs: 'Zadejte text o nejvýše 500 znacích.',

@@ -143,3 +143,26 @@ describe('the virtual comparison list', () => {
     expect(focused_title()).toBe('Lot 0');
   });
 });
+
+describe('an entry of a corrected comparison', () => {
+  it('names the suppliers and the recommended offer as corrected', () => {
+    show([
+      {
+        id: 'c',
+        title: 'Brackets',
+        quotes: [
+          { supplier: 'Nrth Mtl', filename: 'north.pdf' },
+          { supplier: null, filename: 'beta.pdf' },
+        ],
+        options: { currency: 'EUR', corrections: { 0: { supplier: 'Foo Bar' }, 1: { supplier: 'Beta AG' } } },
+        analysis: { offers: [{ comparisonCost: 1250 }, { comparisonCost: 1300 }], recommended: 0, best: [0] },
+        updatedAt: 1_781_000_000,
+      },
+    ]);
+    const entry = rendered()[0];
+    expect(entry.querySelector('.history-suppliers')?.textContent).toBe('Foo Bar · Beta AG');
+    expect(entry.querySelector('.history-names')?.textContent).toBe('Foo Bar');
+    expect(entry.querySelector('.history-amount')?.textContent).toBe('€1,250.00');
+    expect(entry.textContent).not.toContain('Nrth');
+  });
+});

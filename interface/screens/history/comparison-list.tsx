@@ -1,5 +1,5 @@
-// The list of saved comparisons: one entry per comparison with its date, suppliers and
-// value, a button that opens it and one that shows its offer revisions.
+// The list of saved comparisons: one entry per comparison with its date, suppliers (as
+// corrected) and value, a button that opens it and one that shows its offer revisions.
 //
 // A purchaser's history runs to thousands of comparisons, so only the entries in view
 // (and a few around them) are in the page; they scroll with the page. Each entry still
@@ -21,6 +21,7 @@ import {
 import { offer_name, type ComparisonQuote } from '../../analysis';
 import { format_amount, format_date, format_time, moment_of_seconds, translator, type Language } from '../../catalogue';
 import type { ListedComparison } from './listed-comparison';
+import { quotes_in_force } from './quotes-in-force';
 import { history_summary, type SummaryKind } from './summary';
 
 interface ComparisonListProps {
@@ -179,9 +180,8 @@ function quote_name(quote: unknown): string | null {
   return typeof name === 'string' ? name : null;
 }
 
-/** The distinct offer names of a comparison in quote order. */
-function offer_names(comparison: ListedComparison): string[] {
-  const quotes: unknown[] = Array.isArray(comparison.quotes) ? comparison.quotes : [];
+/** The distinct offer names of quotes in their order. */
+function offer_names(quotes: readonly unknown[]): string[] {
   return [...new Set(quotes.map(quote_name).filter((name): name is string => name !== null))];
 }
 
@@ -213,10 +213,11 @@ const ComparisonEntry = memo(function ComparisonEntry({ comparison, language, on
     typeof comparison.updatedAt === 'number' && Number.isFinite(comparison.updatedAt)
       ? moment_of_seconds(comparison.updatedAt)
       : null;
-  const suppliers = offer_names(comparison).join(' · ');
+  // The names as the purchaser corrected them.
+  const quotes = quotes_in_force(comparison);
+  const suppliers = offer_names(quotes).join(' · ');
 
   const summary = history_summary(comparison);
-  const quotes: unknown[] = Array.isArray(comparison.quotes) ? comparison.quotes : [];
   const names = summary.indices
     .map((index) => quote_name(quotes[index]))
     .filter((name) => name !== null)

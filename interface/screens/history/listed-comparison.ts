@@ -14,7 +14,7 @@ export interface ListedComparison {
   id: string;
   title?: unknown;
   decisionSummary?: unknown;
-  options?: { currency?: unknown };
+  options?: { currency?: unknown; corrections?: unknown };
   quotes?: unknown;
   analysis?: unknown;
   updatedAt?: number;

@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { make_quote, saved_comparison } from '../../analysis/quote_fixture';
 import type { ComparisonDocument } from '../../analysis';
 import { fold_ahead, fold_text, matches_query, matching_comparisons, query_words } from './search';
+import type { ListedComparison } from './listed-comparison';
 
 function comparison(
   title: string,
@@ -160,5 +161,42 @@ describe('matching comparisons', () => {
     } as unknown as ComparisonDocument;
     expect(matches_query(odd, 'odd kept')).toBe(true);
     expect(matches_query({ id: 'y' } as unknown as ComparisonDocument, 'y')).toBe(false);
+  });
+});
+
+// What the list holds of a corrected comparison: the names read and the purchaser's entries for them.
+describe('names in force', () => {
+  const corrected: ListedComparison = {
+    id: 'c',
+    title: 'Brackets',
+    quotes: [{ supplier: 'Nrth Mtl', item: 'Brackts', quote_number: 'NM-1', filename: 'north.pdf' }, null],
+    options: {
+      currency: 'EUR',
+      corrections: { 0: { supplier: 'Foo Bar', item: 'Steel brackets' }, 1: { supplier: 'X' } },
+    },
+  };
+
+  it.each([
+    ['foo bar', true],
+    ['steel brackets', true],
+    ['nm-1 north.pdf', true],
+    // The values read and replaced are no longer the comparison's.
+    ['nrth', false],
+    ['brackts', false],
+    // An entry for a quote that is no object names nothing.
+    ['x', false],
+  ])('%j matches: %s', (query, expected) => {
+    expect(matches_query(corrected, query)).toBe(expected);
+  });
+
+  it.each([
+    ['a supplier that is blank', { 0: { supplier: '  ' } }],
+    ['a supplier that is no text', { 0: { supplier: 7 } }],
+    ['an index that is no decimal', { '00': { supplier: 'Foo Bar' } }],
+    ['entries that are no object', { 0: 'Foo Bar' }],
+  ])('keeps the name read for %s, as the result page does', (_label, corrections) => {
+    const odd = { ...corrected, options: { corrections } };
+    expect(matches_query(odd, 'nrth')).toBe(true);
+    expect(matches_query(odd, 'foo')).toBe(false);
   });
 });

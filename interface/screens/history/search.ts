@@ -3,6 +3,7 @@
 // letter case do not matter, so "zelezo" finds "Železo".
 
 import type { ListedComparison, ListedQuote } from './listed-comparison';
+import { quotes_in_force } from './quotes-in-force';
 
 const COMBINING_MARKS = /\p{M}/gu;
 
@@ -34,12 +35,12 @@ function present(value: unknown): value is string {
   return typeof value === 'string' && value !== '';
 }
 
-/** The searchable text of a comparison: title, decision notes and each quote's names, folded. */
+/** The searchable text of a comparison: title, decision notes and each quote's names in force, folded. */
 function searchable_text(document: ListedComparison, fold_name: (name: string) => string = fold_letters): string {
   // Folding works letter by letter, so the parts fold apart and join as the whole would fold.
   const parts: string[] = [];
   for (const own of [document.title, document.decisionSummary]) if (present(own)) parts.push(fold_letters(own));
-  for (const quote of Array.isArray(document.quotes) ? document.quotes : []) {
+  for (const quote of quotes_in_force(document)) {
     if (!quote || typeof quote !== 'object') continue;
     const { supplier, filename, quote_number, item } = quote as ListedQuote;
     for (const name of [supplier, filename, quote_number, item]) if (present(name)) parts.push(fold_name(name));

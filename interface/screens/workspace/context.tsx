@@ -11,7 +11,13 @@ import {
   useSyncExternalStore,
   type ReactNode,
 } from 'react';
-import { remembered_rates_of, remembered_with, type ComparisonDocument, type SavedComparison } from '../../analysis';
+import {
+  offers_in_force,
+  remembered_rates_of,
+  remembered_with,
+  type ComparisonDocument,
+  type SavedComparison,
+} from '../../analysis';
 import { invoke } from '../../platform';
 import { useFrame } from '../frame/frame-state';
 import { WorkspaceSession, type WorkspaceState } from './session';
@@ -39,7 +45,8 @@ export function WorkspaceProvider({ children }: { children: ReactNode }) {
     return new WorkspaceSession({
       savedForm: saved_form_today,
       saveComparison: async (saved: SavedComparison) => {
-        await invoke<null>('save_comparison', { data: saved });
+        // The offers and the price history are recorded from the values the page's rules put in force.
+        await invoke<null>('save_comparison', { data: saved, offers: offers_in_force(saved) });
         // The comparison is saved either way; a rate not remembered now is remembered at the next save.
         await remember_rates(saved).catch(() => undefined);
       },

@@ -16,19 +16,20 @@ import { CorrectableValue } from './correctable-value';
 
 const changes = vi.fn<(document: ComparisonDocument) => void>();
 
-function start(): ComparisonDocument {
+function start(validity: string | null = null): ComparisonDocument {
   const read = complete_quote({
     supplier: 'Gamma Ltd',
     currency: null,
     total_price: null,
+    validity,
     source: 'Gamma Ltd\nUnit price: € 1.80 / pcs\nTotal: € 950.00',
   });
   return { id: 'c-1', title: 'Oak', quotes: [read], options: make_options() };
 }
 
 // The cell as the detailed table shows it, keeping the document as the page would.
-function Cell({ field, label }: { field: CorrectableField; label: string }) {
-  const [document, set_document] = useState(start);
+function Cell({ field, label, validity }: { field: CorrectableField; label: string; validity?: string }) {
+  const [document, set_document] = useState(() => start(validity));
   const correct = (index: number, name: CorrectableField, value: CorrectionValue | null) => {
     const next =
       value === null ? without_correction(document, index, name) : with_correction(document, index, name, value);
@@ -50,10 +51,10 @@ function Cell({ field, label }: { field: CorrectableField; label: string }) {
   );
 }
 
-function render_cell(field: CorrectableField, label: string) {
+function render_cell(field: CorrectableField, label: string, validity?: string) {
   return render(
     <LanguageProvider initial="en">
-      <Cell field={field} label={label} />
+      <Cell field={field} label={label} validity={validity} />
     </LanguageProvider>,
   );
 }
@@ -128,5 +129,39 @@ describe('a value the purchaser enters', () => {
     await user.click(screen.getByRole('button', { name: 'Restore the value read · Currency · Gamma Ltd' }));
     expect(changes.mock.calls[1][0].options.corrections).toBeUndefined();
     expect(screen.getByRole('button', { name: 'Use EUR · Currency · Gamma Ltd' })).toBeTruthy();
+  });
+});
+
+describe('a date read that reads two ways', () => {
+  const question = 'The document writes “04/05/2027”, which can mean May 4, 2027 or April 5, 2027. Which is meant?';
+
+  it('shows what the document writes and both readings, and stores the one chosen by keyboard', async () => {
+    const user = userEvent.setup();
+    render_cell('validity', 'Valid until', '04/05/2027');
+    expect(screen.getByRole('group', { name: `${question} · Valid until · Gamma Ltd` })).toBeTruthy();
+    expect(screen.getByText(question)).toBeTruthy();
+    // Nothing is taken until the purchaser chooses.
+    expect(changes).not.toHaveBeenCalled();
+    screen.getByRole('button', { name: 'May 4, 2027 · Valid until · Gamma Ltd' }).focus();
+    await user.tab();
+    expect(document.activeElement).toBe(
+      screen.getByRole('button', { name: 'April 5, 2027 · Valid until · Gamma Ltd' }),
+    );
+    await user.keyboard('{Enter}');
+    expect(changes.mock.lastCall?.[0].options.corrections).toEqual({ '0': { validity: '2027-04-05' } });
+    expect(screen.queryByRole('group')).toBeNull();
+    expect(screen.getByText('entered')).toBeTruthy();
+  });
+
+  it('asks again once the value read is restored, and not for a date that reads one way', async () => {
+    const user = userEvent.setup();
+    render_cell('validity', 'Valid until', '04/05/2027');
+    await user.click(screen.getByRole('button', { name: 'May 4, 2027 · Valid until · Gamma Ltd' }));
+    expect(changes.mock.lastCall?.[0].options.corrections).toEqual({ '0': { validity: '2027-05-04' } });
+    await user.click(screen.getByRole('button', { name: 'Restore the value read · Valid until · Gamma Ltd' }));
+    expect(screen.getByText(question)).toBeTruthy();
+    cleanup();
+    render_cell('validity', 'Valid until', '04.05.2027');
+    expect(screen.queryByRole('group')).toBeNull();
   });
 });

@@ -2,7 +2,8 @@
 // button named by the row's label and the offer's name opens a text field with the
 // document's text beside it; Enter or leaving applies, Escape cancels. Input the
 // analysis cannot read is refused with a message and changes nothing. An entered value
-// is marked, with the value read beside it and one action to restore it.
+// is marked, with the value read beside it and one action to restore it. A date read
+// that reads two ways shows both readings to choose from.
 
 import {
   useEffect,
@@ -20,6 +21,7 @@ import {
   has_no_document,
   normalise_correction,
   quote_corrections,
+  validity_choice,
   type CorrectableField,
   type ComparisonDocument,
   type CorrectionValue,
@@ -28,6 +30,7 @@ import { evidence_place, type FieldName } from '../../intake';
 import { formatters } from '../../catalogue';
 import { useLanguage, useTranslator } from '../language/language';
 import { filled } from './filled-text';
+import { DateChoiceButtons } from './date-choice';
 import './corrections.css';
 
 export interface CorrectableValueProps {
@@ -71,6 +74,8 @@ export function CorrectableValue(props: CorrectableValueProps) {
   const no_document = has_no_document(read);
   const restore_key = no_document ? 'offer.clearValue' : 'correction.restore';
   const proposal = field === 'currency' && !entered && !read.currency ? currency_proposal(read.source) : null;
+  // A date read that reads two ways is asked about, never taken as either.
+  const date_choice = field === 'validity' && !entered ? validity_choice(read) : null;
 
   const close = () => {
     set_editing(false);
@@ -130,6 +135,16 @@ export function CorrectableValue(props: CorrectableValueProps) {
         >
           {filled(t('correction.use'), { code: proposal })}
         </button>
+      )}
+      {date_choice && !editing && (
+        <DateChoiceButtons
+          choice={date_choice}
+          name={name}
+          onChoose={(date) => {
+            onCorrect(index, field, date);
+            requestAnimationFrame(() => opener.current?.focus());
+          }}
+        />
       )}
     </div>
   );

@@ -232,6 +232,24 @@ describe('ResultPage', () => {
     }
   });
 
+  // The core records the offers and the price history from these values, not from rules of its own.
+  it('sends with a save what the correction rules put in force for each offer', async () => {
+    const user = userEvent.setup();
+    const corrected = comparison();
+    corrected.options.corrections = { 0: { supplier: 'Foo Bar', unit_price: 1.9 }, 1: { currency: 'euro' } };
+    render_result(corrected);
+    await user.type(screen.getByLabelText('Comparison name'), ' 2026');
+    await user.click(screen.getByRole('button', { name: 'Save comparison' }));
+    await waitFor(() => expect(saves().length).toBeGreaterThan(0));
+    const { offers } = saves().at(-1)![1] as { offers: Array<Record<string, unknown>> };
+    expect(
+      offers.map(({ supplier, unit_price, currency, entered }) => ({ supplier, unit_price, currency, entered })),
+    ).toEqual([
+      { supplier: 'Foo Bar', unit_price: 1.9, currency: 'EUR', entered: ['supplier', 'unit_price'] },
+      { supplier: 'Beta GmbH', unit_price: 2.2, currency: 'EUR', entered: [] },
+    ]);
+  });
+
   it('reports an opened, unchanged comparison as saved without sending it', async () => {
     const user = userEvent.setup();
     render_result({ ...comparison(), updatedAt: 1767600000000 });

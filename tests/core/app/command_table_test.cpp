@@ -54,6 +54,33 @@ TEST_F(CommandTableTest, ANameInAnotherCaseIsNotFound) {
   }
 }
 
+// A corrected comparison is saved with the values in force beside it; the
+// store takes them from the call's "offers" and refuses the save without them.
+TEST_F(CommandTableTest, SaveComparisonPassesTheOffersInForceToTheStore) {
+  ASSERT_TRUE(
+      call("create_account", Json{{"name", "Dana"}, {"username", "dana"}, {"password", "correct horse battery"}})
+          .has_value());
+  const Json quote = Json::parse(R"({"supplier":"Nrth","unit_price":2,"source":"Quote"})");
+  Json data{{"id", "c-1"}, {"title", "Bolts"}, {"quotes", Json::array({quote})}};
+  data["options"] = Json::parse(R"({"corrections":{"0":{"supplier":"Foo Bar"}}})");
+  Json offer = Json::object();
+  for (const char* name : {"quote_number", "item", "currency", "quantity", "quantity_unit", "total_price", "shipping",
+                           "minimum_order_quantity", "lead_time", "payment_terms", "validity", "calculated_subtotal"}) {
+    offer[name] = nullptr;
+  }
+  offer["supplier"] = "Foo Bar";
+  offer["unit_price"] = 2;
+  offer["entered"] = Json::array({"supplier"});
+
+  EXPECT_EQ(call("save_comparison", Json{{"data", data}}), Answer(std::unexpected(std::string("error.input"))));
+  EXPECT_EQ(call("save_comparison", Json{{"data", data}, {"offers", "Foo Bar"}}),
+            Answer(std::unexpected(std::string("error.input"))));
+  EXPECT_EQ(call("save_comparison", Json{{"data", data}, {"offers", Json::array({offer})}}), Answer(Json(nullptr)));
+  const Json history = call("supplier_history").value();
+  ASSERT_EQ(history.size(), 1u);
+  EXPECT_EQ(history[0]["supplier"], "Foo Bar");
+}
+
 TEST_F(CommandTableTest, LogoutWhileSignedOutAnswersNull) {
   EXPECT_EQ(call("logout"), Answer(Json(nullptr)));
   EXPECT_EQ(call("logout"), Answer(Json(nullptr)));

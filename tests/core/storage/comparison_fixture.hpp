@@ -69,6 +69,23 @@ inline Json sample_document(const std::string& id, const Json& quotes) {
   return document;
 }
 
+// The values in force of each quote as the page sends them with a save: here
+// the values read, nothing entered.
+inline Json offers_as_read(const Json& document) {
+  Json offers = Json::array();
+  for (const Json& quote : document.at("quotes")) {
+    Json offer = Json::object();
+    for (const char* name :
+         {"supplier", "quote_number", "item", "currency", "quantity", "quantity_unit", "unit_price", "total_price",
+          "shipping", "minimum_order_quantity", "lead_time", "payment_terms", "validity", "calculated_subtotal"}) {
+      offer[name] = quote.contains(name) ? quote.at(name) : Json(nullptr);
+    }
+    offer["entered"] = Json::array();
+    offers.push_back(std::move(offer));
+  }
+  return offers;
+}
+
 class ComparisonTest : public StoreTest {
  protected:
   void SetUp() override {
@@ -76,8 +93,8 @@ class ComparisonTest : public StoreTest {
     create_signed_in_account();
   }
 
-  void save(const Json& document) {
-    auto saved = store().save_comparison(document);
+  void save(const Json& document, const Json& offers_in_force = Json()) {
+    auto saved = store().save_comparison(document, offers_in_force);
     ASSERT_TRUE(saved.has_value()) << saved.error().key;
   }
 

@@ -51,7 +51,21 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"title":{"a":1},"options":[1],"quotes":[{"supplier":["S"],"item":{"x":1}}],)"
                     R"("analysis":{"recommended":[0],"best":{"0":0},"offers":{"0":{}}}})",
                     R"({"quotes":[{}],"analysis":{}})"},
-        SummaryCase{"analysis_and_quotes_of_the_wrong_shape", R"({"quotes":{"0":{}},"analysis":"broken"})", "{}"}),
+        SummaryCase{"analysis_and_quotes_of_the_wrong_shape", R"({"quotes":{"0":{}},"analysis":"broken"})", "{}"},
+        // The entries for the names the list shows, under the index of a quote
+        // the document holds; the page judges them with its own rules.
+        SummaryCase{"entries_for_the_listed_names",
+                    R"({"quotes":[{"supplier":"Nrth"},{"supplier":"B"}],"options":{"currency":"EUR","corrections":)"
+                    R"({"0":{"supplier":"Foo Bar","unit_price":2,"item":"Bolt","filename":"f.pdf"},)"
+                    R"("1":{"quote_number":["Q"],"shipping":0},"2":{"supplier":"No quote"},"01":{"supplier":"X"}}}})",
+                    R"({"options":{"currency":"EUR","corrections":{"0":{"supplier":"Foo Bar","filename":"f.pdf",)"
+                    R"("item":"Bolt"}}},"quotes":[{"supplier":"Nrth"},{"supplier":"B"}]})"},
+        SummaryCase{"entries_of_the_wrong_shape_or_too_long",
+                    R"({"quotes":[{},{}],"options":{"corrections":{"0":"Foo","1":{"supplier":")" +
+                        std::string(2001, 's') + R"(","item":7}}}})",
+                    R"({"options":{"corrections":{"1":{"item":7}}},"quotes":[{},{}]})"},
+        SummaryCase{"entries_without_quotes", R"({"options":{"corrections":{"0":{"supplier":"Foo"}}}})",
+                    R"({"options":{}})"}),
     [](const auto& info) { return info.param.label; });
 
 class ComparisonSummaries : public ComparisonTest {
@@ -96,7 +110,7 @@ TEST_F(ComparisonSummaries, EachSaveKeepsTheSummaryTheListShowsNewestFirst) {
   EXPECT_EQ(summaries(), Json::array({expected_first, expected_second}));
   // The source text never travels with the list.
   EXPECT_EQ(summaries().dump().find("sss"), std::string::npos);
-  EXPECT_EQ(Inspector(database_path()).integer("SELECT COUNT(*) FROM comparison_summaries"), 2);
+  EXPECT_EQ(Inspector(database_path()).integer("SELECT COUNT(*) FROM corrected_comparison_summaries"), 2);
 }
 
 TEST_F(ComparisonSummaries, OtherUsersComparisonsAreNeitherListedNorLoaded) {
@@ -108,7 +122,7 @@ TEST_F(ComparisonSummaries, OtherUsersComparisonsAreNeitherListedNorLoaded) {
   add_comparison_without_summary("theirs", 77, 1800000100, R"({"id":"theirs","title":"Secret"})");
   {
     Inspector inspector(database_path());
-    inspector.run("INSERT INTO comparison_summaries VALUES('theirs',1800000100,'{\"title\":\"Secret\"}')");
+    inspector.run("INSERT INTO corrected_comparison_summaries VALUES('theirs',1800000100,'{\"title\":\"Secret\"}')");
   }
 
   const Json listed = summaries();
@@ -143,17 +157,36 @@ TEST_F(ComparisonSummaries, MissingOrOutdatedSummariesAreMadeFromTheDocumentAndK
   EXPECT_EQ(listed[3].dump(), R"({"id":"empty","updatedAt":1799998000})");
 
   Inspector inspector(database_path());
-  EXPECT_EQ(inspector.integer("SELECT COUNT(*) FROM comparison_summaries s JOIN comparisons c ON "
+  EXPECT_EQ(inspector.integer("SELECT COUNT(*) FROM corrected_comparison_summaries s JOIN comparisons c ON "
                               "c.id=s.comparison_id AND c.updated_at=s.updated_at"),
             4);
   EXPECT_EQ(summaries(), listed);
+}
+
+// Summaries an earlier version kept lack the purchaser's entries: they are
+// left to that version, and the list makes its own from the document.
+TEST_F(ComparisonSummaries, ASummaryKeptByAnEarlierVersionIsNotListed) {
+  Json document = sample_document("c-1", Json::array({sample_quote("Nrth", 1)}));
+  document["options"]["corrections"] = Json::parse(R"({"0":{"supplier":"Foo Bar"}})");
+  {
+    Inspector inspector(database_path());
+    inspector.run(
+        "INSERT INTO comparisons(id,user_id,title,created_at,updated_at,data) VALUES('c-1',1,'T',1,"
+        "1800000000,'" +
+        document.dump() + "')");
+    inspector.run(R"(INSERT INTO comparison_summaries VALUES('c-1',1800000000,'{"quotes":[{"supplier":"Nrth"}]}'))");
+  }
+  const Json listed = summaries();
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0]["options"]["corrections"], Json::parse(R"({"0":{"supplier":"Foo Bar"}})"));
+  EXPECT_EQ(Inspector(database_path()).integer("SELECT COUNT(*) FROM corrected_comparison_summaries"), 1);
 }
 
 TEST_F(ComparisonSummaries, AStoredDocumentThatIsNoObjectOrNoJsonFailsTheList) {
   for (const std::string data : {"[1,2]", "\"text\"", "{broken"}) {
     SCOPED_TRACE(data);
     Inspector inspector(database_path());
-    inspector.run("DELETE FROM comparison_summaries");
+    inspector.run("DELETE FROM corrected_comparison_summaries");
     inspector.run("DELETE FROM comparisons");
     add_comparison_without_summary("bad", 1, 1800000000, data);
     EXPECT_EQ(error_of(listing()), "error.storage");
@@ -166,7 +199,7 @@ TEST_F(ComparisonSummaries, AKeptSummaryIsListedAsItsTextWithTheRowsIdWinning) {
   {
     // A summary that names another id, as a document copied under a new id would.
     Inspector inspector(database_path());
-    inspector.run(R"(UPDATE comparison_summaries SET summary='{"id":"copied-from","title":"Bolts ½\""}')");
+    inspector.run(R"(UPDATE corrected_comparison_summaries SET summary='{"id":"copied-from","title":"Bolts ½\""}')");
   }
   auto text = store().comparison_summaries_text();
   ASSERT_TRUE(text.has_value()) << text.error().key;
@@ -179,7 +212,7 @@ TEST_F(ComparisonSummaries, AKeptSummaryThatIsNoWholeObjectFailsTheList) {
   for (const std::string kept : {"[1]", "\"text\"", "{\"title\":", "{\"a\":1}x", "{\"a\":1}{\"b\":2}", "{", ""}) {
     SCOPED_TRACE(kept);
     Inspector inspector(database_path());
-    inspector.run("UPDATE comparison_summaries SET summary='" + kept + "'");
+    inspector.run("UPDATE corrected_comparison_summaries SET summary='" + kept + "'");
     EXPECT_EQ(error_of(store().comparison_summaries_text()), "error.storage");
   }
 }
@@ -207,7 +240,7 @@ TEST_F(ComparisonSummaries, SignedOutCannotListOrLoad) {
 
 TEST_F(ComparisonSummaries, AFailedSaveLeavesTheSummaryOfTheLastSave) {
   save(sample_document("c-1", Json::array({sample_quote("North", 1)})));
-  const std::string before = Inspector(database_path()).text("SELECT summary FROM comparison_summaries");
+  const std::string before = Inspector(database_path()).text("SELECT summary FROM corrected_comparison_summaries");
   {
     // A fault after the summary is written: the offers table refuses every write.
     Inspector inspector(database_path());
@@ -216,7 +249,7 @@ TEST_F(ComparisonSummaries, AFailedSaveLeavesTheSummaryOfTheLastSave) {
   clocks_.advance(5s);
   EXPECT_EQ(error_of(store().save_comparison(sample_document("c-1", Json::array({sample_quote("South", 2)})))),
             "error.storage");
-  EXPECT_EQ(Inspector(database_path()).text("SELECT summary FROM comparison_summaries"), before);
+  EXPECT_EQ(Inspector(database_path()).text("SELECT summary FROM corrected_comparison_summaries"), before);
 }
 
 }  // namespace

@@ -514,10 +514,10 @@ INSTANTIATE_TEST_SUITE_P(
             "CREATE TRIGGER refuse BEFORE INSERT ON offers WHEN NEW.id='c-1:1' BEGIN SELECT RAISE(ABORT,'no'); END"}),
     [](const auto& info) { return info.param.label; });
 
-// Values the purchaser entered are laid over the values read: the offer row and the
-// price history record them, an entered unit price is marked as entered, and a
-// currency that is no code is ignored rather than trusted.
-TEST_F(Comparisons, EnteredValuesAreRecordedAndAnEnteredPriceIsMarked) {
+// The values the page's correction rules put in force are recorded as sent:
+// the offer row and the price history hold them, an entered unit price is
+// marked as entered, and the document itself keeps what was read.
+TEST_F(Comparisons, ValuesInForceAreRecordedAndAnEnteredPriceIsMarked) {
   Json read = sample_quote(nullptr, 2.0, "Offer one");
   read["currency"] = nullptr;
   Json document = sample_document("c-1", Json::array({read, sample_quote("Beta SE", 3.0, "Offer two")}));
@@ -529,8 +529,12 @@ TEST_F(Comparisons, EnteredValuesAreRecordedAndAnEnteredPriceIsMarked) {
 
   clocks_.advance(10s);
   document["options"]["corrections"] = Json::parse(R"({"0":{"supplier":"Alpha AG","currency":"EUR","unit_price":2.5},)"
-                                                   R"("1":{"currency":"euro","shipping":0}})");
-  save(document);
+                                                   R"("1":{"shipping":0}})");
+  Json offers = offers_as_read(document);
+  offers[0].update(Json::parse(R"({"supplier":"Alpha AG","currency":"EUR","unit_price":2.5,"calculated_subtotal":2500,)"
+                               R"("entered":["supplier","currency","unit_price"]})"));
+  offers[1].update(Json::parse(R"({"shipping":0,"entered":["shipping"]})"));
+  save(document, offers);
   {
     Inspector inspector(database_path());
     EXPECT_EQ(inspector.text("SELECT currency||' '||unit_price||' '||goods_total||' '||shipping FROM offers WHERE "
@@ -551,11 +555,11 @@ TEST_F(Comparisons, EnteredValuesAreRecordedAndAnEnteredPriceIsMarked) {
   EXPECT_EQ((*history)[1]["currency"], "EUR");
   EXPECT_EQ((*history)[1]["entered"], true);
 
-  // The document itself keeps what was read.
   auto listed = store().list_comparisons();
   ASSERT_TRUE(listed.has_value());
   EXPECT_EQ((*listed)[0]["quotes"][0]["unit_price"], 2.0);
   EXPECT_TRUE((*listed)[0]["quotes"][0]["supplier"].is_null());
+  EXPECT_FALSE((*listed)[0].contains("offers"));
 }
 
 // An offer taken by telephone or e-mail is recorded from what the purchaser entered
@@ -565,7 +569,11 @@ TEST_F(Comparisons, AnOfferWithoutADocumentIsRecordedFromItsEntries) {
   Json document = sample_document("c-1", Json::array({sample_quote("Alpha AG", 2.0), telephone_quote()}));
   document["options"]["corrections"] =
       Json::parse(R"({"1":{"supplier":"Gamma Timber","currency":"EUR","unit_price":1.8,"quantity":500}})");
-  save(document);
+  Json offers = offers_as_read(document);
+  offers[1].update(
+      Json::parse(R"({"supplier":"Gamma Timber","currency":"EUR","unit_price":1.8,"quantity":500,)"
+                  R"("calculated_subtotal":900,"entered":["supplier","currency","unit_price","quantity"]})"));
+  save(document, offers);
   {
     Inspector inspector(database_path());
     EXPECT_EQ(inspector.text("SELECT currency||' '||unit_price||' '||goods_total||' '||source_file FROM offers WHERE "
@@ -586,6 +594,108 @@ TEST_F(Comparisons, AnOfferWithoutADocumentIsRecordedFromItsEntries) {
   EXPECT_TRUE((*listed)[0]["quotes"][1]["supplier"].is_null());
   EXPECT_EQ((*listed)[0]["quotes"][1]["withoutDocument"], true);
 }
+
+// The core applies no correction rules of its own: an entry the page's rules
+// refuse (a currency "ABC" that is no code) reaches the history only when the
+// page sends it as in force, and the page sends what it kept instead.
+TEST_F(Comparisons, AnEntryThePageDidNotPutInForceIsNotRecorded) {
+  Json document = sample_document("c-1", Json::array({sample_quote("Alpha AG", 2.0)}));
+  document["options"]["corrections"] = Json::parse(R"({"0":{"currency":"ABC","lead_time":"whenever"}})");
+  save(document, offers_as_read(document));
+  auto history = store().supplier_history();
+  ASSERT_TRUE(history.has_value());
+  ASSERT_EQ(history->size(), 1u);
+  EXPECT_EQ((*history)[0]["currency"], "EUR");
+  EXPECT_EQ(Inspector(database_path()).text("SELECT delivery FROM offers"), "14 days");
+}
+
+// A correction says what the document always said: the prices already
+// recorded from it follow the supplier and currency in force, without a new
+// price; prices of a document since replaced keep their own.
+TEST_F(Comparisons, PricesOfTheSameDocumentFollowTheNamesInForce) {
+  Json misread = sample_quote("Nrth Mtl", 2.0, "Offer one");
+  misread["currency"] = nullptr;
+  Json document = sample_document("c-1", Json::array({misread, sample_quote("Beta SE", 3.0, "Offer two")}));
+  save(document);
+
+  clocks_.advance(10s);
+  document["options"]["corrections"] = Json::parse(R"({"0":{"supplier":"Foo Bar","currency":"EUR"}})");
+  Json offers = offers_as_read(document);
+  offers[0].update(Json::parse(R"({"supplier":"Foo Bar","currency":"EUR","entered":["supplier","currency"]})"));
+  save(document, offers);
+
+  clocks_.advance(10s);
+  document["quotes"][0] = sample_quote("Other AG", 2.2, "Replacing offer");
+  document["options"].erase("corrections");
+  save(document);
+  document["quotes"][0]["supplier"] = "Other Group AG";
+  save(document);
+
+  const auto observations = [&] {
+    auto history = store().supplier_history();
+    EXPECT_TRUE(history.has_value());
+    std::string listed;
+    for (const Json& price : history.value_or(Json::array())) {
+      listed +=
+          price["supplier"].get<std::string>() + " " + price["currency"].dump() + " " + price["price"].dump() + ";";
+    }
+    return listed;
+  };
+  EXPECT_EQ(observations(), R"(Foo Bar "EUR" 2.0;Beta SE "EUR" 3.0;Other Group AG "EUR" 2.2;)");
+}
+
+class OffersInForceChecks : public ComparisonTest, public ::testing::WithParamInterface<InputCase> {};
+
+// `change` edits {"document": …, "offers": …}; offers start as the values read.
+TEST_P(OffersInForceChecks, RefuseValuesOfTheWrongTypeRangeOrSizeWithoutWriting) {
+  Json sent = Json::object();
+  sent["document"] = sample_document("c-1", Json::array({sample_quote("Alpha AG", 2.0), sample_quote("Beta", 3.0)}));
+  sent["document"]["options"]["corrections"] = Json::parse(R"({"0":{"supplier":"Foo Bar"}})");
+  sent["offers"] = offers_as_read(sent["document"]);
+  GetParam().change(sent);
+  EXPECT_EQ(error_of(store().save_comparison(sent["document"], sent["offers"])), GetParam().expected);
+  if (GetParam().expected != "success") {
+    EXPECT_EQ(
+        row_counts(),
+        "comparisons=0 comparison_revisions=0 suppliers=0 offers=0 supplier_prices=0 supplier_price_specifications=0 ");
+  }
+}
+
+std::function<void(Json&)> first_offer(const char* name, Json value) {
+  return [name, value](Json& sent) { sent["offers"][0][name] = value; };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OffersInForceChecks,
+    ::testing::Values(
+        InputCase{"as_read", [](Json&) {}, "success"},
+        InputCase{"entered_supplier", first_offer("entered", Json::array({"supplier"})), "success"},
+        InputCase{"nulls", first_offer("unit_price", nullptr), "success"},
+        InputCase{"none_sent_with_corrections", [](Json& sent) { sent["offers"] = nullptr; }, "error.input"},
+        InputCase{"none_sent_without_corrections",
+                  [](Json& sent) {
+                    sent["offers"] = nullptr;
+                    sent["document"]["options"].erase("corrections");
+                  },
+                  "success"},
+        InputCase{"not_an_array", [](Json& sent) { sent["offers"] = Json::object(); }, "error.input"},
+        InputCase{"one_offer_too_few", [](Json& sent) { sent["offers"].erase(1); }, "error.input"},
+        InputCase{"one_offer_too_many", [](Json& sent) { sent["offers"].push_back(sent["offers"][0]); }, "error.input"},
+        InputCase{"offer_not_an_object", [](Json& sent) { sent["offers"][1] = "Beta"; }, "error.input"},
+        InputCase{"member_missing", [](Json& sent) { sent["offers"][0].erase("validity"); }, "error.input"},
+        InputCase{"unknown_member", first_offer("source", "text"), "error.input"},
+        InputCase{"price_as_text", first_offer("unit_price", "2.5"), "error.input"},
+        InputCase{"negative_price", first_offer("unit_price", -1), "error.input"},
+        InputCase{"price_of_a_trillion", first_offer("unit_price", 1e12), "error.input"},
+        InputCase{"subtotal_as_text", first_offer("calculated_subtotal", "2500"), "error.input"},
+        InputCase{"currency_as_number", first_offer("currency", 978), "error.input"},
+        InputCase{"validity_of_1001_characters", first_offer("validity", std::string(1001, 'v')), "error.input"},
+        InputCase{"supplier_of_501_characters", first_offer("supplier", std::string(501, 's')), "error.input"},
+        InputCase{"supplier_with_a_control_character", first_offer("supplier", "Foo\aBar"), "error.input"},
+        InputCase{"entered_not_an_array", first_offer("entered", "supplier"), "error.input"},
+        InputCase{"entered_unknown_member", first_offer("entered", Json::array({"source"})), "error.input"},
+        InputCase{"entered_twice", first_offer("entered", Json::array({"supplier", "supplier"})), "error.input"}),
+    [](const auto& info) { return info.param.label; });
 
 }  // namespace
 }  // namespace tendrix::storage::testing

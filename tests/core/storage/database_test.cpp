@@ -10,8 +10,8 @@ namespace {
 const std::string table_names_query =
     "SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE type='table' ORDER BY name)";
 const std::string all_tables =
-    "comparison_revisions,comparison_summaries,comparisons,offers,settings,supplier_price_entries,supplier_price_"
-    "specifications,supplier_prices,suppliers,users";
+    "comparison_revisions,comparison_summaries,comparisons,corrected_comparison_summaries,offers,settings,supplier_"
+    "price_entries,supplier_price_specifications,supplier_prices,suppliers,users";
 
 std::string file_bytes(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -85,8 +85,8 @@ TEST(DatabaseOpening, VersionZeroFileWithForeignTablesGetsTheMissingOnes) {
   Inspector inspector(path);
   EXPECT_EQ(inspector.integer("PRAGMA user_version"), 1);
   EXPECT_EQ(inspector.text(table_names_query),
-            "comparison_revisions,comparison_summaries,comparisons,notes,offers,settings,supplier_price_entries,"
-            "supplier_price_specifications,supplier_prices,suppliers,users");
+            "comparison_revisions,comparison_summaries,comparisons,corrected_comparison_summaries,notes,offers,"
+            "settings,supplier_price_entries,supplier_price_specifications,supplier_prices,suppliers,users");
   EXPECT_EQ(inspector.text("SELECT sql FROM sqlite_master WHERE name='settings'"),
             "CREATE TABLE settings(key TEXT PRIMARY KEY,value TEXT NOT NULL,origin TEXT)");
   EXPECT_EQ(inspector.text("SELECT body FROM notes"), "kept");
@@ -118,7 +118,7 @@ TEST_P(DatabaseVersion, OlderVersionsMigrateNewerOnesAreRefusedUntouched) {
   if (GetParam().expected == "success") {
     Inspector inspector(path);
     EXPECT_EQ(inspector.integer("PRAGMA user_version"), 1);
-    EXPECT_EQ(inspector.integer("SELECT COUNT(*) FROM sqlite_master WHERE type='table'"), 11);
+    EXPECT_EQ(inspector.integer("SELECT COUNT(*) FROM sqlite_master WHERE type='table'"), 12);
   } else {
     EXPECT_EQ(file_bytes(path), bytes_before);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "tendrix.sqlite3-journal"));

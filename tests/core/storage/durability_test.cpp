@@ -113,9 +113,9 @@ TEST(CrashSafety, KillingTheProgramWhileSavingLeavesTheLastCommittedRevisionWhol
       expected);
   EXPECT_EQ(inspector.text("SELECT data FROM comparisons"), expected);
   // The list's summary belongs to the same save.
-  EXPECT_EQ(inspector.text("SELECT summary FROM comparison_summaries"),
+  EXPECT_EQ(inspector.text("SELECT summary FROM corrected_comparison_summaries"),
             comparison_summary(revision_of(last_revision)).dump());
-  EXPECT_EQ(inspector.integer("SELECT COUNT(*) FROM comparison_summaries s JOIN comparisons c ON "
+  EXPECT_EQ(inspector.integer("SELECT COUNT(*) FROM corrected_comparison_summaries s JOIN comparisons c ON "
                               "c.id=s.comparison_id AND c.updated_at=s.updated_at"),
             1);
   EXPECT_EQ(inspector.integer("SELECT COUNT(*) FROM offers"), 5);

@@ -227,7 +227,7 @@ TEST_F(StoredShapes, WhatThePageWritesIsTaken) {
   for (const Case& shape : taken) {
     Json document = sample_document("c-1", Json::array({sample_quote("Supplier A s.r.o.", 0.42)}));
     shape.change(document);
-    EXPECT_EQ(error_of(store().save_comparison(document)), "success") << shape.label;
+    EXPECT_EQ(error_of(store().save_comparison(document, offers_as_read(document))), "success") << shape.label;
   }
 }
 

@@ -243,7 +243,8 @@ export const CORRECTION_QUOTES = [
       'MOQ: 100 pcs',
       'Delivery: 8 working days after order confirmation',
       'Payment terms: Net 30',
-      'Valid until: 2099-12-31',
+      // Day and month could be swapped, and the quote is not American: the page asks.
+      'Valid until: 04/05/2099',
       'Incoterm: DAP Brno',
       'Total / landed offer: € 950.00',
     ],
