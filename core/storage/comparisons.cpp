@@ -226,6 +226,25 @@ Result<OfferDifference> offer_difference(sqlite3* connection, const std::string&
   };
 }
 
+// Whether another position of the comparison already holds this offer: the same
+// document from the same supplier at the same price. An offer moves up when one
+// before it is removed, and is then no new observation of its price.
+Result<bool> held_elsewhere(sqlite3* connection, const std::string& comparison_id, const std::string& offer_id,
+                            const Json* quote) {
+  auto stored_quotes =
+      TRY(Statement::prepare(connection, "SELECT extracted_data FROM offers WHERE comparison_id=? AND id<>?"));
+  stored_quotes.bind(comparison_id).bind(offer_id);
+  while (TRY(stored_quotes.step())) {
+    const auto stored = parse_text(stored_quotes.text(0));
+    if (!stored) continue;
+    const auto same = [&](const char* name) {
+      return value_or_null(member(&*stored, name)) == value_or_null(member(quote, name));
+    };
+    if (same("source") && same("unit_price") && same("supplier") && names_supplier(&*stored)) return true;
+  }
+  return false;
+}
+
 // The prices already recorded from this offer's document take the supplier,
 // currency, unit and product now in force: a purchaser's correction says what
 // the document always said, so the history shows no price under a name or
@@ -338,7 +357,10 @@ Result<void> save_offer(sqlite3* connection, const Clocks& clocks, const Compari
   std::string offer_id = save.checked.id + ":" + std::to_string(index);
   auto quote_text = TRY(member_text(quote));
   const auto supplier_id = TRY(supplier_of(connection, clocks, quote));
-  const OfferDifference difference = TRY(offer_difference(connection, offer_id, quote));
+  OfferDifference difference = TRY(offer_difference(connection, offer_id, quote));
+  if (difference.price_changed && TRY(held_elsewhere(connection, save.checked.id, offer_id, quote))) {
+    difference.price_changed = false;
+  }
   auto specification = TRY(member_text(member(evaluation, "spec")));
   auto quote_warnings = TRY(member_text(member(quote, "warnings")));
   const OfferRow row{

@@ -118,6 +118,25 @@ TEST_F(Comparisons, SavingTheSameDocumentAgainAddsARevisionButNoPrice) {
   EXPECT_EQ(inspector.integer("SELECT COUNT(*) FROM suppliers"), 2);
 }
 
+// Removing an offer moves the ones after it up a position: their prices are
+// recorded once, not again under their new positions.
+TEST_F(Comparisons, AnOfferMovedUpByARemovalAddsNoPrice) {
+  Json document = sample_document("c-1", Json::array({sample_quote("Supplier A s.r.o.", 0.42, "A's quote"),
+                                                      sample_quote("Supplier B GmbH", 0.45, "B's quote"),
+                                                      sample_quote("Supplier C a.s.", 0.47, "C's quote")}));
+  save(document);
+  document["quotes"].erase(1);
+  save(document);
+  Inspector inspector(database_path());
+  EXPECT_EQ(inspector.text("SELECT group_concat(id, ',') FROM (SELECT id FROM supplier_prices ORDER BY rowid)"),
+            "c-1:0:1,c-1:1:1,c-1:2:1");
+
+  // The same document from the same supplier is still a new observation at a new price.
+  document["quotes"][1]["unit_price"] = 0.44;
+  save(document);
+  EXPECT_EQ(inspector.integer("SELECT COUNT(*) FROM supplier_prices"), 4);
+}
+
 struct ChangeCase {
   std::string label;
   Json replacement;
