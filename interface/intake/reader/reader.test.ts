@@ -297,6 +297,16 @@ describe('total', () => {
       text('Item   Qty   Price', 'Service   2   EUR 50.00', 'Amount due   EUR 100.00'),
       100,
     ],
+    [
+      'a percentage in a product description, not a tax rate',
+      text(
+        'Item   Qty',
+        'T-shirt, 99% cotton, 1% elastane   100',
+        'Prices exclude VAT and carriage.',
+        'Total price:   € 369,00',
+      ),
+      369,
+    ],
     ...[
       ['Cena całkowita: 1 790,00 zł', 1790],
       ['Prezzo finale   28468 €', 28468],
@@ -321,6 +331,14 @@ describe('total', () => {
     ],
     ['an amount already paid and what remains', text('Paid   EUR 623.00', 'Residual   EUR 1,453.76')],
     ['a totals row of a table', text('Product   Qty   Price   Tax   Total', 'Total   1   278.61   40.39   319.00')],
+    [
+      'a payable total over a column of tax rates',
+      text('Item   Qty   VAT   Amount', 'Service   2   21 %   EUR 100.00', 'Total price   EUR 121.00'),
+    ],
+    [
+      'a payable total with a tax word beside its rate',
+      text('Item   Qty   Amount', 'Service   2   EUR 100.00', 'All prices with VAT 21 %', 'Total price   EUR 121.00'),
+    ],
   ])('reads none from %s', (_case, document) => {
     expect(reader_answer(document, 'quote.pdf').quoted_total_or_order_value).toBeNull();
   });
