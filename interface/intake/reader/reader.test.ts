@@ -322,6 +322,10 @@ describe('total', () => {
       ['Prezzo totale:   € 369,00', 369],
       ['TOTAL ESTIMATE   $1,284.74', 1284.74],
       ['Gesamtpreis   CHF 4’410.00', 4410],
+      // Whole amounts marked by a local sign that may name more than one currency.
+      ['Grand Total   Rs 1939', 1939],
+      ['Total :   600 000 CFA', 600000],
+      ['Total   45 000 DA', 45000],
     ].map(([line, total]): [string, string, number] => [
       `the price of the whole offer, untaxed: "${line}"`,
       text('Offer no. 2231', 'Item   Qty', 'Service   2', String(line)),
