@@ -140,6 +140,19 @@ describe('labelled totals', () => {
 
 describe('currency codes', () => {
   it.each([
+    ['US Dollars', 'USD'],
+    ['DINARS ALGÉRIENS', 'DZD'],
+    ['francs suisses', 'CHF'],
+    ['Euro', null],
+    ['dollars', null],
+    ['francs CFA', null],
+    ['US Dollars and more', null],
+  ])('a currency written out, %j, is read as %s', (name, code) => {
+    const document = lines(`All prices are in ${name}`, 'Total 100.00');
+    expect(verify_field('currency', name, document, null).value).toBe(code);
+  });
+
+  it.each([
     ['VED', true],
     ['EUR', true],
     ['CZK', true],

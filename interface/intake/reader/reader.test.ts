@@ -217,6 +217,24 @@ describe('currency', () => {
       text('Netto   87,39 €', 'EUR account: IBAN DE12 5001 0517'),
       'EUR',
     ],
+    [
+      'a code beside the amounts over a currency written out',
+      text('Total   EUR 100.00', 'Paid by card in US dollars'),
+      'EUR',
+    ],
+    [
+      'a dollar named with its country',
+      text('All charges and prices are in US Dollars', 'Total   $4.11'),
+      'US Dollars',
+    ],
+    [
+      'an amount in words naming the currency with its country',
+      text(
+        'TOTAL TTC   287 254 561,72 DA',
+        'Arrêté à la somme de : deux cent quatre-vingt-sept millions DINARS ALGÉRIENS',
+      ),
+      'DINARS ALGÉRIENS',
+    ],
   ])('%s', (_case, document, currency) => {
     expect(reader_answer(document, 'quote.pdf').currency_code).toBe(currency);
   });
@@ -229,6 +247,8 @@ describe('currency', () => {
     ['a bank account in another currency than the sign', text('Netto   87,39 €', 'USD account: IBAN DE12 5001 0517')],
     ['CFA francs beside a euro equivalent', text('Net à payer   708 000 CFA', '1 079 EUR')],
     ['crowns that may be Swedish, Danish or Norwegian', text('Summa   1 250,00 kr', 'Frakt   EUR 20,00')],
+    ['two currencies written out', text('Total   100.00', 'US dollars or Canadian dollars accepted')],
+    ['dinars without their country', text('Total   45 000 DA', 'Quarante-cinq mille dinars')],
   ])('reads none from %s', (_case, document) => {
     expect(reader_answer(document, 'quote.pdf').currency_code).toBeNull();
   });
