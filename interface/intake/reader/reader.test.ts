@@ -367,6 +367,10 @@ describe('total', () => {
     ['an amount already paid and what remains', text('Paid   EUR 623.00', 'Residual   EUR 1,453.76')],
     ['a totals row of a table', text('Product   Qty   Price   Tax   Total', 'Total   1   278.61   40.39   319.00')],
     [
+      'the net amount to pay, Italian, which holds its tax',
+      text('Servizio   2', 'IVA 22%   220,00', 'Netto a pagare   1.220,00'),
+    ],
+    [
       'a payable total over a column of tax rates',
       text('Item   Qty   VAT   Amount', 'Service   2   21 %   EUR 100.00', 'Total price   EUR 121.00'),
     ],
