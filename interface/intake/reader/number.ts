@@ -97,13 +97,8 @@ function under_label_cells(line: Line, next: Line | undefined, is_label: (cell: 
   return found;
 }
 
-// A heading set in spaced capitals ("O F F E R T E  Nr. 001") is the word it spells.
-const SPACED_LETTERS = /(?<![\p{L}\d])\p{L}(?: \p{L}){3,}(?![\p{L}\d])/gu;
-const closed_up = (text: string) => text.replace(SPACED_LETTERS, (letters) => letters.replaceAll(' ', ''));
-
 export function read_quote_number(lines: readonly Line[], filename: string): string | undefined {
-  const read = lines.map((line) => ({ ...line, text: closed_up(line.text), cells: line.cells.map(closed_up) }));
-  return unique_choice(candidates(read), filename);
+  return unique_choice(candidates(lines), filename);
 }
 
 // A number mark standing alone as a label ("Nr.", "Nummer", "N°"): the document's number only

@@ -37,8 +37,6 @@ describe('document number: label families and layouts', () => {
     ],
     ['an identifier of the estimate', text('Estimate ID: EST-1001', 'Date: 2025-06-10'), 'EST-1001'],
     ['Slovak', text('FAKTÚRA 20260002'), '20260002'],
-    ['a title in spaced capitals', text('O F F E R T E   Nr.   001', 'Kunden Nr.   0001'), '001'],
-    ['an invoice title in spaced capitals', text('I N V O I C E   #   A-118', 'Date: 01.02.2026'), 'A-118'],
     ...[
       ['Kalkulace CN264114', 'CN264114'],
       ['Kostenangebot 2026/536', '2026/536'],
