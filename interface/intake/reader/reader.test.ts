@@ -318,15 +318,6 @@ describe('total', () => {
       100,
     ],
     [
-      'a totals block set beside a tax summary',
-      text(
-        'Code   Rate   Base   Tax amount   Totaal excl. BTW   2646,00',
-        '0   0%   0,00   0,00   Totaal BTW   555,66',
-        '2   21%   2646,00   555,66   Te betalen   € 3201,66',
-      ),
-      2646,
-    ],
-    [
       'a percentage in a product description, not a tax rate',
       text(
         'Item   Qty',

@@ -40,20 +40,6 @@ function line_figures(line: Line): Figure[] {
   return figures;
 }
 
-/**
- * The last cell's amount labelled by the cell before it, on a line that holds more before
- * them: a totals block set beside another block ("21 %   2646,00   555,66   Te betalen   € 3201,66").
- */
-function last_cell_figure(line: Line): Figure[] {
-  const { cells } = line;
-  if (cells.length < 3) return [];
-  const label = cells[cells.length - 2];
-  const amount = only_amount(cells[cells.length - 1]);
-  if (amount === undefined || !LABEL_CELL.test(label)) return [];
-  const start = line.text.lastIndexOf(cells[cells.length - 1]) + amount.start;
-  return [{ label, amount: { ...amount, start, end: start + amount.text.length }, line: line.index }];
-}
-
 const TOTALS_FAMILY = [NET_TOTAL_LABELS, SUBTOTAL_LABELS, GROSS_TOTAL_LABELS, TAX_LABELS, PAID_LABELS].join('|');
 // "Tax: 0.4%" is a label with its value; "Taxe sur la valeur ajoutée 20%" and "Subtotal:" wait for theirs.
 const is_label_only = (line: Line) =>
@@ -157,7 +143,6 @@ function totals_row_figures(lines: readonly Line[]): Figure[] {
 
 const all_figures = (lines: readonly Line[]) => [
   ...lines.flatMap(line_figures),
-  ...lines.flatMap(last_cell_figure),
   ...stacked_figures(lines),
   ...column_figures(lines),
   ...totals_row_figures(lines),
