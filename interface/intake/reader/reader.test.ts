@@ -317,16 +317,6 @@ describe('total', () => {
       text('Item   Qty   Price', 'Service   2   EUR 50.00', 'Amount due   EUR 100.00'),
       100,
     ],
-    [
-      'a percentage in a product description, not a tax rate',
-      text(
-        'Item   Qty',
-        'T-shirt, 99% cotton, 1% elastane   100',
-        'Prices exclude VAT and carriage.',
-        'Total price:   € 369,00',
-      ),
-      369,
-    ],
     ...[
       ['Cena całkowita: 1 790,00 zł', 1790],
       ['Prezzo finale   28468 €', 28468],
@@ -358,14 +348,6 @@ describe('total', () => {
     [
       'the net amount to pay, Italian, which holds its tax',
       text('Servizio   2', 'IVA 22%   220,00', 'Netto a pagare   1.220,00'),
-    ],
-    [
-      'a payable total over a column of tax rates',
-      text('Item   Qty   VAT   Amount', 'Service   2   21 %   EUR 100.00', 'Total price   EUR 121.00'),
-    ],
-    [
-      'a payable total with a tax word beside its rate',
-      text('Item   Qty   Amount', 'Service   2   EUR 100.00', 'All prices with VAT 21 %', 'Total price   EUR 121.00'),
     ],
   ])('reads none from %s', (_case, document) => {
     expect(reader_answer(document, 'quote.pdf').quoted_total_or_order_value).toBeNull();

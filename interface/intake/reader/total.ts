@@ -176,26 +176,12 @@ function document_subtotal(subtotals: readonly Amount[]): Amount | undefined {
 const TAX_WORD = new RegExp(`\\b${TAX_WORDS}\\b`, 'iu');
 const NON_ZERO_RATE = /(?<![\d.,])(?!0+(?:[.,]0+)?\s*%)\d{1,2}(?:[.,]\d{1,2})?\s*%/u;
 
-const RATE_CELL = new RegExp(`^${NON_ZERO_RATE.source}$`, 'u');
-
-/**
- * True when the document names a tax with its rate: both on one line ("VAT 21 %"), or a
- * tax word over a column of rates. A percentage inside other text (a fabric's "99% cotton",
- * a discount) says nothing of tax.
- */
-function names_tax_rate(lines: readonly Line[]): boolean {
-  if (lines.some((line) => TAX_WORD.test(line.text) && NON_ZERO_RATE.test(line.text))) return true;
-  return (
-    lines.some((line) => TAX_WORD.test(line.text)) &&
-    lines.some((line) => line.cells.some((cell) => RATE_CELL.test(cell)))
-  );
-}
-
 /** True when the document states a net total, a tax amount, or a tax word beside a rate. */
 function states_net_or_tax(lines: readonly Line[]): boolean {
   const figures = all_figures(lines);
   if (of_family(figures, NET_TOTAL_LABELS).length > 0 || of_family(figures, TAX_LABELS).length > 0) return true;
-  return names_tax_rate(lines);
+  const text = lines.map((line) => line.text).join('\n');
+  return TAX_WORD.test(text) && NON_ZERO_RATE.test(text);
 }
 
 export function read_total(lines: readonly Line[]): string | undefined {
@@ -220,8 +206,9 @@ export function read_total(lines: readonly Line[]): string | undefined {
   }
 
   if (gross.length !== 1) return undefined;
-  // A tax named with its rate means the payable amount includes tax.
-  const tax_charged = taxes.some((tax) => tax.value > 0) || names_tax_rate(lines);
+  const text = lines.map((line) => line.text).join('\n');
+  // A tax word and a rate anywhere (a tax column, a rate under it) mean the payable amount includes tax.
+  const tax_charged = taxes.some((tax) => tax.value > 0) || (TAX_WORD.test(text) && NON_ZERO_RATE.test(text));
   if (!tax_charged) return gross[0].text;
   if (gross_only(lines, figures, gross[0], taxes)) return gross[0].text;
   return amount_before_tax(lines, figures, gross[0], taxes)?.text;
