@@ -107,3 +107,41 @@ export function currency_of_signed_amounts(sign: string, document_text: string):
   }
   return code;
 }
+
+// Currencies written out in full with their country, as an amount in words or a note
+// on the prices states them ("All prices are in US Dollars", "… dinars algériens").
+// A name without its country ("dollars", "francs", "dinars") names several and is not here.
+const CURRENCY_NAMES: ReadonlyArray<readonly [string, string]> = [
+  ['USD', '(?:us|u\\.s\\.|united states) dollars?|dollars? (?:us|am[ée]ricains?)'],
+  ['CAD', 'canadian dollars?|dollars? canadiens?'],
+  ['AUD', 'australian dollars?'],
+  ['GBP', 'pounds? sterling|british pounds?'],
+  ['CHF', 'swiss francs?|francs? suisses?|schweizer franken'],
+  ['INR', 'indian rupees?'],
+  ['DZD', 'algerian dinars?|dinars? alg[ée]riens?'],
+  ['TND', 'tunisian dinars?|dinars? tunisiens?'],
+  ['MAD', 'moroccan dirhams?|dirhams? marocains?'],
+];
+
+const NAME_PATTERNS = CURRENCY_NAMES.map(
+  ([code, name]) => [code, new RegExp(`(?<![\\p{L}])(?:${name})(?![\\p{L}])`, 'giu')] as const,
+);
+
+/** The code of a currency written out in full ("US Dollars", "Dinars algériens"), else undefined. */
+export function currency_of_name(name: string): string | undefined {
+  const text = name.trim().replace(/\s+/gu, ' ');
+  return NAME_PATTERNS.find(([, pattern]) => {
+    pattern.lastIndex = 0;
+    const match = pattern.exec(text);
+    return match !== null && match[0].length === text.length;
+  })?.[0];
+}
+
+/** The currency names written out in a text, each with the code it names, in the order of the text. */
+export function currency_names_in(text: string): Array<{ code: string; written: string }> {
+  return NAME_PATTERNS.flatMap(([code, pattern]) =>
+    [...text.matchAll(pattern)].map((match) => ({ code, written: match[0], at: match.index })),
+  )
+    .sort((left, right) => left.at - right.at)
+    .map(({ code, written }) => ({ code, written }));
+}

@@ -72,7 +72,13 @@ describe('numbers are grounded only as the same number', () => {
   });
 
   // A space groups thousands only inside one cell: two or more spaces or a tab are a column gap.
-  const table = lines('Steel plate 10x10   700', 'Bracket 25\t450', 'Total 1 450 EUR');
+  const table = lines(
+    'Steel plate 10x10   700',
+    'Bracket 25\t450',
+    'Total 1 450 EUR',
+    'Mounting   2 400   1,5   3 600,00',
+    'Grand total   241   390   388,00',
+  );
   it.each<[string, FieldName, string, number | null]>([
     ['a number after a column gap is read alone', 'unit_price', '700', 700],
     ['figures across a column gap are not one grouped number', 'total_price', '10 700', null],
@@ -80,6 +86,10 @@ describe('numbers are grounded only as the same number', () => {
     ['figures across a tab are not one grouped number', 'total_price', '25 450', null],
     ['a number grouped by one space is still read whole', 'total_price', '1 450 EUR', 1450],
     ['the back of a number grouped by one space is not grounded', 'unit_price', '450 EUR', null],
+    ['an amount whose thousands stand apart by gaps is read whole', 'total_price', '241 390 388,00', 241390388],
+    ['the back of a gap-grouped amount is not grounded', 'total_price', '390 388,00', null],
+    ['a gap-grouped amount without its cents is not grounded', 'total_price', '241 390 388', null],
+    ['figures of two cells joined into one amount are not grounded', 'total_price', '1,5 3 600,00', null],
   ])('in a table, %s: %s %j', (_case, field, raw, value) => {
     expect(verify_field(field, raw, table, null).value).toBe(value);
   });
@@ -129,6 +139,19 @@ describe('labelled totals', () => {
 });
 
 describe('currency codes', () => {
+  it.each([
+    ['US Dollars', 'USD'],
+    ['DINARS ALGÉRIENS', 'DZD'],
+    ['francs suisses', 'CHF'],
+    ['Euro', null],
+    ['dollars', null],
+    ['francs CFA', null],
+    ['US Dollars and more', null],
+  ])('a currency written out, %j, is read as %s', (name, code) => {
+    const document = lines(`All prices are in ${name}`, 'Total 100.00');
+    expect(verify_field('currency', name, document, null).value).toBe(code);
+  });
+
   it.each([
     ['VED', true],
     ['EUR', true],

@@ -64,9 +64,15 @@ function number_end(text: string, from: number): number {
   return end;
 }
 
+// An amount whose thousands are set apart by wide gaps ("241   390   388,00"): groups of
+// three digits after the first, closed by its cents.
+const GAP_GROUPED_AMOUNT = /^\d{1,3}(?:[\t ]\d{3})+[.,]\d{2}$/u;
+
 function same_number(written: string, value: string): boolean {
-  // Figures in two lines or two cells are two numbers, however the value groups them.
-  if (/[\t\n]/u.test(written)) return false;
+  // Figures in two lines or two cells are two numbers, however the value groups them,
+  // unless the value names the same amount grouped by the same gaps.
+  if (/[\t\n]/u.test(written))
+    return !written.includes('\n') && GAP_GROUPED_AMOUNT.test(written) && written.replaceAll('\t', ' ') === value;
   if (written.replaceAll(' ', '') === value.replaceAll(' ', '')) return true;
   const read = read_one_number(written, { comma_thousands: true });
   return read !== null && read === read_one_number(value, { comma_thousands: true });
@@ -86,10 +92,10 @@ export function holds_same_number(document_form: string, place: number, value_fo
   while (!is_digit(value_form[last_digit])) last_digit -= 1;
 
   const first_end = number_end(value_form, first_digit);
-  const written_first = document_form.slice(
-    number_start(document_form, place + first_digit),
-    number_end(document_form, place + first_end),
-  );
+  const first_start = number_start(document_form, place + first_digit);
+  const written_first = document_form.slice(first_start, number_end(document_form, place + first_end));
+  // A gap-grouped amount begins at its first group, not after a gap inside it.
+  if (/\t/u.test(written_first) && /\d\t$/u.test(document_form.slice(0, first_start))) return false;
   if (!same_number(written_first, value_form.slice(first_digit, first_end))) return false;
 
   const last_start = number_start(value_form, last_digit);

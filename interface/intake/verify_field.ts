@@ -1,4 +1,4 @@
-import { currency_of_signed_amounts, is_currency_code } from './currency';
+import { currency_of_name, currency_of_signed_amounts, is_currency_code } from './currency';
 import { is_numeric_field, is_quantity_field } from './fields';
 import { is_grounded } from './grounding';
 import { read_one_number } from './numbers';
@@ -39,6 +39,9 @@ export function verify_field(
   if (field === 'currency') {
     const code = trim_white_space(raw).toUpperCase();
     if (is_currency_code(code)) return { value: code, evidence: true, warnings: [] };
+    // A currency written out with its country names one currency.
+    const named = currency_of_name(raw);
+    if (named !== undefined) return { value: named, evidence: true, warnings: [] };
     // A sign is read as its currency only where it can name no other; the evidence keeps the sign.
     const signed = currency_of_signed_amounts(raw, document_text);
     if (signed !== undefined) return { value: signed, evidence: true, warnings: [] };

@@ -12,7 +12,8 @@ export interface Amount {
   value: number;
 }
 
-const CURRENCY = '(?:[A-Z]{3}|€|\\$|£|₹|Kč|zł|Fr\\.)';
+// Local signs mark an amount too, though they may name more than one currency: Rs, CFA, DA, DH, kr.
+const CURRENCY = '(?:[A-Z]{3}|€|\\$|£|₹|Kč|zł|Fr\\.|Rs\\.?|F?CFA|DA|DH|kr)';
 const WITH_CENTS = "\\d{1,3}(?:[ \\u00a0\\u202f.,'’]\\d{3})*[.,]\\d{2}|\\d+[.,]\\d{2}";
 const WHOLE = "\\d{1,3}(?:[ \\u00a0\\u202f.,'’]\\d{3})+|\\d+";
 const AMOUNT = new RegExp(
@@ -25,7 +26,11 @@ export function amounts_in(text: string): Amount[] {
   for (const match of text.matchAll(AMOUNT)) {
     const [whole, before, number, after] = match;
     // Three capitals beside a figure are a currency only when they are a currency's code.
-    if ([before, after].some((code) => code !== undefined && /^[A-Z]{3}$/u.test(code) && !is_currency_code(code)))
+    if (
+      [before, after].some(
+        (code) => code !== undefined && /^[A-Z]{3}$/u.test(code) && !is_currency_code(code) && code !== 'CFA',
+      )
+    )
       continue;
     const has_cents = /[.,]\d{2}$/.test(number);
     if (!has_cents && before === undefined && after === undefined) continue;

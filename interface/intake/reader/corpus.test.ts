@@ -6,7 +6,7 @@ import { existsSync, readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
-import { currency_of_sign } from '../currency';
+import { currency_of_name, currency_of_sign } from '../currency';
 import { read_one_number, read_pdf_document, read_quote_without_model } from '../index';
 import type { PdfDocumentText } from '../positioned_text';
 import { reader_answer } from './read_quote_without_model';
@@ -56,10 +56,14 @@ describe.skipIf(!present)('reader on real documents', () => {
     for (const [name, expected] of Object.entries(truth)) {
       const { text, pages } = await read_document(name);
       const answer = reader_answer(text, NEUTRAL_NAME, pages);
-      // A sign is proposed as printed and judged by the one currency it names ("$" names none).
+      // A sign or a written-out name is proposed as printed and judged by the one currency it names ("$" names none).
       const proposed = answer.currency_code;
       const currency =
-        proposed === null ? null : (currency_of_sign(proposed) ?? (/^[A-Z]{3}$/u.test(proposed) ? proposed : null));
+        proposed === null
+          ? null
+          : (currency_of_sign(proposed) ??
+            currency_of_name(proposed) ??
+            (/^[A-Z]{3}$/u.test(proposed) ? proposed : null));
       const total = answer.quoted_total_or_order_value;
       const checks: Array<[string, string | null, boolean]> = [
         ['supplier', answer.supplier_legal_name, is_supplier(expected, answer.supplier_legal_name ?? '')],
@@ -98,7 +102,7 @@ describe.skipIf(!present)('reader on real documents', () => {
     }
     expect(right.supplier).toBeGreaterThanOrEqual(41);
     expect(right.number).toBeGreaterThanOrEqual(40);
-    expect(right.currency).toBeGreaterThanOrEqual(42);
-    expect(right.total).toBeGreaterThanOrEqual(43);
+    expect(right.currency).toBeGreaterThanOrEqual(44);
+    expect(right.total).toBeGreaterThanOrEqual(46);
   }, 60_000);
 });

@@ -7,7 +7,14 @@
 // so does a sign that names no one currency ("kr", "Fr.", "CFA", "¥") beside a figure;
 // "$" counts as US dollars only when no other dollar is written.
 
-import { CURRENCY_SIGNS, is_currency_code, TRADED_CURRENCIES, UNREAD_CURRENCY_BESIDE_FIGURE } from '../currency';
+import {
+  CURRENCY_SIGNS,
+  currency_names_in,
+  currency_of_sign,
+  is_currency_code,
+  TRADED_CURRENCIES,
+  UNREAD_CURRENCY_BESIDE_FIGURE,
+} from '../currency';
 import { CURRENCY_LABELS } from './labels';
 import { values_of, type Pair } from './layouts';
 
@@ -53,7 +60,14 @@ export function read_currency(text: string, pairs: readonly Pair[]): string | un
     return undefined;
   }
   // Verification reads a sign only when it names one currency; "$" stays unread unless "USD" is printed.
-  return named.size === 1 ? [...named.values()][0] : undefined;
+  const read = named.size === 1 ? [...named.values()][0] : undefined;
+  if (read !== undefined && (/^[A-Z]{3}$/u.test(read) || currency_of_sign(read) !== undefined)) return read;
+  // A currency written out with its country ("All prices are in US Dollars") names the amounts'
+  // currency when it is the only one so written and no code or sign names another.
+  const written_out = currency_names_in(text);
+  const codes = new Set(written_out.map((name) => name.code));
+  if (codes.size === 1 && [...named.keys()].every((code) => codes.has(code))) return written_out[0].written;
+  return read;
 }
 
 const BANK_LINE =

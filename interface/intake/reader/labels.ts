@@ -363,7 +363,6 @@ export const NET_TOTAL_LABELS = family(
   'imponibile',
   'totale imponibile',
   'totale netto',
-  'netto a pagare',
   'base imponible',
   'total sin iva',
   'importe neto',
@@ -464,6 +463,8 @@ export const GROSS_TOTAL_LABELS = family(
   'totale documento',
   'totale fattura',
   'totale da pagare',
+  // "Netto a pagare" is what remains to pay, tax included, not a total before tax.
+  'netto a pagare',
   'importe total',
   'total a pagar',
   'total factura',

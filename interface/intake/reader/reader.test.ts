@@ -215,6 +215,24 @@ describe('currency', () => {
       text('Netto   87,39 €', 'EUR account: IBAN DE12 5001 0517'),
       'EUR',
     ],
+    [
+      'a code beside the amounts over a currency written out',
+      text('Total   EUR 100.00', 'Paid by card in US dollars'),
+      'EUR',
+    ],
+    [
+      'a dollar named with its country',
+      text('All charges and prices are in US Dollars', 'Total   $4.11'),
+      'US Dollars',
+    ],
+    [
+      'an amount in words naming the currency with its country',
+      text(
+        'TOTAL TTC   287 254 561,72 DA',
+        'Arrêté à la somme de : deux cent quatre-vingt-sept millions DINARS ALGÉRIENS',
+      ),
+      'DINARS ALGÉRIENS',
+    ],
   ])('%s', (_case, document, currency) => {
     expect(reader_answer(document, 'quote.pdf').currency_code).toBe(currency);
   });
@@ -227,6 +245,8 @@ describe('currency', () => {
     ['a bank account in another currency than the sign', text('Netto   87,39 €', 'USD account: IBAN DE12 5001 0517')],
     ['CFA francs beside a euro equivalent', text('Net à payer   708 000 CFA', '1 079 EUR')],
     ['crowns that may be Swedish, Danish or Norwegian', text('Summa   1 250,00 kr', 'Frakt   EUR 20,00')],
+    ['two currencies written out', text('Total   100.00', 'US dollars or Canadian dollars accepted')],
+    ['dinars without their country', text('Total   45 000 DA', 'Quarante-cinq mille dinars')],
   ])('reads none from %s', (_case, document) => {
     expect(reader_answer(document, 'quote.pdf').currency_code).toBeNull();
   });
@@ -303,6 +323,10 @@ describe('total', () => {
       ['Prezzo totale:   € 369,00', 369],
       ['TOTAL ESTIMATE   $1,284.74', 1284.74],
       ['Gesamtpreis   CHF 4’410.00', 4410],
+      // Whole amounts marked by a local sign that may name more than one currency.
+      ['Grand Total   Rs 1939', 1939],
+      ['Total :   600 000 CFA', 600000],
+      ['Total   45 000 DA', 45000],
     ].map(([line, total]): [string, string, number] => [
       `the price of the whole offer, untaxed: "${line}"`,
       text('Offer no. 2231', 'Item   Qty', 'Service   2', String(line)),
@@ -321,6 +345,10 @@ describe('total', () => {
     ],
     ['an amount already paid and what remains', text('Paid   EUR 623.00', 'Residual   EUR 1,453.76')],
     ['a totals row of a table', text('Product   Qty   Price   Tax   Total', 'Total   1   278.61   40.39   319.00')],
+    [
+      'the net amount to pay, Italian, which holds its tax',
+      text('Servizio   2', 'IVA 22%   220,00', 'Netto a pagare   1.220,00'),
+    ],
   ])('reads none from %s', (_case, document) => {
     expect(reader_answer(document, 'quote.pdf').quoted_total_or_order_value).toBeNull();
   });
