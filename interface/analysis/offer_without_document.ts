@@ -2,6 +2,7 @@
 // is read and nothing verified. Every value is entered by hand as a correction, and so
 // is marked as entered wherever it is shown. The offer may be removed again; the
 // options keyed by quote index follow the offers that stay.
+import { empty_quote } from '../intake/unread_quote';
 import { corrections_of } from './corrections';
 import type { LinePair } from './lines/types';
 import type { ComparisonDocument, ComparisonOptions, ComparisonQuote } from './types';
@@ -32,29 +33,7 @@ function free_name(label: string, quotes: readonly ComparisonQuote[]): string {
 
 /** An offer with every value unknown and no document text, named by `name`. */
 function offer_without_document(name: string): ComparisonQuote {
-  return {
-    supplier: null,
-    quote_number: null,
-    currency: null,
-    item: null,
-    quantity: null,
-    unit_price: null,
-    total_price: null,
-    shipping: null,
-    other_costs: null,
-    minimum_order_quantity: null,
-    lead_time: null,
-    payment_terms: null,
-    validity: null,
-    filename: name,
-    source: '',
-    evidence: {},
-    warnings: [],
-    calculated_subtotal: null,
-    quantity_unit: null,
-    technical_details: null,
-    withoutDocument: true,
-  };
+  return { ...empty_quote(name, ''), withoutDocument: true };
 }
 
 /** The document with an empty offer without a document added last; unchanged when it holds the most offers. */

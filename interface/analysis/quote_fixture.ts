@@ -1,32 +1,11 @@
 // Builds extracted quotes, options and saved comparisons for the tests and benchmarks.
+import { empty_quote } from '../intake/unread_quote';
 import { saved_form } from './document';
 import type { ComparisonDocument, ComparisonOptions, ComparisonQuote, SavedComparison } from './types';
 
 /** A quote with every commercial value unknown, then the given members. */
 export function make_quote(members: Partial<ComparisonQuote> = {}): ComparisonQuote {
-  return {
-    supplier: null,
-    quote_number: null,
-    currency: null,
-    item: null,
-    quantity: null,
-    unit_price: null,
-    total_price: null,
-    shipping: null,
-    other_costs: null,
-    minimum_order_quantity: null,
-    lead_time: null,
-    payment_terms: null,
-    validity: null,
-    filename: 'quote.pdf',
-    source: '',
-    evidence: {},
-    warnings: [],
-    calculated_subtotal: null,
-    quantity_unit: null,
-    technical_details: null,
-    ...members,
-  };
+  return { ...empty_quote('quote.pdf', ''), ...members };
 }
 
 /** A quote that states everything: 500 pcs at 2.00 EUR, DAP Brno, 10 working days, Net 30. */

@@ -6,7 +6,8 @@ import type { ExtractedQuote } from './types';
 
 export const NOTHING_READ = 'review.nothingRead';
 
-export function unread_quote(document_text: string, filename: string): ExtractedQuote {
+/** A quote with every value unknown, nothing read from `source`. */
+export function empty_quote(filename: string, source: string): ExtractedQuote {
   return {
     supplier: null,
     quote_number: null,
@@ -22,11 +23,15 @@ export function unread_quote(document_text: string, filename: string): Extracted
     payment_terms: null,
     validity: null,
     filename,
-    source: document_text,
+    source,
     evidence: {},
-    warnings: [NOTHING_READ],
+    warnings: [],
     calculated_subtotal: null,
     quantity_unit: null,
     technical_details: null,
   };
+}
+
+export function unread_quote(document_text: string, filename: string): ExtractedQuote {
+  return { ...empty_quote(filename, document_text), warnings: [NOTHING_READ] };
 }

@@ -12,9 +12,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { readFileSync } from 'node:fs';
 import readXlsxFile from 'read-excel-file/node';
 import { By, Key } from 'selenium-webdriver';
 import { missingTools } from './harness/index.mjs';
@@ -30,7 +28,7 @@ import {
   openDetailTable,
   quotePdf,
   screenshot,
-  startSignedIn,
+  startWithExportFolder,
 } from './harness/workspace.mjs';
 
 const missing = [...missingForImport, ...(canDrawPages() ? [] : ['pdftoppm']), ...missingTools(['pdftotext'])];
@@ -58,7 +56,7 @@ describe(
   () => {
     let application;
     let driver;
-    let exportFolder;
+    let session;
     const shot = (name) => screenshot(application.app, name, { prefix: 'every-quote' });
     const named = (name) => driver.findElement(By.css(`[aria-label="${name}"]`));
     const savedDocument = async () => {
@@ -78,17 +76,13 @@ describe(
       text(await driver.findElement(By.id(await field.getAttribute('aria-describedby'))));
 
     before(async () => {
-      exportFolder = mkdtempSync(join(tmpdir(), 'tendrix-every-quote-'));
-      process.env.TENDRIX_EXPORT_DIR = exportFolder;
-      application = await startSignedIn({ model: false });
+      session = await startWithExportFolder('tendrix-every-quote-');
+      application = session.application;
       driver = application.driver;
-      await driver.manage().window().setRect({ width: 1400, height: 900 });
     });
 
     after(async () => {
-      await application?.stop();
-      delete process.env.TENDRIX_EXPORT_DIR;
-      if (exportFolder) rmSync(exportFolder, { recursive: true, force: true });
+      await session?.stop();
     });
 
     it('imports all four files as offers, the signs read as their currencies', async (context) => {

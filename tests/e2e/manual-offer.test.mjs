@@ -10,9 +10,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { readFileSync } from 'node:fs';
 import readXlsxFile from 'read-excel-file/node';
 import { By, Key, until } from 'selenium-webdriver';
 import { missingTools } from './harness/index.mjs';
@@ -28,7 +26,7 @@ import {
   openDetailTable,
   quotePdf,
   screenshot,
-  startSignedIn,
+  startWithExportFolder,
 } from './harness/workspace.mjs';
 
 const missing = [...missingForImport, ...missingTools(['pdftotext'])];
@@ -43,7 +41,7 @@ describe(
   () => {
     let application;
     let driver;
-    let exportFolder;
+    let session;
     let comparisonId;
     const shot = (name) => screenshot(application.app, name, { prefix: 'manual-offer' });
     const activeLabel = async () => driver.switchTo().activeElement().getAttribute('aria-label');
@@ -59,17 +57,13 @@ describe(
     const imported = async () => (await driver.findElements(By.css('[data-testid=readers] li'))).length > 0;
 
     before(async () => {
-      exportFolder = mkdtempSync(join(tmpdir(), 'tendrix-manual-offer-'));
-      process.env.TENDRIX_EXPORT_DIR = exportFolder;
-      application = await startSignedIn({ model: false });
+      session = await startWithExportFolder('tendrix-manual-offer-');
+      application = session.application;
       driver = application.driver;
-      await driver.manage().window().setRect({ width: 1400, height: 900 });
     });
 
     after(async () => {
-      await application?.stop();
-      delete process.env.TENDRIX_EXPORT_DIR;
-      if (exportFolder) rmSync(exportFolder, { recursive: true, force: true });
+      await session?.stop();
     });
 
     it('adds a telephone offer by keyboard, takes its values and ranks it by its total', async () => {

@@ -7,6 +7,22 @@ import { compare_lines } from './line_comparison';
 import { all_offer_lines } from './offer_lines';
 import { offer_next_tier } from './offer_tier';
 
+/** "Buying 500 instead of 480 costs €102.00 less", in the offer's own currency. */
+function next_tier_text(
+  next: { quantity: number; saving: number },
+  requested: number,
+  currency: string | null | undefined,
+  t: Translator,
+  format_number: NumberFormatter,
+  format_amount: CurrencyFormatter,
+): string {
+  const saving = currency ? format_amount(next.saving, currency) : format_number(next.saving);
+  return t('lines.nextTier')
+    .replace('{quantity}', format_number(next.quantity))
+    .replace('{requested}', format_number(requested))
+    .replace('{saving}', saving);
+}
+
 /** The next-break notes of offers of one tiered item, when the lines are not compared side by side. */
 function single_item_notes(
   document: Pick<ComparisonDocument, 'quotes' | 'options'>,
@@ -20,11 +36,7 @@ function single_item_notes(
   return document.quotes.flatMap((quote, index) => {
     const next = offer_next_tier(lines[index] ?? [], known(quote.unit_price) ? quote.unit_price : null, requested);
     if (next === null) return [];
-    const saving = quote.currency ? format_amount(next.saving, quote.currency) : format_number(next.saving);
-    const text = t('lines.nextTier')
-      .replace('{quantity}', format_number(next.quantity))
-      .replace('{requested}', format_number(requested))
-      .replace('{saving}', saving);
+    const text = next_tier_text(next, requested, quote.currency, t, format_number, format_amount);
     return [`${names[index]} · ${next.item}: ${text}`];
   });
 }
@@ -56,11 +68,7 @@ export function line_notes(
     item.lines.forEach((line, quote) => {
       if (line?.nextTier == null || item.quantity === null) return;
       const currency = document.quotes[quote]?.currency;
-      const saving = currency ? format_amount(line.nextTier.saving, currency) : format_number(line.nextTier.saving);
-      const text = t('lines.nextTier')
-        .replace('{quantity}', format_number(line.nextTier.quantity))
-        .replace('{requested}', format_number(item.quantity))
-        .replace('{saving}', saving);
+      const text = next_tier_text(line.nextTier, item.quantity, currency, t, format_number, format_amount);
       notes.push(`${names[quote]} · ${item.description}: ${text}`);
     });
   }

@@ -211,15 +211,20 @@ class Tendrix {
     try {
       await this.windowGone();
     } finally {
-      try {
-        await this.driver.quit();
-      } catch {
-        // the session ended with the window
-      }
-      this.driver = null;
-      await stopProcess(this.service.service);
-      this.service = null;
+      await this.releaseDriver();
     }
+  }
+
+  /** Ends the driver's session, which may have ended with the window, and its service. */
+  async releaseDriver() {
+    try {
+      await this.driver.quit();
+    } catch {
+      // the session ended with the window
+    }
+    this.driver = null;
+    await stopProcess(this.service.service);
+    this.service = null;
   }
 
   /**
@@ -245,14 +250,7 @@ class Tendrix {
       .split('\n')
       .filter(Boolean);
     for (const pid of children) process.kill(Number(pid), 'SIGKILL');
-    try {
-      await this.driver.quit();
-    } catch {
-      // the session died with the program
-    }
-    this.driver = null;
-    await stopProcess(this.service.service);
-    this.service = null;
+    await this.releaseDriver();
   }
 
   /** Closes the program and starts it again on the same data folder. */

@@ -82,6 +82,26 @@ export async function startApplication({
 }
 
 /** Starts the program as startApplication does and signs in; the application to drive and stop. */
+/**
+ * The signed-in window without a model at 1,400 × 900, its exports written into a
+ * fresh folder (TENDRIX_EXPORT_DIR); `stop()` ends the program and removes the folder.
+ */
+export async function startWithExportFolder(prefix) {
+  const exportFolder = mkdtempSync(join(tmpdir(), prefix));
+  process.env.TENDRIX_EXPORT_DIR = exportFolder;
+  const application = await startSignedIn({ model: false });
+  await application.driver.manage().window().setRect({ width: 1400, height: 900 });
+  return {
+    application,
+    exportFolder,
+    async stop() {
+      await application.stop();
+      delete process.env.TENDRIX_EXPORT_DIR;
+      rmSync(exportFolder, { recursive: true, force: true });
+    },
+  };
+}
+
 export async function startSignedIn(options) {
   const application = await startApplication(options);
   await signIn(application.driver);
