@@ -20,6 +20,7 @@ import {
   command,
   importQuotes,
   missingForImport,
+  openDetailTable,
   quotePdf,
   screenshot,
   startSignedIn,
@@ -41,14 +42,7 @@ describe(
     const named = (name) => driver.findElement(By.css(`[aria-label="${name}"]`));
     const focused = () => driver.switchTo().activeElement();
     const openTable = async () => {
-      const summary = await driver.findElement(
-        By.xpath(`//summary[normalize-space()='Detailed comparison & adjustments']`),
-      );
-      const table = await summary.findElement(By.xpath('..'));
-      if ((await table.getAttribute('open')) === null) {
-        await driver.executeScript('arguments[0].scrollIntoView({ block: "center" })', summary);
-        await summary.click();
-      }
+      await openDetailTable(driver);
       await driver.wait(until.elementIsVisible(await named('Quoted total · Beta GmbH')), 10_000);
     };
     const savedDocument = async () => {
