@@ -1,17 +1,7 @@
 #include "app/command.hpp"
-#include "base/try.hpp"
 #include "storage/store.hpp"
 
 namespace tendrix {
-namespace {
-
-Result<Json> null_when_done(Result<void> outcome) {
-  TRY(std::move(outcome));
-  return Json(nullptr);
-}
-
-}  // namespace
-
 void add_account_commands(CommandTable& table) {
   table.push_back(
       {"create_account",

@@ -57,6 +57,12 @@ struct Command {
 
 using CommandTable = std::vector<Command>;
 
+// The answer of a command that only does something: null once it is done.
+inline Result<Json> null_when_done(Result<void> outcome) {
+  if (!outcome) return std::unexpected(std::move(outcome.error()));
+  return Json(nullptr);
+}
+
 // Each subsystem adds its commands; the table is assembled once at start.
 void add_account_commands(CommandTable& table);
 void add_settings_commands(CommandTable& table);

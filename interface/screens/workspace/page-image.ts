@@ -1,17 +1,10 @@
 // A PDF page drawn as the core reads a scan: at 300 dpi, in PNG.
 
 import type { PDFPageProxy } from 'pdfjs-dist';
+import { base64_of } from './base64';
 
 /** Recognition reads pages drawn at this resolution. */
 const RECOGNITION_DPI = 300;
-
-function base64(bytes: Uint8Array): string {
-  let text = '';
-  for (let start = 0; start < bytes.length; start += 0x8000) {
-    text += String.fromCharCode(...bytes.subarray(start, start + 0x8000));
-  }
-  return btoa(text);
-}
 
 /** The page drawn on white at 300 dpi, as base64 PNG. The canvas is let go at once. */
 export async function page_image(page: PDFPageProxy): Promise<string> {
@@ -28,7 +21,7 @@ export async function page_image(page: PDFPageProxy): Promise<string> {
     const blob = await new Promise<Blob>((resolve, reject) =>
       canvas.toBlob((made) => (made ? resolve(made) : reject(new Error('no image'))), 'image/png'),
     );
-    return base64(new Uint8Array(await blob.arrayBuffer()));
+    return base64_of(new Uint8Array(await blob.arrayBuffer()));
   } finally {
     // A 300 dpi page holds some 35 MB until the canvas shrinks.
     canvas.width = 0;

@@ -16,6 +16,7 @@ import { export_table } from './export-table';
 import { export_file_name } from './file-name';
 import { PrintSheet, type PrintFacts } from './print-sheet';
 import './sharing.css';
+import { base64_of } from '../base64';
 
 interface SharingActionsProps {
   document: ComparisonDocument;
@@ -24,14 +25,6 @@ interface SharingActionsProps {
   language: Language;
   t: (key: string) => string;
   session: WorkspaceSession;
-}
-
-function base64(bytes: Uint8Array): string {
-  let text = '';
-  for (let start = 0; start < bytes.length; start += 0x8000) {
-    text += String.fromCharCode(...bytes.subarray(start, start + 0x8000));
-  }
-  return btoa(text);
 }
 
 // The print shows a saved revision: pending edits are saved first, then the
@@ -123,7 +116,7 @@ export function SharingActions({ document, analysis, brief, language, t, session
           lines && { table: lines, sheet: t('lines.sheet') },
         );
       }
-      return invoke<string | null>('save_export', { format: chosen, name: name(chosen), content: base64(bytes) });
+      return invoke<string | null>('save_export', { format: chosen, name: name(chosen), content: base64_of(bytes) });
     });
 
   return (
